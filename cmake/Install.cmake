@@ -1,0 +1,18 @@
+# cmake --install build/<preset> --prefix P gives the header, the two libraries and a CMake
+# package: find_package(qozka) and link qozka::qozka_utf8.
+include(CMakePackageConfigHelpers)
+
+set(installed qozka_utf8 qoulvfu platform)
+if(TARGET qopal)
+  list(APPEND installed qopal)
+endif()
+install(TARGETS ${installed} EXPORT qozkaTargets
+  RUNTIME DESTINATION bin LIBRARY DESTINATION lib ARCHIVE DESTINATION lib)
+install(FILES include/ulvix.h include/qozka_version.h DESTINATION include)
+install(EXPORT qozkaTargets NAMESPACE qozka:: DESTINATION lib/cmake/qozka)
+file(WRITE ${CMAKE_BINARY_DIR}/qozkaConfig.cmake
+     "include(\${CMAKE_CURRENT_LIST_DIR}/qozkaTargets.cmake)\n")
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/qozkaConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/qozkaConfig.cmake ${CMAKE_BINARY_DIR}/qozkaConfigVersion.cmake
+  DESTINATION lib/cmake/qozka)

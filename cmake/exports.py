@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Writes the export lists of a Windows DLL from its public headers and its compiled objects.
+
+Each function declared with ULVIX_EXPORT in the headers is exported under its plain name, a
+__stdcall one without its decoration; one declared with ULVIX_EXPORT_DECORATED keeps the
+decoration; a C++ function keeps the compiler's name. A declared function that no object
+defines is an error, so that nothing is exported that was not built.
+"""
+import argparse
+import re
+import subprocess
+import sys
+
+DECLARATION = re.compile(
+    r"\b(ULVIX_EXPORT(?:_DECORATED)?)\b[^;{}()]*?\bULVIX_(?:CALL|CDECL)\s+(\w+)\s*\(")
+
+
+def declared(headers):
+    names = {}
+    for header in headers:
+        text = open(header, encoding="utf-8").read()
+        text = re.sub(r"/\*.*?\*/|//[^\n]*", "", text, flags=re.S)
+        cpp = "namespace" in text
+        for match in DECLARATION.finditer(text):
+            names[match.group(2)] = ("decorated" if match.group(1).endswith("DECORATED")
+                                     else "cpp" if cpp else "plain")
+    return names
+
+
+def defined_symbols(nm, objects):
+    output = subprocess.run([nm, "-g", "--defined-only", *objects], check=True,
+                            capture_output=True, text=True).stdout
+    return {line.split()[-1] for line in output.splitlines() if " T " in line}
+
+
+def symbol_of(name, kind, symbols):
+    if kind == "cpp":
+        marker = "9nQOZKA100%d%s" % (len(name), name)
+        found = [s for s in symbols if marker in s]
+    else:
+        found = [s for s in symbols if s == "_" + name or re.fullmatch(r"_%s@\d+" % name, s)]
+    return found[0][1:] if len(found) == 1 else None  # without the i686 symbol prefix
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--nm", required=True)
+    parser.add_argument("--library", required=True)
+    parser.add_argument("--link-def", required=True)
+    parser.add_argument("--import-def", required=True)
+    parser.add_argument("--headers", nargs="+", required=True)
+    parser.add_argument("--objects", nargs="+", required=True)
+    args = parser.parse_args()
+
+    symbols = defined_symbols(args.nm, args.objects)
+    link, imports, missing = [], [], []
+    for name, kind in sorted(declared(args.headers).items()):
+        symbol = symbol_of(name, kind, symbols)
+        if symbol is None:
+            missing.append(name)
+        elif kind == "cpp" or "@" not in symbol:
+            link.append(symbol)
+            imports.append(symbol)
+        elif kind == "decorated":
+            link.append("_%s = %s" % (symbol, symbol))
+            imports.append("%s == _%s" % (symbol, symbol))
+        else:
+            link.append("%s = %s" % (name, symbol))
+            imports.append("%s == %s" % (symbol, name))
+    if missing:
+        sys.exit("declared but not defined: " + ", ".join(missing))
+    for path, lines in ((args.link_def, link), (args.import_def, imports)):
+        with open(path, "w", encoding="ascii") as out:
+            out.write("LIBRARY %s\nEXPORTS\n" % args.library)
+            out.writelines("  %s\n" % line for line in lines)
+
+
+if __name__ == "__main__":
+    main()

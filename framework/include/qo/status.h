@@ -1,0 +1,185 @@
+// Status objects: one per exported call, passed by reference to every operation. A code is
+// attached only under the precedence rule: the first error stays, an error replaces a warning,
+// a warning never replaces a warning, and 0 never replaces anything.
+#pragma once
+
+#include <cstdio>
+
+#include "qo/strings.h"
+
+namespace nQOMDBG100 {
+
+using nQOULVS100::tPlainWideString;
+using nQOULVS100::tVector;
+
+// Whether a status holding `held` takes `code`.
+constexpr bool statusTakes(int32 held, int32 code) {
+  return code != 0 && held >= 0 && (held == 0 || code < 0);
+}
+
+class tStatus2;
+
+// A value attached to a description under a report item ID.
+class iVariantReportable {
+ public:
+  virtual ~iVariantReportable() = default;
+  // A copy made through the allocator, or nullptr with -50352 in the status.
+  virtual iVariantReportable* clone(tStatus2& status) const = 0;
+  virtual bool equals(const iVariantReportable& other) const = 0;
+  // Appends the values as text, separated by ", ".
+  virtual void render(tPlainWideString& text) const = 0;
+  // The values as numbers, for those that have them (the first one).
+  virtual bool asInteger(int64& value) const = 0;
+};
+
+// Report values of the plain kinds: int32, uInt32 and UTF-16 texts.
+template <class T>
+class tIntrinsicTypeReportable;
+
+// The report value that names an attribute.
+class QO_API tPropertyIDReportable : public iVariantReportable {
+ public:
+  explicit tPropertyIDReportable(int32 attributeID) : attributeID_(attributeID) {}
+  int32 attributeID() const { return attributeID_; }
+  iVariantReportable* clone(tStatus2& status) const override;
+  bool equals(const iVariantReportable& other) const override;
+  void render(tPlainWideString& text) const override;
+  bool asInteger(int64& value) const override;
+
+ private:
+  int32 attributeID_;
+};
+
+struct tReportItem {
+  int32 id;
+  iVariantReportable* value;  // owned
+};
+
+// The numbered report items of a status. Copies are deep; a copy that runs out of memory
+// reports -50352 into the status it is given.
+class QO_API tStatus2Description {
+ public:
+  tStatus2Description() = default;
+  tStatus2Description(const tStatus2Description&) = delete;
+  tStatus2Description& operator=(const tStatus2Description&) = delete;
+  ~tStatus2Description();
+
+  // Appends a copy of the value under the item ID.
+  void addReportItem(int32 id, const iVariantReportable& value, tStatus2& status);
+  void copyFrom(const tStatus2Description& other, tStatus2& status);
+  // The first item of that ID, or nullptr.
+  const iVariantReportable* find(int32 id) const;
+  size_t size() const { return items_.size(); }
+  const tReportItem& operator[](size_t at) const { return items_[at]; }
+
+ private:
+  void clear();
+  tVector<tReportItem> items_;
+};
+
+struct tStatus2Implementation;
+
+class QO_API tStatus2 {
+ public:
+  tStatus2() = default;
+  tStatus2(const tStatus2&) = delete;
+  tStatus2& operator=(const tStatus2&) = delete;
+  ~tStatus2() { release(); }
+
+  int32 code() const { return code_; }
+  bool isError() const { return code_ < 0; }
+  bool isWarning() const { return code_ > 0; }
+
+  // Attaches the code with its origin and a copy of the description, under the precedence rule.
+  // Returns whether it attached. Without memory for the origin the code attaches alone.
+  bool raise(int32 code, const char* component, const char* file, uInt32 line,
+             const tStatus2Description* description = nullptr);
+  // Writes the code without origin or description, unless an error is held.
+  void setCode(int32 code);
+  // Becomes a copy of the source, code, origin and description.
+  void assign(const tStatus2& source);
+  // assign(), where the source's code passes the precedence rule.
+  void merge(const tStatus2& source);
+  // Replaces the description; the code and origin stay.
+  void setDescription(const tStatus2Description& description);
+  // Drops origin and description; the code stays.
+  void release();
+  // Back to empty.
+  void clear();
+
+  // The origin, or empty texts and line 0.
+  const char* component() const;
+  const char* file() const;
+  uInt32 line() const;
+  const tStatus2Description* description() const;
+
+ private:
+  tStatus2Implementation* implementation_ = nullptr;
+  int32 code_ = 0;
+};
+
+template <class T>
+class tIntrinsicTypeReportable : public iVariantReportable {
+ public:
+  tIntrinsicTypeReportable(const T& value, tStatus2& status) {
+    if (!values_.push_back(value) || failed(values_[0])) status.setCode(-50352);
+  }
+  tIntrinsicTypeReportable(const tVector<T>& values, tStatus2& status) : values_(values) {
+    if (values_.size() != values.size()) status.setCode(-50352);
+  }
+  const tVector<T>& values() const { return values_; }
+
+  iVariantReportable* clone(tStatus2& status) const override {
+    auto* copy = nQOPAL100::allocate<tIntrinsicTypeReportable>(values_, status);
+    if (!copy) status.setCode(-50352);
+    return copy;
+  }
+  bool equals(const iVariantReportable& other) const override {
+    auto* same = dynamic_cast<const tIntrinsicTypeReportable*>(&other);
+    if (!same || same->values_.size() != values_.size()) return false;
+    for (size_t at = 0; at < values_.size(); ++at)
+      if (!equal(values_[at], same->values_[at])) return false;
+    return true;
+  }
+  void render(tPlainWideString& text) const override {
+    for (size_t at = 0; at < values_.size(); ++at) {
+      if (at) text.append(u", ", 2);
+      renderOne(values_[at], text);
+    }
+  }
+  bool asInteger(int64& value) const override {
+    if constexpr (std::is_integral_v<T>) {
+      if (values_.empty()) return false;
+      value = values_[0];
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  static bool failed(const T& value) {
+    if constexpr (std::is_integral_v<T>)
+      return false;
+    else
+      return value.allocationFailed();
+  }
+  static bool equal(const T& a, const T& b) {
+    if constexpr (std::is_integral_v<T>)
+      return a == b;
+    else
+      return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * 2) == 0;
+  }
+  static void renderOne(const T& value, tPlainWideString& text) {
+    if constexpr (std::is_integral_v<T>) {
+      char digits[24];
+      int length = std::snprintf(digits, sizeof digits, std::is_signed_v<T> ? "%lld" : "%llu",
+                                 static_cast<long long>(value));
+      for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+    } else {
+      text.append(value);
+    }
+  }
+  tVector<T> values_;
+};
+
+}  // namespace nQOMDBG100

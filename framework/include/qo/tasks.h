@@ -1,0 +1,63 @@
+// Tasks and their locks. A TaskHandle is the address of a tTask. Task objects live in slots that
+// are never given back to the system, so a stale or foreign address can be checked without a
+// process-wide lock, and a cleared slot goes to the back of the free list so that its address
+// is not reused soon.
+#pragma once
+
+#include <atomic>
+#include <semaphore>
+
+#include "qo/status.h"
+
+namespace nQOMSAI100 {
+
+using nQOMDBG100::tStatus2;
+using nQOULVS100::tCaseInsensitiveBasicString;
+
+class tTaskBody;
+
+// The per-task lock: a count of holders and waiters, and a semaphore that only a caller that
+// must wait, and a releasing caller that leaves a waiter behind, ever touch.
+class tMutexWrapper {
+ public:
+  void acquire() {
+    if (lockCount_.fetch_add(1, std::memory_order_acquire) + 1 > 1) waiters_.acquire();
+  }
+  void release() {
+    if (lockCount_.fetch_sub(1, std::memory_order_release) - 1 > 0) waiters_.release();
+  }
+
+ private:
+  std::atomic<int32> lockCount_{0};
+  std::counting_semaphore<> waiters_{0};
+};
+
+class tTask {
+ public:
+  tMutexWrapper& mutex() { return mutex_; }
+  // The task's state; valid while a reference is held.
+  tTaskBody* body() { return body_; }
+
+ private:
+  friend class tTaskTable;
+  // Bit 0: the task exists (the table's reference). Above it, twice the number of lock
+  // references. 0: the slot is free. Whoever brings it to 0 frees the body and the slot.
+  std::atomic<int32> references_{0};
+  tMutexWrapper mutex_;
+  tTaskBody* body_ = nullptr;
+  tTask* nextFree_ = nullptr;  // guarded by the table's free-list lock
+};
+
+class QO_API tTaskSyncManager {
+ public:
+  static tTaskSyncManager* getInstance();
+  // The task's lock wrapper with one reference taken for the caller, or nullptr and the error
+  // (kInvalidTaskHandle) for an address that is not a live task.
+  tMutexWrapper* getTaskMutex(tTask* task, tStatus2& status);
+  // Gives back the reference of getTaskMutex.
+  void releaseTaskMutex(tTask* task);
+  // The task's name; empty for an address that is not a live task.
+  void getTaskName(tTask* task, tCaseInsensitiveBasicString& name, tStatus2& status);
+};
+
+}  // namespace nQOMSAI100

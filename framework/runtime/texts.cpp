@@ -1,0 +1,202 @@
+// What each status code means and what to do about it. Every code that the library or the
+// framework raises has a line here; a code without one has no description.
+#include "texts.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace nQOMSAI100 {
+namespace {
+
+struct tText {
+  int32 code;
+  const char* text;
+};
+
+// Sorted by code, for the binary search.
+constexpr tText descriptions[] = {
+    {-300003,
+     "The operation failed on purpose: the test seam was armed to make it fail.\n"
+     "Disarm the seam, or expect this failure in the test."},
+    {-300002,
+     "No class of the requested name is registered.\n"
+     "Check the class name, and that the component that provides it is loaded."},
+    {-300001,
+     "A name list holds a range that cannot be expanded.\n"
+     "Write a range as a name ending in a number, a colon and a number, such as "
+     "Sim1/in0:7, with at most 65536 names."},
+    {-300000,
+     "The task handle does not name a task: it is NULL, was never created by this "
+     "driver, or the task has been cleared.\n"
+     "Pass the handle that creating or loading the task returned, and do not use it "
+     "after clearing the task."},
+    {-224707,
+     "Memory for the thread's error record or search result could not be allocated.\n"
+     "Free memory in the application and try again."},
+    {-224705,
+     "A thread-local slot could not be cleared when a thread ended.\n"
+     "This points to a fault in the process; restart the application."},
+    {-224704,
+     "A thread-local slot could not be freed while the library was unloaded.\n"
+     "This points to a fault in the process; restart the application."},
+    {-224703,
+     "The library could not store per-thread data or register its event window.\n"
+     "Make sure the process can create windows and has thread-local slots to spare."},
+    {-224702,
+     "The library could not allocate its thread-local slots, so it cannot load.\n"
+     "The process has used up its thread-local slots; load fewer modules that use them."},
+    {-209823,
+     "This function is obsolete and no longer does anything.\n"
+     "Use the function that replaced it."},
+    {-201430,
+     "The number of reference values given to a calibration adjustment is negative.\n"
+     "Pass the number of elements in the reference-value array."},
+    {-201395,
+     "The task has no channel of the kind this read or write needs.\n"
+     "Add a channel of that kind to the task, or use the function for its channels."},
+    {-201128,
+     "The device index is beyond the devices of the task.\n"
+     "Ask for the number of devices first; indexes count from 1."},
+    {-201054,
+     "The power-up output type is not one of the accepted values.\n"
+     "Use Ulvix_Val_ChannelVoltage, Ulvix_Val_ChannelCurrent or "
+     "Ulvix_Val_ChannelHighImpedance."},
+    {-200990,
+     "Synchronous callbacks of this task were registered by another thread.\n"
+     "Register, and unregister, all synchronous callbacks of a task on one thread."},
+    {-200979,
+     "The task has synchronous callbacks, which bind it to the thread that registered "
+     "them; it cannot be started, stopped or cleared from another thread.\n"
+     "Control and clear the task on the thread that registered its callbacks."},
+    {-200811,
+     "A text could not be converted from UTF-8 to UTF-16.\n"
+     "Pass NUL-terminated UTF-8 text."},
+    {-200810,
+     "A text could not be converted from UTF-16 to UTF-8.\n"
+     "This points to a damaged name inside the driver; report it with the name used."},
+    {-200672,
+     "The number of expanded channel names differs from the number of values given.\n"
+     "Give one value for each channel that the names expand to."},
+    {-200659,
+     "The channel's devices hold different values for this property.\n"
+     "Read the property of each device on its own."},
+    {-200658,
+     "The channels of the task hold different values for this property.\n"
+     "Name the channel whose value you want."},
+    {-200657,
+     "The named channels hold different values for this property.\n"
+     "Read the property of one channel at a time."},
+    {-200622,
+     "The number of samples to write is negative.\n"
+     "Pass the number of samples per channel in the array, 0 or more."},
+    {-200604,
+     "A required output pointer is NULL.\n"
+     "Pass the address of a variable to receive the result."},
+    {-200570,
+     "The channel index is beyond the channels of the task.\n"
+     "Ask for the number of channels first; indexes count from 1."},
+    {-200557,
+     "This property cannot be changed now, while the task is running.\n"
+     "Stop the task, change the property, and start the task again."},
+    {-200492,
+     "The reserved argument is not NULL.\n"
+     "Pass NULL for every reserved argument."},
+    {-200452,
+     "The task lacks the timeout property that this read or write needs.\n"
+     "This points to a damaged task; clear it and create it again."},
+    {-200234,
+     "The array is too small for the values to be returned.\n"
+     "Pass an array of at least the number of elements needed, or ask for that number "
+     "first with a NULL array."},
+    {-200230,
+     "The array pointer is NULL although elements were asked for.\n"
+     "Pass an array, or a count of 0."},
+    {-200229,
+     "The array holds fewer elements than the samples asked for times the number of "
+     "channels.\n"
+     "Pass a larger array, or ask for fewer samples."},
+    {-200228,
+     "The text buffer is too small for the text.\n"
+     "Pass a buffer of at least the size needed, or ask for that size first with a "
+     "NULL buffer."},
+    {-200197,
+     "This property is not supported by the simulated devices.\n"
+     "Leave it at its default."},
+    {-200098,
+     "More than one terminal was given where exactly one is allowed.\n"
+     "Name a single terminal."},
+    {-200096,
+     "The number of samples to read is below -1.\n"
+     "Pass the number of samples per channel, or -1 for the driver to choose."},
+    {-200092,
+     "The task cannot read, or cannot write: it has no channel of that direction.\n"
+     "Add input channels to read, or output channels to write."},
+    {-200077,
+     "An argument has a value that is not accepted here.\n"
+     "Check the argument against the values the function accepts."},
+    {-89000,
+     "An object of an unexpected kind was met inside the driver.\n"
+     "This points to a fault in the driver; report what the call was doing."},
+    {-52019,
+     "A text conversion found its output buffer too small.\n"
+     "This points to a fault in the driver; report the text that was converted."},
+    {-52005,
+     "A text is too long to convert: it has 2^31 bytes or more.\n"
+     "Pass a shorter text."},
+    {-50352,
+     "Memory could not be allocated, or a record that was asked for does not exist.\n"
+     "Free memory in the application and try again; for extended error information, "
+     "ask only after a call has failed on this thread."},
+    {-50253,
+     "The calling component needs a version of this library older than it supports.\n"
+     "Install a matching version of the calling component."},
+    {-50252,
+     "The calling component needs a newer version of this library.\n"
+     "Install a newer version of this library."},
+    {-50175,
+     "A time value is out of range.\n"
+     "Pass a time between 1970-01-01 and 2038-01-19, or a smaller interval."},
+    {-50150,
+     "The device returned a value that the library cannot map.\n"
+     "This points to a fault in the driver; report the call."},
+    {-50003,
+     "A time unit or epoch is not known.\n"
+     "This points to a fault in the driver; report the call."},
+    {-50000,
+     "A version range is reversed: its newest version is older than its oldest.\n"
+     "Pass the oldest version first and the newest second."},
+    {200026,
+     "The text was truncated to fit the buffer.\n"
+     "Pass a larger buffer, or ask for the size needed first with a NULL buffer."},
+};
+
+struct tLabel {
+  int32 id;
+  const char* label;
+};
+
+constexpr tLabel labels[] = {
+    {0, "Channel Name"},      {12, "Size Given"},         {19, "Accepted Values"},
+    {24, "Value Given"},      {43, "Property"},           {48, "Samples Per Channel Given"},
+    {49, "Names Given"},      {51, "Entries Available"},  {99, "Bytes Needed"},
+    {100, "Elements Needed"}, {101, "Argument Position"}, {210, "Sample Count Given"},
+    {212, "Index Given"},     {271, "Value Refused"},     {314, "Devices Available"},
+};
+
+}  // namespace
+
+const char* statusDescription(int32 code) {
+  static_assert(std::is_sorted(std::begin(descriptions), std::end(descriptions),
+                               [](const tText& a, const tText& b) { return a.code < b.code; }));
+  auto found = std::lower_bound(std::begin(descriptions), std::end(descriptions), code,
+                                [](const tText& entry, int32 c) { return entry.code < c; });
+  return found != std::end(descriptions) && found->code == code ? found->text : nullptr;
+}
+
+const char* reportItemLabel(int32 itemID) {
+  for (const auto& entry : labels)
+    if (entry.id == itemID) return entry.label;
+  return "Report Item";
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,154 @@
+// Module loading and the module entry protocol, over dlopen.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "host.h"
+
+struct platformModule {
+  std::string path;
+  void* library = nullptr;              // dlopen handle, for a module loaded by LoadLibrary
+  platformModuleEntry entry = nullptr;  // for a module that attached itself
+};
+
+namespace platform {
+namespace {
+
+struct tAttachedModules {
+  std::mutex lock;  // guards list
+  std::vector<HMODULE> list;
+};
+tAttachedModules& attached() {
+  static tAttachedModules modules;
+  return modules;
+}
+
+std::string programPath() {
+  char path[MAX_PATH * 4];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  return std::string(path, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+std::string folderOf(const std::string& path) {
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+bool hasExtension(const std::string& name) {
+  auto slash = name.rfind('/');
+  auto dot = name.rfind('.');
+  return dot != std::string::npos && (slash == std::string::npos || dot > slash);
+}
+
+// "_Name@8" is how Windows decorates a __stdcall function; the host's symbol is plain "Name".
+std::string undecorated(const std::string& name) {
+  auto at = name.rfind('@');
+  if (name.size() < 2 || name[0] != '_' || at == std::string::npos || at < 2) return name;
+  return name.substr(1, at - 1);
+}
+
+}  // namespace
+
+void notifyThreadDetach() {
+  std::vector<HMODULE> modules;
+  {
+    std::lock_guard guard(attached().lock);
+    modules = attached().list;
+  }
+  for (HMODULE module : modules) module->entry(module, DLL_THREAD_DETACH, nullptr);
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+extern "C" {
+
+HMODULE platformAttachModule(platformModuleEntry entry, const void* anyAddress) {
+  auto* module = new platformModule;
+  Dl_info info{};
+  if (dladdr(anyAddress, &info) && info.dli_fname) module->path = info.dli_fname;
+  module->entry = entry;
+  if (!entry(module, DLL_PROCESS_ATTACH, nullptr)) {
+    // Windows would refuse the load and detach the module at once; dlopen cannot be refused.
+    entry(module, DLL_PROCESS_DETACH, nullptr);
+    module->entry = nullptr;
+    return module;
+  }
+  std::lock_guard guard(attached().lock);
+  attached().list.push_back(module);
+  return module;
+}
+
+void platformDetachModule(HMODULE module) {
+  if (module->entry) {
+    {
+      std::lock_guard guard(attached().lock);
+      std::erase(attached().list, module);
+    }
+    module->entry(module, DLL_PROCESS_DETACH, nullptr);
+  }
+  delete module;
+}
+
+HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE, DWORD) {
+  if (!name || !*name) return nullptr;
+  std::string file = name;
+  if (!hasExtension(file)) file += ".so";
+  void* library = nullptr;
+  if (file.find('/') == std::string::npos)
+    library = dlopen((folderOf(programPath()) + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) return nullptr;
+  auto* module = new platformModule;
+  module->path = file;
+  module->library = library;
+  return module;
+}
+
+HMODULE WINAPI LoadLibraryA(LPCSTR name) {
+  return LoadLibraryExA(name, nullptr, 0);
+}
+
+FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name) {
+  if (!module || !module->library || !name) return nullptr;
+  void* symbol = dlsym(module->library, name);
+  if (!symbol) symbol = dlsym(module->library, undecorated(name).c_str());
+  return reinterpret_cast<FARPROC>(symbol);
+}
+
+BOOL WINAPI FreeLibrary(HMODULE module) {
+  if (!module || !module->library) return FALSE;
+  dlclose(module->library);
+  delete module;
+  return TRUE;
+}
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR name) {
+  static platformModule program{programPath()};
+  if (!name) return &program;
+  std::lock_guard guard(attached().lock);
+  auto found = std::find_if(attached().list.begin(), attached().list.end(), [name](HMODULE m) {
+    return m->path.substr(m->path.rfind('/') + 1) == name;
+  });
+  return found == attached().list.end() ? nullptr : *found;
+}
+
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size) {
+  if (!module) module = GetModuleHandleA(nullptr);
+  if (size == 0 || module->path.empty()) return 0;
+  DWORD copied = std::min<DWORD>(size - 1, static_cast<DWORD>(module->path.size()));
+  std::memcpy(buffer, module->path.data(), copied);
+  buffer[copied] = '\0';
+  if (copied < module->path.size()) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+  }
+  return copied;
+}
+
+}  // extern "C"

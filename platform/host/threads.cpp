@@ -1,0 +1,180 @@
+// Thread identity, thread-local slots with thread-detach notification, critical sections and
+// threads, over POSIX.
+#include "host.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+thread_local DWORD lastError = 0;
+std::atomic<DWORD> nextThreadId{1};
+thread_local DWORD threadId = 0;
+
+// Windows offers 1,088 slots a process; so does the host, so that exhaustion can be tested alike.
+constexpr DWORD slotCount = 1088;
+
+struct tSlotTable {
+  std::mutex lock;  // guards inUse
+  std::array<bool, slotCount> inUse{};
+};
+tSlotTable& slots() {
+  static tSlotTable table;
+  return table;
+}
+thread_local std::array<void*, slotCount> slotValues{};
+
+// The key whose destructor tells the modules that a thread ends; its value is set once a thread
+// has stored anything, which is all that a module can have to release.
+pthread_key_t threadEndKey;
+std::once_flag threadEndKeyOnce;
+
+void onThreadEnd(void*) {
+  notifyThreadDetach();
+  destroyThreadWindows();
+}
+
+}  // namespace
+
+void markThreadForDetach() {
+  std::call_once(threadEndKeyOnce, [] { pthread_key_create(&threadEndKey, onThreadEnd); });
+  if (!pthread_getspecific(threadEndKey)) pthread_setspecific(threadEndKey, &threadEndKey);
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+extern "C" {
+
+DWORD WINAPI GetLastError(void) {
+  return lastError;
+}
+void WINAPI SetLastError(DWORD error) {
+  lastError = error;
+}
+
+DWORD WINAPI GetCurrentThreadId(void) {
+  if (threadId == 0) threadId = nextThreadId.fetch_add(1) * 4;  // Windows' IDs are multiples of 4
+  return threadId;
+}
+
+DWORD WINAPI TlsAlloc(void) {
+  std::lock_guard guard(slots().lock);
+  auto free = std::find(slots().inUse.begin(), slots().inUse.end(), false);
+  if (free == slots().inUse.end()) return TLS_OUT_OF_INDEXES;
+  *free = true;
+  return static_cast<DWORD>(free - slots().inUse.begin());
+}
+
+BOOL WINAPI TlsFree(DWORD index) {
+  std::lock_guard guard(slots().lock);
+  if (index >= slotCount || !slots().inUse[index]) return FALSE;
+  slots().inUse[index] = false;
+  return TRUE;
+}
+
+LPVOID WINAPI TlsGetValue(DWORD index) {
+  if (index >= slotCount) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  SetLastError(0);
+  return slotValues[index];
+}
+
+BOOL WINAPI TlsSetValue(DWORD index, LPVOID value) {
+  if (index >= slotCount) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (value) markThreadForDetach();
+  slotValues[index] = value;
+  return TRUE;
+}
+
+// A critical section is re-entrant on its owning thread, as on Windows.
+static_assert(sizeof(CRITICAL_SECTION) >= sizeof(std::recursive_mutex*));
+
+void WINAPI InitializeCriticalSection(CRITICAL_SECTION* section) {
+  section->opaque[0] = new std::recursive_mutex;
+}
+void WINAPI EnterCriticalSection(CRITICAL_SECTION* section) {
+  static_cast<std::recursive_mutex*>(section->opaque[0])->lock();
+}
+void WINAPI LeaveCriticalSection(CRITICAL_SECTION* section) {
+  static_cast<std::recursive_mutex*>(section->opaque[0])->unlock();
+}
+void WINAPI DeleteCriticalSection(CRITICAL_SECTION* section) {
+  delete static_cast<std::recursive_mutex*>(section->opaque[0]);
+  section->opaque[0] = nullptr;
+}
+
+}  // extern "C"
+
+namespace platform {
+namespace {
+
+// Windows signals a thread handle only once the thread has fully ended, module detach included;
+// joining gives the same. The running thread shares the record, to set its ended flag.
+struct tThread {
+  std::mutex lock;  // guards ended
+  std::condition_variable endedChanged;
+  bool ended = false;
+  std::once_flag joined;
+  std::thread thread;
+};
+using tThreadHandle = std::shared_ptr<tThread>;
+
+}  // namespace
+}  // namespace platform
+
+extern "C" {
+
+HANDLE WINAPI CreateThread(void*, size_t, LPTHREAD_START_ROUTINE start, LPVOID parameter, DWORD,
+                           DWORD* id) {
+  auto* handle = new tThreadHandle(std::make_shared<tThread>());
+  std::atomic<DWORD> startedId{0};
+  (*handle)->thread = std::thread([thread = *handle, start, parameter, &startedId] {
+    startedId = GetCurrentThreadId();
+    startedId.notify_one();
+    start(parameter);
+    std::lock_guard guard(thread->lock);
+    thread->ended = true;
+    thread->endedChanged.notify_all();
+  });
+  startedId.wait(0);
+  if (id) *id = startedId;
+  return handle;
+}
+
+DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
+  tThread& thread = **static_cast<tThreadHandle*>(handle);
+  if (milliseconds != INFINITE) {
+    std::unique_lock guard(thread.lock);
+    if (!thread.endedChanged.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                                      [&thread] { return thread.ended; }))
+      return WAIT_TIMEOUT;
+  }
+  std::call_once(thread.joined, [&thread] { thread.thread.join(); });
+  return WAIT_OBJECT_0;
+}
+
+BOOL WINAPI CloseHandle(HANDLE handle) {
+  auto* thread = static_cast<tThreadHandle*>(handle);
+  std::call_once((*thread)->joined, [thread] { (*thread)->thread.detach(); });
+  delete thread;
+  return TRUE;
+}
+
+}  // extern "C"

@@ -1,0 +1,228 @@
+/*
+ * The Win32 calls this product uses. The win32 build takes them from Windows itself; the host
+ * build gets the same names, types and behaviour from the platform library, written over POSIX,
+ * so that one source serves both. This header is C as well as C++: the C examples use it.
+ *
+ * Only what is in use is here. Where the host version differs from Windows it says so.
+ */
+#ifndef PLATFORM_WIN32_H
+#define PLATFORM_WIN32_H
+
+#ifdef _WIN32
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#define PLATFORM_EXPORT __declspec(dllexport)
+#define PLATFORM_IMPORT __declspec(dllimport)
+#define PLATFORM_HOST_ONLY(...)
+
+#else /* host */
+
+#include <stddef.h>
+#include <stdint.h>
+
+#define PLATFORM_EXPORT __attribute__((visibility("default")))
+#define PLATFORM_IMPORT __attribute__((visibility("default")))
+#define PLATFORM_HOST_ONLY(...) __VA_ARGS__
+
+#define WINAPI
+#define CALLBACK
+#define TRUE 1
+#define FALSE 0
+#define MAX_PATH 260
+
+typedef int BOOL;
+typedef unsigned int UINT;
+typedef uint32_t DWORD;
+typedef long LONG;
+typedef char16_t WCHAR;
+typedef const char* LPCSTR;
+typedef char* LPSTR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
+typedef void* LPVOID;
+typedef void* HANDLE;
+typedef uintptr_t WPARAM;
+typedef intptr_t LPARAM;
+typedef intptr_t LRESULT;
+typedef intptr_t LONG_PTR;
+typedef struct platformModule* HMODULE;
+typedef HMODULE HINSTANCE;
+typedef struct platformWindow* HWND;
+typedef struct platformMenu* HMENU;
+typedef void* HICON;
+typedef void* HCURSOR;
+typedef void* HBRUSH;
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef DWORD(WINAPI* LPTHREAD_START_ROUTINE)(LPVOID);
+typedef intptr_t (*FARPROC)(void);
+
+#define TLS_OUT_OF_INDEXES ((DWORD)0xFFFFFFFF)
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+#define DLL_THREAD_ATTACH 2
+#define DLL_THREAD_DETACH 3
+#define LOAD_WITH_ALTERED_SEARCH_PATH 0x00000008
+#define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_NO_UNICODE_TRANSLATION 1113
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_INVALID_WINDOW_HANDLE 1400
+#define ERROR_CLASS_ALREADY_EXISTS 1410
+#define ERROR_CLASS_DOES_NOT_EXIST 1411
+#define ERROR_CLASS_HAS_WINDOWS 1412
+#define GWLP_WNDPROC (-4)
+#define CP_ACP 0
+#define CP_UTF8 65001
+#define WM_DESTROY 0x0002
+#define WM_QUIT 0x0012
+#define WM_USER 0x0400
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+#define CW_USEDEFAULT ((int)0x80000000)
+#define INFINITE 0xFFFFFFFF
+#define WAIT_OBJECT_0 0
+#define WAIT_TIMEOUT 258
+#define WAIT_FAILED ((DWORD)0xFFFFFFFF)
+
+typedef struct {
+  void* opaque[6];
+} CRITICAL_SECTION;
+
+typedef struct {
+  UINT style;
+  WNDPROC lpfnWndProc;
+  int cbClsExtra;
+  int cbWndExtra;
+  HINSTANCE hInstance;
+  HICON hIcon;
+  HCURSOR hCursor;
+  HBRUSH hbrBackground;
+  LPCSTR lpszMenuName;
+  LPCSTR lpszClassName;
+} WNDCLASSA;
+
+typedef struct {
+  long x, y;
+} POINT;
+
+typedef struct {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+} MSG;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+PLATFORM_IMPORT DWORD WINAPI GetLastError(void);
+PLATFORM_IMPORT void WINAPI SetLastError(DWORD error);
+PLATFORM_IMPORT DWORD WINAPI GetCurrentThreadId(void);
+
+/* Thread-local slots. A thread that stores a value into any slot is sent DLL_THREAD_DETACH by
+   every module entry (PLATFORM_MODULE_ENTRY) when it ends. */
+PLATFORM_IMPORT DWORD WINAPI TlsAlloc(void);
+PLATFORM_IMPORT BOOL WINAPI TlsFree(DWORD index);
+PLATFORM_IMPORT LPVOID WINAPI TlsGetValue(DWORD index);
+PLATFORM_IMPORT BOOL WINAPI TlsSetValue(DWORD index, LPVOID value);
+
+PLATFORM_IMPORT void WINAPI InitializeCriticalSection(CRITICAL_SECTION* section);
+PLATFORM_IMPORT void WINAPI EnterCriticalSection(CRITICAL_SECTION* section);
+PLATFORM_IMPORT void WINAPI LeaveCriticalSection(CRITICAL_SECTION* section);
+PLATFORM_IMPORT void WINAPI DeleteCriticalSection(CRITICAL_SECTION* section);
+
+PLATFORM_IMPORT HANDLE WINAPI CreateThread(void* attributes, size_t stackSize,
+                                           LPTHREAD_START_ROUTINE start, LPVOID parameter,
+                                           DWORD flags, DWORD* threadId);
+/* On the host only thread handles can be waited on. */
+PLATFORM_IMPORT DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+PLATFORM_IMPORT BOOL WINAPI CloseHandle(HANDLE handle);
+
+/* Modules. A name without a folder is looked for beside the program first, then on the loader's
+   path; the host appends ".so" to a name without extension. GetProcAddress also finds a
+   __stdcall name given with its Windows decoration ("_Name@8") under its plain name. */
+PLATFORM_IMPORT HMODULE WINAPI LoadLibraryA(LPCSTR name);
+PLATFORM_IMPORT HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE reserved, DWORD flags);
+PLATFORM_IMPORT FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
+PLATFORM_IMPORT BOOL WINAPI FreeLibrary(HMODULE module);
+PLATFORM_IMPORT HMODULE WINAPI GetModuleHandleA(LPCSTR name);
+PLATFORM_IMPORT DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+
+/* Code pages: CP_UTF8, and CP_ACP, which the host takes to be ISO 8859-1. Flags must be 0. */
+PLATFORM_IMPORT int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR text, int bytes,
+                                               LPWSTR wide, int units);
+PLATFORM_IMPORT int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int units,
+                                               LPSTR text, int bytes, LPCSTR defaultChar,
+                                               BOOL* usedDefault);
+
+/* Windows and their messages: each thread has its own queue; a window belongs to the thread
+   that created it, and its messages are dispatched there. */
+PLATFORM_IMPORT unsigned short WINAPI RegisterClassA(const WNDCLASSA* windowClass);
+PLATFORM_IMPORT BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
+PLATFORM_IMPORT HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title,
+                                            DWORD style, int x, int y, int width, int height,
+                                            HWND parent, HMENU menu, HINSTANCE instance,
+                                            LPVOID parameter);
+PLATFORM_IMPORT BOOL WINAPI DestroyWindow(HWND window);
+PLATFORM_IMPORT LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam);
+/* Only GWLP_WNDPROC is kept on the host; it may be changed from any thread of the process. */
+PLATFORM_IMPORT LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+PLATFORM_IMPORT BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+PLATFORM_IMPORT BOOL WINAPI GetMessageA(MSG* message, HWND window, UINT first, UINT last);
+PLATFORM_IMPORT BOOL WINAPI PeekMessageA(MSG* message, HWND window, UINT first, UINT last,
+                                         UINT remove);
+PLATFORM_IMPORT LRESULT WINAPI DispatchMessageA(const MSG* message);
+
+/* Host only: the module entry protocol (see PLATFORM_MODULE_ENTRY). */
+typedef BOOL(WINAPI* platformModuleEntry)(HINSTANCE, DWORD, LPVOID);
+PLATFORM_IMPORT HMODULE platformAttachModule(platformModuleEntry entry, const void* anyAddress);
+PLATFORM_IMPORT void platformDetachModule(HMODULE module);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* host */
+
+#ifdef __cplusplus
+/* Windows calls a DLL's DllMain itself. The host has no such loader step, so a module names its
+   entry here and the platform calls it at load, at unload and when a thread ends. The object must
+   be the last one linked into its module, so that it is constructed after every other static
+   object of the module and destroyed before them, as on Windows. */
+#ifdef _WIN32
+#define PLATFORM_MODULE_ENTRY(entry) static_assert(true, "")
+#else
+namespace platform {
+class tModuleEntry {
+ public:
+  explicit tModuleEntry(platformModuleEntry entry) : module_(platformAttachModule(entry, this)) {}
+  ~tModuleEntry() { platformDetachModule(module_); }
+  tModuleEntry(const tModuleEntry&) = delete;
+  tModuleEntry& operator=(const tModuleEntry&) = delete;
+
+ private:
+  HMODULE module_;
+};
+}  // namespace platform
+#define PLATFORM_MODULE_ENTRY(entry) static platform::tModuleEntry platformModuleEntry_(entry)
+#endif
+
+namespace platform {
+/* WCHAR is wchar_t on Windows and char16_t on the host; the code holds UTF-16 as char16_t. */
+inline WCHAR* asWCHAR(char16_t* text) {
+  return reinterpret_cast<WCHAR*>(text);
+}
+inline const WCHAR* asWCHAR(const char16_t* text) {
+  return reinterpret_cast<const WCHAR*>(text);
+}
+}  // namespace platform
+#endif
+
+#endif /* PLATFORM_WIN32_H */

@@ -1,0 +1,22 @@
+#include "cutility.h"
+
+#include "qo/names.h"
+
+namespace nQOZKA100 {
+
+void checkSingleName(int32 attributeID, const char* text, tCaseInsensitiveBasicString& name,
+                     tStatus2& status) {
+  if (status.isError()) return;
+  utf8ToWideString(text, name, status);
+  nQOMSAI100::filterWhiteSpaceW(name, status);
+  tNameVector names;
+  nQOMSAI100::cpStringWcToVector(name, names, status);
+  if (names.size() < 2) return;
+  name.clear();
+  tGenericStatusDescription description;
+  description.addAttributeID(43, attributeID);
+  description.addUnsigned(49, static_cast<uInt32>(names.size()));
+  raiseWithDescription(status, -200098, description);
+}
+
+}  // namespace nQOZKA100

@@ -1,0 +1,140 @@
+// Texts and arrays between the caller and the framework.
+#include <cstring>
+
+#include "buffers.h"
+
+namespace nQOZKA100 {
+
+void checkAllocation(const tCaseInsensitiveBasicString& text, tStatus2& status) {
+  if (text.allocationFailed()) status.setCode(-50352);
+}
+
+void utf8ToWideStringPlain(const char* text, tCaseInsensitiveBasicString& wide,
+                           tLocalStatus& record) {
+  if (record.code < 0) return;
+  if (!text || !*text) return wide.clear();
+  utf8RangeToWideString(text, std::strlen(text), wide, record);
+}
+
+void utf8ToWideString(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status) {
+  tBoundLocalStatus bound(status);
+  utf8ToWideStringPlain(text, wide, bound.record);
+}
+
+void utf8ToNarrowStringPlain(const char* text, tNarrowString& narrow, tLocalStatus& record) {
+  if (record.code < 0) return;
+  if (!text || !*text) return narrow.clear();
+  if (!narrow.assign(text, std::strlen(text))) raiseStatusPlain(record, -50352);
+}
+
+void utf8ToNarrowString(const char* text, tNarrowString& narrow, tStatus2& status) {
+  tBoundLocalStatus bound(status);
+  utf8ToNarrowStringPlain(text, narrow, bound.record);
+}
+
+void copyWideString(const tCaseInsensitiveBasicString& source,
+                    tCaseInsensitiveBasicString& destination, tLocalStatus& record) {
+  if (record.code < 0) return;
+  if (!destination.assign(source.data(), source.size())) raiseStatusPlain(record, -50352);
+}
+
+void copyWideStringWithStatus(const tCaseInsensitiveBasicString& source,
+                              tCaseInsensitiveBasicString& destination, tStatus2& status) {
+  tBoundLocalStatus bound(status);
+  copyWideString(source, destination, bound.record);
+}
+
+uInt32 wideToCallerBuffer(const tCaseInsensitiveBasicString& text, char* buffer, uInt32 bufferSize,
+                          bool& sizeQuery, tLocalStatus& record, tTooSmall tooSmall) {
+  if (record.code < 0) return 0;
+  tNarrowString narrow(tNarrowString::firstBuffer);
+  if (narrow.allocationFailed()) raiseStatusPlain(record, -50352);
+  wideRangeToUtf8String(text.data(), text.size(), narrow, record);
+  size_t length = record.code < 0 ? 0 : narrow.size();
+  if (!buffer || bufferSize == 0) {
+    sizeQuery = true;
+    return length ? static_cast<uInt32>(length + 1) : 0;
+  }
+  if (length > bufferSize - 1) {
+    if (tooSmall == tTooSmall::refuse) {
+      raiseStatusPlain(record, -200228);
+      return 0;
+    }
+    raiseStatusPlain(record, 200026);
+    length = bufferSize - 1;  // may cut a character in two: the caller asked for bytes
+  }
+  std::memcpy(buffer, narrow.data(), length);
+  buffer[length] = '\0';
+  return 0;
+}
+
+namespace {
+
+// -200228 gets the bytes needed (99) and the size given (12), measured on a fresh record.
+template <class Measure>
+void describeTooSmall(tStatus2& status, uInt32 bufferSize, Measure measure) {
+  if (status.code() != -200228) return;
+  bool measured = false;
+  tLocalStatus fresh = initLocalStatus();
+  uInt32 needed = measure(measured, fresh);
+  tGenericStatusDescription description;
+  description.addLong(99, static_cast<int32>(fresh.code < 0 ? 0 : needed));
+  description.addUnsigned(12, bufferSize);
+  status.setDescription(description);
+}
+
+}  // namespace
+
+uInt32 wideToCallerBufferWithReport(const tCaseInsensitiveBasicString& text, char* buffer,
+                                    uInt32 bufferSize, bool& sizeQuery, tStatus2& status) {
+  if (status.isError()) return 0;
+  tBoundLocalStatus bound(status);
+  uInt32 result = wideToCallerBuffer(text, buffer, bufferSize, sizeQuery, bound.record);
+  bound.foldBack();
+  describeTooSmall(status, bufferSize, [&](bool& flag, tLocalStatus& fresh) {
+    return wideToCallerBuffer(text, nullptr, 0, flag, fresh);
+  });
+  return result;
+}
+
+uInt32 copyToCallerBuffer(const tCaseInsensitiveBasicString& text, char* buffer, uInt32 bufferSize,
+                          bool& sizeQuery, tLocalStatus& record) {
+  return wideToCallerBuffer(text, buffer, bufferSize, sizeQuery, record, tTooSmall::truncate);
+}
+
+uInt32 copyToCallerBufferWithStatus(const tCaseInsensitiveBasicString& text, char* buffer,
+                                    uInt32 bufferSize, bool& sizeQuery, tStatus2& status) {
+  tBoundLocalStatus bound(status);
+  return copyToCallerBuffer(text, buffer, bufferSize, sizeQuery, bound.record);
+}
+
+uInt32 wideStringListToCallerBuffer(const tNameVector& names, char* buffer, uInt32 bufferSize,
+                                    bool& sizeQuery, tLocalStatus& record) {
+  if (record.code < 0) return 0;
+  if (names.empty()) {
+    if (buffer && bufferSize) buffer[0] = '\0';
+    return 0;
+  }
+  tCaseInsensitiveBasicString joined;
+  for (size_t at = 0; at < names.size(); ++at) {
+    if (at) joined.append(u", ", 2);
+    joined.append(names[at]);
+  }
+  if (joined.allocationFailed()) raiseStatusPlain(record, -50352);
+  uInt32 result = wideToCallerBuffer(joined, buffer, bufferSize, sizeQuery, record);
+  return record.code >= 0 && sizeQuery ? result : 0;
+}
+
+uInt32 copyStringVectorToBuffer(const tNameVector& names, char* buffer, uInt32 bufferSize,
+                                bool& sizeQuery, tStatus2& status) {
+  if (status.isError()) return 0;
+  tBoundLocalStatus bound(status);
+  uInt32 result = wideStringListToCallerBuffer(names, buffer, bufferSize, sizeQuery, bound.record);
+  bound.foldBack();
+  describeTooSmall(status, bufferSize, [&](bool& flag, tLocalStatus& fresh) {
+    return wideStringListToCallerBuffer(names, nullptr, 0, flag, fresh);
+  });
+  return result;
+}
+
+}  // namespace nQOZKA100

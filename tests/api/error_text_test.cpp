@@ -1,0 +1,132 @@
+// Error texts and the thread's last error, through the shared library.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "ulvix.h"
+
+namespace {
+
+const std::string unknownCodeText =
+    "Explanation could not be found for the requested status code.\n\n"
+    "Verify that the requested status code is correct.\n";
+
+std::string errorString(int32 code) {
+  int32 size = UlvixGetErrorString(code, nullptr, 0);
+  std::string text(size > 0 ? size : 1, '\0');
+  EXPECT_EQ(UlvixGetErrorString(code, text.data(), size), 0);
+  text.resize(text.find('\0'));
+  return text;
+}
+
+std::string extendedErrorInfo(int32* result = nullptr) {
+  char text[2048] = "untouched";
+  int32 code = UlvixGetExtendedErrorInfo(text, sizeof text);
+  if (result) *result = code;
+  return text;
+}
+
+// Runs a body on a thread of its own, so that it starts without a last error.
+template <class Body>
+void onNewThread(Body body) {
+  std::thread(body).join();
+}
+
+TEST(ErrorString, UnknownCodeGetsTheFallbackText) {
+  EXPECT_EQ(UlvixGetErrorString(-123456, nullptr, 0), 114);
+  EXPECT_EQ(errorString(-123456), unknownCodeText);
+}
+
+TEST(ErrorString, KnownCodesHaveTextsOfTheirOwn) {
+  for (int32 code : {-200604, -200228, 200026, -50352, -300000}) {
+    std::string text = errorString(code);
+    EXPECT_NE(text, unknownCodeText) << code;
+    EXPECT_GT(text.size(), 20u) << code;
+  }
+  EXPECT_EQ(errorString(0), "No error occurred.\n");
+}
+
+TEST(ErrorString, BufferSizes) {
+  const int32 code = -200228;
+  int32 needed = UlvixGetErrorString(code, nullptr, 0);
+  ASSERT_GT(needed, 1);
+  EXPECT_EQ(UlvixGetErrorString(code, nullptr, 100), needed) << "a NULL buffer asks the size";
+  std::string exact(needed, 'x');
+  EXPECT_EQ(UlvixGetErrorString(code, exact.data(), needed), 0);
+  EXPECT_EQ(exact.back(), '\0');
+
+  std::string shorter(needed + 4, 'x');
+  EXPECT_EQ(UlvixGetErrorString(code, shorter.data(), needed - 1), 200026);
+  EXPECT_EQ(shorter.substr(0, needed - 2), exact.substr(0, needed - 2));
+  EXPECT_EQ(shorter[needed - 2], '\0');
+  EXPECT_EQ(shorter[needed - 1], 'x') << "nothing beyond the size given";
+
+  char one = 'x';
+  EXPECT_EQ(UlvixGetErrorString(code, &one, 1), 200026);
+  EXPECT_EQ(one, '\0');
+}
+
+TEST(ErrorString, LocalizedTextsAreEnglishInEveryLanguage) {
+  char english[512], other[512];
+  ASSERT_EQ(UlvixGetErrorString(-200604, english, sizeof english), 0);
+  for (int32 language : {0, 3, 5, 9, -7}) {
+    ASSERT_EQ(UlvixInternalGetLocalizedErrorString(language, -200604, other, sizeof other), 0);
+    EXPECT_STREQ(other, english) << language;
+  }
+}
+
+TEST(LastError, ThreadWithoutErrorGetsNoMemoryAndThenItsText) {
+  onNewThread([] {
+    int32 result = 0;
+    EXPECT_EQ(extendedErrorInfo(&result), "untouched");
+    EXPECT_EQ(result, -50352);
+    // That failure is now the thread's last error, with no name.
+    std::string text = extendedErrorInfo(&result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(text.rfind(errorString(-50352), 0), 0u) << text;
+    EXPECT_NE(text.find("Status Code: -50352"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Task Name"), std::string::npos) << text;
+  });
+}
+
+TEST(LastError, WarningsLeaveItAndEachThreadKeepsItsOwn) {
+  onNewThread([] {
+    extendedErrorInfo();  // -50352 becomes the last error
+    char small[4];
+    EXPECT_EQ(UlvixGetErrorString(-200604, small, sizeof small), 200026);
+    int32 result = 0;
+    std::string text = extendedErrorInfo(&result);
+    EXPECT_NE(text.find("Status Code: -50352"), std::string::npos) << "a warning changes nothing";
+    onNewThread([] {
+      int32 inner = 0;
+      extendedErrorInfo(&inner);
+      EXPECT_EQ(inner, -50352) << "another thread has no error yet";
+    });
+  });
+}
+
+TEST(LastError, SizeQueryAndTruncation) {
+  onNewThread([] {
+    extendedErrorInfo();
+    int32 needed = UlvixGetExtendedErrorInfo(nullptr, 0);
+    ASSERT_GT(needed, 1);
+    std::string text(needed, 'x');
+    EXPECT_EQ(UlvixGetExtendedErrorInfo(text.data(), needed), 0);
+    EXPECT_EQ(UlvixGetExtendedErrorInfo(text.data(), needed - 1), 200026);
+  });
+}
+
+TEST(LastError, DescriptionAsJson) {
+  onNewThread([] {
+    char json[1024];
+    EXPECT_EQ(UlvixInternalGetLastErrorDescription(1, 0, json, sizeof json), -50352);
+    ASSERT_EQ(UlvixInternalGetLastErrorDescription(1, 0, json, sizeof json), 0);
+    EXPECT_EQ(std::string(json).rfind("{\"code\":-50352,\"component\":\"qozka_utf8\"", 0), 0u)
+        << json;
+    ASSERT_EQ(UlvixInternalGetLastErrorDescription(0, -1, json, sizeof json), 0);
+    EXPECT_NE(std::string(json).find("\"items\":[]"), std::string::npos) << json;
+  });
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The records of traced calls, as the recording tracing library beside this program sees them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tracelog/recorder.h"
+#include "ulvix.h"
+
+namespace {
+
+std::vector<std::string> records() {
+  std::string text(QoTraceRecorderRead(nullptr, 0), '\0');
+  QoTraceRecorderRead(text.data(), text.size());
+  std::vector<std::string> lines;
+  std::istringstream in(text.c_str());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string hex(const void* value, size_t size) {
+  std::string text;
+  char two[3];
+  for (size_t at = 0; at < size; ++at) {
+    std::snprintf(two, sizeof two, "%02x", static_cast<const unsigned char*>(value)[at]);
+    text += two;
+  }
+  return text;
+}
+
+template <class T>
+std::string hex(const T& value) {
+  return hex(&value, sizeof value);
+}
+
+// Every record of one call names its cookie; this takes it out.
+std::string withoutCookie(const std::string& line) {
+  std::istringstream in(line);
+  std::string kind, cookie, rest;
+  in >> kind >> cookie;
+  std::getline(in, rest);
+  return kind + rest;
+}
+
+// A pointer is recorded with its own size: 4 bytes in the product, 8 on a 64-bit host.
+const std::string pointerSizes =
+    std::to_string(sizeof(void*)) + " " + std::to_string(sizeof(void*)) + " ";
+
+std::string escaped(const std::string& text) {
+  std::string result;
+  for (char c : text) c == '\n' ? result.append("\\n") : result.append(1, c);
+  return result;
+}
+
+class Traced : public testing::Test {
+ protected:
+  void SetUp() override {
+    QoTraceRecorderSetMode(1);
+    QoTraceRecorderClear();
+  }
+  void TearDown() override { QoTraceRecorderSetMode(0); }
+
+  std::vector<std::string> lines() {
+    std::vector<std::string> plain;
+    for (const auto& line : records()) plain.push_back(withoutCookie(line));
+    return plain;
+  }
+};
+
+TEST_F(Traced, ErrorStringRecordsItsParametersOutputAndResult) {
+  char text[300];
+  int32 code = -200604;
+  uInt32 size = sizeof text;
+  char* buffer = text;
+  ASSERT_EQ(UlvixGetErrorString(code, text, size), 0);
+  int32 retval = 0;
+  std::vector<std::string> expected = {
+      "call UlvixGetErrorString 501",
+      "param 0 errorCode 75 4 4 " + hex(code),
+      "param 1 errorString 89 " + pointerSizes + hex(buffer),
+      "param 2 bufferSize 71 4 4 " + hex(size),
+      "endparams 3",
+      "return 0 errorString 110 1 " + std::to_string(std::strlen(text)) + " \"" + escaped(text) +
+          "\"",
+      "result 1 retval 75 4 4 " + hex(retval) + " 1",
+      "endreturns 2",
+  };
+  auto got = lines();
+  ASSERT_EQ(got.size(), expected.size()) << testing::PrintToString(got);
+  for (size_t at = 0; at < got.size(); ++at) EXPECT_EQ(got[at], expected[at]);
+}
+
+TEST_F(Traced, SizeQueryRecordsTheSizeAsSuccess) {
+  int32 needed = UlvixGetErrorString(-200604, nullptr, 0);
+  auto got = lines();
+  ASSERT_EQ(got.size(), 8u);
+  EXPECT_EQ(got[2], "param 1 errorString 93 " + pointerSizes + std::string(2 * sizeof(void*), '0'));
+  EXPECT_EQ(got[5].rfind("return 0 errorString 93 " + pointerSizes, 0), 0u);
+  EXPECT_EQ(got[6], "result 1 size 75 4 4 " + hex(needed) + " 1");
+}
+
+TEST_F(Traced, TextOutputNeverReadsBeyondTheSizeGiven) {
+  char unterminated[4] = {'a', 'b', 'c', 'd'};
+  int32 failed = 0;
+  std::thread([&] { failed = UlvixGetExtendedErrorInfo(unterminated, 3); }).join();
+  EXPECT_EQ(failed, -50352);
+  for (const auto& line : lines()) {
+    if (line.rfind("return", 0) != 0) continue;
+    EXPECT_EQ(line, "return 0 errorString 110 1 0 \"\"");
+  }
+}
+
+TEST_F(Traced, ModeWordSwitchesTracingWhileRunning) {
+  QoTraceRecorderSetMode(0);
+  uInt32 asked = QoTraceRecorderCookieRequests();
+  char text[16];
+  UlvixGetErrorString(0, text, sizeof text);
+  EXPECT_TRUE(records().empty());
+  EXPECT_EQ(QoTraceRecorderCookieRequests(), asked) << "a new library's word off: nobody asks";
+  QoTraceRecorderSetMode(1);
+  UlvixGetErrorString(0, text, sizeof text);
+  EXPECT_EQ(records().size(), 8u);
+}
+
+TEST_F(Traced, UntracedFunctionsRecordNothing) {
+  char text[64];
+  UlvixInternalGetLocalizedErrorString(0, 0, text, sizeof text);
+  UlvixInternalGetLastErrorDescription(0, -1, text, sizeof text);
+  EXPECT_TRUE(records().empty());
+}
+
+// Run with the recorder reporting version 2.6: the built-in word stays on and every call asks
+// the library for a cookie, which it refuses while its own word is off.
+TEST(OldTracingLibrary, EveryCallAsksForACookie) {
+  if (!std::getenv("QOTRACE_RECORDER_VERSION")) GTEST_SKIP() << "run by traced_tests_old_library";
+  QoTraceRecorderSetMode(0);
+  char text[16];
+  UlvixGetErrorString(0, text, sizeof text);
+  uInt32 asked = QoTraceRecorderCookieRequests();
+  UlvixGetErrorString(0, text, sizeof text);
+  EXPECT_EQ(QoTraceRecorderCookieRequests(), asked + 1);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The event registry, the suppression set, the fence and posted actions, on the thread's own
+// hidden window.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "eventwindow.h"
+
+namespace nQOZKA100 {
+namespace {
+
+struct tCounts {
+  int delivered = 0;
+  int destroyed = 0;
+};
+
+class tTestAction final : public tPostedAction {
+ public:
+  tTestAction(TaskHandle task, tCounts& counts) : tPostedAction(task), counts_(counts) {}
+  void deliverPosted(UINT, LPARAM) override { ++counts_.delivered; }
+  void destroy() override {
+    ++counts_.destroyed;
+    nQOPAL100::release(this);
+  }
+
+ private:
+  tCounts& counts_;
+};
+
+void pumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+TaskHandle fakeTask(uintptr_t n) {
+  return reinterpret_cast<TaskHandle>(n * 16);
+}
+
+class EventWindow : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    tStatus2 status;
+    tTlsManager::instance().allocateThreadSlots(status);
+    ASSERT_EQ(status.code(), 0);
+    ASSERT_TRUE(registerEventWindowClass(GetModuleHandleA(nullptr)));
+  }
+  void TearDown() override {
+    pumpMessages();
+    destroyThreadEventWindow();
+  }
+
+  tTestAction* newAction(TaskHandle task) {
+    auto* action = nQOPAL100::allocate<tTestAction>(task, counts);
+    EXPECT_TRUE(action && action->publish());
+    return action;
+  }
+  tCounts counts;
+};
+
+TEST_F(EventWindow, PostedActionIsDeliveredOnDispatch) {
+  HWND window = ensureThreadEventWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(ensureThreadEventWindow(), window);
+  tTestAction* action = newAction(fakeTask(1));
+  EXPECT_TRUE(action->post(window, kSignalMessage, 0));
+  EXPECT_TRUE(action->post(window, kSignalMessage, 0));
+  pumpMessages();
+  EXPECT_EQ(counts.delivered, 2);
+  action->retire();
+  EXPECT_EQ(counts.destroyed, 1);
+}
+
+TEST_F(EventWindow, MessageOfARetiredActionIsDropped) {
+  HWND window = ensureThreadEventWindow();
+  tTestAction* action = newAction(fakeTask(2));
+  action->post(window, kDoneMessage, 0);
+  action->retire();
+  EXPECT_EQ(counts.destroyed, 1) << "no reference is held by a queued message";
+  pumpMessages();
+  EXPECT_EQ(counts.delivered, 0);
+}
+
+TEST_F(EventWindow, FenceDropsEarlierMessagesAndEndsTheSuppression) {
+  TaskHandle task = fakeTask(3);
+  HWND window = ensureThreadEventWindow();
+  recordEventCallback(task, 12521, reinterpret_cast<void*>(&pumpMessages));
+  tTestAction* action = newAction(task);
+  action->post(window, kDoneMessage, 0);
+  suppressTaskEvents(task);
+  postUnsuppressTaskEvents(task);
+  EXPECT_TRUE(isTaskEventSuppressed(task));
+  pumpMessages();
+  EXPECT_EQ(counts.delivered, 0);
+  EXPECT_FALSE(isTaskEventSuppressed(task));
+  action->post(window, kDoneMessage, 0);
+  pumpMessages();
+  EXPECT_EQ(counts.delivered, 1);
+  action->retire();
+  eraseTaskEventRecord(task);
+}
+
+TEST_F(EventWindow, FenceLostWithItsWindowEndsTheSuppression) {
+  TaskHandle task = fakeTask(4);
+  ensureThreadEventWindow();
+  recordEventCallback(task, 12580, reinterpret_cast<void*>(&pumpMessages));
+  suppressTaskEvents(task);
+  postUnsuppressTaskEvents(task);
+  destroyThreadEventWindow();
+  EXPECT_FALSE(isTaskEventSuppressed(task));
+  eraseTaskEventRecord(task);
+}
+
+TEST_F(EventWindow, WithoutRegisteringThreadNoFenceIsPosted) {
+  TaskHandle task = fakeTask(5);
+  suppressTaskEvents(task);
+  postUnsuppressTaskEvents(task);
+  pumpMessages();
+  EXPECT_TRUE(isTaskEventSuppressed(task)) << "until a start removes it";
+  unsuppressTaskEventsNow(task);
+  EXPECT_FALSE(isTaskEventSuppressed(task));
+}
+
+TEST_F(EventWindow, RegistrySlotsAndThreads) {
+  TaskHandle task = fakeTask(6);
+  void* callback = reinterpret_cast<void*>(&pumpMessages);
+  HWND window = ensureThreadEventWindow();
+  recordEventCallback(task, 12521, callback);
+  recordEventCallback(task, 12580, callback);
+  EXPECT_EQ(eventThreadRelation(task), 1);
+  int32 seenFromOther = 0;
+  std::thread([&] { seenFromOther = eventThreadRelation(task); }).join();
+  EXPECT_EQ(seenFromOther, -1);
+  clearEventCallback(task, 12521);
+  EXPECT_EQ(getEventThreadOfTask(task), GetCurrentThreadId());
+  clearEventCallback(task, 12580);
+  EXPECT_EQ(getEventThreadOfTask(task), 0u);
+  EXPECT_FALSE(PostMessageA(window, WM_USER, 0, 0)) << "the last unregistration ends the window";
+
+  recordEventCallback(task, 12484, callback);  // no slot, but a registering thread
+  EXPECT_EQ(eventThreadRelation(task), 1);
+  clearEventCallback(task, 12521);
+  EXPECT_EQ(eventThreadRelation(task), 0);
+  EXPECT_EQ(eventThreadRelation(nullptr), 0);
+}
+
+}  // namespace
+}  // namespace nQOZKA100
