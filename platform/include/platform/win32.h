@@ -38,7 +38,11 @@ typedef int BOOL;
 typedef unsigned int UINT;
 typedef uint32_t DWORD;
 typedef long LONG;
+#ifdef __cplusplus
 typedef char16_t WCHAR;
+#else
+typedef uint16_t WCHAR;
+#endif
 typedef const char* LPCSTR;
 typedef char* LPSTR;
 typedef WCHAR* LPWSTR;
