@@ -43,6 +43,73 @@ typedef uInt32 bool32;
 /* A task: created by UlvixCreateTask or UlvixLoadTask, ended by UlvixClearTask. */
 typedef void* TaskHandle;
 
+/* Values that several functions share. */
+#define Ulvix_Val_Auto (-1)             /* samples per channel: as many as there are */
+#define Ulvix_Val_WaitInfinitely (-1.0) /* timeout: no limit */
+#define Ulvix_Val_GroupByChannel 0      /* array layout: each channel's samples together */
+#define Ulvix_Val_GroupByScanNumber 1   /* array layout: one sample of each channel in turn */
+#define Ulvix_Val_Cfg_Default (-1)      /* terminal configuration: the channel's default */
+
+/* Task actions of UlvixTaskControl. */
+#define Ulvix_Val_Task_Start 0
+#define Ulvix_Val_Task_Stop 1
+#define Ulvix_Val_Task_Verify 2
+#define Ulvix_Val_Task_Commit 3
+#define Ulvix_Val_Task_Reserve 4
+#define Ulvix_Val_Task_Unreserve 5
+#define Ulvix_Val_Task_Abort 6
+
+/* Event registration: the every-N-samples events, and the options bits. */
+#define Ulvix_Val_Acquired_Into_Buffer 1
+#define Ulvix_Val_Transferred_From_Buffer 2
+#define Ulvix_Val_SynchronousEventCallbacks 0x00000001 /* run on the registering thread */
+#define Ulvix_Val_StdcallEventCallbacks 0x40000000     /* call the callback as __stdcall */
+
+/* Signals of events, exports and software triggers. */
+#define Ulvix_Val_AIConvertClock 12484
+#define Ulvix_Val_10MHzRefClock 12536
+#define Ulvix_Val_20MHzTimebaseClock 12486
+#define Ulvix_Val_SampleClock 12487
+#define Ulvix_Val_ReferenceTrigger 12488
+#define Ulvix_Val_StartTrigger 12491
+#define Ulvix_Val_AIHoldCmpltEvent 12492
+#define Ulvix_Val_CounterOutputEvent 12494
+#define Ulvix_Val_ChangeDetectionEvent 12511
+#define Ulvix_Val_WDTExpiredEvent 12512
+#define Ulvix_Val_SampleCompleteEvent 12530
+
+/* Units, terminal configurations, edges and sample modes. */
+#define Ulvix_Val_Volts 20000
+#define Ulvix_Val_FromCustomScale 20001
+#define Ulvix_Val_RSE 20002
+#define Ulvix_Val_NRSE 20003
+#define Ulvix_Val_Diff 20004
+#define Ulvix_Val_PseudoDiff 20005
+#define Ulvix_Val_RisingEdge 20006
+#define Ulvix_Val_FallingEdge 20007
+#define Ulvix_Val_FiniteSamples 20008
+#define Ulvix_Val_ContinuousSamples 20009
+#define Ulvix_Val_HWTimedSinglePoint 20010
+
+/* An absolute time: a signed 128-bit count of 2^-64 s since 1904-01-01 00:00 UTC, least
+   significant word first (words 0 and 1 the fraction of a second, 2 and 3 the seconds). */
+typedef struct {
+  uInt32 word[4];
+} UlvixAbsoluteTime;
+
+/* Event callbacks. Each runs on the framework's event thread, or, when registered with
+   Ulvix_Val_SynchronousEventCallbacks, on the registering thread while it dispatches window
+   messages; __cdecl unless registered with Ulvix_Val_StdcallEventCallbacks (then cast a
+   __stdcall function to this type). A callback may call any function of the interface,
+   including stopping and clearing its own task. Its result is ignored. */
+typedef int32(ULVIX_CDECL* UlvixEveryNSamplesEventCallbackPtr)(TaskHandle taskHandle,
+                                                               int32 everyNsamplesEventType,
+                                                               uInt32 nSamples, void* callbackData);
+typedef int32(ULVIX_CDECL* UlvixDoneEventCallbackPtr)(TaskHandle taskHandle, int32 status,
+                                                      void* callbackData);
+typedef int32(ULVIX_CDECL* UlvixSignalEventCallbackPtr)(TaskHandle taskHandle, int32 signalID,
+                                                        void* callbackData);
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -82,6 +149,180 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetLocalizedErrorString(int32 languag
 ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetLastErrorDescription(int32 kind, int32 language,
                                                                    char errorString[],
                                                                    uInt32 bufferSize);
+
+/* ---- Tasks ---------------------------------------------------------------------------- */
+
+/*
+ * Creates an empty task. taskName: a name for it (blanks are removed; NULL or "" lets the
+ * driver choose one). *taskHandle receives the task, which is the caller's until
+ * UlvixClearTask; a NULL taskHandle gives -200604.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTask(const char taskName[], TaskHandle* taskHandle);
+
+/*
+ * Stops the task if it runs and ends it. No callback of the task runs after this returns
+ * (queued synchronous ones are dropped when the thread dispatches them). A call blocked on the
+ * task ends with an error. The handle must not be used again. On a task whose synchronous
+ * callbacks another thread registered: -200979, and nothing is done.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixClearTask(TaskHandle taskHandle);
+
+/*
+ * Moves the task through its states: Ulvix_Val_Task_Start, _Stop, _Verify, _Commit, _Reserve,
+ * _Unreserve, _Abort. Start, stop, unreserve and abort of a task with synchronous callbacks are
+ * refused (-200979) on any thread but the registering one. An abort does not wait for a read or
+ * write in progress: that call ends with an error.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixTaskControl(TaskHandle taskHandle, int32 action);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixStartTask(TaskHandle taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixStopTask(TaskHandle taskHandle);
+
+/* Waits until a finite task has acquired or generated all its samples. timeout: seconds, or
+   Ulvix_Val_WaitInfinitely. Other calls on the task wait meanwhile; control calls do not. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitUntilTaskDone(TaskHandle taskHandle, float64 timeout);
+
+/* *isTaskDone: 1 when the task has finished or stopped, else 0. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixIsTaskDone(TaskHandle taskHandle, bool32* isTaskDone);
+
+/* Waits for the next tick of a hardware-timed single-point task's sample clock; *isLate (may be
+   NULL) tells whether a tick was missed. timeout in seconds. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitForNextSampleClock(TaskHandle taskHandle, float64 timeout,
+                                                          bool32* isLate);
+
+/* Waits until the time of an event of the running task is known (12491: the start trigger)
+   and writes it to *timestamp. timeout in seconds. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitForValidTimestamp(TaskHandle taskHandle,
+                                                         int32 timestampEvent, float64 timeout,
+                                                         UlvixAbsoluteTime* timestamp);
+
+/* ---- Timing ---------------------------------------------------------------------------- */
+
+/*
+ * Samples on a clock. source: its terminal ("" or NULL for the task's own clock); rate:
+ * samples per second per channel; activeEdge: Ulvix_Val_RisingEdge or _FallingEdge;
+ * sampleMode: Ulvix_Val_FiniteSamples (sampsPerChan samples per channel), _ContinuousSamples
+ * (sampsPerChan chooses the buffer) or _HWTimedSinglePoint.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgSampClkTiming(TaskHandle taskHandle, const char source[],
+                                                    float64 rate, int32 activeEdge,
+                                                    int32 sampleMode, uInt64 sampsPerChan);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgPipelinedSampClkTiming(TaskHandle taskHandle,
+                                                             const char source[], float64 rate,
+                                                             int32 activeEdge, int32 sampleMode,
+                                                             uInt64 sampsPerChan);
+/* The other timing types are kept, and a task with them refuses to start: the simulated
+   devices have no handshaking lines, change detection or bursts. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgHandshakingTiming(TaskHandle taskHandle, int32 sampleMode,
+                                                        uInt64 sampsPerChan);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode,
+                                                     uInt64 sampsPerChan);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgChangeDetectionTiming(TaskHandle taskHandle,
+                                                            const char risingEdgeChan[],
+                                                            const char fallingEdgeChan[],
+                                                            int32 sampleMode, uInt64 sampsPerChan);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingImportClock(
+    TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan, float64 sampleClkRate,
+    const char sampleClkSrc[], int32 sampleClkActiveEdge, int32 pauseWhen,
+    int32 readyEventActiveLevel);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingExportClock(
+    TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan, float64 sampleClkRate,
+    const char sampleClkOutpTerm[], int32 sampleClkPulsePolarity, int32 pauseWhen,
+    int32 readyEventActiveLevel);
+
+/* ---- Events ---------------------------------------------------------------------------- */
+
+/*
+ * Calls callbackFunction every nSamples samples acquired into (Ulvix_Val_Acquired_Into_Buffer)
+ * or transferred from (Ulvix_Val_Transferred_From_Buffer) the task's buffer; NULL unregisters.
+ * options: Ulvix_Val_SynchronousEventCallbacks and Ulvix_Val_StdcallEventCallbacks, or 0.
+ * Synchronous callbacks bind the task to the registering thread (see UlvixTaskControl), which
+ * must dispatch its window messages for them to run. callbackData is passed to the callback.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterEveryNSamplesEvent(
+    TaskHandle task, int32 everyNsamplesEventType, uInt32 nSamples, uInt32 options,
+    UlvixEveryNSamplesEventCallbackPtr callbackFunction, void* callbackData);
+/* Calls callbackFunction once when the task finishes, with its final status. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterDoneEvent(TaskHandle task, uInt32 options,
+                                                     UlvixDoneEventCallbackPtr callbackFunction,
+                                                     void* callbackData);
+/* Calls callbackFunction on each occurrence of a signal (Ulvix_Val_SampleClock). */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterSignalEvent(TaskHandle task, int32 signalID,
+                                                       uInt32 options,
+                                                       UlvixSignalEventCallbackPtr callbackFunction,
+                                                       void* callbackData);
+
+/* ---- Channels -------------------------------------------------------------------------- */
+
+/*
+ * Adds voltage inputs. physicalChannel: names such as "Sim1/in0:3, Sim2/in5";
+ * nameToAssignToChannel: names for the new channels ("" keeps the physical names);
+ * terminalConfig: Ulvix_Val_Cfg_Default, _RSE, _NRSE, _Diff or _PseudoDiff; minVal, maxVal: the
+ * range in units (Ulvix_Val_Volts, or Ulvix_Val_FromCustomScale with customScaleName).
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIVoltageChan(TaskHandle taskHandle,
+                                                       const char physicalChannel[],
+                                                       const char nameToAssignToChannel[],
+                                                       int32 terminalConfig, float64 minVal,
+                                                       float64 maxVal, int32 units,
+                                                       const char customScaleName[]);
+/* Adds voltage outputs ("Sim1/out0:1"); arguments as UlvixCreateAIVoltageChan. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAOVoltageChan(TaskHandle taskHandle,
+                                                       const char physicalChannel[],
+                                                       const char nameToAssignToChannel[],
+                                                       float64 minVal, float64 maxVal, int32 units,
+                                                       const char customScaleName[]);
+
+/* Removes the named channels, whose creation failed, from the task. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalDisableChannel(TaskHandle taskHandle,
+                                                          const char channelNames[]);
+
+/* ---- Reading --------------------------------------------------------------------------- */
+
+/*
+ * Reads numSampsPerChan samples of every channel (Ulvix_Val_Auto: as many as there are, at most
+ * what readArray holds) into readArray, which holds arraySizeInSamps values, laid out
+ * Ulvix_Val_GroupByChannel or Ulvix_Val_GroupByScanNumber. timeout: seconds to wait for the
+ * samples, or Ulvix_Val_WaitInfinitely. *sampsPerChanRead (may be NULL) gets the samples read
+ * per channel, also when the call fails part-way. reserved: NULL.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                 float64 timeout, bool32 fillMode,
+                                                 float64 readArray[], uInt32 arraySizeInSamps,
+                                                 int32* sampsPerChanRead, bool32* reserved);
+/* One sample of a task of one channel. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout,
+                                                       float64* value, bool32* reserved);
+/* Raw codes, scan after scan; *numBytesPerSamp gets the bytes of one scan. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadRaw(TaskHandle taskHandle, int32 numSampsPerChan,
+                                           float64 timeout, void* readArray,
+                                           uInt32 arraySizeInBytes, int32* sampsRead,
+                                           int32* numBytesPerSamp, bool32* reserved);
+/* UlvixReadAnalogF64, and each channel's start time (t0Array, 100-ns units since 0001-01-01)
+   and sample interval (dtArray, 100-ns units); both hold timingArraySize values. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalReadAnalogWaveform(
+    TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode, int64 t0Array[],
+    int64 dtArray[], uInt32 timingArraySize, float64 readArray[], uInt32 arraySizeInSamps,
+    int32* sampsPerChanRead, bool32* reserved);
+
+/* ---- Writing --------------------------------------------------------------------------- */
+
+/*
+ * Writes numSampsPerChan samples of every channel from writeArray, laid out as dataLayout says.
+ * autoStart: start the task with the write if it is not running. timeout: seconds to wait for
+ * room. *sampsPerChanWritten (may be NULL) gets the samples written per channel. reserved: NULL.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  bool32 autoStart, float64 timeout,
+                                                  bool32 dataLayout, const float64 writeArray[],
+                                                  int32* sampsPerChanWritten, bool32* reserved);
+/* One value to a task of one channel. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoStart,
+                                                        float64 timeout, float64 value,
+                                                        bool32* reserved);
+/* Raw codes, scan after scan. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteRaw(TaskHandle taskHandle, int32 numSamps, bool32 autoStart,
+                                            float64 timeout, const void* writeArray,
+                                            int32* sampsPerChanWritten, bool32* reserved);
 
 #ifdef __cplusplus
 }

@@ -15,6 +15,104 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300027,
+     "The task has an event registered that it cannot produce, so it cannot start: "
+     "every-N-samples and sample clock events need a sample clock, an "
+     "acquired-into-buffer event needs input channels and a transferred-from-buffer "
+     "event output channels.\n"
+     "Configure sample clock timing, or unregister the event before starting the "
+     "task."},
+    {-300026,
+     "The element type of the array is not one this task's channels convert.\n"
+     "Read or write 64-bit floating-point values, or the raw 16-bit codes."},
+    {-300025,
+     "The task has no channel of the kind this transfer moves.\n"
+     "Read analog values from a task of analog input channels, and write them to one "
+     "of analog output channels."},
+    {-300024,
+     "A clocked output task was started before any sample was written to it, so it "
+     "has nothing to generate.\n"
+     "Write the samples to generate first, then start the task."},
+    {-300023,
+     "Waiting for the next sample clock tick needs a task with hardware-timed "
+     "single-point timing.\n"
+     "Configure the sample clock with the hardware-timed single-point sample mode."},
+    {-300022,
+     "An output line of the task is reserved by another task, so this task cannot "
+     "use it now.\n"
+     "Stop and unreserve, or clear, the other task first, or use another output "
+     "line."},
+    {-300021,
+     "The read asked for more samples than the finite acquisition has left; it "
+     "returned those that were left.\n"
+     "Read no more than the samples per channel of the acquisition, or configure a "
+     "longer one."},
+    {-300020,
+     "A value to write lies outside the output channel's range, so nothing was "
+     "written.\n"
+     "Write values between the channel's minimum and maximum, or widen its range."},
+    {-300019,
+     "The task has several channels, but the call transfers a single value.\n"
+     "Use a function that reads or writes an array with one sample per channel, or "
+     "give the task one channel."},
+    {-300018,
+     "The task was cleared while the call was using or waiting on it.\n"
+     "Clear a task only after the calls that use it have returned, and do not use "
+     "its handle afterwards."},
+    {-300017,
+     "The task was aborted while the call waited on it.\n"
+     "Start the task again before reading, writing or waiting on it."},
+    {-300016,
+     "The acquisition ran ahead of the reads: more samples were acquired than the "
+     "buffer holds, and the task stopped.\n"
+     "Read more often or more samples at a time, or acquire at a lower rate; then "
+     "restart the task."},
+    {-300015,
+     "The wait ended before the operation could complete; a read returns the samples "
+     "it had.\n"
+     "Give a longer timeout, ask for fewer samples, or check that the task runs at "
+     "the rate expected."},
+    {-300014,
+     "The task has no channels, so it cannot be verified or run.\n"
+     "Create at least one channel in the task first."},
+    {-300013,
+     "The operation needs the task to be running, and it is not.\n"
+     "Start the task first; a task that was stopped or aborted meanwhile must be "
+     "started again."},
+    {-300012,
+     "The operation cannot be done while the task is running.\n"
+     "Stop the task, make the change, and start it again."},
+    {-300011,
+     "The custom scale named for the channel does not exist.\n"
+     "Leave the scale name empty and use volts, or create the scale first."},
+    {-300010,
+     "A task holds either input or output channels, never both.\n"
+     "Put the input channels and the output channels in two tasks."},
+    {-300009,
+     "The names to assign do not match the physical channels: there must be one "
+     "name, or one name per channel.\n"
+     "Give a single name, which is numbered for each channel, or exactly as many "
+     "names as channels."},
+    {-300008,
+     "The task has a channel of that name, or on that physical channel, already.\n"
+     "Give the new channel another name, or leave out the physical channel that the "
+     "task already uses."},
+    {-300007,
+     "No simulated device has a channel of that name and kind.\n"
+     "Name channels as Sim1/in0 to Sim1/in31 for inputs and Sim1/out0 to Sim1/out3 "
+     "for outputs, or the same on Sim2."},
+    {-300006,
+     "The task uses a setting that is stored but not simulated, so it cannot start.\n"
+     "Use the onboard sample clock, or on-demand timing, and remove the setting that "
+     "the report names."},
+    {-300005,
+     "A setting has a value that the simulated devices do not accept.\n"
+     "Check the value that the report names against the range or the values the "
+     "setting accepts."},
+    {-300004,
+     "The task action is not one of start, stop, verify, commit, reserve, unreserve, "
+     "or stop and unreserve.\n"
+     "Pass one of the task actions of the public header."},
     {-300003,
      "The operation failed on purpose: the test seam was armed to make it fail.\n"
      "Disarm the seam, or expect this failure in the test."},

@@ -1,18 +1,210 @@
-// A simulated task's state, behind its tTask slot.
+// A simulated task's state, behind its tTask slot, and the table of slots.
+//
+// Locks, in the order they are taken:
+//   1. the task lock (tTask::mutex), held by the library for a whole call, except for MAPIAbort
+//      and MAPIDestroyTask, which must reach a task whose lock a waiting call holds;
+//   2. the body lock (tTaskBody::lock), held briefly, never while an event action fires and
+//      never while a waiting call sleeps (it waits on tTaskBody::changed);
+//   3. the device lock (devices.cpp), held inside the device functions only.
+// Each field below names the lock that guards it.
 #pragma once
 
-#include "qo/tasks.h"
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "attributestore.h"
+#include "devices.h"
+#include "qo/events.h"
 
 namespace nQOMSAI100 {
 
-class tTaskBody {
+using nQOMSEL200::tSSTimeAbsolute;
+using nQOMSRL100::tChunkSource;
+using nQOMSRL100::tScaledDataFormat;
+using nQOMSRL100::tScalingStrategy;
+using nQOULVS100::tVector;
+
+enum class tTaskState : uInt32 { unverified, verified, reserved, committed, running, done };
+
+constexpr uInt32 kChunkSamples = 256;    // samples per channel moved through one raw chunk
+constexpr uInt32 kMaximumOutputs = 8;    // every output line of both devices
+constexpr uInt64 kEndless = UINT64_MAX;  // the sample count of a run without end
+
+struct tChannel {
+  tCaseInsensitiveBasicString name;
+  tPhysicalChannel physical;
+  tAttributeStore attributes{tScope::channel};
+};
+
+// Converts one channel's samples of a chunk between raw codes and the caller's values; the
+// direction is the stream's. Output values outside [minimum, maximum] are refused.
+class tScaler final : public nQOMSRL100::iScaler {
  public:
-  explicit tTaskBody(const tCaseInsensitiveBasicString& name) : name_(name) {}
-  const tCaseInsensitiveBasicString& name() const { return name_; }
-  bool allocationFailed() const { return name_.allocationFailed(); }
+  void scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
+             tScaledDataFormat format, tStatus2& status) override;
+
+  uInt32 column = 0;  // the channel's place in a scan
+  tRawScale raw;
+  float64 minimum = 0, maximum = 0;
+  bool output = false;
+};
+
+// One run of the task, from start to stop; fixed at start except where noted.
+struct tRun {
+  bool clocked = false;
+  bool input = false;  // an acquisition, else a generation
+  int32 mode = 0;
+  float64 rate = 1;
+  uInt64 total = kEndless;     // samples per channel of a finite run
+  uInt64 bufferSize = 0;       // input samples per channel held unread before an overrun
+  uInt64 endTicks = kEndless;  // set when the run ends: its last tick count
+  tSteadyTime start;
+  tSSTimeAbsolute startAbsolute{};
+  uInt64 readPosition = 0;    // the next sample a read returns; on demand, also the acquired
+  uInt64 lastTickWaited = 0;  // of the single-point wait
+  int32 failure = 0;          // the error that ended the run
+  // What the event thread has fired of this run.
+  uInt64 acquiredFired = 0, transferredFired = 0, ticksFired = 0;
+  tSteadyTime signalFired;
+  bool doneFired = false;
+
+  // Ticks of the sample clock since the start, up to the end of the run.
+  uInt64 ticksAt(tSteadyTime now) const;
+  tSteadyTime timeOfTick(uInt64 tick) const;
+};
+
+struct tEventActions {
+  nQOMSAI100::iEveryNSamplesEventAction* acquired = nullptr;
+  uInt32 acquiredN = 0;
+  nQOMSAI100::iEveryNSamplesEventAction* transferred = nullptr;
+  uInt32 transferredN = 0;
+  nQOMSAI100::iDoneEventAction* done = nullptr;
+  nQOMSAI100::iSignalEventAction* sampleClock = nullptr;
+  bool any() const { return acquired || transferred || done || sampleClock; }
+};
+
+class tTaskBody;
+
+class tReader final : public nQOMSRL100::iReader,
+                      public nQOMEL200::iCommittalStrategy,
+                      public nQOMEL200::iRetrievalStrategy {
+ public:
+  explicit tReader(tTaskBody& body);
+  iAttribute* getAttribute(int32 attributeID, tStatus2& status) override;
+  uInt32 getRawDataWidth(tStatus2&) override { return 2; }
+  uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
+  uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) override;
+  void readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                   nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
+                   tStatus2& status) override;
+  void readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) override;
+  // A raw sample is a whole scan, so that a caller's byte count covers every channel.
+  uInt32 getRawSampleWidthInBits(tStatus2&) override;
+  // A read setting applies from the next read on, also while the task runs.
+  int32 commit(iAttribute&, tStatus2&) override { return 1; }
+  // The live values: samples available and acquired.
+  void retrieve(iAttribute& attribute, tStatus2& status) override;
+
+  tAttributeStore attributes{tScope::read};  // task lock
 
  private:
-  tCaseInsensitiveBasicString name_;
+  void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status);
+  tTaskBody& body_;
+};
+
+class tWriter final : public nQOMSRL100::iWriter, public nQOMEL200::iCommittalStrategy {
+ public:
+  explicit tWriter(tTaskBody& body);
+  iAttribute* getAttribute(int32 attributeID, tStatus2& status) override;
+  uInt32 getRawDataWidth(tStatus2&) override { return 2; }
+  uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
+  uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) override;
+  void writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
+                    tStatus2& status) override;
+  void writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) override;
+  int32 commit(iAttribute&, tStatus2&) override { return 1; }
+
+  tAttributeStore attributes{tScope::write};  // task lock
+
+ private:
+  void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status);
+  tTaskBody& body_;
+};
+
+class tSampleClockWaiter final : public iWaitForNextSampleClock {
+ public:
+  explicit tSampleClockWaiter(tTaskBody& body) : body_(body) {}
+  void wait(float64 timeout, bool32& isLate, tStatus2& status) override;
+
+ private:
+  tTaskBody& body_;
+};
+
+class tTaskBody final : public nQOMEL200::iAttributeOwner {
+ public:
+  explicit tTaskBody(const tCaseInsensitiveBasicString& taskName);
+  ~tTaskBody();
+  bool allocationFailed() const { return name.allocationFailed(); }
+  // Refuses while the task runs; the library then raises -200557.
+  bool refusesChanges(tStatus2& status) override;
+
+  bool isInput() const;   // task lock
+  bool isOutput() const;  // task lock
+  tTaskState currentState();
+
+  tTask* slot = nullptr;  // set once, when the slot is taken
+
+  // Guarded by the task lock.
+  tCaseInsensitiveBasicString name;
+  tVector<tChannel*> channels;
+  tAttributeStore taskAttributes{tScope::task};
+  tAttributeStore timing{tScope::timing};
+  tReader reader{*this};
+  tWriter writer{*this};
+  tSampleClockWaiter waiter{*this};
+  bool waiterReady = false;
+  // Made at commit and kept, so that repeated transfers allocate nothing.
+  tVector<uInt32> channelIDs;
+  tVector<tScaler> scalers;
+  tVector<nQOMSRL100::iScaler*> scalerPointers;
+  tVector<int16> chunk;  // kChunkSamples scans
+  // A clocked output's buffer: the scans written since the last run; published while it runs,
+  // and then left unchanged.
+  tVector<int16> outputScans;
+  bool outputFresh = false;  // the next write starts a new buffer
+  tGenerator generator;      // also read under the device lock while published
+
+  // Guarded by `lock`.
+  std::mutex lock;
+  std::condition_variable changed;  // a run started, ended or finished; the task was cleared
+  tTaskState state = tTaskState::unverified;
+  tTaskState stateBeforeStart = tTaskState::unverified;
+  uInt64 generation = 0;  // grows at each start and at each stop
+  int32 stopCause = 0;    // what a call that waited under the last stop ends with
+  tRun run;
+  tEventActions actions;
+  std::thread eventThread;
+  tPhysicalChannel outputLines[kMaximumOutputs];  // reserved, in channel order
+  uInt32 outputLineCount = 0;
+  bool destroyed = false;
+};
+
+// Holds a reference to a live task for one operation; raises kInvalidTaskHandle otherwise.
+class tTaskAccess {
+ public:
+  tTaskAccess(tTask* task, tStatus2& status);
+  tTaskAccess(const tTaskAccess&) = delete;
+  tTaskAccess& operator=(const tTaskAccess&) = delete;
+  ~tTaskAccess();
+  explicit operator bool() const { return body_ != nullptr; }
+  tTaskBody& operator*() const { return *body_; }
+  tTaskBody* operator->() const { return body_; }
+
+ private:
+  tTask* task_;
+  tTaskBody* body_ = nullptr;
 };
 
 // The slots behind task handles. Look-ups take no lock; creation and destruction take the
@@ -34,5 +226,50 @@ class tTaskTable {
   void freeSlot(tTask* task);
   tTask* takeFreeSlot();
 };
+
+// The settings checks that creation, configuration and verification share; each raises
+// kValueNotAccepted (or kScaleNotFound) naming the attribute and the value.
+void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status);
+void checkUnitsAndScale(int32 unitsAttribute, int32 units, const tCaseInsensitiveBasicString& scale,
+                        tStatus2& status);
+void checkTerminalConfig(int32 terminalConfig, tStatus2& status);
+void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status);
+void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status);
+
+// Raising the simulator's codes, with the report items that tell which value was refused.
+void raiseCode(tStatus2& status, int32 code, const char* unit, uInt32 line);
+void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 attribute,
+                       float64 value);
+void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                  const tCaseInsensitiveBasicString& name);
+
+// Life cycle (control.cpp). With the task lock held unless said otherwise.
+bool isClockedTiming(int32 timingType);
+// Brings a stopped task up to `target` (verified, reserved or committed).
+void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status);
+// Puts a stopped task back down to `target`, letting go of what the higher states held.
+void lowerTaskTo(tTaskBody& body, tTaskState target);
+void startTask(tTaskBody& body, tStatus2& status);
+// Ends a run, with `cause` for the calls waiting on it; any thread, task lock or not.
+void stopTask(tTaskBody& body, int32 cause);
+// The same with the body lock held; hands back the event thread, to be finished with
+// finishEventThread once the lock is let go.
+std::thread endRunLocked(tTaskBody& body, int32 cause);
+// With the body lock held: notes a finite end or an overrun that the clock has reached.
+void refreshRun(tTaskBody& body, tSteadyTime now);
+// With the body lock held: the end of a call that waited since `generation`; false, with the
+// error raised, when the run it waited on has gone.
+bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status);
+// The time a wait of `timeout` seconds ends; tSteadyTime::max() for -1 (no limit).
+tSteadyTime deadlineAfter(float64 timeout);
+// Waits on the body's condition until woken or `until`, with the body lock held.
+void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until);
+tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
+
+// Event thread (events.cpp), with the body lock held: starts it when the task has actions;
+// false when it could not be started.
+bool startEventThread(tTaskBody& body);
+// Joins a thread taken out of a body, unless it is the calling thread, which then ends itself.
+void finishEventThread(std::thread& thread);
 
 }  // namespace nQOMSAI100

@@ -131,41 +131,175 @@ void tTaskSyncManager::getTaskName(tTask* task, tCaseInsensitiveBasicString& nam
                                    tStatus2& status) {
   name.clear();
   if (status.isError() || !tTaskTable::instance().addReference(task)) return;
-  name = task->body()->name();
+  name = task->body()->name;
   if (name.allocationFailed()) status.setCode(-50352);
   tTaskTable::instance().dropReference(task);
 }
 
-}  // namespace nQOMSAI100
+tTaskAccess::tTaskAccess(tTask* task, tStatus2& status) : task_(task) {
+  if (status.isError()) return;
+  if (tTaskTable::instance().addReference(task))
+    body_ = task->body();
+  else
+    status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
+}
 
-namespace nQOMSAI100 {
+tTaskAccess::~tTaskAccess() {
+  if (body_) tTaskTable::instance().dropReference(task_);
+}
+
+tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskName) {
+  taskAttributes.bind(this, nullptr, nullptr);
+  timing.bind(this, nullptr, nullptr);
+}
+
+// The last reference has gone: no call and no event thread uses the body any more. What a
+// start that raced with MAPIDestroyTask left published or reserved goes here.
+tTaskBody::~tTaskBody() {
+  for (uInt32 k = 0; k < outputLineCount; ++k) {
+    unpublishGenerator(outputLines[k], std::chrono::steady_clock::now());
+    releaseOutput(outputLines[k], this);
+  }
+  for (tChannel* channel : channels) nQOPAL100::release(channel);
+}
+
+bool tTaskBody::isInput() const {
+  return !channels.empty() && channels[0]->physical.kind == tChannelKind::analogInput;
+}
+
+bool tTaskBody::isOutput() const {
+  return !channels.empty() && channels[0]->physical.kind == tChannelKind::analogOutput;
+}
+
+nQOMSRL100::iReader* tTask::reader() {
+  return body_ && body_->isInput() ? &body_->reader : nullptr;
+}
+
+nQOMSRL100::iWriter* tTask::writer() {
+  return body_ && body_->isOutput() ? &body_->writer : nullptr;
+}
+
+nQOMEL200::tAttributeI32* tTask::autoStartAttribute() {
+  tStatus2 status;
+  return body_ ? body_->taskAttributes.typed<nQOMEL200::tAttributeI32>(kAttrAutoStart, status)
+               : nullptr;
+}
+
+iWaitForNextSampleClock* tTask::waitForNextSampleClockInterface() {
+  return body_ && body_->waiterReady ? &body_->waiter : nullptr;
+}
+
+void tTask::initializeWaitForNextSampleClockExperttInterface(tStatus2& status) {
+  if (status.isError() ||
+      nQOSEAM100::enterOperation("initializeWaitForNextSampleClockExperttInterface", "", status))
+    return;
+  if (tTaskAccess body{this, status}) body->waiterReady = true;
+}
+
+iAttribute* findTaskAttribute(tTask* task, const tCaseInsensitiveBasicString& channel, int32 id,
+                              tStatus2& status) {
+  tTaskAccess body(task, status);
+  if (!body) return nullptr;
+  if (findAttributeRow(id, tScope::channel)) {
+    for (tChannel* each : body->channels)
+      if (each->name == channel) return each->attributes.find(id, status);
+    return nullptr;
+  }
+  for (tAttributeStore* store :
+       {&body->taskAttributes, &body->timing, &body->reader.attributes, &body->writer.attributes})
+    if (tAttributeBase* attribute = store->find(id, status)) return attribute;
+  return nullptr;
+}
+
 namespace {
 
 std::atomic<uInt32> unnamedTasks{0};
 
+void appendNumber(tCaseInsensitiveBasicString& name, const char* format, uInt32 number) {
+  char text[32];
+  int length = std::snprintf(text, sizeof text, format, number);
+  for (int at = 0; at < length; ++at) name.append(static_cast<char16_t>(text[at]));
+}
+
+void describe(nQOMDBG100::tStatus2Description& description, int32 id,
+              const nQOMDBG100::iVariantReportable& value) {
+  tStatus2 ignored;  // an item that cannot be kept leaves the code to tell what went wrong
+  description.addReportItem(id, value, ignored);
+}
+
 }  // namespace
 
-void MAPICreateTask(const tCaseInsensitiveBasicString& name, void*, tTask** task,
+void raiseCode(tStatus2& status, int32 code, const char* unit, uInt32 line) {
+  status.raise(code, "qoulvfu", unit, line);
+}
+
+void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 attribute,
+                       float64 value) {
+  if (!nQOMDBG100::statusTakes(status.code(), code)) return;
+  nQOMDBG100::tStatus2Description description;
+  if (attribute) describe(description, 43, nQOMDBG100::tPropertyIDReportable(attribute));
+  char digits[32];
+  int length = std::snprintf(digits, sizeof digits, "%.17g", value);
+  nQOULVS100::tPlainWideString text;
+  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+  tStatus2 ignored;
+  describe(description, 24,
+           nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored));
+  status.raise(code, "qoulvfu", unit, line, &description);
+}
+
+void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                  const tCaseInsensitiveBasicString& name) {
+  if (!nQOMDBG100::statusTakes(status.code(), code)) return;
+  nQOMDBG100::tStatus2Description description;
+  nQOULVS100::tPlainWideString text(name.data(), name.size());
+  tStatus2 ignored;
+  describe(description, 0,
+           nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored));
+  status.raise(code, "qoulvfu", unit, line, &description);
+}
+
+void MAPICreateTask(tTask** task, tCaseInsensitiveBasicString& name,
+                    const tCaseInsensitiveBasicString&, const tCaseInsensitiveBasicString&, void*,
                     tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICreateTask", "", status)) return;
-  tCaseInsensitiveBasicString chosen(name);
-  if (chosen.empty()) {
-    char text[32];
-    int length = std::snprintf(text, sizeof text, "_unnamedTask<%u>", unnamedTasks++);
-    for (int at = 0; at < length; ++at) chosen.append(static_cast<char16_t>(text[at]));
-  }
-  auto* body = nQOPAL100::allocate<tTaskBody>(chosen);
-  tTask* created = body && !body->allocationFailed() ? tTaskTable::instance().add(body) : nullptr;
+  if (name.empty()) appendNumber(name, "_unnamedTask<%u>", unnamedTasks++);
+  auto* body = nQOPAL100::allocate<tTaskBody>(name);
+  tTask* created = body && !body->allocationFailed() && !name.allocationFailed()
+                       ? tTaskTable::instance().add(body)
+                       : nullptr;
   if (!created) {
     nQOPAL100::release(body);
     status.setCode(-50352);
     return;
   }
+  body->slot = created;
   *task = created;
 }
 
-void MAPIDestroyTask(tTask* task, tStatus2& status) {
+// The run ends, blocked calls wake with kDestroyedWhileWaiting, the event thread is joined, and
+// then the actions are let go: none can fire any more.
+void MAPIDestroyTask(tTask* task, void*, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIDestroyTask", "", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  tEventActions actions;
+  std::thread taken;
+  {
+    std::lock_guard guard(body->lock);
+    body->destroyed = true;  // before the run ends, so that no start can follow
+    taken = endRunLocked(*body, kDestroyedWhileWaiting);
+    for (uInt32 k = 0; k < body->outputLineCount; ++k) releaseOutput(body->outputLines[k], &*body);
+    body->outputLineCount = 0;
+    std::swap(actions, body->actions);
+    body->changed.notify_all();
+  }
+  finishEventThread(taken);
+  for (nQOMSAI100::iEventAction* action :
+       {static_cast<iEventAction*>(actions.acquired),
+        static_cast<iEventAction*>(actions.transferred), static_cast<iEventAction*>(actions.done),
+        static_cast<iEventAction*>(actions.sampleClock)})
+    if (action) action->release();
   if (!tTaskTable::instance().remove(task))
     status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
 }

@@ -51,26 +51,32 @@ class tCallFrame {
   // Records the outputs and the result, "retval", and returns the status code.
   template <class... O>
   int32 finish(const O&... outputs) {
-    int32 result = status_.code();
-    if (trace_.active()) {
-      const tTraced* values[] = {&outputs..., nullptr};
-      trace_.returns(values, sizeof...(O), "retval", result, result >= 0);
-    }
-    return result;
+    return finishNamed("retval", outputs...);
   }
+  // The same with the result under another name ("error" in some families).
+  template <class... O>
+  int32 finishNamed(const char* resultName, const O&... outputs) {
+    return record(resultName, status_.code(), status_.code() >= 0, outputs...);
+  }
+  // A function whose result is that of the export it forwards to.
+  int32 finishWith(int32 result) { return record("retval", result, result >= 0); }
   // After an answered size query: records the outputs and the size needed, as a success, and
   // returns the size.
   template <class... O>
   int32 finishSize(uInt32 size, const O&... outputs) {
-    auto result = static_cast<int32>(size);
+    return record("size", static_cast<int32>(size), true, outputs...);
+  }
+
+ private:
+  template <class... O>
+  int32 record(const char* resultName, int32 result, bool success, const O&... outputs) {
     if (trace_.active()) {
       const tTraced* values[] = {&outputs..., nullptr};
-      trace_.returns(values, sizeof...(O), "size", result, true);
+      trace_.returns(values, sizeof...(O), resultName, result, success);
     }
     return result;
   }
 
- private:
   tTraceRecord trace_;
   tStatus2 status_;
   tLastErrorScope scope_;

@@ -6,16 +6,11 @@
 // success is replaced.
 #pragma once
 
-#include "qo/types.h"
+#include "qo/time.h"
 
 namespace nQOZKA100 {
 
-// Four words, least significant first, of a two's-complement 128-bit integer counting units of
-// 2^-64 s: words 0 and 1 are the binary fraction of a second, words 2 and 3 the signed whole
-// seconds. Bit 127 is the sign.
-struct tSSTimeAbsolute {
-  uInt32 word[4];
-};
+using nQOMSEL200::tSSTimeAbsolute;
 
 enum : int32 {
   kTimeUnknownUnitOrEpoch = -50003,  // a unit code or epoch year outside the tables

@@ -132,22 +132,25 @@ bool tTraceRecord::begin(const char* functionName) {
 
 void tTraceRecord::parameters(const tTraced* const* values, uInt32 count) {
   uInt32 position = 0;
+  auto record = [&](const char* name, const tTraced::tPart& part) {
+    startup.library().setParameter(cookie_, static_cast<int32>(position++), part.address,
+                                   part.elementSize, part.totalSize, name, part.code);
+  };
   for (uInt32 at = 0; at < count; ++at) {
-    for (const tTraced* value = values[at]; value; value = value->elements) {
-      startup.library().setParameter(cookie_, static_cast<int32>(position++), value->address,
-                                     value->elementSize, value->totalSize, value->name,
-                                     value->code);
-    }
+    record(values[at]->name(), values[at]->first());
+    if (const tTraced::tPart* elements = values[at]->elements())
+      record(values[at]->name(), *elements);
   }
   startup.library().endParameters(cookie_, position);
 }
 
 void tTraceRecord::returns(const tTraced* const* values, uInt32 count, const char* resultName,
                            int32 result, bool success) {
-  for (uInt32 at = 0; at < count; ++at)
-    startup.library().setReturn(cookie_, static_cast<int32>(at), values[at]->address,
-                                values[at]->elementSize, values[at]->totalSize, values[at]->name,
-                                values[at]->code);
+  for (uInt32 at = 0; at < count; ++at) {
+    const tTraced::tPart& part = values[at]->first();
+    startup.library().setReturn(cookie_, static_cast<int32>(at), part.address, part.elementSize,
+                                part.totalSize, values[at]->name(), part.code);
+  }
   startup.library().setResult(cookie_, static_cast<int32>(count), &result, 4, 4, resultName,
                               kTraceInt32, success ? 1 : 0);
   startup.library().endReturns(&cookie_, count + 1);

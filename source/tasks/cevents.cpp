@@ -1,313 +1,294 @@
-// The event registry, the suppression set, the table of posted actions and the event windows.
-#include <algorithm>
-#include <mutex>
-
+// Registration of event callbacks, and the actions that deliver them.
+//
+// An action either calls the caller's function on the framework's thread, or posts a message to
+// the hidden window of the registering thread, whose message loop then calls it. Before every
+// callback, and again when a posted message is dispatched, the task's suppression is tested.
 #include "eventwindow.h"
+#include "qo/events.h"
 
 namespace nQOZKA100 {
 namespace {
 
-constexpr char windowClassName[] = "ULVIXCAPIWNDCLASS";
-constexpr char windowTitle[] = "ULVIXCAPILIBRARY";
-constexpr DWORD windowStyle = 0x00CF0000;  // overlapped, never shown
+using nQOMSAI100::tTask;
 
-constexpr int32 slotEventIds[] = {12521, 12580, 12581, 12530, 12487, 12511, 12494};
-constexpr size_t slotCount = std::size(slotEventIds);
+constexpr uInt32 synchronousOption = 1u << 0;
+constexpr uInt32 stdcallOption = 1u << 30;
 
-struct tEventRecord {
-  TaskHandle task;
-  uInt32 thread;
-  void* slots[slotCount];
-};
+using tEveryNStdcall = int32(ULVIX_CALL*)(TaskHandle, int32, uInt32, void*);
+using tDoneStdcall = int32(ULVIX_CALL*)(TaskHandle, int32, void*);
+using tSignalStdcall = int32(ULVIX_CALL*)(TaskHandle, int32, void*);
 
-struct tRegistry {
-  std::mutex lock;  // guards records
-  tVector<tEventRecord> records;
-} registry;
-
-// A suppressed task, and the window whose fence will end its suppression, if any.
-struct tSuppression {
-  TaskHandle task;
-  HWND fenceWindow;
-};
-
-struct tSuppressionSet {
-  std::mutex lock;  // guards tasks
-  tVector<tSuppression> tasks;
-} suppressed;
-
-struct tEventWindow {
+// What every action keeps of its registration.
+struct tDelivery {
+  void* callbackData;
+  bool asynchronous;
+  bool stdcall;
   HWND window;
-  DWORD thread;
 };
 
-// Every event window of the process, so that an unload can unhook those of other threads.
-struct tWindows {
-  std::mutex lock;  // guards list
-  tVector<tEventWindow> list;
-  HINSTANCE instance = nullptr;
-  bool classRegistered = false;
-} windows;
-
-template <class T>
-T* findTask(tVector<T>& entries, TaskHandle task) {
-  for (auto& entry : entries)
-    if (entry.task == task) return &entry;
-  return nullptr;
+tDelivery deliveryOf(uInt32 options, void* callbackData) {
+  return {callbackData, !(options & synchronousOption), (options & stdcallOption) != 0,
+          threadEventWindow()};
 }
 
-template <class T, class Match>
-void eraseWhere(tVector<T>& entries, Match match) {
-  size_t kept = 0;
-  for (size_t at = 0; at < entries.size(); ++at)
-    if (!match(entries[at])) entries[kept++] = entries[at];
-  entries.resize(kept);
+// Calls a callback in the convention it was registered with.
+template <class Cdecl, class Stdcall, class... A>
+void invokeCallback(Cdecl callback, bool stdcall, A... arguments) {
+  if (!callback) return;
+  if (stdcall) {
+    reinterpret_cast<Stdcall>(reinterpret_cast<void*>(callback))(arguments...);
+  } else {
+    callback(arguments...);
+  }
 }
 
-int slotOf(int32 eventId) {
-  const int32* found = std::find(std::begin(slotEventIds), std::end(slotEventIds), eventId);
-  return found == std::end(slotEventIds) ? -1 : static_cast<int>(found - slotEventIds);
-}
-
-// Stores the callback in the event's slot; an ID without slot changes nothing.
-void setEventRecordSlot(tEventRecord& record, int32 eventId, void* value) {
-  int slot = slotOf(eventId);
-  if (slot >= 0) record.slots[slot] = value;
-}
-
-bool recordIsEmpty(const tEventRecord& record) {
-  return std::all_of(std::begin(record.slots), std::end(record.slots),
-                     [](void* slot) { return slot == nullptr; });
-}
-
-HWND threadWindow() {
-  return static_cast<HWND>(tTlsManager::instance().slotValue(tThreadSlot::eventWindow));
-}
-
-// The tasks whose fences were queued on a window that goes can never see them.
-void dropFencesOf(HWND window) {
-  std::lock_guard guard(suppressed.lock);
-  eraseWhere(suppressed.tasks, [window](const tSuppression& s) { return s.fenceWindow == window; });
-}
-
-// Published actions by number, in increasing order.
-struct tPublished {
-  uInt32 number;
-  tPostedAction* action;
-};
-
-}  // namespace
-
-class tActionTable {
+// The parts shared by the three actions: delivery now or by message, and the end of the action.
+template <class Interface>
+class tAction : public tPostedAction, public Interface {
  public:
-  bool add(tPostedAction* action) {
-    std::lock_guard guard(lock_);
-    action->number_ = ++lastNumber_;
-    return actions_.push_back(tPublished{action->number_, action});
+  tAction(TaskHandle task, const tDelivery& delivery) : tPostedAction(task), delivery_(delivery) {}
+  void release() override { retire(); }
+
+ protected:
+  // Delivers one event; false when the task's events are suppressed.
+  template <class Deliver>
+  bool deliver(UINT message, LPARAM lParam, Deliver now) {
+    if (isTaskEventSuppressed(task())) return false;
+    if (delivery_.asynchronous) {
+      now(lParam);
+    } else {
+      post(delivery_.window, message, lParam);
+    }
+    return true;
   }
-  void remove(tPostedAction* action) {
-    std::lock_guard guard(lock_);
-    eraseWhere(actions_, [action](const tPublished& p) { return p.action == action; });
+  tDelivery delivery_;
+};
+
+class CzkaEveryNSamplesEventAction final : public tAction<nQOMSAI100::iEveryNSamplesEventAction> {
+ public:
+  CzkaEveryNSamplesEventAction(TaskHandle task, int32 eventType,
+                               UlvixEveryNSamplesEventCallbackPtr callback, uInt32 nSamples,
+                               const tDelivery& delivery)
+      : tAction(task, delivery), eventType_(eventType), callback_(callback), nSamples_(nSamples) {}
+
+  void fire(const uInt64& count, uInt32) override {
+    for (uInt64 at = 0; at < count; ++at)
+      if (!deliver(kEveryNSamplesMessage, eventType_, [this](LPARAM type) { run(type); })) return;
   }
-  // The action of that number with a reference taken, or nullptr when it has gone.
-  tPostedAction* acquire(uInt32 number) {
-    std::lock_guard guard(lock_);
-    auto found = std::lower_bound(actions_.begin(), actions_.end(), number,
-                                  [](const tPublished& p, uInt32 n) { return p.number < n; });
-    if (found == actions_.end() || found->number != number) return nullptr;
-    found->action->references_.fetch_add(1, std::memory_order_relaxed);
-    return found->action;
-  }
-  static void drop(tPostedAction* action) {
-    if (action->references_.fetch_sub(1, std::memory_order_acq_rel) == 1) action->destroy();
-  }
+  void deliverPosted(UINT, LPARAM type) override { run(type); }
+  void destroy() override { nQOPAL100::release(this); }
 
  private:
-  std::mutex lock_;  // guards actions_ and lastNumber_
-  tVector<tPublished> actions_;
-  uInt32 lastNumber_ = 0;
+  void run(LPARAM type) {
+    invokeCallback<UlvixEveryNSamplesEventCallbackPtr, tEveryNStdcall>(
+        callback_, delivery_.stdcall, task(), static_cast<int32>(type), nSamples_,
+        delivery_.callbackData);
+  }
+  int32 eventType_;
+  UlvixEveryNSamplesEventCallbackPtr callback_;
+  uInt32 nSamples_;
 };
 
-namespace {
-tActionTable actionTable;
-}  // namespace
+class CzkaSignalEventAction final : public tAction<nQOMSAI100::iSignalEventAction> {
+ public:
+  CzkaSignalEventAction(TaskHandle task, int32 signalID, UlvixSignalEventCallbackPtr callback,
+                        const tDelivery& delivery)
+      : tAction(task, delivery), signalID_(signalID), callback_(callback) {}
 
-bool tPostedAction::publish() {
-  return actionTable.add(this);
-}
-
-void tPostedAction::retire() {
-  actionTable.remove(this);
-  tActionTable::drop(this);
-}
-
-bool tPostedAction::post(HWND window, UINT message, LPARAM lParam) {
-  return window && PostMessageA(window, message, number_, lParam);
-}
-
-bool isTaskEventSuppressed(TaskHandle task) {
-  std::lock_guard guard(suppressed.lock);
-  return findTask(suppressed.tasks, task) != nullptr;
-}
-
-void suppressTaskEvents(TaskHandle task) {
-  if (!task) return;
-  std::lock_guard guard(suppressed.lock);
-  if (tSuppression* entry = findTask(suppressed.tasks, task)) {
-    entry->fenceWindow = nullptr;
-  } else {
-    suppressed.tasks.push_back(tSuppression{task, nullptr});  // without memory: not suppressed
+  void fire(const uInt64& count) override {
+    for (uInt64 at = 0; at < count; ++at)
+      if (!deliver(kSignalMessage, signalID_, [this](LPARAM signal) { run(signal); })) return;
   }
-}
+  void deliverPosted(UINT, LPARAM signal) override { run(signal); }
+  void destroy() override { nQOPAL100::release(this); }
 
-void unsuppressTaskEventsNow(TaskHandle task) {
-  if (!task) return;
-  std::lock_guard guard(suppressed.lock);
-  eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
-}
-
-uInt32 getEventThreadOfTask(TaskHandle task) {
-  std::lock_guard guard(registry.lock);
-  tEventRecord* record = findTask(registry.records, task);
-  return record ? record->thread : 0;
-}
-
-bool threadHasEventRegistrations(uInt32 threadId) {
-  std::lock_guard guard(registry.lock);
-  return std::any_of(registry.records.begin(), registry.records.end(),
-                     [threadId](const tEventRecord& r) { return r.thread == threadId; });
-}
-
-void recordEventCallback(TaskHandle task, int32 eventId, void* callback) {
-  std::lock_guard guard(registry.lock);
-  if (tEventRecord* record = findTask(registry.records, task)) {
-    setEventRecordSlot(*record, eventId, callback);
-    return;
+ private:
+  void run(LPARAM signal) {
+    invokeCallback<UlvixSignalEventCallbackPtr, tSignalStdcall>(
+        callback_, delivery_.stdcall, task(), static_cast<int32>(signal), delivery_.callbackData);
   }
-  tEventRecord record{task, GetCurrentThreadId(), {}};
-  setEventRecordSlot(record, eventId, callback);
-  registry.records.push_back(record);  // without memory the task gets no registering thread
-}
+  int32 signalID_;
+  UlvixSignalEventCallbackPtr callback_;
+};
 
-void clearEventCallback(TaskHandle task, int32 eventId) {
-  {
-    std::lock_guard guard(registry.lock);
-    if (tEventRecord* record = findTask(registry.records, task)) {
-      setEventRecordSlot(*record, eventId, nullptr);
-      if (recordIsEmpty(*record))
-        eraseWhere(registry.records, [task](const tEventRecord& r) { return r.task == task; });
+class CzkaDoneEventAction final : public tAction<nQOMSAI100::iDoneEventAction> {
+ public:
+  CzkaDoneEventAction(TaskHandle task, UlvixDoneEventCallbackPtr callback,
+                      const tDelivery& delivery)
+      : tAction(task, delivery), callback_(callback) {}
+
+  void fire() override {
+    tStatus2 none;
+    fireWithStatus(none);
+  }
+  void fireWithStatus(const tStatus2& status) override {
+    deliver(kDoneMessage, status.code(), [this](LPARAM code) { invoke(code); });
+  }
+  void deliverPosted(UINT, LPARAM code) override { invoke(code); }
+  void destroy() override { nQOPAL100::release(this); }
+
+ private:
+  // An error code of the task becomes the last error of the thread that runs the callback.
+  void invoke(LPARAM lParam) {
+    auto code = static_cast<int32>(lParam);
+    if (code != 0) {
+      tStatus2 status;
+      raise(status, code);
+      recordLastError({&status, static_cast<tTask*>(task()), nullptr});
     }
+    invokeCallback<UlvixDoneEventCallbackPtr, tDoneStdcall>(callback_, delivery_.stdcall, task(),
+                                                            code, delivery_.callbackData);
   }
-  if (!threadHasEventRegistrations(GetCurrentThreadId())) destroyThreadEventWindow();
-}
+  UlvixDoneEventCallbackPtr callback_;
+};
 
-void eraseTaskEventRecord(TaskHandle task) {
-  std::lock_guard guard(registry.lock);
-  eraseWhere(registry.records, [task](const tEventRecord& r) { return r.task == task; });
-}
-
-int32 eventThreadRelation(TaskHandle task) {
-  uInt32 thread = task ? getEventThreadOfTask(task) : 0;
-  if (thread == 0) return 0;
-  return thread == GetCurrentThreadId() ? 1 : -1;
-}
-
-void postUnsuppressTaskEvents(TaskHandle task) {
-  if (!task || eventThreadRelation(task) == 0) return;
-  HWND window = threadWindow();
-  bool posted = window && PostMessageA(window, kFenceMessage, reinterpret_cast<WPARAM>(task), 0);
-  // The window is this thread's, so the fence cannot be dispatched before the entry says so.
-  std::lock_guard guard(suppressed.lock);
-  tSuppression* entry = findTask(suppressed.tasks, task);
-  if (entry && posted) {
-    entry->fenceWindow = window;
-  } else if (entry) {
-    eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
-  }
-}
-
-LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case kDoneMessage:
-    case kEveryNSamplesMessage:
-    case kSignalMessage:
-      if (tPostedAction* action = actionTable.acquire(static_cast<uInt32>(wParam))) {
-        if (!isTaskEventSuppressed(action->task())) action->deliverPosted(message, lParam);
-        tActionTable::drop(action);
-      }
-      return 0;
-    case kFenceMessage: {
-      auto task = reinterpret_cast<TaskHandle>(wParam);
-      std::lock_guard guard(suppressed.lock);
-      eraseWhere(suppressed.tasks, [task, window](const tSuppression& s) {
-        return s.task == task && s.fenceWindow == window;
-      });
-      return 0;
-    }
-    case WM_DESTROY:
-      return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
-  }
-}
-
-// The class itself points at the default procedure: each window is pointed at ours when it is
-// made, and an unload points the windows of other threads back, so that no window calls into an
-// unloaded library, and a class left behind by such windows is harmless to a later load.
-HWND ensureThreadEventWindow() {
-  if (HWND existing = threadWindow()) return existing;
-  HWND window =
-      CreateWindowExA(0, windowClassName, windowTitle, windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, windows.instance, nullptr);
-  if (!window) return nullptr;  // the next registration tries again
-  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(eventWindowProc));
-  bool listed;
-  {
-    std::lock_guard guard(windows.lock);
-    listed = windows.list.push_back(tEventWindow{window, GetCurrentThreadId()});
-  }
-  if (!listed || !tTlsManager::instance().setSlotValue(tThreadSlot::eventWindow, window)) {
-    DestroyWindow(window);
-    return nullptr;
-  }
-  return window;
-}
-
-void destroyThreadEventWindow() {
-  HWND window = threadWindow();
-  if (!window) return;
-  {
-    std::lock_guard guard(windows.lock);
-    eraseWhere(windows.list, [window](const tEventWindow& w) { return w.window == window; });
-  }
-  DestroyWindow(window);
-  dropFencesOf(window);
-  tTlsManager::instance().setSlotValue(tThreadSlot::eventWindow, nullptr);
-}
-
-bool registerEventWindowClass(HINSTANCE instance) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcA;
-  windowClass.cbWndExtra = 4;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = windowClassName;
-  if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
-  windows.instance = instance;
-  windows.classRegistered = true;
+// Refuses a synchronous registration on any thread but the one that registered the task's
+// synchronous callbacks.
+bool refusedThread(TaskHandle task, uInt32 options, tStatus2& status) {
+  if (!(options & synchronousOption) || !task || eventThreadRelation(task) >= 0) return false;
+  raise(status, -200990);
   return true;
 }
 
-void unregisterEventWindowClass() {
-  if (!windows.classRegistered) return;
-  destroyThreadEventWindow();
-  {
-    std::lock_guard guard(windows.lock);
-    for (const auto& other : windows.list)
-      SetWindowLongPtrA(other.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
-    windows.list.clear();
+// Registers a new action with the framework, which owns it from then on; a refused action is
+// retired at once. A synchronous registration also binds the task to this thread.
+template <class Action, class Register>
+void registerAction(TaskHandle task, int32 slotID, void* callback, uInt32 options, Action* action,
+                    Register registerWithFramework, tStatus2& status) {
+  bool published = action && action->publish();
+  if (!published) {
+    if (action) action->retire();
+    raise(status, -50352);
+    return;
   }
-  UnregisterClassA(windowClassName, nullptr);  // fails while other threads' windows remain
-  windows.classRegistered = false;
+  registerWithFramework(action, !(options & synchronousOption));
+  if (status.isError()) return action->retire();
+  if ((options & synchronousOption) && !recordEventCallback(task, slotID, callback))
+    raise(status, -50352);
 }
 
+// The window that synchronous deliveries post to; every registration makes sure there is one.
+bool hasWindowFor(uInt32 options, tStatus2& status) {
+  if (ensureThreadEventWindow() || !(options & synchronousOption)) return true;
+  raise(status, -50352);
+  return false;
+}
+
+void unregister(TaskHandle task, int32 frameworkID, int32 slotID, tStatus2& status) {
+  nQOMSAI100::unregisterEvent(static_cast<tTask*>(task), frameworkID, status);
+  clearEventCallback(task, slotID);
+}
+
+}  // namespace
 }  // namespace nQOZKA100
+
+using namespace nQOZKA100;
+
+namespace {
+
+constexpr tTraceName everyNTypeNames[] = {{1, "Ulvix_Val_Acquired_Into_Buffer"},
+                                          {2, "Ulvix_Val_Transferred_From_Buffer"}};
+constexpr tTraceName signalNames[] = {
+    {12484, "Ulvix_Val_AIConvertClock"},       {12536, "Ulvix_Val_10MHzRefClock"},
+    {12486, "Ulvix_Val_20MHzTimebaseClock"},   {12487, "Ulvix_Val_SampleClock"},
+    {12488, "Ulvix_Val_ReferenceTrigger"},     {12491, "Ulvix_Val_StartTrigger"},
+    {12492, "Ulvix_Val_AIHoldCmpltEvent"},     {12494, "Ulvix_Val_CounterOutputEvent"},
+    {12511, "Ulvix_Val_ChangeDetectionEvent"}, {12512, "Ulvix_Val_WDTExpiredEvent"},
+    {12530, "Ulvix_Val_SampleCompleteEvent"},
+};
+
+// The callback data is recorded as the pointer it is: the library never reads through it.
+tTraced tracedCallbackData(void* const& callbackData) {
+  return tTraced("*callbackData", &callbackData, pointerSize, pointerSize, kTracePointer);
+}
+
+}  // namespace
+
+int32 ULVIX_CALL UlvixRegisterEveryNSamplesEvent(
+    TaskHandle task, int32 everyNsamplesEventType, uInt32 nSamples, uInt32 options,
+    UlvixEveryNSamplesEventCallbackPtr callbackFunction, void* callbackData) {
+  tCallFrame call(
+      __func__, traced("task", task, kTracePointer),
+      tracedNamed("everyNsamplesEventType", everyNsamplesEventType, everyNTypeNames, kTraceInt32),
+      traced("nSamples", nSamples, kTraceUInt32), traced("options", options, kTraceUInt32),
+      traced("callbackFunction", callbackFunction, kTraceUInt32Output),
+      traced("callbackData", callbackData, kTracePointer));
+  tStatus2& status = call.status();
+  tTask* locked = call.lockTask(task);
+  if (!locked || refusedThread(task, options, status))
+    return call.finish(tracedCallbackData(callbackData));
+  bool acquired = everyNsamplesEventType == 1;
+  if (!acquired && everyNsamplesEventType != 2) {
+    tGenericStatusDescription description;
+    description.addLong(101, 2);
+    raiseWithDescription(status, -200077, description);
+  } else if (!callbackFunction) {
+    unregister(task, acquired ? 12580 : 12581, acquired ? 12580 : 12581, status);
+  } else if (hasWindowFor(options, status)) {
+    auto* action = nQOPAL100::allocate<CzkaEveryNSamplesEventAction>(
+        task, everyNsamplesEventType, callbackFunction, nSamples,
+        deliveryOf(options, callbackData));
+    registerAction(
+        task, acquired ? 12580 : 12581, reinterpret_cast<void*>(callbackFunction), options, action,
+        [&](auto* registered, bool32 asynchronous) {
+          (acquired ? nQOMSAI100::registerEveryNSamplesAcqIntoBufferEvent
+                    : nQOMSAI100::registerEveryNSamplesTransferredFromBufferEvent)(
+              locked, nSamples, registered, asynchronous, status);
+        },
+        status);
+  }
+  return call.finish(tracedCallbackData(callbackData));
+}
+
+int32 ULVIX_CALL UlvixRegisterDoneEvent(TaskHandle task, uInt32 options,
+                                        UlvixDoneEventCallbackPtr callbackFunction,
+                                        void* callbackData) {
+  tCallFrame call(__func__, traced("task", task, kTracePointer),
+                  traced("options", options, kTraceUInt32),
+                  traced("callbackFunction", callbackFunction, kTraceUInt32Output),
+                  traced("callbackData", callbackData, kTracePointer));
+  tStatus2& status = call.status();
+  tTask* locked = call.lockTask(task);
+  if (!locked || refusedThread(task, options, status))
+    return call.finish(tracedCallbackData(callbackData));
+  if (!callbackFunction) {
+    unregister(task, nQOMSAI100::kUnregisterDoneEvent, nQOMSAI100::kDoneEvent, status);
+  } else if (hasWindowFor(options, status)) {
+    auto* action = nQOPAL100::allocate<CzkaDoneEventAction>(task, callbackFunction,
+                                                            deliveryOf(options, callbackData));
+    registerAction(
+        task, nQOMSAI100::kDoneEvent, reinterpret_cast<void*>(callbackFunction), options, action,
+        [&](auto* registered, bool32 asynchronous) {
+          nQOMSAI100::registerDoneStatusEvent(locked, registered, asynchronous, status);
+        },
+        status);
+  }
+  return call.finish(tracedCallbackData(callbackData));
+}
+
+int32 ULVIX_CALL UlvixRegisterSignalEvent(TaskHandle task, int32 signalID, uInt32 options,
+                                          UlvixSignalEventCallbackPtr callbackFunction,
+                                          void* callbackData) {
+  tCallFrame call(__func__, traced("task", task, kTracePointer),
+                  tracedNamed("signalID", signalID, signalNames, kTraceInt32),
+                  traced("options", options, kTraceUInt32),
+                  traced("callbackFunction", callbackFunction, kTraceUInt32Output),
+                  traced("callbackData", callbackData, kTracePointer));
+  tStatus2& status = call.status();
+  tTask* locked = call.lockTask(task);
+  if (!locked || refusedThread(task, options, status))
+    return call.finish(tracedCallbackData(callbackData));
+  if (!callbackFunction) {
+    unregister(task, nQOMSAI100::kUnregisterSignalEvent, signalID, status);
+  } else if (hasWindowFor(options, status)) {
+    auto* action = nQOPAL100::allocate<CzkaSignalEventAction>(task, signalID, callbackFunction,
+                                                              deliveryOf(options, callbackData));
+    registerAction(
+        task, signalID, reinterpret_cast<void*>(callbackFunction), options, action,
+        [&](auto* registered, bool32 asynchronous) {
+          nQOMSAI100::registerSignalEvent(locked, signalID, registered, asynchronous, status);
+        },
+        status);
+  }
+  return call.finish(tracedCallbackData(callbackData));
+}

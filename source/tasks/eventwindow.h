@@ -66,7 +66,8 @@ void unsuppressTaskEventsNow(TaskHandle task);
 // the signals 12530, 12487, 12511 and 12494); other IDs have no slot.
 uInt32 getEventThreadOfTask(TaskHandle task);
 bool threadHasEventRegistrations(uInt32 threadId);
-void recordEventCallback(TaskHandle task, int32 eventId, void* callback);
+// False when the task had no record and none could be made.
+bool recordEventCallback(TaskHandle task, int32 eventId, void* callback);
 void clearEventCallback(TaskHandle task, int32 eventId);
 void eraseTaskEventRecord(TaskHandle task);
 // 0: no registering thread; 1: the calling thread; -1: another thread.
@@ -78,6 +79,8 @@ void postUnsuppressTaskEvents(TaskHandle task);
 
 // The calling thread's hidden window, made when it has none; nullptr when it cannot be made.
 HWND ensureThreadEventWindow();
+// The calling thread's hidden window, or nullptr.
+HWND threadEventWindow();
 void destroyThreadEventWindow();
 // Registers and unregisters the window class, for the library's load and unload.
 bool registerEventWindowClass(HINSTANCE instance);

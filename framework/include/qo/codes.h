@@ -10,6 +10,32 @@ enum : int32 {
   kMalformedNameList = -300001,   // a name list whose range cannot be expanded
   kClassNotRegistered = -300002,  // no class of that name in the registry
   kSeamInjected = -300003,        // a failure made by the test seam on purpose
+
+  // The simulator's refusals.
+  kUnknownTaskAction = -300004,         // a task control action that is not one of ours
+  kValueNotAccepted = -300005,          // a setting outside what the simulated devices accept
+  kNotSimulated = -300006,              // a setting that is stored but that the simulator lacks
+  kPhysicalChannelNotFound = -300007,   // no device channel of that name and kind
+  kDuplicateChannelName = -300008,      // the task has a channel of that name already
+  kChannelNameCountMismatch = -300009,  // names to assign do not fit the physical channels
+  kMixedChannelDirections = -300010,    // input and output channels in one task
+  kScaleNotFound = -300011,             // a custom scale name that names no scale
+  kTaskRunning = -300012,               // the operation needs the task stopped
+  kTaskNotRunning = -300013,            // the operation needs the task running
+  kTaskHasNoChannels = -300014,         // the task cannot run without channels
+  kTimeout = -300015,                   // a wait ended before its condition held
+  kOverrun = -300016,                   // acquired samples outgrew the buffer before being read
+  kAbortedWhileWaiting = -300017,       // the task was aborted under a waiting call
+  kDestroyedWhileWaiting = -300018,     // the task was cleared under a waiting call
+  kScalarTransferOfMany = -300019,      // a one-value transfer on a task of several channels
+  kWriteValueOutOfRange = -300020,      // a value to write lies outside the channel's range
+  kReadPastEnd = -300021,               // more samples asked for than a finite acquisition has left
+  kOutputLineInUse = -300022,           // an output line is reserved by another task
+  kNeedsSinglePointTiming = -300023,    // waiting for a tick needs hardware-timed single point
+  kNoSamplesToGenerate = -300024,       // a clocked output started before any sample was written
+  kNoChannelsOfKind = -300025,          // the task has no channel of the transfer's data kind
+  kDataFormatNotSupported = -300026,    // the transfer's element type is not converted here
+  kEventDoesNotFitTask = -300027,       // a registered event that the task cannot produce
 };
 
 }  // namespace nQOMSAI100

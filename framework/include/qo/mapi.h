@@ -1,16 +1,79 @@
 // The framework's typed operations, one for each thing the library asks of it. Each takes the
-// status last and does nothing when it already holds an error.
+// status last, does nothing when it already holds an error, and raises by the precedence rule.
+// Enumerations arrive as the public int32 values, unchanged; the framework judges them.
 #pragma once
 
+#include "qo/events.h"
 #include "qo/tasks.h"
 
 namespace nQOMSAI100 {
 
-// Creates a task of that name (an empty name gets one of the form "_unnamedTask<N>") and writes
-// its address through `task`. The registrar is always nullptr.
-QO_API void MAPICreateTask(const tCaseInsensitiveBasicString& name, void* registrar, tTask** task,
+using nQOMSEL200::tSSTimeAbsolute;
+
+// Task life cycle. A new task's address is written through `task`; an empty name gets one of the
+// form "_unnamedTask<N>". The registrar is always nullptr.
+QO_API void MAPICreateTask(tTask** task, tCaseInsensitiveBasicString& name,
+                           const tCaseInsensitiveBasicString& unused1,
+                           const tCaseInsensitiveBasicString& unused2, void* registrar,
                            tStatus2& status);
-// Ends the task: later look-ups fail, and its state goes once the last lock reference has.
-QO_API void MAPIDestroyTask(tTask* task, tStatus2& status);
+// Stops the task if it runs and ends it: look-ups fail from now on, calls that hold its lock
+// end with an error, and its state goes with the last lock reference.
+QO_API void MAPIDestroyTask(tTask* task, void* registrar, tStatus2& status);
+
+// Task control: 0 start, 1 stop, 2 verify, 3 commit, 4 reserve, 5 unreserve, 7 stop and
+// release; 6 (abort) goes to MAPIAbort. `result` is set to 0.
+QO_API void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status);
+// Stops at once, from any thread, also while a read or write waits; the waiting call ends
+// with an error.
+QO_API void MAPIAbort(tTask* task, tStatus2& status);
+QO_API void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status);
+QO_API void MAPIIsTaskDone(tTask* task, int32 unused, uInt32& done, tStatus2& status);
+QO_API void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64 timeout,
+                                      tSSTimeAbsolute& timestamp, tStatus2& status);
+// Marks the task's settings as changed, so that they are verified again before it runs.
+QO_API void setAttributeStateNotVerified(tTask& task, tStatus2& status);
+
+// Timing.
+QO_API void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source,
+                                 float64 rate, int32 activeEdge, int32 sampleMode,
+                                 uInt64 sampsPerChan, tStatus2& status);
+QO_API void MAPICfgPipelinedSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source,
+                                          float64 rate, int32 activeEdge, int32 sampleMode,
+                                          uInt64 sampsPerChan, tStatus2& status);
+QO_API void MAPICfgHandshakingTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
+                                     tStatus2& status);
+QO_API void MAPICfgImplicitTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
+                                  tStatus2& status);
+QO_API void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector& risingEdgeChannels,
+                                         const tNameVector& fallingEdgeChannels, int32 sampleMode,
+                                         uInt64 sampsPerChan, tStatus2& status);
+QO_API void MAPICfgBurstHandshakingTimingImportClock(
+    tTask* task, int32 sampleMode, uInt64 sampsPerChan, float64 sampleClkRate,
+    const tCaseInsensitiveBasicString& sampleClkSrc, int32 sampleClkActiveEdge, int32 pauseWhen,
+    int32 readyEventActiveLevel, tStatus2& status);
+QO_API void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMode,
+                                                     uInt64 sampsPerChan, float64 sampleClkRate,
+                                                     const tNameVector& sampleClkOutpTerm,
+                                                     int32 sampleClkPulsePolarity, int32 pauseWhen,
+                                                     int32 readyEventActiveLevel, tStatus2& status);
+
+// Channels. The new channels' names are appended to `channels`, the task's channel list.
+QO_API void MAPICreateAIVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                    const tCaseInsensitiveBasicString& nameToAssign,
+                                    int32 terminalConfig, float64 minVal, float64 maxVal,
+                                    int32 units, const tCaseInsensitiveBasicString& customScale,
+                                    tNameVector& channels, tStatus2& status);
+QO_API void MAPICreateAOVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                    const tCaseInsensitiveBasicString& nameToAssign,
+                                    int32 terminalConfig, float64 minVal, float64 maxVal,
+                                    int32 units, const tCaseInsensitiveBasicString& customScale,
+                                    tNameVector& channels, tStatus2& status);
+// Removes the named channels, whose creation failed.
+QO_API void MAPIRollbackFailedChannelCreations(tTask* task,
+                                               const tCaseInsensitiveBasicString& names,
+                                               tStatus2& status);
+
+// Reads: how many samples per channel a read of "as many as there are" is to read.
+QO_API int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status);
 
 }  // namespace nQOMSAI100

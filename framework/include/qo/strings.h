@@ -228,11 +228,15 @@ class tVector {
     while (size_ < count) new (begin_ + size_++) T();
     return true;
   }
+  // Keeps the old elements when the new ones cannot get their memory.
   bool assign(const T* values, size_t count) noexcept {
-    clear();
-    if (!reserve(count)) return false;
-    for (size_t at = 0; at < count; ++at) new (begin_ + at) T(values[at]);
-    size_ = count;
+    tVector copy;
+    if (!copy.reserve(count)) return fail();
+    for (size_t at = 0; at < count; ++at) new (copy.begin_ + at) T(values[at]);
+    copy.size_ = count;
+    std::swap(begin_, copy.begin_);
+    std::swap(size_, copy.size_);
+    std::swap(capacity_, copy.capacity_);
     return true;
   }
   void clear() noexcept {

@@ -7,7 +7,8 @@
 #include <atomic>
 #include <semaphore>
 
-#include "qo/status.h"
+#include "qo/attributes.h"
+#include "qo/streams.h"
 
 namespace nQOMSAI100 {
 
@@ -15,6 +16,7 @@ using nQOMDBG100::tStatus2;
 using nQOULVS100::tCaseInsensitiveBasicString;
 
 class tTaskBody;
+using nQOULVS100::tNameVector;
 
 // The per-task lock: a count of holders and waiters, and a semaphore that only a caller that
 // must wait, and a releasing caller that leaves a waiter behind, ever touch.
@@ -32,11 +34,52 @@ class tMutexWrapper {
   std::counting_semaphore<> waiters_{0};
 };
 
-class tTask {
+// The task's channels as a list and as one cached text. The channel creators hand the list to
+// the framework, which appends the new channels' names, and then store the joined text.
+class tChannelListCache {
+ public:
+  tNameVector& getChannelListForInitialization() { return list_; }
+  void initializeChannelString(const tCaseInsensitiveBasicString& channels, tStatus2& status) {
+    if (status.isError()) return;
+    if (!channelString_.assign(channels.data(), channels.size())) status.setCode(-50352);
+  }
+  const tCaseInsensitiveBasicString& channelString() const { return channelString_; }
+  void clear() {
+    list_.clear();
+    channelString_.clear();
+  }
+
+ private:
+  tNameVector list_;
+  tCaseInsensitiveBasicString channelString_;
+};
+
+// Waits for the next tick of a hardware-timed single-point task's sample clock.
+class iWaitForNextSampleClock {
+ public:
+  virtual void wait(float64 timeout, bool32& isLate, tStatus2& status) = 0;
+
+ protected:
+  ~iWaitForNextSampleClock() = default;
+};
+
+class QO_API tTask {
  public:
   tMutexWrapper& mutex() { return mutex_; }
   // The task's state; valid while a reference is held.
   tTaskBody* body() { return body_; }
+
+  // What the library uses of a task, under the task lock.
+  nQOMSRL100::iReader* reader();                   // nullptr when the task cannot read
+  nQOMSRL100::iWriter* writer();                   // nullptr when it cannot write
+  nQOMEL200::tAttributeI32* autoStartAttribute();  // nullptr when it has none
+  iWaitForNextSampleClock* waitForNextSampleClockInterface();
+  void initializeWaitForNextSampleClockExperttInterface(tStatus2& status);
+  tChannelListCache& channelListCache() { return channelListCache_; }
+  // The library's copies of the read and write timeouts and of the read-all-available flag.
+  float64 readTimeoutCache = 10.0;
+  float64 writeTimeoutCache = 10.0;
+  bool32 readAllAvailSampCache = 0;
 
  private:
   friend class tTaskTable;
@@ -46,6 +89,7 @@ class tTask {
   tMutexWrapper mutex_;
   tTaskBody* body_ = nullptr;
   tTask* nextFree_ = nullptr;  // guarded by the table's free-list lock
+  tChannelListCache channelListCache_;
 };
 
 class QO_API tTaskSyncManager {

@@ -1,0 +1,147 @@
+// The costs of the read and write paths, each against a yardstick measured in the same run:
+// a memcpy of the same bytes, and locking and unlocking a free mutex. The ratios are printed at
+// the end; the allocations of repeated reads and writes are counted.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qo/seam.h"
+#include "ulvix.h"
+
+namespace {
+
+constexpr uInt32 channels = 8, samples = 65536;
+constexpr size_t bytes = size_t{channels} * samples * sizeof(float64);
+
+TaskHandle inputTask(const char* channelNames) {
+  TaskHandle task = nullptr;
+  UlvixCreateTask("", &task);
+  UlvixCreateAIVoltageChan(task, channelNames, "", Ulvix_Val_Cfg_Default, -10, 10, Ulvix_Val_Volts,
+                           nullptr);
+  return task;
+}
+
+void memcpyOfTheSameBytes(benchmark::State& state) {
+  std::vector<char> from(bytes, 1), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void readLayout(benchmark::State& state, bool32 layout) {
+  TaskHandle task = inputTask("Sim1/in0:7");
+  std::vector<float64> data(size_t{channels} * samples);
+  int32 read = 0;
+  for (auto _ : state) {
+    if (UlvixReadAnalogF64(task, samples, 10, layout, data.data(), channels * samples, &read,
+                           nullptr) != 0)
+      state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(data.data());
+  }
+  UlvixClearTask(task);
+}
+
+void readByChannel(benchmark::State& state) {
+  readLayout(state, Ulvix_Val_GroupByChannel);
+}
+void readByScan(benchmark::State& state) {
+  readLayout(state, Ulvix_Val_GroupByScanNumber);
+}
+
+void lockAndUnlockAFreeMutex(benchmark::State& state) {
+  std::mutex mutex;
+  for (auto _ : state) {
+    mutex.lock();
+    mutex.unlock();
+    benchmark::ClobberMemory();
+  }
+}
+
+void readScalar(benchmark::State& state) {
+  TaskHandle task = inputTask("Sim1/in0");
+  float64 value = 0;
+  for (auto _ : state) {
+    if (UlvixReadAnalogScalarF64(task, 10, &value, nullptr) != 0)
+      state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(value);
+  }
+  UlvixClearTask(task);
+}
+
+BENCHMARK(memcpyOfTheSameBytes);
+BENCHMARK(readByChannel);
+BENCHMARK(readByScan);
+BENCHMARK(lockAndUnlockAFreeMutex);
+BENCHMARK(readScalar);
+
+// Keeps each benchmark's time per iteration for the ratios.
+class tRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void ratio(const char* what, const char* measured, const char* yardstick, double most) {
+    double value = seconds_[measured] / seconds_[yardstick];
+    std::printf("%-58s %6.2f  (at most %g)\n", what, value, most);
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+// Allocations made by `count` repeated calls, after one call to warm up.
+template <class Call>
+uInt64 allocationsOf(Call call, int count) {
+  call();
+  uInt64 before = nQOSEAM100::allocationCount();
+  for (int at = 0; at < count; ++at) call();
+  return nQOSEAM100::allocationCount() - before;
+}
+
+void reportAllocations() {
+  TaskHandle input = inputTask("Sim1/in0:7");
+  TaskHandle output = nullptr;
+  UlvixCreateTask("", &output);
+  UlvixCreateAOVoltageChan(output, "Sim1/out0", "", -10, 10, Ulvix_Val_Volts, nullptr);
+  std::vector<float64> data(size_t{channels} * 1000);
+  uInt64 reads = allocationsOf(
+      [&] {
+        UlvixReadAnalogF64(input, 1000, 10, 0, data.data(), channels * 1000, nullptr, nullptr);
+      },
+      100);
+  uInt64 writes =
+      allocationsOf([&] { UlvixWriteAnalogScalarF64(output, 1, 10, 1.0, nullptr); }, 100);
+  std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 repeated reads",
+              static_cast<unsigned long long>(reads));
+  std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 repeated writes",
+              static_cast<unsigned long long>(writes));
+  UlvixClearTask(input);
+  UlvixClearTask(output);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::thread([] {}).join();  // a process that has started a thread, as the yardstick asks
+  benchmark::Initialize(&argc, argv);
+  tRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n");
+  reporter.ratio("UlvixReadAnalogF64, 8 x 65,536 by channel / memcpy", "readByChannel",
+                 "memcpyOfTheSameBytes", 1.5);
+  reporter.ratio("UlvixReadAnalogF64, 8 x 65,536 by scan / memcpy", "readByScan",
+                 "memcpyOfTheSameBytes", 3);
+  reporter.ratio("UlvixReadAnalogScalarF64 / lock and unlock of a free mutex", "readScalar",
+                 "lockAndUnlockAFreeMutex", 15);
+  reportAllocations();
+  return 0;
+}

@@ -1,0 +1,61 @@
+// Task events. The library hands the framework an action for each registration; the framework
+// owns it from then on, calls fire on its own event thread whenever the event occurs, and lets
+// go of it with release(). No framework lock is held while an action fires, so an action may
+// stop or clear its task.
+#pragma once
+
+#include "qo/tasks.h"
+
+namespace nQOMSAI100 {
+
+enum : int32 {
+  kDoneEvent = 12521,
+  kEveryNAcquiredEvent = 12580,
+  kEveryNTransferredEvent = 12581,
+  kUnregisterDoneEvent = 12576,
+  kUnregisterSignalEvent = 12575,
+};
+
+class iEventAction {
+ public:
+  // The framework lets go of the action; it is not fired again.
+  virtual void release() = 0;
+
+ protected:
+  ~iEventAction() = default;
+};
+
+class iDoneEventAction : public iEventAction {
+ public:
+  // The task has finished: without a status (code 0), or with its final status.
+  virtual void fire() = 0;
+  virtual void fireWithStatus(const tStatus2& status) = 0;
+};
+
+class iEveryNSamplesEventAction : public iEventAction {
+ public:
+  // `count` more times N samples were acquired into, or transferred from, the buffer.
+  virtual void fire(const uInt64& count, uInt32 unused) = 0;
+};
+
+class iSignalEventAction : public iEventAction {
+ public:
+  virtual void fire(const uInt64& count) = 0;
+};
+
+// Each registration replaces the task's earlier action for the same event, which is released.
+// A task that is running refuses registrations. An action that is refused stays the caller's.
+QO_API void registerEveryNSamplesAcqIntoBufferEvent(tTask* task, uInt32 nSamples,
+                                                    iEveryNSamplesEventAction* action,
+                                                    bool32 asynchronous, tStatus2& status);
+QO_API void registerEveryNSamplesTransferredFromBufferEvent(tTask* task, uInt32 nSamples,
+                                                            iEveryNSamplesEventAction* action,
+                                                            bool32 asynchronous, tStatus2& status);
+QO_API void registerDoneStatusEvent(tTask* task, iDoneEventAction* action, bool32 asynchronous,
+                                    tStatus2& status);
+QO_API void registerSignalEvent(tTask* task, int32 signalID, iSignalEventAction* action,
+                                bool32 asynchronous, tStatus2& status);
+// Releases the task's action of that event (12576 done, 12580 and 12581 every N, 12575 signal).
+QO_API void unregisterEvent(tTask* task, int32 eventID, tStatus2& status);
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,116 @@
+// Attribute objects: their making from the table, their stores, and the strategy calls that
+// the library makes through them.
+#include "attributestore.h"
+
+#include "qo/codes.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+using namespace nQOMEL200;
+
+template <class A>
+A* made(const tAttributeRow& row) {
+  A* attribute = nQOPAL100::allocate<A>();
+  if (!attribute) return nullptr;
+  using tValue = typename A::tValue;
+  if constexpr (std::is_arithmetic_v<tValue>) {
+    attribute->defaultValue = static_cast<tValue>(row.number);
+  } else if constexpr (std::is_same_v<tValue, tCaseInsensitiveBasicString>) {
+    if (row.text)
+      attribute->defaultValue.assign(row.text, std::char_traits<char16_t>::length(row.text));
+  }
+  attribute->desiredValue = attribute->defaultValue;
+  attribute->coercedValue = attribute->defaultValue;
+  if constexpr (!std::is_arithmetic_v<tValue>) {
+    if (attribute->defaultValue.allocationFailed() || attribute->desiredValue.allocationFailed() ||
+        attribute->coercedValue.allocationFailed()) {
+      nQOPAL100::release(attribute);
+      return nullptr;
+    }
+  }
+  return attribute;
+}
+
+tAttributeBase* madeOfKind(const tAttributeRow& row) {
+  switch (row.kind) {
+    case tValueKind::i32:
+      return made<tAttributeI32>(row);
+    case tValueKind::u32:
+      return made<tAttributeU32>(row);
+    case tValueKind::u64:
+      return made<tAttributeU64>(row);
+    case tValueKind::f64:
+      return made<tAttributeF64>(row);
+    case tValueKind::string:
+      return made<tAttributeString>(row);
+    case tValueKind::channelName:
+      return made<tAttributeChannelName>(row);
+    case tValueKind::scaleName:
+      return made<tAttributeScaleName>(row);
+    case tValueKind::i32Vector:
+      return made<tAttributeI32Vector>(row);
+    case tValueKind::f64Vector:
+      return made<tAttributeF64Vector>(row);
+    case tValueKind::stringVector:
+      return made<tAttributeStringVector>(row);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+tAttributeStore::~tAttributeStore() {
+  for (tAttributeBase* attribute : attributes_) nQOPAL100::release(attribute);
+}
+
+void tAttributeStore::bind(iAttributeOwner* owner, iCommittalStrategy* committal,
+                           iRetrievalStrategy* retrieval) {
+  owner_ = owner;
+  committal_ = committal;
+  retrieval_ = retrieval;
+}
+
+tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
+  if (status.isError()) return nullptr;
+  for (tAttributeBase* attribute : attributes_)
+    if (attribute->id == id) return attribute;
+  const tAttributeRow* row = findAttributeRow(id, scope_);
+  if (!row) return nullptr;
+  tAttributeBase* attribute = madeOfKind(*row);
+  if (!attribute || !attributes_.push_back(attribute)) {
+    nQOPAL100::release(attribute);
+    status.setCode(-50352);
+    return nullptr;
+  }
+  attribute->id = id;
+  attribute->owner = owner_;
+  attribute->committalStrategy = committal_;
+  attribute->retrievalStrategy = retrieval_;
+  attribute->state = tAttributeBase::kDefault;
+  return attribute;
+}
+
+}  // namespace nQOMSAI100
+
+namespace nQOMEL200 {
+
+// Without a committal strategy a value simply takes effect when the task next uses it, so
+// nothing has changed in the owner.
+int32 tAttributeBase::_invokeCommittalStrategy(tStatus2& status) {
+  if (status.isError() || !committalStrategy) return 0;
+  return committalStrategy->commit(*this, status);
+}
+
+void tAttributeBase::_invokeRetrievalStrategy(tStatus2& status) {
+  if (!status.isError() && retrievalStrategy) retrievalStrategy->retrieve(*this, status);
+}
+
+void tAttributeBase::setStatusAndDescription(int32 code, tStatus2& status) const {
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 ignored;  // without memory for the item the code still tells what went wrong
+  description.addReportItem(43, nQOMDBG100::tPropertyIDReportable(id), ignored);
+  status.raise(code, "qoulvfu", "attributes", __LINE__, &description);
+}
+
+}  // namespace nQOMEL200

@@ -1,0 +1,130 @@
+// Where a task keeps its attributes: one store per scope (the task, its timing, its reader and
+// writer, each channel). An attribute object is made on first use, with the default of its row
+// in the attribute table, and lives as long as its store.
+#pragma once
+
+#include "qo/attributes.h"
+#include "qo/tasks.h"
+
+namespace nQOMSAI100 {
+
+using nQOMEL200::iAttribute;
+using nQOMEL200::tAttributeBase;
+using nQOMEL200::tAttributeF64;
+using nQOMEL200::tAttributeI32;
+using nQOMEL200::tAttributeScaleName;
+using nQOMEL200::tAttributeString;
+using nQOMEL200::tAttributeU32;
+using nQOMEL200::tAttributeU64;
+using nQOMEL200::tValueKind;
+
+enum class tScope : uInt32 { task, timing, read, write, channel };
+
+// One row of the attribute table (attributetable.cpp). A number default serves the numeric
+// kinds, a text default the text kinds.
+struct tAttributeRow {
+  int32 id;
+  tValueKind kind;
+  tScope scope;
+  float64 number;
+  const char16_t* text;
+};
+const tAttributeRow* findAttributeRow(int32 id, tScope scope);
+
+// The attributes that the simulator itself reads or writes.
+enum : int32 {
+  kAttrSampQuantSampMode = 0x1300,
+  kAttrSampClkActiveEdge = 0x1301,
+  kAttrSampQuantSampPerChan = 0x1310,
+  kAttrSampClkRate = 0x1344,
+  kAttrSampTimingType = 0x1347,
+  kAttrSampClkSrc = 0x1852,
+  kAttrReadReadAllAvailSamp = 0x1215,
+  kAttrReadAvailSampPerChan = 0x1223,
+  kAttrReadTimeout = 0x1224,
+  kAttrReadTotalSampPerChanAcquired = 0x192A,
+  kAttrWriteTimeout = 0x1461,
+  kAttrAIVoltageUnits = 0x1094,
+  kAttrAITermCfg = 0x1097,
+  kAttrAIMax = 0x17DD,
+  kAttrAIMin = 0x17DE,
+  kAttrAICustomScaleName = 0x17E0,
+  kAttrAOVoltageUnits = 0x1184,
+  kAttrAOMax = 0x1186,
+  kAttrAOMin = 0x1187,
+  kAttrChanType = 0x187F,
+  kAttrPhysicalChanName = 0x18F5,
+  // The framework's own IDs lie above the catalogue's 16-bit ones.
+  kAttrAutoStart = 0x10000,
+};
+
+// Values of SampTimingType and ChanType that the public header does not number yet.
+enum : int32 {
+  kTimingSampleClock = 20011,
+  kTimingOnDemand = 20012,
+  kTimingHandshake = 20013,
+  kTimingImplicit = 20014,
+  kTimingChangeDetection = 20015,
+  kTimingBurstHandshake = 20016,
+  kTimingPipelinedSampleClock = 20017,
+  kChanTypeAnalogInput = 20018,
+  kChanTypeAnalogOutput = 20019,
+};
+
+class tAttributeStore {
+ public:
+  explicit tAttributeStore(tScope scope) : scope_(scope) {}
+  tAttributeStore(const tAttributeStore&) = delete;
+  tAttributeStore& operator=(const tAttributeStore&) = delete;
+  ~tAttributeStore();
+
+  // What every attribute made from now on is given.
+  void bind(nQOMEL200::iAttributeOwner* owner, nQOMEL200::iCommittalStrategy* committal,
+            nQOMEL200::iRetrievalStrategy* retrieval);
+  // The attribute, made on first use; nullptr when the scope has no such attribute, or with
+  // -50352 when it cannot be made.
+  tAttributeBase* find(int32 id, tStatus2& status);
+
+  template <class A>
+  A* typed(int32 id, tStatus2& status) {
+    tAttributeBase* found = find(id, status);
+    auto* attribute = found ? static_cast<A*>(found->dynamicCast(A::classID)) : nullptr;
+    if (!attribute && !status.isError()) status.setCode(-89000);
+    return attribute;
+  }
+  // The value in force: the coerced one. A reference, so that reading a text copies nothing.
+  template <class A>
+  const typename A::tValue& get(int32 id, tStatus2& status) {
+    static const typename A::tValue none{};
+    A* attribute = typed<A>(id, status);
+    return attribute ? attribute->coercedValue : none;
+  }
+  // What a user's set leaves: desired and coerced value, and the state of a set value.
+  template <class A>
+  void set(int32 id, const typename A::tValue& value, tStatus2& status) {
+    if (status.isError()) return;
+    if (A* attribute = typed<A>(id, status)) {
+      attribute->desiredValue = value;
+      attribute->coercedValue = value;
+      attribute->state = tAttributeBase::kUserSet;
+      if constexpr (!std::is_arithmetic_v<typename A::tValue>)
+        if (attribute->coercedValue.allocationFailed()) status.setCode(-50352);
+    }
+  }
+
+ private:
+  tScope scope_;
+  nQOMEL200::iAttributeOwner* owner_ = nullptr;
+  nQOMEL200::iCommittalStrategy* committal_ = nullptr;
+  nQOMEL200::iRetrievalStrategy* retrieval_ = nullptr;
+  nQOULVS100::tVector<tAttributeBase*> attributes_;
+};
+
+// The attribute `id` of the task, made on first use: of the channel named `channel` when the ID
+// is a channel attribute, else of the task, its timing, reader or writer. nullptr without an
+// error when the task has no such attribute. For the tests, and for the library's accessors
+// until the contract declares a look-up of its own.
+QO_API iAttribute* findTaskAttribute(tTask* task, const tCaseInsensitiveBasicString& channel,
+                                     int32 id, tStatus2& status);
+
+}  // namespace nQOMSAI100

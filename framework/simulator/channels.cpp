@@ -1,0 +1,225 @@
+// Channel creation: the names are expanded and checked, every new channel is made, and only
+// then are they added to the task, so that a refusal leaves the task as it was.
+#include <cstdio>
+
+#include "qo/codes.h"
+#include "qo/mapi.h"
+#include "qo/names.h"
+#include "qo/seam.h"
+#include "task.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "channels";
+
+// What a voltage channel creator was given.
+struct tVoltageRequest {
+  tChannelKind kind;
+  int32 terminalConfig;
+  float64 minimum, maximum;
+  int32 units;
+  const tCaseInsensitiveBasicString& customScale;
+};
+
+bool appendText(tCaseInsensitiveBasicString& text, const char* ascii) {
+  for (; *ascii; ++ascii)
+    if (!text.append(static_cast<char16_t>(*ascii))) return false;
+  return true;
+}
+
+// The name of new channel `at` of `count`: the physical name, the one name given, that name
+// numbered from 0 when it names several channels, or the name in the same place.
+bool channelName(const tNameVector& assigned, size_t at, size_t count,
+                 const tCaseInsensitiveBasicString& physical, tCaseInsensitiveBasicString& name) {
+  if (assigned.empty()) return name.assign(physical.data(), physical.size());
+  if (assigned.size() == count) return name.assign(assigned[at].data(), assigned[at].size());
+  char number[16];
+  std::snprintf(number, sizeof number, "%u", static_cast<uInt32>(at));
+  return name.assign(assigned[0].data(), assigned[0].size()) && appendText(name, number);
+}
+
+bool taken(const tVector<tChannel*>& channels, const tChannel& candidate) {
+  for (const tChannel* channel : channels)
+    if (channel->name == candidate.name || (channel->physical.device == candidate.physical.device &&
+                                            channel->physical.kind == candidate.physical.kind &&
+                                            channel->physical.index == candidate.physical.index))
+      return true;
+  return false;
+}
+
+void assignAttributes(tChannel& channel, const tVoltageRequest& request,
+                      const tCaseInsensitiveBasicString& physical, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  store.set<tAttributeString>(kAttrPhysicalChanName, physical, status);
+  if (request.kind == tChannelKind::analogInput) {
+    store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogInput, status);
+    store.set<tAttributeF64>(kAttrAIMax, request.maximum, status);
+    store.set<tAttributeF64>(kAttrAIMin, request.minimum, status);
+    store.set<tAttributeI32>(kAttrAIVoltageUnits, request.units, status);
+    store.set<tAttributeScaleName>(kAttrAICustomScaleName, request.customScale, status);
+    if (request.terminalConfig != Ulvix_Val_Cfg_Default)
+      store.set<tAttributeI32>(kAttrAITermCfg, request.terminalConfig, status);
+  } else {
+    store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogOutput, status);
+    store.set<tAttributeF64>(kAttrAOMax, request.maximum, status);
+    store.set<tAttributeF64>(kAttrAOMin, request.minimum, status);
+    store.set<tAttributeI32>(kAttrAOVoltageUnits, request.units, status);
+  }
+}
+
+// One new channel, checked against the task's and the other new ones; nullptr after a refusal.
+tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
+                     const tCaseInsensitiveBasicString& given, const tNameVector& assigned,
+                     size_t at, size_t count, const tVoltageRequest& request, tStatus2& status) {
+  tPhysicalChannel physical;
+  if (!findPhysicalChannel(given, physical) || physical.kind != request.kind) {
+    raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, given);
+    return nullptr;
+  }
+  tCaseInsensitiveBasicString canonical;
+  auto* channel = nQOPAL100::allocate<tChannel>();
+  if (!channel || !physicalChannelName(physical, canonical) ||
+      !channelName(assigned, at, count, canonical, channel->name)) {
+    nQOPAL100::release(channel);
+    status.setCode(-50352);
+    return nullptr;
+  }
+  channel->physical = physical;
+  if (taken(body.channels, *channel) || taken(made, *channel)) {
+    raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, channel->name);
+  } else {
+    channel->attributes.bind(&body, nullptr, nullptr);
+    assignAttributes(*channel, request, canonical, status);
+  }
+  if (!status.isError()) return channel;
+  nQOPAL100::release(channel);
+  return nullptr;
+}
+
+void checkRequest(tTaskBody& body, const tVoltageRequest& request, tStatus2& status) {
+  if (body.currentState() >= tTaskState::running)
+    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  bool input = request.kind == tChannelKind::analogInput;
+  if ((input && body.isOutput()) || (!input && body.isInput()))
+    return raiseCode(status, kMixedChannelDirections, kUnit, __LINE__);
+  checkVoltageRange(request.kind, request.minimum, request.maximum, status);
+  checkUnitsAndScale(input ? kAttrAIVoltageUnits : kAttrAOVoltageUnits, request.units,
+                     request.customScale, status);
+  if (input && request.terminalConfig != Ulvix_Val_Cfg_Default)
+    checkTerminalConfig(request.terminalConfig, status);
+}
+
+void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                    const tCaseInsensitiveBasicString& nameToAssign, const tVoltageRequest& request,
+                    tNameVector& channels, tStatus2& status) {
+  tTaskAccess body(task, status);
+  if (!body) return;
+  checkRequest(*body, request, status);
+  tNameVector physical, assigned;
+  cpStringWcToVector(physicalChannel, physical, status);
+  cpStringWcToVector(nameToAssign, assigned, status);
+  if (status.isError()) return;
+  if (physical.empty()) return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, {});
+  if (assigned.size() > 1 && assigned.size() != physical.size())
+    return raiseForName(status, kChannelNameCountMismatch, kUnit, __LINE__, nameToAssign);
+  tVector<tChannel*> made;
+  for (size_t at = 0; at < physical.size() && !status.isError(); ++at) {
+    tChannel* channel =
+        newChannel(*body, made, physical[at], assigned, at, physical.size(), request, status);
+    if (channel && !made.push_back(channel)) {
+      nQOPAL100::release(channel);
+      status.setCode(-50352);
+    }
+  }
+  if (!status.isError() && body->channels.reserve(body->channels.size() + made.size()) &&
+      channels.reserve(channels.size() + made.size())) {
+    for (tChannel* channel : made) {
+      body->channels.push_back(channel);
+      channels.push_back(channel->name);
+    }
+    if (anyAllocationFailed(channels)) status.setCode(-50352);
+    return lowerTaskTo(*body, tTaskState::unverified);
+  }
+  if (!status.isError()) status.setCode(-50352);
+  for (tChannel* channel : made) nQOPAL100::release(channel);
+}
+
+}  // namespace
+
+void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status) {
+  const tChannelGroup& group = groupOf(kind);
+  bool input = kind == tChannelKind::analogInput;
+  if (!(minimum >= group.minimum && minimum < maximum))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, input ? kAttrAIMin : kAttrAOMin,
+                      minimum);
+  else if (!(maximum <= group.maximum))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, input ? kAttrAIMax : kAttrAOMax,
+                      maximum);
+}
+
+// Custom scales are not simulated yet, so no scale name is found.
+void checkUnitsAndScale(int32 unitsAttribute, int32 units, const tCaseInsensitiveBasicString& scale,
+                        tStatus2& status) {
+  if (!scale.empty() || units == Ulvix_Val_FromCustomScale)
+    raiseForName(status, kScaleNotFound, kUnit, __LINE__, scale);
+  else if (units != Ulvix_Val_Volts)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, unitsAttribute, units);
+}
+
+void checkTerminalConfig(int32 terminalConfig, tStatus2& status) {
+  if (terminalConfig != Ulvix_Val_RSE && terminalConfig != Ulvix_Val_NRSE &&
+      terminalConfig != Ulvix_Val_Diff && terminalConfig != Ulvix_Val_PseudoDiff)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrAITermCfg, terminalConfig);
+}
+
+void MAPICreateAIVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig,
+                             float64 minVal, float64 maxVal, int32 units,
+                             const tCaseInsensitiveBasicString& customScale, tNameVector& channels,
+                             tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPICreateAIVoltageChan", "", status)) return;
+  tVoltageRequest request{
+      tChannelKind::analogInput, terminalConfig, minVal, maxVal, units, customScale};
+  createChannels(task, physicalChannel, nameToAssign, request, channels, status);
+}
+
+// The terminal configuration of an output is fixed on the simulated devices, and ignored.
+void MAPICreateAOVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, int32, float64 minVal,
+                             float64 maxVal, int32 units,
+                             const tCaseInsensitiveBasicString& customScale, tNameVector& channels,
+                             tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPICreateAOVoltageChan", "", status)) return;
+  tVoltageRequest request{
+      tChannelKind::analogOutput, Ulvix_Val_Cfg_Default, minVal, maxVal, units, customScale};
+  createChannels(task, physicalChannel, nameToAssign, request, channels, status);
+}
+
+void MAPIRollbackFailedChannelCreations(tTask* task, const tCaseInsensitiveBasicString& names,
+                                        tStatus2& status) {
+  if (status.isError() ||
+      nQOSEAM100::enterOperation("MAPIRollbackFailedChannelCreations", "", status))
+    return;
+  tTaskAccess body(task, status);
+  tNameVector doomed;
+  cpStringWcToVector(names, doomed, status);
+  if (!body || status.isError()) return;
+  if (body->currentState() >= tTaskState::running)
+    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  tVector<tChannel*>& channels = body->channels;
+  size_t kept = 0;
+  for (tChannel* channel : channels) {
+    bool named = false;
+    for (const auto& name : doomed) named = named || channel->name == name;
+    if (named)
+      nQOPAL100::release(channel);
+    else
+      channels[kept++] = channel;
+  }
+  channels.resize(kept);
+  lowerTaskTo(*body, tTaskState::unverified);
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,429 @@
+// The task's life cycle: verify, reserve, commit, start, stop and abort, the waits on a run, and
+// the clock that a run keeps.
+#include <cmath>
+#include <cstdio>
+
+#include "qo/codes.h"
+#include "qo/mapi.h"
+#include "qo/seam.h"
+#include "task.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "control";
+using std::chrono::steady_clock;
+
+void setState(tTaskBody& body, tTaskState state) {
+  std::lock_guard guard(body.lock);
+  body.state = state;
+}
+
+// With the body lock held.
+void releaseOutputLines(tTaskBody& body) {
+  for (uInt32 k = 0; k < body.outputLineCount; ++k) releaseOutput(body.outputLines[k], &body);
+  body.outputLineCount = 0;
+}
+
+void verifyChannel(tChannel& channel, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  if (channel.physical.kind == tChannelKind::analogInput) {
+    checkVoltageRange(channel.physical.kind, store.get<tAttributeF64>(kAttrAIMin, status),
+                      store.get<tAttributeF64>(kAttrAIMax, status), status);
+    checkUnitsAndScale(kAttrAIVoltageUnits, store.get<tAttributeI32>(kAttrAIVoltageUnits, status),
+                       store.get<tAttributeScaleName>(kAttrAICustomScaleName, status), status);
+    checkTerminalConfig(store.get<tAttributeI32>(kAttrAITermCfg, status), status);
+  } else {
+    checkVoltageRange(channel.physical.kind, store.get<tAttributeF64>(kAttrAOMin, status),
+                      store.get<tAttributeF64>(kAttrAOMax, status), status);
+    checkUnitsAndScale(kAttrAOVoltageUnits, store.get<tAttributeI32>(kAttrAOVoltageUnits, status),
+                       tCaseInsensitiveBasicString(), status);
+  }
+}
+
+void verifySettings(tTaskBody& body, tStatus2& status) {
+  if (body.channels.empty()) return raiseCode(status, kTaskHasNoChannels, kUnit, __LINE__);
+  for (tChannel* channel : body.channels) verifyChannel(*channel, status);
+  if (!isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status))) return;
+  checkSampleClock(body.timing.get<tAttributeF64>(kAttrSampClkRate, status),
+                   body.timing.get<tAttributeI32>(kAttrSampClkActiveEdge, status), status);
+  checkSampleMode(body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status),
+                  body.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status), status);
+}
+
+void reserveLines(tTaskBody& body, tStatus2& status) {
+  std::lock_guard guard(body.lock);
+  for (tChannel* channel : body.channels) {
+    if (channel->physical.kind != tChannelKind::analogOutput) continue;
+    if (!reserveOutput(channel->physical, &body)) {
+      releaseOutputLines(body);
+      return raiseForName(status, kOutputLineInUse, kUnit, __LINE__, channel->name);
+    }
+    body.outputLines[body.outputLineCount++] = channel->physical;
+  }
+}
+
+// The scalers, channel IDs and raw chunk that every transfer uses; made here so that a
+// transfer allocates nothing.
+void prepareStreams(tTaskBody& body, tStatus2& status) {
+  size_t count = body.channels.size();
+  if (!body.channelIDs.resize(count) || !body.scalers.resize(count) ||
+      !body.scalerPointers.resize(count) || !body.chunk.resize(count * kChunkSamples))
+    return status.setCode(-50352);
+  for (size_t k = 0; k < count; ++k) {
+    tChannel& channel = *body.channels[k];
+    bool output = channel.physical.kind == tChannelKind::analogOutput;
+    tScaler& scaler = body.scalers[k];
+    scaler.column = static_cast<uInt32>(k);
+    scaler.output = output;
+    scaler.minimum =
+        channel.attributes.get<tAttributeF64>(output ? kAttrAOMin : kAttrAIMin, status);
+    scaler.maximum =
+        channel.attributes.get<tAttributeF64>(output ? kAttrAOMax : kAttrAIMax, status);
+    scaler.raw = tRawScale::over(scaler.minimum, scaler.maximum);
+    body.channelIDs[k] = static_cast<uInt32>(k);
+    body.scalerPointers[k] = &scaler;
+  }
+}
+
+bool sourceIsSimulated(const tCaseInsensitiveBasicString& source) {
+  static const tCaseInsensitiveBasicString onboard(u"OnboardClock", 12);
+  return source.empty() || source == onboard;
+}
+
+// What start refuses that verification lets pass: the settings that are stored, not simulated.
+void checkStartable(tTaskBody& body, tStatus2& status) {
+  int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
+  bool clocked = isClockedTiming(type);
+  int32 mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
+  if (!clocked && type != kTimingOnDemand)
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType, type);
+  if (clocked && !sourceIsSimulated(body.timing.get<tAttributeString>(kAttrSampClkSrc, status)))
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampClkSrc, 0);
+  if (clocked && body.isOutput() && mode == Ulvix_Val_HWTimedSinglePoint)
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampQuantSampMode, mode);
+  if (clocked && body.isOutput() && body.outputScans.empty())
+    return raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
+  std::lock_guard guard(body.lock);
+  const tEventActions& actions = body.actions;
+  if ((actions.acquired && !(clocked && body.isInput())) ||
+      (actions.transferred && !(clocked && body.isOutput())) || (actions.sampleClock && !clocked))
+    raiseCode(status, kEventDoesNotFitTask, kUnit, __LINE__);
+}
+
+// The run's clock and sizes, from the timing attributes.
+tRun plannedRun(tTaskBody& body, tStatus2& status) {
+  tRun run;
+  run.clocked = isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  run.input = body.isInput();
+  if (!run.clocked) return run;
+  run.rate = body.timing.get<tAttributeF64>(kAttrSampClkRate, status);
+  run.mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
+  if (run.mode == Ulvix_Val_FiniteSamples)
+    run.total = body.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status);
+  run.bufferSize = static_cast<uInt64>(std::fmax(10000.0, std::ceil(run.rate)));
+  return run;
+}
+
+void publishOutput(tTaskBody& body) {
+  uInt32 channels = body.outputLineCount;
+  body.generator = {body.outputScans.data(), channels,       body.outputScans.size() / channels,
+                    body.run.total,          body.run.start, body.run.rate};
+  for (uInt32 k = 0; k < channels; ++k)
+    publishGenerator(body.outputLines[k], body.generator, k, body.scalers[k].raw);
+}
+
+tSSTimeAbsolute packed(uInt64 seconds, uInt64 fraction) {
+  return {{static_cast<uInt32>(fraction), static_cast<uInt32>(fraction >> 32),
+           static_cast<uInt32>(seconds), static_cast<uInt32>(seconds >> 32)}};
+}
+
+tSSTimeAbsolute absoluteNow() {
+  using namespace std::chrono;
+  constexpr uInt64 secondsFrom1904To1970 = 2082844800;
+  auto nanoseconds =
+      duration_cast<std::chrono::nanoseconds>(system_clock::now().time_since_epoch());
+  uInt64 count = static_cast<uInt64>(nanoseconds.count());
+  uInt64 rest = count % 1000000000;  // below 2^30, so that each step below fits 64 bits
+  uInt64 high = (rest << 32) / 1000000000;
+  uInt64 low = (((rest << 32) % 1000000000) << 32) / 1000000000;
+  return packed(count / 1000000000 + secondsFrom1904To1970, high << 32 | low);
+}
+
+}  // namespace
+
+std::thread endRunLocked(tTaskBody& body, int32 cause) {
+  if (body.state < tTaskState::running) return {};
+  tSteadyTime now = steady_clock::now();
+  if (body.run.clocked) body.run.endTicks = body.run.ticksAt(now);
+  for (uInt32 k = 0; k < body.outputLineCount; ++k) unpublishGenerator(body.outputLines[k], now);
+  body.state = body.stateBeforeStart;
+  if (body.state < tTaskState::reserved) releaseOutputLines(body);
+  ++body.generation;
+  body.stopCause = cause;
+  body.changed.notify_all();
+  return std::move(body.eventThread);
+}
+
+uInt64 tRun::ticksAt(tSteadyTime now) const {
+  std::chrono::duration<float64> elapsed = now - start;
+  if (elapsed.count() <= 0) return 0;
+  float64 ticks = std::floor(elapsed.count() * rate);
+  return ticks >= static_cast<float64>(endTicks) ? endTicks : static_cast<uInt64>(ticks);
+}
+
+// A microsecond late, so that ticksAt() at that time has surely counted the tick.
+tSteadyTime tRun::timeOfTick(uInt64 tick) const {
+  std::chrono::duration<float64> offset(static_cast<float64>(tick) / rate + 1e-6);
+  return start + std::chrono::duration_cast<steady_clock::duration>(offset);
+}
+
+tSteadyTime deadlineAfter(float64 timeout) {
+  if (timeout < 0 || timeout > 1e7) return tSteadyTime::max();  // beyond 115 days: no limit
+  return steady_clock::now() + std::chrono::duration_cast<steady_clock::duration>(
+                                   std::chrono::duration<float64>(timeout));
+}
+
+void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until) {
+  if (until == tSteadyTime::max())
+    body.changed.wait(held);
+  else
+    body.changed.wait_until(held, until);
+}
+
+tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds) {
+  float64 whole = std::floor(seconds);
+  float64 scaled = std::ldexp(seconds - whole, 64);
+  uInt64 fraction = scaled >= 18446744073709551615.0 ? 0 : static_cast<uInt64>(scaled);
+  if (scaled >= 18446744073709551615.0) whole += 1;
+  uInt64 startFraction = start.word[0] | static_cast<uInt64>(start.word[1]) << 32;
+  uInt64 startSeconds = start.word[2] | static_cast<uInt64>(start.word[3]) << 32;
+  uInt64 sumFraction = startFraction + fraction;
+  return packed(startSeconds + static_cast<uInt64>(whole) + (sumFraction < fraction), sumFraction);
+}
+
+bool isClockedTiming(int32 timingType) {
+  return timingType == kTimingSampleClock || timingType == kTimingPipelinedSampleClock;
+}
+
+void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
+  tTaskState now = body.currentState();
+  if (status.isError() || now >= tTaskState::running || now >= target) return;
+  if (now < tTaskState::verified) {
+    verifySettings(body, status);
+    if (status.isError()) return;
+    setState(body, tTaskState::verified);
+  }
+  if (target >= tTaskState::reserved && now < tTaskState::reserved) {
+    reserveLines(body, status);
+    if (status.isError()) return;
+    setState(body, tTaskState::reserved);
+  }
+  if (target >= tTaskState::committed && now < tTaskState::committed) {
+    prepareStreams(body, status);
+    if (!status.isError()) setState(body, tTaskState::committed);
+  }
+}
+
+void lowerTaskTo(tTaskBody& body, tTaskState target) {
+  std::lock_guard guard(body.lock);
+  if (body.state >= tTaskState::running || body.state <= target) return;
+  if (target < tTaskState::reserved) releaseOutputLines(body);
+  body.state = target;
+}
+
+void startTask(tTaskBody& body, tStatus2& status) {
+  if (status.isError()) return;
+  tTaskState before = body.currentState();
+  if (before >= tTaskState::running) return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  checkStartable(body, status);
+  raiseTaskTo(body, tTaskState::committed, status);
+  tRun run = plannedRun(body, status);
+  if (status.isError()) return lowerTaskTo(body, before);
+  std::unique_lock held(body.lock);
+  if (body.destroyed) return raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
+  body.run = run;
+  body.run.start = steady_clock::now();
+  body.run.startAbsolute = absoluteNow();
+  body.run.signalFired = body.run.start;
+  if (run.clocked && !run.input) {
+    publishOutput(body);
+    body.outputFresh = true;  // task lock: the next write starts a new buffer
+  }
+  body.stateBeforeStart = before;
+  body.state = tTaskState::running;
+  ++body.generation;
+  body.changed.notify_all();
+  if (startEventThread(body)) return;
+  std::thread none = endRunLocked(body, kTaskNotRunning);
+  status.setCode(-50352);
+}
+
+void stopTask(tTaskBody& body, int32 cause) {
+  std::thread taken;
+  {
+    std::lock_guard guard(body.lock);
+    taken = endRunLocked(body, cause);
+  }
+  finishEventThread(taken);
+}
+
+void refreshRun(tTaskBody& body, tSteadyTime now) {
+  tRun& run = body.run;
+  if (body.state != tTaskState::running || !run.clocked) return;
+  uInt64 ticks = run.ticksAt(now);
+  if (ticks >= run.total) {
+    run.endTicks = run.total;
+  } else if (run.input && run.mode == Ulvix_Val_ContinuousSamples &&
+             ticks - run.readPosition > run.bufferSize) {
+    run.endTicks = run.readPosition + run.bufferSize + 1;
+    run.failure = kOverrun;
+  } else {
+    return;
+  }
+  body.state = tTaskState::done;
+  body.changed.notify_all();
+}
+
+bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status) {
+  if (body.destroyed) {
+    raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
+    return false;
+  }
+  if (body.generation == generation) return true;
+  raiseCode(status, body.stopCause ? body.stopCause : kTaskNotRunning, kUnit, __LINE__);
+  return false;
+}
+
+tTaskState tTaskBody::currentState() {
+  std::lock_guard guard(lock);
+  return state;
+}
+
+bool tTaskBody::refusesChanges(tStatus2&) {
+  return currentState() >= tTaskState::running;
+}
+
+void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) {
+  result = 0;
+  char arguments[16];
+  std::snprintf(arguments, sizeof arguments, "%d", action);
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIControl130", arguments, status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  switch (action) {
+    case Ulvix_Val_Task_Start:
+      return startTask(*body, status);
+    case Ulvix_Val_Task_Stop:
+      return stopTask(*body, kTaskNotRunning);
+    case Ulvix_Val_Task_Verify:
+      return raiseTaskTo(*body, tTaskState::verified, status);
+    case Ulvix_Val_Task_Commit:
+      return raiseTaskTo(*body, tTaskState::committed, status);
+    case Ulvix_Val_Task_Reserve:
+      return raiseTaskTo(*body, tTaskState::reserved, status);
+    case Ulvix_Val_Task_Unreserve:
+      if (body->currentState() >= tTaskState::running)
+        return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+      return lowerTaskTo(*body, tTaskState::verified);
+    case 7:  // stop and unreserve
+      stopTask(*body, kTaskNotRunning);
+      return lowerTaskTo(*body, tTaskState::verified);
+    default:
+      return raiseForAttribute(status, kUnknownTaskAction, kUnit, __LINE__, 0, action);
+  }
+}
+
+void MAPIAbort(tTask* task, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIAbort", "", status)) return;
+  if (tTaskAccess body{task, status}) stopTask(*body, kAbortedWhileWaiting);
+}
+
+void MAPIIsTaskDone(tTask* task, int32, uInt32& done, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIIsTaskDone", "", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  std::lock_guard guard(body->lock);
+  refreshRun(*body, steady_clock::now());
+  done = body->state != tTaskState::running;
+  if (body->state == tTaskState::done && body->run.failure)
+    raiseCode(status, body->run.failure, kUnit, __LINE__);
+}
+
+// Finite runs end at their last sample, continuous acquisitions at an overrun; other runs end
+// only when stopped.
+void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIWaitUntilDone", "", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  tSteadyTime deadline = deadlineAfter(timeout);
+  std::unique_lock held(body->lock);
+  uInt64 generation = body->generation;
+  tRun& run = body->run;
+  for (;;) {
+    if (body->state < tTaskState::running && body->generation == generation) return;
+    if (!stillWaiting(*body, generation, status)) return;
+    tSteadyTime now = steady_clock::now();
+    refreshRun(*body, now);
+    if (body->state == tTaskState::done) {
+      if (run.failure) raiseCode(status, run.failure, kUnit, __LINE__);
+      return;
+    }
+    if (now >= deadline) return raiseCode(status, kTimeout, kUnit, __LINE__);
+    tSteadyTime end = tSteadyTime::max();
+    if (run.clocked && run.total != kEndless) end = run.timeOfTick(run.total);
+    if (run.clocked && run.input && run.mode == Ulvix_Val_ContinuousSamples)
+      end = run.timeOfTick(run.readPosition + run.bufferSize + 1);
+    waitOnBody(*body, held, std::min(end, deadline));
+  }
+}
+
+// Triggers count as having fired when the task started, so the start trigger's time is valid
+// as soon as the task runs.
+void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64,
+                               tSSTimeAbsolute& timestamp, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIWaitForValidTimestamp", "", status))
+    return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  if (timestampEvent != Ulvix_Val_StartTrigger)
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, 0, timestampEvent);
+  std::lock_guard guard(body->lock);
+  if (body->state < tTaskState::running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
+  timestamp = body->run.startAbsolute;
+}
+
+void setAttributeStateNotVerified(tTask& task, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("setAttributeStateNotVerified", "", status))
+    return;
+  if (tTaskAccess body{&task, status}) lowerTaskTo(*body, tTaskState::unverified);
+}
+
+// A tick is missed when a later one has come too: the caller was late for it.
+void tSampleClockWaiter::wait(float64 timeout, bool32& isLate, tStatus2& status) {
+  isLate = 0;
+  if (status.isError() || nQOSEAM100::enterOperation("waitForNextSampleClock", "", status)) return;
+  tSteadyTime deadline = deadlineAfter(timeout);
+  std::unique_lock held(body_.lock);
+  tRun& run = body_.run;
+  if (body_.state != tTaskState::running)
+    return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
+  if (!run.clocked || run.mode != Ulvix_Val_HWTimedSinglePoint)
+    return raiseCode(status, kNeedsSinglePointTiming, kUnit, __LINE__);
+  uInt64 generation = body_.generation;
+  for (;;) {
+    tSteadyTime now = steady_clock::now();
+    uInt64 ticks = run.ticksAt(now);
+    if (ticks > run.lastTickWaited) {
+      isLate = ticks > run.lastTickWaited + 1;
+      run.lastTickWaited = isLate ? ticks : run.lastTickWaited + 1;
+      return;
+    }
+    if (now >= deadline) return raiseCode(status, kTimeout, kUnit, __LINE__);
+    waitOnBody(body_, held, std::min(deadline, run.timeOfTick(run.lastTickWaited + 1)));
+    if (!stillWaiting(body_, generation, status)) return;
+  }
+}
+
+}  // namespace nQOMSAI100

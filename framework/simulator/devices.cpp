@@ -1,0 +1,223 @@
+// The device table, the input waveforms and the output lines.
+#include "devices.h"
+
+#include <cmath>
+#include <mutex>
+#include <numbers>
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr const char16_t* deviceNames[] = {u"Sim1", u"Sim2"};
+constexpr uInt32 deviceCount = sizeof deviceNames / sizeof deviceNames[0];
+
+constexpr tChannelGroup channelGroups[] = {
+    {u"in", tChannelKind::analogInput, 32, -10.0, 10.0},
+    {u"out", tChannelKind::analogOutput, 4, -10.0, 10.0},
+};
+constexpr uInt32 outputsPerDevice = 4;
+constexpr uInt32 firstReadbackInput = 28;  // in28:31 read back out0:3
+
+bool startsWithNoCase(const char16_t*& at, const char16_t* end, const char16_t* prefix) {
+  size_t length = std::char_traits<char16_t>::length(prefix);
+  if (static_cast<size_t>(end - at) < length ||
+      nQOULVS100::compareWideRangesNoCase(at, at + length, prefix, prefix + length) != 0)
+    return false;
+  at += length;
+  return true;
+}
+
+// A decimal number without sign or leading zero (other than "0" itself) up to `limit`.
+bool parseIndex(const char16_t* at, const char16_t* end, uInt32 limit, uInt32& index) {
+  if (at == end || end - at > 5 || (*at == u'0' && end - at > 1)) return false;
+  index = 0;
+  for (; at != end; ++at) {
+    if (*at < u'0' || *at > u'9') return false;
+    index = index * 10 + (*at - u'0');
+  }
+  return index < limit;
+}
+
+// Waveforms: channel c has shape c mod 4 (sine, square, triangle, level), period
+// 100 × (c div 4 + 1) samples and amplitude 1 + 0.5 × (c div 4) volts; docs/simulator.md.
+constexpr uInt32 waveformInputs = firstReadbackInput;
+constexpr uInt32 periodOf(uInt32 input) {
+  return 100 * (input / 4 + 1);
+}
+constexpr uInt32 tableSize() {
+  uInt32 size = 0;
+  for (uInt32 input = 0; input < waveformInputs; ++input) size += periodOf(input);
+  return size;
+}
+
+float64 shapeVolts(uInt32 input, uInt32 phase) {
+  const float64 amplitude = 1.0 + 0.5 * (input / 4);
+  const float64 period = periodOf(input);
+  switch (input % 4) {
+    case 0:
+      return amplitude * std::sin(2 * std::numbers::pi * phase / period);
+    case 1:
+      return phase < period / 2 ? amplitude : -amplitude;
+    case 2:
+      return phase < period / 2 ? amplitude * (4 * phase / period - 1)
+                                : amplitude * (3 - 4 * phase / period);
+    default:
+      return input / 4 % 2 ? -amplitude : amplitude;
+  }
+}
+
+// One period of every waveform, computed once.
+struct tWaveformTable {
+  float64 volts[tableSize()];
+  uInt32 first[waveformInputs];
+  tWaveformTable() {
+    uInt32 at = 0;
+    for (uInt32 input = 0; input < waveformInputs; ++input) {
+      first[input] = at;
+      for (uInt32 phase = 0; phase < periodOf(input); ++phase)
+        volts[at++] = shapeVolts(input, phase);
+    }
+  }
+};
+const tWaveformTable& waveformTable() {
+  static const tWaveformTable table;
+  return table;
+}
+
+struct tOutputLine {
+  const void* owner = nullptr;  // the reserving task's body
+  float64 volts = 0;
+  const tGenerator* generator = nullptr;
+  uInt32 column = 0;
+  tRawScale scale;
+};
+
+struct tOutputs {
+  std::mutex lock;  // guards every line
+  tOutputLine lines[deviceCount][outputsPerDevice];
+};
+tOutputs& outputs() {
+  static tOutputs state;
+  return state;
+}
+
+tOutputLine& lineOf(const tPhysicalChannel& line) {
+  return outputs().lines[line.device][line.index];
+}
+
+float64 generatedVolts(const tOutputLine& line, tSteadyTime now) {
+  const tGenerator& generator = *line.generator;
+  std::chrono::duration<float64> elapsed = now - generator.start;
+  float64 due = elapsed.count() > 0 ? std::floor(elapsed.count() * generator.rate) : 0;
+  uInt64 sample =
+      due < static_cast<float64>(generator.total) ? static_cast<uInt64>(due) : generator.total - 1;
+  int16 code = generator.scans[sample % generator.scanCount * generator.channels + line.column];
+  return line.scale.volts(code);
+}
+
+}  // namespace
+
+bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found) {
+  for (uInt32 device = 0; device < deviceCount; ++device) {
+    const char16_t* at = name.begin();
+    if (!startsWithNoCase(at, name.end(), deviceNames[device]) || at == name.end() || *at != u'/')
+      continue;
+    ++at;
+    for (const auto& group : channelGroups) {
+      const char16_t* rest = at;
+      uInt32 index = 0;
+      if (startsWithNoCase(rest, name.end(), group.prefix) &&
+          parseIndex(rest, name.end(), group.count, index)) {
+        found = {device, group.kind, index};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicString& name) {
+  const char16_t* device = deviceNames[channel.device];
+  const char16_t* prefix = groupOf(channel.kind).prefix;
+  char16_t number[12];
+  size_t digits = 0;
+  for (uInt32 rest = channel.index; digits == 0 || rest; rest /= 10)
+    number[digits++] = static_cast<char16_t>(u'0' + rest % 10);
+  name.clear();
+  bool kept = name.append(device, std::char_traits<char16_t>::length(device)) &&
+              name.append(u'/') && name.append(prefix, std::char_traits<char16_t>::length(prefix));
+  while (kept && digits) kept = name.append(number[--digits]);
+  return kept;
+}
+
+const tChannelGroup& groupOf(tChannelKind kind) {
+  for (const auto& group : channelGroups)
+    if (group.kind == kind) return group;
+  return channelGroups[0];
+}
+
+tRawScale tRawScale::over(float64 minimum, float64 maximum) {
+  tRawScale scale;
+  scale.gain = (maximum - minimum) / 65535.0;
+  scale.offset = minimum + 32768.0 * scale.gain;
+  return scale;
+}
+
+int16 tRawScale::code(float64 volts) const {
+  float64 code = std::nearbyint((volts - offset) / gain);
+  return static_cast<int16>(code < -32768.0 ? -32768.0 : code > 32767.0 ? 32767.0 : code);
+}
+
+float64 waveformVolts(uInt32 input, uInt64 sample) {
+  const auto& table = waveformTable();
+  return table.volts[table.first[input] + sample % periodOf(input)];
+}
+
+bool readsBackOutput(uInt32 input, uInt32& output) {
+  if (input < firstReadbackInput) return false;
+  output = input - firstReadbackInput;
+  return true;
+}
+
+bool reserveOutput(const tPhysicalChannel& line, const void* owner) {
+  std::lock_guard guard(outputs().lock);
+  tOutputLine& held = lineOf(line);
+  if (held.owner && held.owner != owner) return false;
+  held.owner = owner;
+  return true;
+}
+
+void releaseOutput(const tPhysicalChannel& line, const void* owner) {
+  std::lock_guard guard(outputs().lock);
+  if (lineOf(line).owner == owner) lineOf(line).owner = nullptr;
+}
+
+void setOutputVolts(const tPhysicalChannel& line, float64 volts) {
+  std::lock_guard guard(outputs().lock);
+  lineOf(line).volts = volts;
+}
+
+void publishGenerator(const tPhysicalChannel& line, const tGenerator& generator, uInt32 column,
+                      const tRawScale& scale) {
+  std::lock_guard guard(outputs().lock);
+  tOutputLine& held = lineOf(line);
+  held.generator = &generator;
+  held.column = column;
+  held.scale = scale;
+}
+
+void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now) {
+  std::lock_guard guard(outputs().lock);
+  tOutputLine& held = lineOf(line);
+  if (!held.generator) return;
+  held.volts = generatedVolts(held, now);
+  held.generator = nullptr;
+}
+
+float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now) {
+  std::lock_guard guard(outputs().lock);
+  const tOutputLine& line = outputs().lines[device][output];
+  return line.generator ? generatedVolts(line, now) : line.volts;
+}
+
+}  // namespace nQOMSAI100

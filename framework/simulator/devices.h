@@ -1,0 +1,76 @@
+// The simulated devices: their channels, the waveforms their inputs carry and the present value
+// of their outputs. Sim1 and Sim2 are alike; a new kind of channel is a new row of the group
+// table in devices.cpp.
+#pragma once
+
+#include <chrono>
+
+#include "qo/strings.h"
+
+namespace nQOMSAI100 {
+
+using nQOULVS100::tCaseInsensitiveBasicString;
+using tSteadyTime = std::chrono::steady_clock::time_point;
+
+enum class tChannelKind : uInt32 { analogInput, analogOutput };
+
+struct tPhysicalChannel {
+  uInt32 device = 0;  // index into the device table
+  tChannelKind kind = tChannelKind::analogInput;
+  uInt32 index = 0;  // within the kind: in5 is 5
+};
+
+struct tChannelGroup {
+  const char16_t* prefix;  // the channel name without its number
+  tChannelKind kind;
+  uInt32 count;
+  float64 minimum, maximum;  // the range, in volts, that a channel of the group accepts
+};
+
+// The device channel of a name such as "Sim1/in3", compared without regard to case; false when
+// no device has it.
+bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found);
+// The channel's name as the tables write it; false without memory for it.
+bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicString& name);
+const tChannelGroup& groupOf(tChannelKind kind);
+
+// A 16-bit code mapped linearly onto [minimum, maximum]: -32768 is the minimum, 32767 the maximum.
+struct tRawScale {
+  float64 gain = 1;
+  float64 offset = 0;
+  static tRawScale over(float64 minimum, float64 maximum);
+  float64 volts(int16 code) const { return code * gain + offset; }
+  int16 code(float64 volts) const;  // the nearest code, clipped to the 16 bits
+};
+
+// What an analog input sees at a sample index: a fixed waveform for in0:27; for in28:31, which
+// read back out0:3, readsBackOutput gives the output's index instead.
+float64 waveformVolts(uInt32 input, uInt64 sample);
+bool readsBackOutput(uInt32 input, uInt32& output);
+
+// A running clocked output's samples, which drive its lines until it stops. The buffer does not
+// change while it is published.
+struct tGenerator {
+  const int16* scans = nullptr;  // scanCount scans of `channels` codes
+  uInt32 channels = 0;
+  uInt64 scanCount = 0;
+  uInt64 total = 0;  // samples generated before the output stops; UINT64_MAX: regenerates
+  tSteadyTime start;
+  float64 rate = 1;
+};
+
+// The output lines. All of them are guarded by one device lock, which comes after any task's
+// body lock and is held only inside these functions.
+//
+// A task reserves a line before it drives it; the owner is its body's address.
+bool reserveOutput(const tPhysicalChannel& line, const void* owner);
+void releaseOutput(const tPhysicalChannel& line, const void* owner);
+void setOutputVolts(const tPhysicalChannel& line, float64 volts);
+// From now on the line follows column `column` of the generator, in the line's own scale.
+void publishGenerator(const tPhysicalChannel& line, const tGenerator& generator, uInt32 column,
+                      const tRawScale& scale);
+// The line keeps the value it has now and forgets the generator.
+void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now);
+float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now);
+
+}  // namespace nQOMSAI100

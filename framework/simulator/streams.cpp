@@ -1,0 +1,451 @@
+// The reader and the writer: samples move between the devices and the caller's array through
+// one raw chunk of at most kChunkSamples scans, which the channels' scalers convert.
+#include <algorithm>
+#include <cstdio>
+
+#include "qo/codes.h"
+#include "qo/mapi.h"
+#include "qo/seam.h"
+#include "task.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "streams";
+using namespace nQOMSRL100;
+using std::chrono::steady_clock;
+
+constexpr uInt32 kAnalog = 1;
+
+// Raw transfers copy whole scans between the chunk and the caller's array.
+class tRawCopy final : public tScalingStrategy {
+ public:
+  tRawCopy(void* caller, bool intoCaller) : tScalingStrategy(kFormatI16), intoCaller_(intoCaller) {
+    buffer = caller;
+  }
+  void scaleChannels(uInt32, uInt32 firstSample, uInt32 count, const tChunkSource& source,
+                     tStatus2&) override {
+    char* caller = static_cast<char*>(buffer) + size_t{firstSample} * source.rawStride;
+    char* chunk = const_cast<char*>(static_cast<const char*>(source.raw));  // ours, writable
+    size_t bytes = size_t{count} * source.rawStride;
+    intoCaller_ ? std::memcpy(caller, chunk, bytes) : std::memcpy(chunk, caller, bytes);
+  }
+
+ private:
+  bool intoCaller_;
+};
+
+bool formatSupported(tScaledDataFormat format) {
+  return format == kFormatF64 || format == kFormatI16;
+}
+
+uInt32 bytesOf(tScaledDataFormat format) {
+  switch (format) {
+    case kFormatU8:
+      return 1;
+    case kFormatI16:
+    case kFormatU16:
+    case kFormatPowerI16:
+      return 2;
+    case kFormatU32:
+    case kFormatI32:
+    case kFormatCounterU32:
+      return 4;
+    default:
+      return 8;
+  }
+}
+
+// The checks every scaled transfer makes before it moves a sample.
+bool transferAccepted(tTaskBody& body, bool hasKind, uInt32 dataKind, uInt32 n,
+                      tScalingStrategy& strategy, tStatus2& status) {
+  if (dataKind != kAnalog || !hasKind) {
+    raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, dataKind);
+  } else if (strategy.channelCount == 1 && n == 1 && body.channels.size() > 1) {
+    raiseForAttribute(status, kScalarTransferOfMany, kUnit, __LINE__, 0,
+                      static_cast<float64>(body.channels.size()));
+  } else if (!formatSupported(strategy.getScaledDataFormat(status))) {
+    raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0,
+                      strategy.getScaledDataFormat(status));
+  }
+  return !status.isError();
+}
+
+// Runs a task that is not running for the length of one transfer, and puts it back after: a
+// clocked task is started and stopped, an on-demand one brought up to committed and down again.
+class tRunForTransfer {
+ public:
+  tRunForTransfer(tTaskBody& body, bool startClocked, tStatus2& status) : body_(body) {
+    before_ = body.currentState();
+    if (status.isError() || before_ >= tTaskState::running) return;
+    bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+    if (clocked && startClocked) {
+      startTask(body, status);
+      started_ = !status.isError();
+    } else {
+      raiseTaskTo(body, tTaskState::committed, status);
+      lowered_ = true;
+    }
+  }
+  ~tRunForTransfer() {
+    if (started_) stopTask(body_, kTaskNotRunning);
+    if (lowered_) lowerTaskTo(body_, before_);
+  }
+
+ private:
+  tTaskBody& body_;
+  tTaskState before_;
+  bool started_ = false;
+  bool lowered_ = false;
+};
+
+// Fills the chunk with `count` scans of the input channels from stream position `first`.
+void fillChunk(tTaskBody& body, uInt64 first, uInt32 count) {
+  size_t channels = body.channels.size();
+  tSteadyTime now = steady_clock::now();
+  for (size_t k = 0; k < channels; ++k) {
+    const tPhysicalChannel& physical = body.channels[k]->physical;
+    const tRawScale& raw = body.scalers[k].raw;
+    int16* code = body.chunk.data() + k;
+    uInt32 output = 0;
+    if (readsBackOutput(physical.index, output)) {
+      int16 present = raw.code(presentOutputVolts(physical.device, output, now));
+      for (uInt32 s = 0; s < count; ++s) code[s * channels] = present;
+    } else {
+      for (uInt32 s = 0; s < count; ++s)
+        code[s * channels] = raw.code(waveformVolts(physical.index, first + s));
+    }
+  }
+}
+
+// Moves `count` scans from position `first` through the strategy, chunk by chunk; the count
+// scaled before any failure.
+uInt32 scaleInput(tTaskBody& body, uInt64 first, uInt32 count, uInt32 n, tScalingStrategy& strategy,
+                  tStatus2& status) {
+  uInt32 rawStride = static_cast<uInt32>(body.channels.size() * sizeof(int16));
+  uInt32 done = 0;
+  while (done < count && !status.isError()) {
+    uInt32 chunk = std::min(count - done, kChunkSamples);
+    fillChunk(body, first + done, chunk);
+    strategy.scaleChannels(n, done, chunk, {body.chunk.data(), rawStride, first + done}, status);
+    if (!status.isError()) done += chunk;
+  }
+  return done;
+}
+
+struct tClaim {
+  uInt64 first = 0;
+  uInt32 count = 0;
+  int32 pending = 0;  // an error to raise once the claimed samples are delivered
+};
+
+// A clocked read: waits, with the body lock held, until the samples are there or the time is
+// up, and takes them out of the buffer.
+tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status) {
+  tClaim claim;
+  tSteadyTime deadline = deadlineAfter(timeout);
+  std::unique_lock held(body.lock);
+  tRun& run = body.run;
+  uInt64 generation = body.generation;
+  bool singlePoint = run.mode == Ulvix_Val_HWTimedSinglePoint;
+  uInt64 wanted = singlePoint ? 1 : std::min<uInt64>(n, run.total - run.readPosition);
+  uInt64 produced = 0;
+  for (;;) {
+    if (!stillWaiting(body, generation, status)) return claim;
+    tSteadyTime now = steady_clock::now();
+    refreshRun(body, now);
+    if (run.failure) {
+      raiseCode(status, run.failure, kUnit, __LINE__);
+      return claim;
+    }
+    produced = run.ticksAt(now);
+    if (produced - run.readPosition >= wanted || body.state == tTaskState::done) break;
+    if (now >= deadline) {
+      claim.pending = kTimeout;
+      break;
+    }
+    waitOnBody(body, held, std::min(deadline, run.timeOfTick(run.readPosition + wanted)));
+  }
+  if (singlePoint && produced > run.readPosition) run.readPosition = produced - 1;  // the latest
+  claim.first = run.readPosition;
+  claim.count = static_cast<uInt32>(std::min<uInt64>(wanted, produced - run.readPosition));
+  run.readPosition += claim.count;
+  if (!claim.pending && claim.count < n) claim.pending = kReadPastEnd;
+  return claim;
+}
+
+// On demand, the samples are there at once; a single-point read takes one sample. A clocked
+// task that is not running here was stopped since the transfer started it.
+tClaim claimSamples(tTaskBody& body, bool clocked, uInt32 n, float64 timeout, tStatus2& status) {
+  {
+    std::lock_guard guard(body.lock);
+    tRun& run = body.run;
+    if (body.destroyed) {
+      raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
+      return {};
+    }
+    if (clocked && body.state < tTaskState::running) {
+      raiseCode(status, body.stopCause ? body.stopCause : kTaskNotRunning, kUnit, __LINE__);
+      return {};
+    }
+    if (!clocked) {
+      tClaim claim{run.readPosition, n, 0};
+      run.readPosition += n;
+      return claim;
+    }
+    if (run.mode == Ulvix_Val_HWTimedSinglePoint && n != 1) {
+      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampMode, n);
+      return {};
+    }
+  }
+  return claimClocked(body, n, timeout, status);
+}
+
+// Converts n scans of the caller's values into codes, chunk by chunk, and hands each chunk to
+// `take(scan, count)`; false after a refusal, when nothing must be kept.
+template <class Take>
+bool scaleOutput(tTaskBody& body, uInt32 n, uInt64 first, tScalingStrategy& strategy, Take take,
+                 tStatus2& status) {
+  strategy.setChannelIDVtr(body.channelIDs, status);
+  strategy.setScalerVtr(body.scalerPointers, status);
+  uInt32 rawStride = static_cast<uInt32>(body.channels.size() * sizeof(int16));
+  for (uInt32 done = 0; done < n && !status.isError();) {
+    uInt32 chunk = std::min(n - done, kChunkSamples);
+    strategy.scaleChannels(n, done, chunk, {body.chunk.data(), rawStride, first + done}, status);
+    if (!status.isError()) take(done, chunk);
+    done += chunk;
+  }
+  return !status.isError();
+}
+
+// On demand the last scan becomes each line's output at once.
+void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoStart,
+              uInt32& written, tStatus2& status) {
+  tRunForTransfer running(body, false, status);
+  if (autoStart) startTask(body, status);
+  if (status.isError()) return;
+  size_t channels = body.channels.size();
+  uInt32 lastCount = 0;
+  if (!scaleOutput(
+          body, n, 0, strategy, [&](uInt32, uInt32 count) { lastCount = count; }, status))
+    return;
+  for (size_t k = 0; n && k < channels; ++k) {
+    int16 code = body.chunk[(lastCount - 1) * channels + k];
+    setOutputVolts(body.channels[k]->physical, body.scalers[k].raw.volts(code));
+  }
+  written = n;
+}
+
+// With a sample clock the scans join the output buffer, which the next run generates.
+void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoStart,
+                 uInt32& written, tStatus2& status) {
+  if (body.currentState() >= tTaskState::running)
+    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  {
+    tRunForTransfer committed(body, false, status);
+    if (status.isError()) return;
+    if (body.outputFresh) body.outputScans.clear();
+    body.outputFresh = false;
+    size_t channels = body.channels.size(), kept = body.outputScans.size();
+    if (!body.outputScans.resize(kept + size_t{n} * channels)) return status.setCode(-50352);
+    auto append = [&](uInt32 done, uInt32 count) {
+      std::memcpy(body.outputScans.data() + kept + done * channels, body.chunk.data(),
+                  count * channels * sizeof(int16));
+    };
+    if (!scaleOutput(body, n, kept / channels, strategy, append, status))
+      return void(body.outputScans.resize(kept));
+    written = n;
+  }
+  if (autoStart) startTask(body, status);
+}
+
+void reportStream(tTaskBody& body, const tClaim& claim,
+                  nQOMSEL200::iMultiChannelStreamAttributes2& attributes, tStatus2& status) {
+  tSSTimeAbsolute t0{}, dt{};
+  {
+    std::lock_guard guard(body.lock);
+    const tRun& run = body.run;
+    if (run.clocked && body.state >= tTaskState::running) {
+      t0 = absoluteAfter(run.startAbsolute, static_cast<float64>(claim.first) / run.rate);
+      dt = absoluteAfter(tSSTimeAbsolute{}, 1.0 / run.rate);
+    }
+  }
+  for (uInt32 k = 0; k < body.channels.size(); ++k) {
+    attributes.setChannelT0(k, t0, status);
+    attributes.setChannelDt(k, dt, status);
+  }
+}
+
+}  // namespace
+
+// Codes map onto the channel's range; output values outside it are refused, and the writer
+// then writes nothing.
+void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
+                    tScaledDataFormat format, tStatus2& status) {
+  auto* chunk = const_cast<int16*>(static_cast<const int16*>(source.raw)) + column;
+  size_t step = source.rawStride / sizeof(int16);
+  auto* caller = static_cast<char*>(address);
+  for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step) {
+    if (format == kFormatI16) {
+      output ? void(*chunk = *reinterpret_cast<int16*>(caller))
+             : void(*reinterpret_cast<int16*>(caller) = *chunk);
+    } else if (!output) {
+      *reinterpret_cast<float64*>(caller) = raw.volts(*chunk);
+    } else {
+      float64 value = *reinterpret_cast<float64*>(caller);
+      if (!(value >= minimum && value <= maximum))
+        return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, value);
+      *chunk = raw.code(value);
+    }
+  }
+}
+
+tReader::tReader(tTaskBody& body) : body_(body) {
+  attributes.bind(&body, this, this);
+}
+
+iAttribute* tReader::getAttribute(int32 attributeID, tStatus2& status) {
+  return attributes.find(attributeID, status);
+}
+
+uInt32 tReader::getNumChannels(uInt32 dataKind, tStatus2&) {
+  return dataKind == kAnalog ? static_cast<uInt32>(body_.channels.size()) : 0;
+}
+
+uInt32 tReader::getBytesPerSample(uInt32, tScaledDataFormat format, tStatus2&) {
+  return bytesOf(format);
+}
+
+void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
+  std::lock_guard guard(body_.lock);
+  tRun& run = body_.run;
+  refreshRun(body_, steady_clock::now());
+  // A clocked run that has ended keeps its count: its clock stopped at the end.
+  uInt64 acquired = run.clocked ? run.ticksAt(steady_clock::now()) : run.readPosition;
+  bool clocked = run.clocked && body_.state >= tTaskState::running;
+  if (auto* available = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
+      available && available->id == kAttrReadAvailSampPerChan) {
+    uInt64 unread = clocked ? acquired - std::min(acquired, run.readPosition) : 0;
+    available->desiredValue = available->coercedValue =
+        static_cast<uInt32>(std::min<uInt64>(unread, UINT32_MAX));
+  }
+  if (auto* total = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID));
+      total && total->id == kAttrReadTotalSampPerChanAcquired)
+    total->desiredValue = total->coercedValue = acquired;
+  (void)status;
+}
+
+void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                          nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
+                          tStatus2& status) {
+  read = 0;
+  char arguments[16];
+  std::snprintf(arguments, sizeof arguments, "%u", n);
+  if (!status.isError() && !nQOSEAM100::enterOperation("readSamples", arguments, status) &&
+      transferAccepted(body_, body_.isInput(), dataKind, n, strategy, status))
+    transfer(n, strategy, read, attributes, status);
+  strategy.endScaling(n, read, status);
+}
+
+uInt32 tReader::getRawSampleWidthInBits(tStatus2&) {
+  return 16 * static_cast<uInt32>(body_.channels.size());
+}
+
+void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
+  read = 0;
+  if (status.isError() || nQOSEAM100::enterOperation("readRaw", "", status)) return;
+  if (!body_.isInput()) return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
+  tRawCopy copy(buffer, true);
+  transfer(n, copy, read, nullptr, status);
+}
+
+void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                       nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
+  float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
+  bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  tRunForTransfer running(body_, true, status);
+  if (status.isError()) return;
+  strategy.setChannelIDVtr(body_.channelIDs, status);
+  strategy.setScalerVtr(body_.scalerPointers, status);
+  tClaim claim = claimSamples(body_, clocked, n, timeout, status);
+  if (status.isError()) return;
+  read = scaleInput(body_, claim.first, claim.count, n, strategy, status);
+  if (attributes) reportStream(body_, claim, *attributes, status);
+  if (claim.pending) raiseCode(status, claim.pending, kUnit, __LINE__);
+}
+
+tWriter::tWriter(tTaskBody& body) : body_(body) {
+  attributes.bind(&body, this, nullptr);
+}
+
+iAttribute* tWriter::getAttribute(int32 attributeID, tStatus2& status) {
+  return attributes.find(attributeID, status);
+}
+
+uInt32 tWriter::getNumChannels(uInt32 dataKind, tStatus2&) {
+  return dataKind == kAnalog ? static_cast<uInt32>(body_.channels.size()) : 0;
+}
+
+uInt32 tWriter::getBytesPerSample(uInt32, tScaledDataFormat format, tStatus2&) {
+  return bytesOf(format);
+}
+
+void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
+                           tStatus2& status) {
+  written = 0;
+  char arguments[16];
+  std::snprintf(arguments, sizeof arguments, "%u", n);
+  if (!status.isError() && !nQOSEAM100::enterOperation("writeSamples", arguments, status) &&
+      transferAccepted(body_, body_.isOutput(), dataKind, n, strategy, status))
+    transfer(n, strategy, written, status);
+  strategy.endScaling(n, written, status);
+}
+
+void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) {
+  written = 0;
+  if (status.isError() || nQOSEAM100::enterOperation("writeRaw", "", status)) return;
+  if (!body_.isOutput()) return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
+  tRawCopy copy(const_cast<void*>(buffer), false);  // only read from
+  transfer(n, copy, written, status);
+}
+
+void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status) {
+  bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  tTaskState state = body_.currentState();
+  bool autoStart = state < tTaskState::running &&
+                   body_.taskAttributes.get<tAttributeI32>(kAttrAutoStart, status) == 1;
+  if (status.isError()) return;
+  if (clocked)
+    writeBuffer(body_, n, strategy, autoStart, written, status);
+  else
+    writeNow(body_, n, strategy, autoStart, written, status);
+}
+
+int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status) {
+  if (status.isError() ||
+      nQOSEAM100::enterOperation("MAPICalculateNumberOfSamplesToRead", "", status))
+    return 0;
+  tTaskAccess body(&task, status);
+  if (!body) return 0;
+  tAttributeStore& timing = body->timing;
+  int32 mode = timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
+  if (!isClockedTiming(timing.get<tAttributeI32>(kAttrSampTimingType, status)) ||
+      mode == Ulvix_Val_HWTimedSinglePoint)
+    return 1;
+  bool finite = mode == Ulvix_Val_FiniteSamples;
+  uInt64 planned = timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status);
+  bool allAvailable = body->reader.attributes.get<tAttributeU32>(kAttrReadReadAllAvailSamp, status);
+  std::lock_guard guard(body->lock);
+  tRun& run = body->run;
+  uInt64 count = finite ? planned : 0;
+  if (body->state >= tTaskState::running) {
+    refreshRun(*body, steady_clock::now());
+    uInt64 acquired = run.ticksAt(steady_clock::now());
+    count = finite && !allAvailable ? run.total - run.readPosition
+                                    : acquired - std::min(acquired, run.readPosition);
+  }
+  return static_cast<int32>(std::min<uInt64>(count, INT32_MAX));
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,137 @@
+// Timing: each configuration checks its values and then sets the timing attributes; the
+// forms that the simulator lacks are stored, and start refuses them.
+#include "qo/codes.h"
+#include "qo/mapi.h"
+#include "qo/seam.h"
+#include "task.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "timing";
+constexpr float64 kMaximumRate = 1e6;  // samples per second per channel
+
+// The body of a task that may be configured now, or nullptr with the error raised.
+tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
+  if (!body) return nullptr;
+  if (body->currentState() >= tTaskState::running) {
+    raiseCode(status, kTaskRunning, kUnit, __LINE__);
+    return nullptr;
+  }
+  return &*body;
+}
+
+void setMode(tTaskBody& body, int32 type, int32 mode, uInt64 sampsPerChan, tStatus2& status) {
+  body.timing.set<tAttributeI32>(kAttrSampTimingType, type, status);
+  body.timing.set<tAttributeI32>(kAttrSampQuantSampMode, mode, status);
+  body.timing.set<tAttributeU64>(kAttrSampQuantSampPerChan, sampsPerChan, status);
+  lowerTaskTo(body, tTaskState::unverified);
+}
+
+void setClock(tTaskBody& body, const tCaseInsensitiveBasicString& source, float64 rate,
+              int32 activeEdge, tStatus2& status) {
+  body.timing.set<tAttributeString>(kAttrSampClkSrc, source, status);
+  body.timing.set<tAttributeF64>(kAttrSampClkRate, rate, status);
+  body.timing.set<tAttributeI32>(kAttrSampClkActiveEdge, activeEdge, status);
+}
+
+void configureSampleClock(tTask* task, int32 type, const tCaseInsensitiveBasicString& source,
+                          float64 rate, int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan,
+                          tStatus2& status) {
+  tTaskAccess access(task, status);
+  tTaskBody* body = configurable(access, status);
+  checkSampleClock(rate, activeEdge, status);
+  checkSampleMode(sampleMode, sampsPerChan, status);
+  if (!body || status.isError()) return;
+  setClock(*body, source, rate, activeEdge, status);
+  setMode(*body, type, sampleMode, sampsPerChan, status);
+}
+
+void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerChan,
+                   tStatus2& status) {
+  tTaskAccess access(task, status);
+  tTaskBody* body = configurable(access, status);
+  checkSampleMode(sampleMode, sampsPerChan, status);
+  if (body && !status.isError()) setMode(*body, type, sampleMode, sampsPerChan, status);
+}
+
+}  // namespace
+
+void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
+  if (mode != Ulvix_Val_FiniteSamples && mode != Ulvix_Val_ContinuousSamples &&
+      mode != Ulvix_Val_HWTimedSinglePoint)
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampMode,
+                             mode);
+  if (mode == Ulvix_Val_FiniteSamples && sampsPerChan == 0)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampPerChan, 0);
+}
+
+void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status) {
+  if (!(rate > 0 && rate <= kMaximumRate))
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampClkRate, rate);
+  if (activeEdge != Ulvix_Val_RisingEdge && activeEdge != Ulvix_Val_FallingEdge)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampClkActiveEdge,
+                      activeEdge);
+}
+
+void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source, float64 rate,
+                          int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan,
+                          tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPICfgSampClkTiming", "", status)) return;
+  configureSampleClock(task, kTimingSampleClock, source, rate, activeEdge, sampleMode, sampsPerChan,
+                       status);
+}
+
+void MAPICfgPipelinedSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source,
+                                   float64 rate, int32 activeEdge, int32 sampleMode,
+                                   uInt64 sampsPerChan, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPICfgPipelinedSampClkTiming", "", status))
+    return;
+  configureSampleClock(task, kTimingPipelinedSampleClock, source, rate, activeEdge, sampleMode,
+                       sampsPerChan, status);
+}
+
+void MAPICfgHandshakingTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
+                              tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPICfgHandshakingTiming", "", status))
+    return;
+  configureMode(task, kTimingHandshake, sampleMode, sampsPerChan, status);
+}
+
+void MAPICfgImplicitTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPICfgImplicitTiming", "", status)) return;
+  configureMode(task, kTimingImplicit, sampleMode, sampsPerChan, status);
+}
+
+// The edge lists have no attribute yet; the timing type alone makes start refuse.
+void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector&, const tNameVector&,
+                                  int32 sampleMode, uInt64 sampsPerChan, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPICfgChangeDetectionTiming", "", status))
+    return;
+  configureMode(task, kTimingChangeDetection, sampleMode, sampsPerChan, status);
+}
+
+void MAPICfgBurstHandshakingTimingImportClock(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
+                                              float64 sampleClkRate,
+                                              const tCaseInsensitiveBasicString& sampleClkSrc,
+                                              int32 sampleClkActiveEdge, int32, int32,
+                                              tStatus2& status) {
+  if (status.isError() ||
+      nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingImportClock", "", status))
+    return;
+  configureSampleClock(task, kTimingBurstHandshake, sampleClkSrc, sampleClkRate,
+                       sampleClkActiveEdge, sampleMode, sampsPerChan, status);
+}
+
+void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
+                                              float64 sampleClkRate, const tNameVector&, int32,
+                                              int32, int32, tStatus2& status) {
+  if (status.isError() ||
+      nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingExportClock", "", status))
+    return;
+  configureSampleClock(task, kTimingBurstHandshake, tCaseInsensitiveBasicString(), sampleClkRate,
+                       Ulvix_Val_RisingEdge, sampleMode, sampsPerChan, status);
+}
+
+}  // namespace nQOMSAI100

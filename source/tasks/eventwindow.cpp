@@ -1,0 +1,313 @@
+// The event registry, the suppression set, the table of posted actions and the event windows.
+#include <algorithm>
+#include <mutex>
+
+#include "eventwindow.h"
+
+namespace nQOZKA100 {
+namespace {
+
+constexpr char windowClassName[] = "ULVIXCAPIWNDCLASS";
+constexpr char windowTitle[] = "ULVIXCAPILIBRARY";
+constexpr DWORD windowStyle = 0x00CF0000;  // overlapped, never shown
+
+constexpr int32 slotEventIds[] = {12521, 12580, 12581, 12530, 12487, 12511, 12494};
+constexpr size_t slotCount = std::size(slotEventIds);
+
+struct tEventRecord {
+  TaskHandle task;
+  uInt32 thread;
+  void* slots[slotCount];
+};
+
+struct tRegistry {
+  std::mutex lock;  // guards records
+  tVector<tEventRecord> records;
+} registry;
+
+// A suppressed task, and the window whose fence will end its suppression, if any.
+struct tSuppression {
+  TaskHandle task;
+  HWND fenceWindow;
+};
+
+struct tSuppressionSet {
+  std::mutex lock;  // guards tasks
+  tVector<tSuppression> tasks;
+} suppressed;
+
+struct tEventWindow {
+  HWND window;
+  DWORD thread;
+};
+
+// Every event window of the process, so that an unload can unhook those of other threads.
+struct tWindows {
+  std::mutex lock;  // guards list
+  tVector<tEventWindow> list;
+  HINSTANCE instance = nullptr;
+  bool classRegistered = false;
+} windows;
+
+template <class T>
+T* findTask(tVector<T>& entries, TaskHandle task) {
+  for (auto& entry : entries)
+    if (entry.task == task) return &entry;
+  return nullptr;
+}
+
+template <class T, class Match>
+void eraseWhere(tVector<T>& entries, Match match) {
+  size_t kept = 0;
+  for (size_t at = 0; at < entries.size(); ++at)
+    if (!match(entries[at])) entries[kept++] = entries[at];
+  entries.resize(kept);
+}
+
+int slotOf(int32 eventId) {
+  const int32* found = std::find(std::begin(slotEventIds), std::end(slotEventIds), eventId);
+  return found == std::end(slotEventIds) ? -1 : static_cast<int>(found - slotEventIds);
+}
+
+// Stores the callback in the event's slot; an ID without slot changes nothing.
+void setEventRecordSlot(tEventRecord& record, int32 eventId, void* value) {
+  int slot = slotOf(eventId);
+  if (slot >= 0) record.slots[slot] = value;
+}
+
+bool recordIsEmpty(const tEventRecord& record) {
+  return std::all_of(std::begin(record.slots), std::end(record.slots),
+                     [](void* slot) { return slot == nullptr; });
+}
+
+// The tasks whose fences were queued on a window that goes can never see them.
+void dropFencesOf(HWND window) {
+  std::lock_guard guard(suppressed.lock);
+  eraseWhere(suppressed.tasks, [window](const tSuppression& s) { return s.fenceWindow == window; });
+}
+
+// Published actions by number, in increasing order.
+struct tPublished {
+  uInt32 number;
+  tPostedAction* action;
+};
+
+}  // namespace
+
+class tActionTable {
+ public:
+  bool add(tPostedAction* action) {
+    std::lock_guard guard(lock_);
+    action->number_ = ++lastNumber_;
+    return actions_.push_back(tPublished{action->number_, action});
+  }
+  void remove(tPostedAction* action) {
+    std::lock_guard guard(lock_);
+    eraseWhere(actions_, [action](const tPublished& p) { return p.action == action; });
+  }
+  // The action of that number with a reference taken, or nullptr when it has gone.
+  tPostedAction* acquire(uInt32 number) {
+    std::lock_guard guard(lock_);
+    auto found = std::lower_bound(actions_.begin(), actions_.end(), number,
+                                  [](const tPublished& p, uInt32 n) { return p.number < n; });
+    if (found == actions_.end() || found->number != number) return nullptr;
+    found->action->references_.fetch_add(1, std::memory_order_relaxed);
+    return found->action;
+  }
+  static void drop(tPostedAction* action) {
+    if (action->references_.fetch_sub(1, std::memory_order_acq_rel) == 1) action->destroy();
+  }
+
+ private:
+  std::mutex lock_;  // guards actions_ and lastNumber_
+  tVector<tPublished> actions_;
+  uInt32 lastNumber_ = 0;
+};
+
+namespace {
+tActionTable actionTable;
+}  // namespace
+
+bool tPostedAction::publish() {
+  return actionTable.add(this);
+}
+
+void tPostedAction::retire() {
+  actionTable.remove(this);
+  tActionTable::drop(this);
+}
+
+bool tPostedAction::post(HWND window, UINT message, LPARAM lParam) {
+  return window && PostMessageA(window, message, number_, lParam);
+}
+
+HWND threadEventWindow() {
+  return static_cast<HWND>(tTlsManager::instance().slotValue(tThreadSlot::eventWindow));
+}
+
+bool isTaskEventSuppressed(TaskHandle task) {
+  std::lock_guard guard(suppressed.lock);
+  return findTask(suppressed.tasks, task) != nullptr;
+}
+
+void suppressTaskEvents(TaskHandle task) {
+  if (!task) return;
+  std::lock_guard guard(suppressed.lock);
+  if (tSuppression* entry = findTask(suppressed.tasks, task)) {
+    entry->fenceWindow = nullptr;
+  } else {
+    suppressed.tasks.push_back(tSuppression{task, nullptr});  // without memory: not suppressed
+  }
+}
+
+void unsuppressTaskEventsNow(TaskHandle task) {
+  if (!task) return;
+  std::lock_guard guard(suppressed.lock);
+  eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
+}
+
+uInt32 getEventThreadOfTask(TaskHandle task) {
+  std::lock_guard guard(registry.lock);
+  tEventRecord* record = findTask(registry.records, task);
+  return record ? record->thread : 0;
+}
+
+bool threadHasEventRegistrations(uInt32 threadId) {
+  std::lock_guard guard(registry.lock);
+  return std::any_of(registry.records.begin(), registry.records.end(),
+                     [threadId](const tEventRecord& r) { return r.thread == threadId; });
+}
+
+bool recordEventCallback(TaskHandle task, int32 eventId, void* callback) {
+  std::lock_guard guard(registry.lock);
+  if (tEventRecord* record = findTask(registry.records, task)) {
+    setEventRecordSlot(*record, eventId, callback);
+    return true;
+  }
+  tEventRecord record{task, GetCurrentThreadId(), {}};
+  setEventRecordSlot(record, eventId, callback);
+  return registry.records.push_back(record);
+}
+
+void clearEventCallback(TaskHandle task, int32 eventId) {
+  {
+    std::lock_guard guard(registry.lock);
+    if (tEventRecord* record = findTask(registry.records, task)) {
+      setEventRecordSlot(*record, eventId, nullptr);
+      if (recordIsEmpty(*record))
+        eraseWhere(registry.records, [task](const tEventRecord& r) { return r.task == task; });
+    }
+  }
+  if (!threadHasEventRegistrations(GetCurrentThreadId())) destroyThreadEventWindow();
+}
+
+void eraseTaskEventRecord(TaskHandle task) {
+  std::lock_guard guard(registry.lock);
+  eraseWhere(registry.records, [task](const tEventRecord& r) { return r.task == task; });
+}
+
+int32 eventThreadRelation(TaskHandle task) {
+  uInt32 thread = task ? getEventThreadOfTask(task) : 0;
+  if (thread == 0) return 0;
+  return thread == GetCurrentThreadId() ? 1 : -1;
+}
+
+void postUnsuppressTaskEvents(TaskHandle task) {
+  if (!task || eventThreadRelation(task) == 0) return;
+  HWND window = threadEventWindow();
+  bool posted = window && PostMessageA(window, kFenceMessage, reinterpret_cast<WPARAM>(task), 0);
+  // The window is this thread's, so the fence cannot be dispatched before the entry says so.
+  std::lock_guard guard(suppressed.lock);
+  tSuppression* entry = findTask(suppressed.tasks, task);
+  if (entry && posted) {
+    entry->fenceWindow = window;
+  } else if (entry) {
+    eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
+  }
+}
+
+LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case kDoneMessage:
+    case kEveryNSamplesMessage:
+    case kSignalMessage:
+      if (tPostedAction* action = actionTable.acquire(static_cast<uInt32>(wParam))) {
+        if (!isTaskEventSuppressed(action->task())) action->deliverPosted(message, lParam);
+        tActionTable::drop(action);
+      }
+      return 0;
+    case kFenceMessage: {
+      auto task = reinterpret_cast<TaskHandle>(wParam);
+      std::lock_guard guard(suppressed.lock);
+      eraseWhere(suppressed.tasks, [task, window](const tSuppression& s) {
+        return s.task == task && s.fenceWindow == window;
+      });
+      return 0;
+    }
+    case WM_DESTROY:
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+// The class itself points at the default procedure: each window is pointed at ours when it is
+// made, and an unload points the windows of other threads back, so that no window calls into an
+// unloaded library, and a class left behind by such windows is harmless to a later load.
+HWND ensureThreadEventWindow() {
+  if (HWND existing = threadEventWindow()) return existing;
+  HWND window =
+      CreateWindowExA(0, windowClassName, windowTitle, windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, windows.instance, nullptr);
+  if (!window) return nullptr;  // the next registration tries again
+  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(eventWindowProc));
+  bool listed;
+  {
+    std::lock_guard guard(windows.lock);
+    listed = windows.list.push_back(tEventWindow{window, GetCurrentThreadId()});
+  }
+  if (!listed || !tTlsManager::instance().setSlotValue(tThreadSlot::eventWindow, window)) {
+    DestroyWindow(window);
+    return nullptr;
+  }
+  return window;
+}
+
+void destroyThreadEventWindow() {
+  HWND window = threadEventWindow();
+  if (!window) return;
+  {
+    std::lock_guard guard(windows.lock);
+    eraseWhere(windows.list, [window](const tEventWindow& w) { return w.window == window; });
+  }
+  DestroyWindow(window);
+  dropFencesOf(window);
+  tTlsManager::instance().setSlotValue(tThreadSlot::eventWindow, nullptr);
+}
+
+bool registerEventWindowClass(HINSTANCE instance) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.cbWndExtra = 4;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = windowClassName;
+  if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+  windows.instance = instance;
+  windows.classRegistered = true;
+  return true;
+}
+
+void unregisterEventWindowClass() {
+  if (!windows.classRegistered) return;
+  destroyThreadEventWindow();
+  {
+    std::lock_guard guard(windows.lock);
+    for (const auto& other : windows.list)
+      SetWindowLongPtrA(other.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
+    windows.list.clear();
+  }
+  UnregisterClassA(windowClassName, nullptr);  // fails while other threads' windows remain
+  windows.classRegistered = false;
+}
+
+}  // namespace nQOZKA100

@@ -1,0 +1,171 @@
+// Event callbacks through the shared library: on the framework's thread and through the hidden
+// window, in both calling conventions, and never after a stop or clear.
+#include <atomic>
+#include <thread>
+
+#include "api/fixture.h"
+#include "platform/win32.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+struct tSeen {
+  std::atomic<int> calls{0};
+  std::atomic<DWORD> thread{0};
+  std::atomic<uInt32> nSamples{0};
+  TaskHandle stopFromInside = nullptr;
+  TaskHandle clearFromInside = nullptr;
+  std::atomic<int32> insideResult{1};
+};
+
+int32 note(TaskHandle task, uInt32 n, void* data) {
+  auto* seen = static_cast<tSeen*>(data);
+  seen->thread = GetCurrentThreadId();
+  seen->nSamples = n;
+  if (seen->stopFromInside == task) seen->insideResult = UlvixStopTask(task);
+  if (seen->clearFromInside == task) seen->insideResult = UlvixClearTask(task);
+  ++seen->calls;
+  return 0;
+}
+
+int32 ULVIX_CDECL everyN(TaskHandle task, int32, uInt32 n, void* data) {
+  return note(task, n, data);
+}
+int32 ULVIX_CALL everyNStdcall(TaskHandle task, int32, uInt32 n, void* data) {
+  return note(task, n, data);
+}
+int32 ULVIX_CDECL done(TaskHandle task, int32 status, void* data) {
+  static_cast<tSeen*>(data)->insideResult = status;
+  return note(task, 0, data);
+}
+
+void waitForCalls(const tSeen& seen, int calls) {
+  while (seen.calls < calls) std::this_thread::yield();
+}
+
+// Dispatches this thread's messages until the condition holds.
+template <class Condition>
+void pumpUntil(Condition condition) {
+  MSG message;
+  while (!condition() && GetMessageA(&message, nullptr, 0, 0)) DispatchMessageA(&message);
+}
+
+void pumpPending() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+class Events : public testing_support::Tasks {
+ protected:
+  TaskHandle continuousInput(float64 rate = 2000) {
+    TaskHandle task = inputTask("Sim1/in0");
+    EXPECT_EQ(UlvixCfgSampClkTiming(task, "", rate, Ulvix_Val_RisingEdge,
+                                    Ulvix_Val_ContinuousSamples, 10000),
+              0);
+    return task;
+  }
+  int32 everyNOn(TaskHandle task, uInt32 options, UlvixEveryNSamplesEventCallbackPtr callback,
+                 tSeen& seen) {
+    return UlvixRegisterEveryNSamplesEvent(task, Ulvix_Val_Acquired_Into_Buffer, 20, options,
+                                           callback, &seen);
+  }
+};
+
+TEST_F(Events, AsynchronousCallbacksRunOnTheFrameworksThreadInBothConventions) {
+  struct {
+    uInt32 options;
+    UlvixEveryNSamplesEventCallbackPtr callback;
+  } cases[] = {{0, everyN},
+               {Ulvix_Val_StdcallEventCallbacks,
+                reinterpret_cast<UlvixEveryNSamplesEventCallbackPtr>(&everyNStdcall)}};
+  for (const auto& c : cases) {
+    tSeen seen;
+    TaskHandle task = continuousInput();
+    ASSERT_EQ(everyNOn(task, c.options, c.callback, seen), 0) << lastErrorText();
+    ASSERT_EQ(UlvixStartTask(task), 0);
+    waitForCalls(seen, 3);
+    EXPECT_EQ(UlvixStopTask(task), 0);
+    EXPECT_NE(seen.thread.load(), GetCurrentThreadId());
+    EXPECT_EQ(seen.nSamples.load(), 20u);
+  }
+}
+
+TEST_F(Events, SynchronousCallbacksRunOnTheRegisteringThreadInBothConventions) {
+  for (uInt32 convention : {0u, static_cast<uInt32>(Ulvix_Val_StdcallEventCallbacks)}) {
+    tSeen seen;
+    TaskHandle task = continuousInput();
+    auto callback =
+        convention ? reinterpret_cast<UlvixEveryNSamplesEventCallbackPtr>(&everyNStdcall) : everyN;
+    ASSERT_EQ(everyNOn(task, Ulvix_Val_SynchronousEventCallbacks | convention, callback, seen), 0);
+    ASSERT_EQ(UlvixStartTask(task), 0);
+    pumpUntil([&] { return seen.calls >= 3; });
+    EXPECT_EQ(seen.thread.load(), GetCurrentThreadId());
+    EXPECT_EQ(UlvixStopTask(task), 0);
+  }
+}
+
+TEST_F(Events, NoCallbackAfterStopOrClear) {
+  for (uInt32 options : {0u, static_cast<uInt32>(Ulvix_Val_SynchronousEventCallbacks)}) {
+    for (bool clearIt : {false, true}) {
+      tSeen seen;
+      TaskHandle task = continuousInput(20000);
+      ASSERT_EQ(everyNOn(task, options, everyN, seen), 0);
+      ASSERT_EQ(UlvixStartTask(task), 0);
+      if (options) {
+        pumpUntil([&] { return seen.calls >= 2; });
+      } else {
+        waitForCalls(seen, 2);
+      }
+      EXPECT_EQ(clearIt ? clear(task) : UlvixStopTask(task), 0);
+      int after = seen.calls;
+      pumpPending();  // messages queued before the stop are dropped at dispatch
+      EXPECT_EQ(seen.calls.load(), after) << options << " " << clearIt;
+    }
+  }
+}
+
+TEST_F(Events, StopAndClearWorkFromInsideACallback) {
+  for (uInt32 options : {0u, static_cast<uInt32>(Ulvix_Val_SynchronousEventCallbacks)}) {
+    for (bool clearIt : {false, true}) {
+      tSeen seen;
+      TaskHandle task = continuousInput();
+      (clearIt ? seen.clearFromInside : seen.stopFromInside) = task;
+      ASSERT_EQ(everyNOn(task, options, everyN, seen), 0);
+      ASSERT_EQ(UlvixStartTask(task), 0);
+      if (options) {
+        pumpUntil([&] { return seen.calls >= 1; });
+      } else {
+        waitForCalls(seen, 1);
+      }
+      if (clearIt) clear(task);  // the fixture must not clear it again
+      EXPECT_EQ(seen.insideResult.load(), 0) << options << " " << clearIt;
+      pumpPending();
+      EXPECT_EQ(seen.calls.load(), 1) << "nothing after the stop inside the callback";
+    }
+  }
+}
+
+TEST_F(Events, DoneEventCarriesTheFinalStatus) {
+  tSeen seen;
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(
+      UlvixCfgSampClkTiming(task, "", 10000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 100),
+      0);
+  ASSERT_EQ(UlvixRegisterDoneEvent(task, Ulvix_Val_SynchronousEventCallbacks, done, &seen), 0);
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  pumpUntil([&] { return seen.calls >= 1; });
+  EXPECT_EQ(seen.insideResult.load(), 0);
+}
+
+TEST_F(Events, RegistrationArgumentsAreTested) {
+  tSeen seen;
+  TaskHandle task = continuousInput();
+  EXPECT_EQ(UlvixRegisterEveryNSamplesEvent(task, 3, 10, 0, everyN, &seen), -200077);
+  EXPECT_NE(lastErrorText().find("Argument Position: 2"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(UlvixRegisterEveryNSamplesEvent(task, 3, 10, 0, nullptr, &seen), -200077);
+  EXPECT_EQ(everyNOn(task, 0, everyN, seen), 0);
+  EXPECT_EQ(everyNOn(task, 0, nullptr, seen), 0) << "a NULL callback unregisters";
+}
+
+}  // namespace

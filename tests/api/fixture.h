@@ -1,0 +1,76 @@
+// A small fixture for tests through the shared library: tasks that are cleared at the end, and a
+// way to read a status code's report items from the thread's last error.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qo/seam.h"
+#include "ulvix.h"
+
+namespace testing_support {
+
+// Starts the framework's journal of operations afresh.
+inline void startJournal() {
+  nQOSEAM100::reset();
+  nQOSEAM100::keepJournal(true);
+}
+
+// Waits until the framework has entered the named operation since the journal was started.
+inline void waitForOperation(const char* operation) {
+  std::string journal;
+  while (journal.find(operation) == std::string::npos) {
+    std::this_thread::yield();
+    journal.assign(nQOSEAM100::journal(nullptr, 0), '\0');
+    nQOSEAM100::journal(journal.data(), journal.size());
+  }
+}
+
+// The thread's last error in full.
+inline std::string lastErrorText() {
+  int32 size = UlvixGetExtendedErrorInfo(nullptr, 0);
+  std::string text(size > 0 ? size : 1, '\0');
+  UlvixGetExtendedErrorInfo(text.data(), static_cast<uInt32>(text.size()));
+  return text.c_str();
+}
+
+// Makes tasks and clears them when the test ends.
+class Tasks : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (TaskHandle task : tasks_) UlvixClearTask(task);
+  }
+  TaskHandle newTask(const char* name = "") {
+    TaskHandle task = nullptr;
+    EXPECT_EQ(UlvixCreateTask(name, &task), 0);
+    tasks_.push_back(task);
+    return task;
+  }
+  TaskHandle inputTask(const char* channels, float64 min = -10, float64 max = 10) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateAIVoltageChan(task, channels, "", Ulvix_Val_Cfg_Default, min, max,
+                                       Ulvix_Val_Volts, nullptr),
+              0)
+        << lastErrorText();
+    return task;
+  }
+  TaskHandle outputTask(const char* channels) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateAOVoltageChan(task, channels, "", -10, 10, Ulvix_Val_Volts, nullptr), 0)
+        << lastErrorText();
+    return task;
+  }
+  // Clears a task now; the fixture forgets it.
+  int32 clear(TaskHandle task) {
+    std::erase(tasks_, task);
+    return UlvixClearTask(task);
+  }
+
+ private:
+  std::vector<TaskHandle> tasks_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,194 @@
+// The attribute primitives on attribute objects with scripted owners, strategies and observers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "qo/seam.h"
+#include "tAttribute.h"
+
+namespace nQOZKA100 {
+namespace {
+
+using nQOMEL200::tAttributeF64;
+using nQOMEL200::tAttributeF64Vector;
+using nQOMEL200::tAttributeI32;
+using nQOMEL200::tAttributeString;
+
+struct tOwner : nQOMEL200::iAttributeOwner {
+  bool refuses = false;
+  int asked = 0;
+  bool refusesChanges(tStatus2&) override {
+    ++asked;
+    return refuses;
+  }
+};
+
+struct tCommittal : nQOMEL200::iCommittalStrategy {
+  int32 answer = 1;
+  int32 failWith = 0;
+  int runs = 0;
+  int32 commit(nQOMEL200::iAttribute&, tStatus2& status) override {
+    ++runs;
+    if (failWith) status.raise(failWith, "framework", "commit", 1);
+    return answer;
+  }
+};
+
+template <class T>
+struct tCountingCoercer : nQOMEL200::iCoercer<T> {
+  int runs = 0;
+  void coerce(T&, int32, uInt32, tStatus2&) override { ++runs; }
+};
+
+tCaseInsensitiveBasicString text(const char16_t* units) {
+  return tCaseInsensitiveBasicString(units, std::char_traits<char16_t>::length(units));
+}
+
+TEST(AttributeSet, NaNIsNeverUnchanged) {
+  tAttributeF64 attribute;
+  tCountingCoercer<float64> coercer;
+  attribute.coercer = &coercer;
+  tStatus2 status;
+  EXPECT_EQ(rawSetAttributeValue(attribute, std::nan(""), status), 1);
+  EXPECT_EQ(rawSetAttributeValue(attribute, std::nan(""), status), 1);
+  EXPECT_EQ(coercer.runs, 2);
+  EXPECT_EQ(rawSetAttributeValue(attribute, 2.0, status), 1);
+  EXPECT_EQ(rawSetAttributeValue(attribute, 2.0, status), 0) << "a user-set equal value";
+}
+
+TEST(AttributeSet, LetterCaseAloneIsNoChange) {
+  tAttributeString attribute;
+  tStatus2 status;
+  EXPECT_EQ(rawSetAttributeValue(attribute, text(u"Sim1/In0"), status), 1);
+  EXPECT_EQ(rawSetAttributeValue(attribute, text(u"SIM1/in0"), status), 0);
+  EXPECT_EQ(std::u16string(attribute.desiredValue.data(), attribute.desiredValue.size()),
+            u"Sim1/In0");
+}
+
+TEST(AttributeSet, VectorsOfDifferentLengthDiffer) {
+  tAttributeF64Vector attribute;
+  tStatus2 status;
+  tVector<float64> shorter, longer;
+  shorter.push_back(1.0);
+  longer.push_back(1.0);
+  longer.push_back(2.0);
+  EXPECT_EQ(rawSetAttributeValue(attribute, longer, status), 1);
+  EXPECT_EQ(rawSetAttributeValue(attribute, shorter, status), 1);
+  EXPECT_EQ(attribute.coercedValue.size(), 1u);
+}
+
+TEST(AttributeSet, RefusingOwnerDecidesOnlyWithoutCommittalStrategy) {
+  tAttributeI32 attribute;
+  tOwner owner;
+  owner.refuses = true;
+  attribute.owner = &owner;
+  attribute.state = tAttributeBase::kUserSet;
+  tStatus2 refused;
+  EXPECT_EQ(rawSetAttributeValue(attribute, 0, refused), 0);
+  EXPECT_EQ(refused.code(), -200557) << "asked before the unchanged test";
+
+  tCommittal committal;
+  attribute.committalStrategy = &committal;
+  tStatus2 status;
+  committal.answer = 7;
+  EXPECT_EQ(setAttributeValue(attribute, 5, status), 7);
+  EXPECT_EQ(attribute.coercedValue, 5);
+  int askedBefore = owner.asked;
+  EXPECT_EQ(resetAttributeValue(attribute, status), 7);
+  EXPECT_EQ(owner.asked, askedBefore) << "a reset asks no owner";
+}
+
+TEST(AttributeSet, FailedCommitRollsBack) {
+  tAttributeI32 attribute;
+  tCommittal committal;
+  attribute.committalStrategy = &committal;
+  tStatus2 status;
+  ASSERT_EQ(setAttributeValue(attribute, 3, status), 1);
+  committal.failWith = -300100;
+  EXPECT_EQ(setAttributeValue(attribute, 4, status), 0);
+  EXPECT_EQ(status.code(), -300100);
+  EXPECT_EQ(attribute.desiredValue, 3);
+  EXPECT_EQ(attribute.coercedValue, 3);
+  EXPECT_EQ(attribute.state, tAttributeBase::kUserSet);
+
+  tStatus2 again;
+  committal.failWith = 0;
+  committal.answer = 9;
+  EXPECT_EQ(setAttributeValue(attribute, 3, again), 9) << "the strategy runs for an equal value";
+}
+
+TEST(AttributeSet, ResetReportsAChangeEveryTime) {
+  tAttributeF64 attribute;
+  attribute.defaultValue = 2.5;
+  tStatus2 status;
+  EXPECT_EQ(resetAttributeValue(attribute, status), 1);
+  EXPECT_EQ(resetAttributeValue(attribute, status), 1);
+  EXPECT_EQ(attribute.coercedValue, 2.5);
+  EXPECT_EQ(attribute.state, tAttributeBase::kDefault);
+}
+
+TEST(AttributeSet, FailedAllocationLeavesTheOldValue) {
+  tAttributeString attribute;
+  tStatus2 status;
+  ASSERT_EQ(rawSetAttributeValue(attribute, text(u"old"), status), 1);
+  tCaseInsensitiveBasicString longer = text(u"a value long enough to need a new buffer");
+  for (uInt64 nth = 1; nth <= 3; ++nth) {
+    tStatus2 failing;
+    nQOSEAM100::failAllocation(nth);
+    rawSetAttributeValue(attribute, longer, failing);
+    nQOSEAM100::reset();
+    if (failing.code() == 0) continue;  // the nth allocation was not this set's
+    EXPECT_EQ(failing.code(), -50352);
+    EXPECT_EQ(std::u16string(attribute.coercedValue.data(), attribute.coercedValue.size()), u"old");
+    EXPECT_EQ(std::u16string(attribute.desiredValue.data(), attribute.desiredValue.size()), u"old");
+  }
+}
+
+TEST(AttributeCast, WrongClassOrNullGivesTheCodeAlone) {
+  tAttributeI32 integer;
+  nQOMEL200::tAttributeObservable<int32> observable;
+  tStatus2 status;
+  status.raise(200026, "earlier", "warning", 1);
+  EXPECT_EQ(castAttribute<tAttributeF64>(&integer, status), nullptr);
+  EXPECT_EQ(status.code(), -89000);
+  tStatus2 fine;
+  EXPECT_EQ(castAttribute<tAttributeI32>(&observable, fine), &observable) << "an observable is one";
+  EXPECT_EQ(castAttribute<nQOMEL200::tAttributeObservable<int32>>(&integer, fine), nullptr);
+  EXPECT_EQ(fine.code(), -89000);
+}
+
+struct tObserver : nQOMEL200::iObserver<int32> {
+  int notified = 0;
+  int32 before = 0;
+  int32 failWith = 0;
+  void changed(const nQOMEL200::tAttributeObservable<int32>& old,
+               nQOMEL200::tAttributeObservable<int32>&, tStatus2& status) override {
+    ++notified;
+    before = old.coercedValue;
+    if (failWith) status.raise(failWith, "framework", "observer", 1);
+  }
+};
+
+TEST(AttributeObservable, ObserverSeesTheOldValueAndCanRefuse) {
+  nQOMEL200::tAttributeObservable<int32> attribute;
+  tObserver observer;
+  tCommittal committal;
+  attribute.observer = &observer;
+  attribute.committalStrategy = &committal;
+  tStatus2 status;
+  ASSERT_EQ(setObservableAttributeValue(attribute, 4, status), 1);
+  EXPECT_EQ(observer.before, 0);
+  EXPECT_EQ(setObservableAttributeValue(attribute, 4, status), 1) << "unchanged, yet told";
+  EXPECT_EQ(observer.notified, 2);
+  EXPECT_EQ(committal.runs, 2);
+
+  observer.failWith = -300101;
+  tStatus2 refused;
+  EXPECT_EQ(setObservableAttributeValue(attribute, 8, refused), 0);
+  EXPECT_EQ(refused.code(), -300101);
+  EXPECT_EQ(attribute.coercedValue, 4) << "restored from the copy";
+  EXPECT_EQ(committal.runs, 2);
+}
+
+}  // namespace
+}  // namespace nQOZKA100
