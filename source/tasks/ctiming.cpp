@@ -52,6 +52,18 @@ int32 sampleClockTiming(const char* function, TaskHandle taskHandle, const char*
   return call.finish();
 }
 
+// The timing types that take only a sample mode and count.
+template <class Operation>
+int32 modeTiming(const char* function, TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan,
+                 Operation operation) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  tracedEnum("sampleMode", kSampleModeNames, sampleMode),
+                  traced("sampsPerChan", sampsPerChan, kTraceUInt64));
+  tTask* task = call.lockTask(taskHandle);
+  operation(task, sampleMode, sampsPerChan, call.status());
+  return call.finish();
+}
+
 }  // namespace
 }  // namespace nQOZKA100
 
@@ -72,22 +84,14 @@ int32 ULVIX_CALL UlvixCfgPipelinedSampClkTiming(TaskHandle taskHandle, const cha
 
 int32 ULVIX_CALL UlvixCfgHandshakingTiming(TaskHandle taskHandle, int32 sampleMode,
                                            uInt64 sampsPerChan) {
-  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedEnum("sampleMode", kSampleModeNames, sampleMode),
-                  traced("sampsPerChan", sampsPerChan, kTraceUInt64));
-  tTask* task = call.lockTask(taskHandle);
-  nQOMSAI100::MAPICfgHandshakingTiming(task, sampleMode, sampsPerChan, call.status());
-  return call.finish();
+  return modeTiming(__func__, taskHandle, sampleMode, sampsPerChan,
+                    nQOMSAI100::MAPICfgHandshakingTiming);
 }
 
 int32 ULVIX_CALL UlvixCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode,
                                         uInt64 sampsPerChan) {
-  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedEnum("sampleMode", kSampleModeNames, sampleMode),
-                  traced("sampsPerChan", sampsPerChan, kTraceUInt64));
-  tTask* task = call.lockTask(taskHandle);
-  nQOMSAI100::MAPICfgImplicitTiming(task, sampleMode, sampsPerChan, call.status());
-  return call.finish();
+  return modeTiming(__func__, taskHandle, sampleMode, sampsPerChan,
+                    nQOMSAI100::MAPICfgImplicitTiming);
 }
 
 int32 ULVIX_CALL UlvixCfgChangeDetectionTiming(TaskHandle taskHandle, const char risingEdgeChan[],

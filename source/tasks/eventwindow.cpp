@@ -212,8 +212,12 @@ int32 eventThreadRelation(TaskHandle task) {
   return thread == GetCurrentThreadId() ? 1 : -1;
 }
 
+// Without a registering thread no message can be queued for the task, and the framework has
+// stopped firing when it returns, so the task leaves the set at once: a handle value must not stay
+// suppressed for a later task, or a later synchronous registration.
 void postUnsuppressTaskEvents(TaskHandle task) {
-  if (!task || eventThreadRelation(task) == 0) return;
+  if (!task) return;
+  if (eventThreadRelation(task) == 0) return unsuppressTaskEventsNow(task);
   HWND window = threadEventWindow();
   bool posted = window && PostMessageA(window, kFenceMessage, reinterpret_cast<WPARAM>(task), 0);
   // The window is this thread's, so the fence cannot be dispatched before the entry says so.

@@ -74,7 +74,8 @@ void eraseTaskEventRecord(TaskHandle task);
 int32 eventThreadRelation(TaskHandle task);
 
 // Queues the fence behind the task's callback messages on the calling thread's window. A task
-// whose fence cannot be queued, or is lost with its window, leaves the set at once.
+// without registering thread, or whose fence cannot be queued or is lost with its window, leaves
+// the set at once.
 void postUnsuppressTaskEvents(TaskHandle task);
 
 // The calling thread's hidden window, made when it has none; nullptr when it cannot be made.

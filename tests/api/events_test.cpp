@@ -146,6 +146,19 @@ TEST_F(Events, StopAndClearWorkFromInsideACallback) {
   }
 }
 
+// A stop without registering thread queues no fence; the task must not stay suppressed for a
+// synchronous registration made afterwards.
+TEST_F(Events, SynchronousRegistrationAfterAStopGetsItsCallbacks) {
+  tSeen seen;
+  TaskHandle task = continuousInput();
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  ASSERT_EQ(everyNOn(task, Ulvix_Val_SynchronousEventCallbacks, everyN, seen), 0);
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  pumpUntil([&] { return seen.calls >= 2; });
+  EXPECT_EQ(UlvixStopTask(task), 0);
+}
+
 TEST_F(Events, DoneEventCarriesTheFinalStatus) {
   tSeen seen;
   TaskHandle task = inputTask("Sim1/in0");

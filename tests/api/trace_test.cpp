@@ -133,6 +133,65 @@ TEST_F(Traced, UntracedFunctionsRecordNothing) {
   EXPECT_TRUE(records().empty());
 }
 
+// The records of the first call of the named function, by its cookie, without the cookie.
+std::vector<std::string> recordsOf(const std::string& name) {
+  std::string cookie;
+  std::vector<std::string> one;
+  for (const auto& line : records()) {
+    std::istringstream in(line);
+    std::string kind, number, function;
+    in >> kind >> number >> function;
+    if (cookie.empty() && kind == "call" && function == name) cookie = number;
+    if (!cookie.empty() && number == cookie) one.push_back(withoutCookie(line));
+  }
+  return one;
+}
+
+TEST_F(Traced, StartTaskIsRecordedUnderItsNameAndAgainByTaskControl) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -10, 10, Ulvix_Val_Volts, nullptr),
+            0);
+  QoTraceRecorderClear();
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  EXPECT_EQ(recordsOf("UlvixStartTask").size(), 5u) << testing::PrintToString(lines());
+  auto control = recordsOf("UlvixTaskControl");
+  ASSERT_GE(control.size(), 3u);
+  EXPECT_EQ(control[2], "param 1 action 110 1 20 \"Ulvix_Val_Task_Start\"");
+  UlvixClearTask(task);
+}
+
+TEST_F(Traced, EnumerationsNamedConstantsAndInputArrays) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  int32 units = Ulvix_Val_Volts;
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -10, 10, units, nullptr), 0);
+  auto create = recordsOf("UlvixCreateAIVoltageChan");
+  ASSERT_EQ(create.size(), 12u) << testing::PrintToString(create);
+  EXPECT_EQ(create[4], "param 3 terminalConfig 110 1 21 \"Ulvix_Val_Cfg_Default\"");
+  int32 pair[2] = {0x1094, units};
+  EXPECT_EQ(create[7], "param 6 units 103 4 8 " + hex(pair, sizeof pair));
+
+  QoTraceRecorderClear();
+  float64 data[4];
+  UlvixReadAnalogF64(task, -1, 1, 0, data, 4, nullptr, nullptr);
+  EXPECT_EQ(lines()[2], "param 1 numSampsPerChan 110 1 14 \"Ulvix_Val_Auto\"");
+  UlvixClearTask(task);
+
+  TaskHandle output = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &output), 0);
+  ASSERT_EQ(UlvixCreateAOVoltageChan(output, "Sim1/out0", "", -10, 10, Ulvix_Val_Volts, nullptr),
+            0);
+  QoTraceRecorderClear();
+  const float64 values[2] = {1.0, 2.0};
+  UlvixWriteAnalogF64(output, 2, 1, 1, 1, values, nullptr, nullptr);
+  auto write = lines();
+  ASSERT_GE(write.size(), 11u);
+  EXPECT_EQ(write[7], "param 6 writeArray 20 8 16 " + hex(values, sizeof values));
+  EXPECT_EQ(write[10], "endparams 9");
+  UlvixClearTask(output);
+}
+
 // Run with the recorder reporting version 2.6: the built-in word stays on and every call asks
 // the library for a cookie, which it refuses while its own word is off.
 TEST(OldTracingLibrary, EveryCallAsksForACookie) {

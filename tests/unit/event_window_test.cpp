@@ -110,13 +110,10 @@ TEST_F(EventWindow, FenceLostWithItsWindowEndsTheSuppression) {
   eraseTaskEventRecord(task);
 }
 
-TEST_F(EventWindow, WithoutRegisteringThreadNoFenceIsPosted) {
+TEST_F(EventWindow, WithoutRegisteringThreadTheSuppressionEndsAtOnce) {
   TaskHandle task = fakeTask(5);
   suppressTaskEvents(task);
   postUnsuppressTaskEvents(task);
-  pumpMessages();
-  EXPECT_TRUE(isTaskEventSuppressed(task)) << "until a start removes it";
-  unsuppressTaskEventsNow(task);
   EXPECT_FALSE(isTaskEventSuppressed(task));
 }
 
