@@ -72,26 +72,30 @@ TEST_F(ReadWrite, BothLayoutsHoldTheSameSamples) {
   EXPECT_NE(byScan[0], byScan[1]) << "the channels carry different waveforms";
 }
 
-// A read that times out part-way returns what it got, and by channel the blocks follow each
-// other without a gap.
+// A read that times out part-way returns what it got, and both layouts hold the same samples:
+// by channel the blocks then follow each other without a gap.
 TEST_F(ReadWrite, ReadThatTimesOutPartWayKeepsBothLayoutsConsistent) {
-  const uInt32 channels = 2, asked = 400;
+  const uInt32 channels = 2, asked = 4000;
+  std::vector<float64> data[2];
+  int32 read[2] = {-1, -1};
   for (bool32 layout : {Ulvix_Val_GroupByScanNumber, Ulvix_Val_GroupByChannel}) {
-    TaskHandle task = inputTask("Sim1/in0:1");
+    TaskHandle task = inputTask("Sim1/in4:5");
     ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge,
                                     Ulvix_Val_ContinuousSamples, 1000),
               0);
-    std::vector<float64> data(channels * asked, 99.0);
-    int32 read = -1;
+    data[layout].assign(channels * asked, 99.0);
     ASSERT_EQ(UlvixStartTask(task), 0);
-    int32 code = UlvixReadAnalogF64(task, asked, 0.05, layout, data.data(), channels * asked, &read,
-                                    nullptr);
-    EXPECT_LT(code, 0) << "400 samples at 1 kHz take longer than 50 ms";
-    ASSERT_GE(read, 0);
-    ASSERT_LT(read, static_cast<int32>(asked));
-    for (int32 at = 0; at < read * static_cast<int32>(channels); ++at)
-      EXPECT_NE(data[at], 99.0) << "sample " << at << " of " << read << " per channel";
+    int32 code = UlvixReadAnalogF64(task, asked, 0.05, layout, data[layout].data(),
+                                    channels * asked, &read[layout], nullptr);
+    EXPECT_LT(code, 0) << "4000 samples at 1 kHz take longer than 50 ms";
+    ASSERT_GT(read[layout], 0) << "some arrive within 50 ms";
+    ASSERT_LT(read[layout], static_cast<int32>(asked));
   }
+  int32 both = std::min(read[0], read[1]);
+  for (int32 s = 0; s < both; ++s)
+    for (uInt32 k = 0; k < channels; ++k)
+      ASSERT_EQ(data[1][s * channels + k], data[0][k * read[0] + s]) << s << " " << k;
+  EXPECT_EQ(data[0][channels * read[0]], 99.0) << "nothing beyond what was read";
 }
 
 TEST_F(ReadWrite, ArgumentsAreTestedInTheirOrder) {

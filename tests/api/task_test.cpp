@@ -78,6 +78,39 @@ const std::vector<std::pair<const char*, std::function<int32(TaskHandle)>>>& tas
        }},
       {"RegisterDoneEvent",
        [](TaskHandle t) { return UlvixRegisterDoneEvent(t, 0, nullptr, nullptr); }},
+      {"RegisterEveryNSamplesEvent",
+       [](TaskHandle t) { return UlvixRegisterEveryNSamplesEvent(t, 1, 10, 0, nullptr, nullptr); }},
+      {"RegisterSignalEvent",
+       [](TaskHandle t) { return UlvixRegisterSignalEvent(t, 12487, 0, nullptr, nullptr); }},
+      {"CfgPipelinedSampClkTiming",
+       [](TaskHandle t) {
+         return UlvixCfgPipelinedSampClkTiming(t, "", 1000, Ulvix_Val_RisingEdge,
+                                               Ulvix_Val_FiniteSamples, 10);
+       }},
+      {"CfgHandshakingTiming",
+       [](TaskHandle t) { return UlvixCfgHandshakingTiming(t, Ulvix_Val_FiniteSamples, 10); }},
+      {"CfgChangeDetectionTiming",
+       [](TaskHandle t) {
+         return UlvixCfgChangeDetectionTiming(t, "", "", Ulvix_Val_FiniteSamples, 10);
+       }},
+      {"CfgBurstHandshakingTimingImportClock",
+       [](TaskHandle t) {
+         return UlvixCfgBurstHandshakingTimingImportClock(t, Ulvix_Val_FiniteSamples, 10, 1000, "",
+                                                          Ulvix_Val_RisingEdge, 0, 0);
+       }},
+      {"CfgBurstHandshakingTimingExportClock",
+       [](TaskHandle t) {
+         return UlvixCfgBurstHandshakingTimingExportClock(t, Ulvix_Val_FiniteSamples, 10, 1000, "",
+                                                          0, 0, 0);
+       }},
+      {"InternalDisableChannel",
+       [](TaskHandle t) { return UlvixInternalDisableChannel(t, "in0"); }},
+      {"InternalReadAnalogWaveform",
+       [](TaskHandle t) {
+         float64 data[4];
+         int64 t0[1], dt[1];
+         return UlvixInternalReadAnalogWaveform(t, 1, 0.1, 0, t0, dt, 1, data, 4, nullptr, nullptr);
+       }},
   };
   return functions;
 }
