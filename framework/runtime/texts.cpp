@@ -15,6 +15,11 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300028,
+     "None of the channels or devices named has this property, so it has no value to "
+     "read or set.\n"
+     "Name channels or devices of the task that have the property, or add such channels "
+     "first."},
     {-300027,
      "The task has an event registered that it cannot produce, so it cannot start: "
      "every-N-samples and sample clock events need a sample clock, an "

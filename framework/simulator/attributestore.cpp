@@ -22,7 +22,8 @@ A* made(const tAttributeRow& row) {
   }
   attribute->desiredValue = attribute->defaultValue;
   attribute->coercedValue = attribute->defaultValue;
-  if constexpr (!std::is_arithmetic_v<tValue>) {
+  if constexpr (!std::is_arithmetic_v<tValue> &&
+                !std::is_same_v<tValue, nQOMSEL200::tSSTimeAbsolute>) {
     if (attribute->defaultValue.allocationFailed() || attribute->desiredValue.allocationFailed() ||
         attribute->coercedValue.allocationFailed()) {
       nQOPAL100::release(attribute);
@@ -54,6 +55,8 @@ tAttributeBase* madeOfKind(const tAttributeRow& row) {
       return made<tAttributeF64Vector>(row);
     case tValueKind::stringVector:
       return made<tAttributeStringVector>(row);
+    case tValueKind::time:  // starts at 1904-01-01 00:00
+      return made<tAttributeTime>(row);
   }
   return nullptr;
 }

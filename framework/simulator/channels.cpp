@@ -140,7 +140,7 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
       channels.push_back(channel->name);
     }
     if (anyAllocationFailed(channels)) status.setCode(-50352);
-    return lowerTaskTo(*body, tTaskState::unverified);
+    return settingsChanged(*body);
   }
   if (!status.isError()) status.setCode(-50352);
   for (tChannel* channel : made) nQOPAL100::release(channel);
@@ -219,7 +219,7 @@ void MAPIRollbackFailedChannelCreations(tTask* task, const tCaseInsensitiveBasic
       channels[kept++] = channel;
   }
   channels.resize(kept);
-  lowerTaskTo(*body, tTaskState::unverified);
+  settingsChanged(*body);
 }
 
 }  // namespace nQOMSAI100

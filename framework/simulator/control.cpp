@@ -64,13 +64,33 @@ void reserveLines(tTaskBody& body, tStatus2& status) {
   }
 }
 
-// The scalers, channel IDs and raw chunk that every transfer uses; made here so that a
-// transfer allocates nothing.
+// A waveform input's table: one period and kChunkSamples more, as codes and as the values that
+// they stand for, which are what scaling each sample would give.
+void makeWaveformTable(tScaler& scaler, uInt32 input, int16* codes, float64* values) {
+  for (uInt32 sample = 0; sample < scaler.period + kChunkSamples; ++sample) {
+    codes[sample] = scaler.raw.code(waveformVolts(input, sample));
+    values[sample] = scaler.raw.volts(codes[sample]);
+  }
+  scaler.codes = codes;
+  scaler.values = values;
+}
+
+uInt32 waveformPeriodOf(const tChannel& channel) {
+  bool input = channel.physical.kind == tChannelKind::analogInput;
+  return input ? waveformPeriod(channel.physical.index) : 0;
+}
+
+// The scalers with their tables, the channel IDs and the raw chunk that every transfer uses;
+// made here so that a transfer allocates nothing.
 void prepareStreams(tTaskBody& body, tStatus2& status) {
-  size_t count = body.channels.size();
+  size_t count = body.channels.size(), tableSize = 0;
+  for (const tChannel* channel : body.channels)
+    if (uInt32 period = waveformPeriodOf(*channel)) tableSize += period + kChunkSamples;
   if (!body.channelIDs.resize(count) || !body.scalers.resize(count) ||
-      !body.scalerPointers.resize(count) || !body.chunk.resize(count * kChunkSamples))
+      !body.scalerPointers.resize(count) || !body.chunk.resize(count * kChunkSamples) ||
+      !body.waveformCodes.resize(tableSize) || !body.waveformValues.resize(tableSize))
     return status.setCode(-50352);
+  size_t tableAt = 0;
   for (size_t k = 0; k < count; ++k) {
     tChannel& channel = *body.channels[k];
     bool output = channel.physical.kind == tChannelKind::analogOutput;
@@ -82,9 +102,18 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
     scaler.maximum =
         channel.attributes.get<tAttributeF64>(output ? kAttrAOMax : kAttrAIMax, status);
     scaler.raw = tRawScale::over(scaler.minimum, scaler.maximum);
+    scaler.period = waveformPeriodOf(channel);
+    scaler.codes = nullptr;
+    scaler.values = nullptr;
+    if (scaler.period) {
+      makeWaveformTable(scaler, channel.physical.index, body.waveformCodes.data() + tableAt,
+                        body.waveformValues.data() + tableAt);
+      tableAt += scaler.period + kChunkSamples;
+    }
     body.channelIDs[k] = static_cast<uInt32>(k);
     body.scalerPointers[k] = &scaler;
   }
+  body.streamsCurrent = !status.isError();
 }
 
 bool sourceIsSimulated(const tCaseInsensitiveBasicString& source) {
@@ -211,7 +240,7 @@ void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
   tTaskState now = body.currentState();
   if (status.isError() || now >= tTaskState::running || now >= target) return;
   if (now < tTaskState::verified) {
-    verifySettings(body, status);
+    if (!body.streamsCurrent) verifySettings(body, status);
     if (status.isError()) return;
     setState(body, tTaskState::verified);
   }
@@ -221,7 +250,7 @@ void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
     setState(body, tTaskState::reserved);
   }
   if (target >= tTaskState::committed && now < tTaskState::committed) {
-    prepareStreams(body, status);
+    if (!body.streamsCurrent) prepareStreams(body, status);
     if (!status.isError()) setState(body, tTaskState::committed);
   }
 }
@@ -231,6 +260,11 @@ void lowerTaskTo(tTaskBody& body, tTaskState target) {
   if (body.state >= tTaskState::running || body.state <= target) return;
   if (target < tTaskState::reserved) releaseOutputLines(body);
   body.state = target;
+}
+
+void settingsChanged(tTaskBody& body) {
+  body.streamsCurrent = false;
+  lowerTaskTo(body, tTaskState::unverified);
 }
 
 void startTask(tTaskBody& body, tStatus2& status) {
@@ -301,8 +335,11 @@ tTaskState tTaskBody::currentState() {
   return state;
 }
 
+// Every set of an attribute asks first; the set may change what the streams were made from.
 bool tTaskBody::refusesChanges(tStatus2&) {
-  return currentState() >= tTaskState::running;
+  if (currentState() >= tTaskState::running) return true;
+  streamsCurrent = false;
+  return false;
 }
 
 void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) {
@@ -397,7 +434,7 @@ void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64,
 void setAttributeStateNotVerified(tTask& task, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("setAttributeStateNotVerified", "", status))
     return;
-  if (tTaskAccess body{&task, status}) lowerTaskTo(*body, tTaskState::unverified);
+  if (tTaskAccess body{&task, status}) settingsChanged(*body);
 }
 
 // A tick is missed when a later one has come too: the caller was late for it.

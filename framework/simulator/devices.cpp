@@ -173,6 +173,10 @@ float64 waveformVolts(uInt32 input, uInt64 sample) {
   return table.volts[table.first[input] + sample % periodOf(input)];
 }
 
+uInt32 waveformPeriod(uInt32 input) {
+  return input < waveformInputs ? periodOf(input) : 0;
+}
+
 bool readsBackOutput(uInt32 input, uInt32& output) {
   if (input < firstReadbackInput) return false;
   output = input - firstReadbackInput;

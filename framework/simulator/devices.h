@@ -43,9 +43,11 @@ struct tRawScale {
   int16 code(float64 volts) const;  // the nearest code, clipped to the 16 bits
 };
 
-// What an analog input sees at a sample index: a fixed waveform for in0:27; for in28:31, which
-// read back out0:3, readsBackOutput gives the output's index instead.
+// What an analog input sees at a sample index: a fixed waveform for in0:27, which repeats
+// after waveformPeriod samples; for in28:31, which read back out0:3, waveformPeriod is 0 and
+// readsBackOutput gives the output's index instead.
 float64 waveformVolts(uInt32 input, uInt64 sample);
+uInt32 waveformPeriod(uInt32 input);
 bool readsBackOutput(uInt32 input, uInt32& output);
 
 // A running clocked output's samples, which drive its lines until it stops. The buffer does not

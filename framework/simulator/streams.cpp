@@ -1,7 +1,8 @@
-// The reader and the writer: samples move between the devices and the caller's array through
-// one raw chunk of at most kChunkSamples scans, which the channels' scalers convert.
+// The reader and the writer: samples move between the devices and the caller's array in chunks
+// of at most kChunkSamples scans, which the channels' scalers convert. A waveform's scaler
+// copies from its table; the other channels' samples pass through one raw chunk.
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "qo/codes.h"
 #include "qo/mapi.h"
@@ -18,23 +19,24 @@ using std::chrono::steady_clock;
 
 constexpr uInt32 kAnalog = 1;
 
-// Raw transfers copy whole scans between the chunk and the caller's array.
+// A raw write copies whole scans from the caller's array into the chunk.
 class tRawCopy final : public tScalingStrategy {
  public:
-  tRawCopy(void* caller, bool intoCaller) : tScalingStrategy(kFormatI16), intoCaller_(intoCaller) {
-    buffer = caller;
+  explicit tRawCopy(const void* caller) : tScalingStrategy(kFormatI16) {
+    buffer = const_cast<void*>(caller);  // only read from
   }
   void scaleChannels(uInt32, uInt32 firstSample, uInt32 count, const tChunkSource& source,
                      tStatus2&) override {
-    char* caller = static_cast<char*>(buffer) + size_t{firstSample} * source.rawStride;
-    char* chunk = const_cast<char*>(static_cast<const char*>(source.raw));  // ours, writable
-    size_t bytes = size_t{count} * source.rawStride;
-    intoCaller_ ? std::memcpy(caller, chunk, bytes) : std::memcpy(chunk, caller, bytes);
+    const char* caller = static_cast<const char*>(buffer) + size_t{firstSample} * source.rawStride;
+    auto* chunk = const_cast<void*>(source.raw);  // ours, writable
+    std::memcpy(chunk, caller, size_t{count} * source.rawStride);
   }
-
- private:
-  bool intoCaller_;
 };
+
+// The count as the journal notes it, without the cost of a formatted print on every transfer.
+void writeCount(uInt32 n, char (&text)[16]) {
+  *std::to_chars(text, text + sizeof text - 1, n).ptr = 0;
+}
 
 bool formatSupported(tScaledDataFormat format) {
   return format == kFormatF64 || format == kFormatI16;
@@ -72,18 +74,19 @@ bool transferAccepted(tTaskBody& body, bool hasKind, uInt32 dataKind, uInt32 n,
   return !status.isError();
 }
 
-// Runs a task that is not running for the length of one transfer, and puts it back after: a
-// clocked task is started and stopped, an on-demand one brought up to committed and down again.
+// Runs a task that is not running for the length of one transfer, and puts it back after: it
+// is started and stopped when `start` says so (a clocked read), else brought up to committed
+// and down again. With its streams current and no output line to reserve, the latter would
+// change nothing, and the transfer uses the streams as they are.
 class tRunForTransfer {
  public:
-  tRunForTransfer(tTaskBody& body, bool startClocked, tStatus2& status) : body_(body) {
+  tRunForTransfer(tTaskBody& body, bool start, tStatus2& status) : body_(body) {
     before_ = body.currentState();
     if (status.isError() || before_ >= tTaskState::running) return;
-    bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status));
-    if (clocked && startClocked) {
+    if (start) {
       startTask(body, status);
       started_ = !status.isError();
-    } else {
+    } else if (!body.streamsCurrent || (before_ < tTaskState::reserved && body.isOutput())) {
       raiseTaskTo(body, tTaskState::committed, status);
       lowered_ = true;
     }
@@ -100,22 +103,19 @@ class tRunForTransfer {
   bool lowered_ = false;
 };
 
-// Fills the chunk with `count` scans of the input channels from stream position `first`.
-void fillChunk(tTaskBody& body, uInt64 first, uInt32 count) {
+// Fills the columns of the input channels that read back an output with `count` scans of the
+// present output; the waveforms' scalers read their tables instead.
+void fillReadBack(tTaskBody& body, uInt32 count) {
   size_t channels = body.channels.size();
-  tSteadyTime now = steady_clock::now();
+  tSteadyTime now{};
   for (size_t k = 0; k < channels; ++k) {
     const tPhysicalChannel& physical = body.channels[k]->physical;
-    const tRawScale& raw = body.scalers[k].raw;
-    int16* code = body.chunk.data() + k;
     uInt32 output = 0;
-    if (readsBackOutput(physical.index, output)) {
-      int16 present = raw.code(presentOutputVolts(physical.device, output, now));
-      for (uInt32 s = 0; s < count; ++s) code[s * channels] = present;
-    } else {
-      for (uInt32 s = 0; s < count; ++s)
-        code[s * channels] = raw.code(waveformVolts(physical.index, first + s));
-    }
+    if (!readsBackOutput(physical.index, output)) continue;
+    if (now == tSteadyTime{}) now = steady_clock::now();  // one time for the whole chunk
+    int16 present = body.scalers[k].raw.code(presentOutputVolts(physical.device, output, now));
+    int16* code = body.chunk.data() + k;
+    for (uInt32 s = 0; s < count; ++s) code[s * channels] = present;
   }
 }
 
@@ -127,7 +127,7 @@ uInt32 scaleInput(tTaskBody& body, uInt64 first, uInt32 count, uInt32 n, tScalin
   uInt32 done = 0;
   while (done < count && !status.isError()) {
     uInt32 chunk = std::min(count - done, kChunkSamples);
-    fillChunk(body, first + done, chunk);
+    fillReadBack(body, chunk);
     strategy.scaleChannels(n, done, chunk, {body.chunk.data(), rawStride, first + done}, status);
     if (!status.isError()) done += chunk;
   }
@@ -277,27 +277,42 @@ void reportStream(tTaskBody& body, const tClaim& claim,
   }
 }
 
+// Copies `count` elements `step` apart to the caller's array, `stride` bytes apart.
+template <class T>
+void spread(const T* from, size_t step, char* caller, size_t stride, uInt32 count) {
+  if (step == 1 && stride == sizeof(T)) return void(std::memcpy(caller, from, count * sizeof(T)));
+  for (uInt32 s = 0; s < count; ++s, from += step, caller += stride)
+    *reinterpret_cast<T*>(caller) = *from;
+}
+
 }  // namespace
 
 // Codes map onto the channel's range; output values outside it are refused, and the writer
-// then writes nothing.
+// then writes nothing. Each direction and format has its own loop.
 void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
                     tScaledDataFormat format, tStatus2& status) {
   auto* chunk = const_cast<int16*>(static_cast<const int16*>(source.raw)) + column;
   size_t step = source.rawStride / sizeof(int16);
   auto* caller = static_cast<char*>(address);
-  for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step) {
-    if (format == kFormatI16) {
-      output ? void(*chunk = *reinterpret_cast<int16*>(caller))
-             : void(*reinterpret_cast<int16*>(caller) = *chunk);
-    } else if (!output) {
-      *reinterpret_cast<float64*>(caller) = raw.volts(*chunk);
-    } else {
+  if (output && format == kFormatI16) {
+    for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
+      *chunk = *reinterpret_cast<int16*>(caller);
+  } else if (output) {
+    for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step) {
       float64 value = *reinterpret_cast<float64*>(caller);
       if (!(value >= minimum && value <= maximum))
         return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, value);
       *chunk = raw.code(value);
     }
+  } else if (period) {
+    size_t phase = source.firstSample % period;
+    format == kFormatI16 ? spread(codes + phase, 1, caller, stride, count)
+                         : spread(values + phase, 1, caller, stride, count);
+  } else if (format == kFormatI16) {
+    spread(chunk, step, caller, stride, count);
+  } else {
+    for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
+      *reinterpret_cast<float64*>(caller) = raw.volts(*chunk);
   }
 }
 
@@ -341,7 +356,7 @@ void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy,
                           tStatus2& status) {
   read = 0;
   char arguments[16];
-  std::snprintf(arguments, sizeof arguments, "%u", n);
+  writeCount(n, arguments);
   if (!status.isError() && !nQOSEAM100::enterOperation("readSamples", arguments, status) &&
       transferAccepted(body_, body_.isInput(), dataKind, n, strategy, status))
     transfer(n, strategy, read, attributes, status);
@@ -356,15 +371,16 @@ void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
   read = 0;
   if (status.isError() || nQOSEAM100::enterOperation("readRaw", "", status)) return;
   if (!body_.isInput()) return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
-  tRawCopy copy(buffer, true);
-  transfer(n, copy, read, nullptr, status);
+  tInterleavedScalingStrategy<int16> scans(kFormatI16);  // a raw sample is a scan
+  scans.buffer = buffer;
+  transfer(n, scans, read, nullptr, status);
 }
 
 void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                        nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
   float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
-  tRunForTransfer running(body_, true, status);
+  tRunForTransfer running(body_, clocked, status);
   if (status.isError()) return;
   strategy.setChannelIDVtr(body_.channelIDs, status);
   strategy.setScalerVtr(body_.scalerPointers, status);
@@ -395,7 +411,7 @@ void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy
                            tStatus2& status) {
   written = 0;
   char arguments[16];
-  std::snprintf(arguments, sizeof arguments, "%u", n);
+  writeCount(n, arguments);
   if (!status.isError() && !nQOSEAM100::enterOperation("writeSamples", arguments, status) &&
       transferAccepted(body_, body_.isOutput(), dataKind, n, strategy, status))
     transfer(n, strategy, written, status);
@@ -406,7 +422,7 @@ void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& 
   written = 0;
   if (status.isError() || nQOSEAM100::enterOperation("writeRaw", "", status)) return;
   if (!body_.isOutput()) return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
-  tRawCopy copy(const_cast<void*>(buffer), false);  // only read from
+  tRawCopy copy(buffer);
   transfer(n, copy, written, status);
 }
 

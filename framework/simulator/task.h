@@ -38,7 +38,8 @@ struct tChannel {
 };
 
 // Converts one channel's samples of a chunk between raw codes and the caller's values; the
-// direction is the stream's. Output values outside [minimum, maximum] are refused.
+// direction is the stream's. Output values outside [minimum, maximum] are refused. An input
+// with a waveform reads its table; any other channel reads or writes its column of the chunk.
 class tScaler final : public nQOMSRL100::iScaler {
  public:
   void scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
@@ -48,6 +49,11 @@ class tScaler final : public nQOMSRL100::iScaler {
   tRawScale raw;
   float64 minimum = 0, maximum = 0;
   bool output = false;
+  // A waveform's samples from phase 0 on, period + kChunkSamples of them, so that the chunk
+  // from any phase lies in one piece: the codes and their values in the channel's range.
+  uInt32 period = 0;  // 0: no waveform
+  const int16* codes = nullptr;
+  const float64* values = nullptr;
 };
 
 // One run of the task, from start to stop; fixed at start except where noted.
@@ -150,8 +156,13 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner {
   // Refuses while the task runs; the library then raises -200557.
   bool refusesChanges(tStatus2& status) override;
 
-  bool isInput() const;   // task lock
-  bool isOutput() const;  // task lock
+  // Task lock.
+  bool isInput() const {
+    return !channels.empty() && channels[0]->physical.kind == tChannelKind::analogInput;
+  }
+  bool isOutput() const {
+    return !channels.empty() && channels[0]->physical.kind == tChannelKind::analogOutput;
+  }
   tTaskState currentState();
 
   tTask* slot = nullptr;  // set once, when the slot is taken
@@ -169,7 +180,12 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner {
   tVector<uInt32> channelIDs;
   tVector<tScaler> scalers;
   tVector<nQOMSRL100::iScaler*> scalerPointers;
-  tVector<int16> chunk;  // kChunkSamples scans
+  tVector<int16> chunk;          // kChunkSamples scans
+  tVector<int16> waveformCodes;  // the scalers' tables, one after another
+  tVector<float64> waveformValues;
+  // The streams were made from the settings in force, which verification passed: until a
+  // setting changes, a raise to committed need neither verify nor make them again.
+  bool streamsCurrent = false;
   // A clocked output's buffer: the scans written since the last run; published while it runs,
   // and then left unchanged.
   tVector<int16> outputScans;
@@ -249,6 +265,8 @@ bool isClockedTiming(int32 timingType);
 void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status);
 // Puts a stopped task back down to `target`, letting go of what the higher states held.
 void lowerTaskTo(tTaskBody& body, tTaskState target);
+// A setting or the channels changed: the task is verified and its streams made again.
+void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // Ends a run, with `cause` for the calls waiting on it; any thread, task lock or not.
 void stopTask(tTaskBody& body, int32 cause);

@@ -163,14 +163,6 @@ tTaskBody::~tTaskBody() {
   for (tChannel* channel : channels) nQOPAL100::release(channel);
 }
 
-bool tTaskBody::isInput() const {
-  return !channels.empty() && channels[0]->physical.kind == tChannelKind::analogInput;
-}
-
-bool tTaskBody::isOutput() const {
-  return !channels.empty() && channels[0]->physical.kind == tChannelKind::analogOutput;
-}
-
 nQOMSRL100::iReader* tTask::reader() {
   return body_ && body_->isInput() ? &body_->reader : nullptr;
 }

@@ -26,7 +26,7 @@ void setMode(tTaskBody& body, int32 type, int32 mode, uInt64 sampsPerChan, tStat
   body.timing.set<tAttributeI32>(kAttrSampTimingType, type, status);
   body.timing.set<tAttributeI32>(kAttrSampQuantSampMode, mode, status);
   body.timing.set<tAttributeU64>(kAttrSampQuantSampPerChan, sampsPerChan, status);
-  lowerTaskTo(body, tTaskState::unverified);
+  settingsChanged(body);
 }
 
 void setClock(tTaskBody& body, const tCaseInsensitiveBasicString& source, float64 rate,

@@ -67,6 +67,41 @@ TEST(Reads, ScalarTransfersOfSeveralChannelsAreRefused) {
   EXPECT_EQ(readF64(task.get(), 1, true, 2).code, 0);
 }
 
+// The code of `volts` over [minimum, maximum], as the documented mapping gives it.
+int16 codeOf(float64 volts, float64 minimum, float64 maximum) {
+  float64 gain = (maximum - minimum) / 65535, offset = minimum + 32768 * gain;
+  return static_cast<int16>(std::nearbyint((volts - offset) / gain));
+}
+
+TEST(Reads, ChangedRangesAndChannelsReachTheNextRead) {
+  tSimTask task;
+  ASSERT_EQ(task.addAI("Sim1/in3"), 0);  // a 1 V level
+  auto rawCode = [&] {
+    int16 code = 0;
+    uInt32 read = 0;
+    tStatus2 status;
+    task->reader()->readRaw(1, &code, read, status);
+    EXPECT_EQ(status.code(), 0);
+    return code;
+  };
+  EXPECT_EQ(rawCode(), codeOf(1, -10, 10));
+  auto& minimum = task.attribute<tAttributeF64>(kAttrAIMin, "Sim1/in3");
+  auto& maximum = task.attribute<tAttributeF64>(kAttrAIMax, "Sim1/in3");
+  minimum.coercedValue = -2;
+  maximum.coercedValue = 2;
+  tStatus2 status;
+  setAttributeStateNotVerified(*task.get(), status);
+  EXPECT_EQ(rawCode(), codeOf(1, -2, 2));
+  EXPECT_FALSE(minimum.owner->refusesChanges(status)) << "a set asks the owner, then stores";
+  minimum.coercedValue = 0;
+  EXPECT_EQ(rawCode(), codeOf(1, 0, 2));
+  ASSERT_EQ(task.addAI("Sim1/in7"), 0);  // a -1.5 V level
+  tReadResult both = readF64(task.get(), 1);
+  ASSERT_EQ(both.code, 0);
+  EXPECT_NEAR(both.values[0], 1.0, kStep);
+  EXPECT_NEAR(both.values[1], -1.5, kStep);
+}
+
 TEST(Transfers, RawCodesMoveUnchanged) {
   tSimTask output, input;
   ASSERT_EQ(output.addAO("Sim2/out3"), 0);
@@ -124,6 +159,17 @@ TEST(Writes, OnDemandOutputsReadBackWithinAStep) {
   EXPECT_EQ(writeF64(output.get(), {1.0, 1.0, 11.0, 1.0}, 2, &written), kWriteValueOutOfRange);
   EXPECT_EQ(written, 0u);
   EXPECT_NEAR(readF64(input.get(), 1, true, 2).values[0], 3.25, kStep) << "nothing was written";
+}
+
+TEST(Writes, EveryOnDemandWriteReservesItsLines) {
+  tSimTask output, rival;
+  ASSERT_EQ(output.addAO("Sim1/out1"), 0);
+  ASSERT_EQ(rival.addAO("Sim1/out1"), 0);
+  ASSERT_EQ(writeF64(output.get(), {1.0}, 1), 0);
+  ASSERT_EQ(rival.control(Ulvix_Val_Task_Reserve), 0) << "the write let the line go";
+  EXPECT_EQ(writeF64(output.get(), {2.0}, 1), kOutputLineInUse);
+  EXPECT_EQ(rival.control(Ulvix_Val_Task_Unreserve), 0);
+  EXPECT_EQ(writeF64(output.get(), {2.0}, 1), 0);
 }
 
 TEST(Writes, AClockedOutputGeneratesItsBufferAndAutoStarts) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qo/status.h"
+#include "qo/time.h"
 
 namespace nQOMEL200 {
 
@@ -28,7 +29,8 @@ enum class tValueKind : uInt32 {
   scaleName,
   i32Vector,
   f64Vector,
-  stringVector
+  stringVector,
+  time
 };
 
 template <class T, class S>
@@ -51,6 +53,8 @@ constexpr tValueKind valueKindOf() {
     return tValueKind::i32Vector;
   else if constexpr (std::is_same_v<T, tVector<float64>>)
     return tValueKind::f64Vector;
+  else if constexpr (std::is_same_v<T, nQOMSEL200::tSSTimeAbsolute>)
+    return tValueKind::time;
   else
     return tValueKind::stringVector;
 }
@@ -182,5 +186,6 @@ using tAttributeScaleName =
 using tAttributeI32Vector = tAttribute<tVector<int32>>;
 using tAttributeF64Vector = tAttribute<tVector<float64>>;
 using tAttributeStringVector = tAttribute<tNameVector>;
+using tAttributeTime = tAttribute<nQOMSEL200::tSSTimeAbsolute>;
 
 }  // namespace nQOMEL200

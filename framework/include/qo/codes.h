@@ -36,6 +36,7 @@ enum : int32 {
   kNoChannelsOfKind = -300025,          // the task has no channel of the transfer's data kind
   kDataFormatNotSupported = -300026,    // the transfer's element type is not converted here
   kEventDoesNotFitTask = -300027,       // a registered event that the task cannot produce
+  kAttributeNotApplicable = -300028,    // no channel or device of the task has the property
 };
 
 }  // namespace nQOMSAI100
