@@ -15,6 +15,9 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300029,
+     "A channel or device named is not one of the task's.\n"
+     "Name channels and devices of the task, or leave the name empty for all of them."},
     {-300028,
      "None of the channels or devices named has this property, so it has no value to "
      "read or set.\n"

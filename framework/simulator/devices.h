@@ -27,6 +27,9 @@ struct tChannelGroup {
   float64 minimum, maximum;  // the range, in volts, that a channel of the group accepts
 };
 
+// Whether `name` names the device, without regard to case.
+bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name);
+
 // The device channel of a name such as "Sim1/in3", compared without regard to case; false when
 // no device has it.
 bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found);

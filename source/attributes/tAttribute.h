@@ -25,6 +25,8 @@ template <class T>
 bool valuesEqual(const T& a, const T& b) {
   if constexpr (std::is_arithmetic_v<T>) {
     return a == b;
+  } else if constexpr (std::is_same_v<T, nQOMSEL200::tSSTimeAbsolute>) {
+    return std::memcmp(a.word, b.word, sizeof a.word) == 0;
   } else if constexpr (std::is_same_v<T, tCaseInsensitiveBasicString>) {
     return a == b;
   } else {
@@ -37,7 +39,7 @@ bool valuesEqual(const T& a, const T& b) {
 
 template <class T>
 bool lostAllocation(const T& value) {
-  if constexpr (std::is_arithmetic_v<T>) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, nQOMSEL200::tSSTimeAbsolute>) {
     return false;
   } else if constexpr (std::is_same_v<T, tNameVector>) {
     return nQOULVS100::anyAllocationFailed(value);

@@ -60,6 +60,16 @@ void setStatusWithAttributeID(int32 attributeID, int32 code, tStatus2& status,
   raiseWithDescription(status, code, description, where);
 }
 
+void addChannelNameToDescription(tStatus2& status,
+                                 const nQOULVS100::tCaseInsensitiveBasicString& name) {
+  const tStatus2Description* held = status.description();
+  if (held && (held->find(0) || held->find(1))) return;
+  tGenericStatusDescription description;
+  if (held) description.copyFrom(*held, description.buildStatus);
+  description.addText(0, name.data(), name.size());
+  if (!description.buildStatus.isError()) status.setDescription(description);
+}
+
 tLocalStatus initLocalStatus() {
   tLocalStatus record{};
   record.size = sizeof(tLocalStatus);

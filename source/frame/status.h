@@ -57,6 +57,11 @@ void raiseWithDescription(tStatus2& status, int32 code, tGenericStatusDescriptio
 void setStatusWithAttributeID(int32 attributeID, int32 code, tStatus2& status,
                               std::source_location where = std::source_location::current());
 
+// Names the channel that a failure concerns (report item 0), unless the status's description
+// already names one.
+void addChannelNameToDescription(tStatus2& status,
+                                 const nQOULVS100::tCaseInsensitiveBasicString& name);
+
 // The C status record: the status without objects. 164 bytes for a full record; a shorter one
 // carries only its size and code.
 struct tLocalStatus {

@@ -37,6 +37,7 @@ enum : int32 {
   kDataFormatNotSupported = -300026,    // the transfer's element type is not converted here
   kEventDoesNotFitTask = -300027,       // a registered event that the task cannot produce
   kAttributeNotApplicable = -300028,    // no channel or device of the task has the property
+  kNotInTask = -300029,                 // a channel or device named is not one of the task's
 };
 
 }  // namespace nQOMSAI100

@@ -1,0 +1,21 @@
+// Helpers of the attribute accessors.
+#pragma once
+
+#include "callframe.h"
+
+namespace nQOZKA100 {
+
+// Whether the attribute belongs to a trigger or an exported trigger signal: its per-device
+// objects are then the trigger master's, else the clock master's.
+bool isTriggerAttributeID(int32 attributeID);
+
+// The channels of the task's reader (data kinds 1 to 4) or writer (1 to 3); -200092 when it has
+// none. The reader's count is left as it was when the status held an error on entry; the
+// writer's is then 0.
+void countReaderChannels(tTask& task, uInt32& count, tStatus2& status);
+void countWriterChannels(tTask& task, uInt32& count, tStatus2& status);
+
+// Resets the read-all-available attribute and keeps the task's copy of it equal.
+void syncReadAllAvailSampCache(tTask& task, tStatus2& status);
+
+}  // namespace nQOZKA100
