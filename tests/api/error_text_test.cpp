@@ -47,6 +47,11 @@ TEST(ErrorString, KnownCodesHaveTextsOfTheirOwn) {
   EXPECT_EQ(errorString(0), "No error occurred.\n");
 }
 
+TEST(ErrorString, EveryCodeOfTheFrameworkHasATextOfItsOwn) {
+  for (int32 code = -300000; code >= -300029; --code)
+    EXPECT_NE(errorString(code), unknownCodeText) << code;
+}
+
 TEST(ErrorString, BufferSizes) {
   const int32 code = -200228;
   int32 needed = UlvixGetErrorString(code, nullptr, 0);

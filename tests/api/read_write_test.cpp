@@ -98,6 +98,23 @@ TEST_F(ReadWrite, ReadThatTimesOutPartWayKeepsBothLayoutsConsistent) {
   EXPECT_EQ(data[0][channels * read[0]], 99.0) << "nothing beyond what was read";
 }
 
+// A continuous acquisition's memory does not grow: repeated reads allocate nothing.
+TEST_F(ReadWrite, ContinuousAcquisitionAllocatesNothingWhileItRuns) {
+  TaskHandle task = inputTask("Sim1/in0:3");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 20000, Ulvix_Val_RisingEdge,
+                                  Ulvix_Val_ContinuousSamples, 10000),
+            0);
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  std::vector<float64> data(4 * 200);
+  int32 read = 0;
+  ASSERT_EQ(UlvixReadAnalogF64(task, 200, 10, 0, data.data(), 4 * 200, &read, nullptr), 0);
+  uInt64 before = nQOSEAM100::allocationCount();
+  for (int at = 0; at < 20; ++at)
+    ASSERT_EQ(UlvixReadAnalogF64(task, 200, 10, 0, data.data(), 4 * 200, &read, nullptr), 0)
+        << lastErrorText();
+  EXPECT_EQ(nQOSEAM100::allocationCount() - before, 0u);
+}
+
 TEST_F(ReadWrite, ArgumentsAreTestedInTheirOrder) {
   TaskHandle task = inputTask("Sim1/in0:3");
   float64 data[40];

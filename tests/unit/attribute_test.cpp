@@ -117,6 +117,15 @@ TEST(AttributeSet, FailedCommitRollsBack) {
   EXPECT_EQ(setAttributeValue(attribute, 3, again), 9) << "the strategy runs for an equal value";
 }
 
+TEST(AttributeSet, AbsoluteTimesCompareByAllTheirBits) {
+  nQOMEL200::tAttributeTime attribute;
+  tStatus2 status;
+  nQOMSEL200::tSSTimeAbsolute t{{1, 0, 5, 0}}, later{{2, 0, 5, 0}};
+  EXPECT_EQ(rawSetAttributeValue(attribute, t, status), 1);
+  EXPECT_EQ(rawSetAttributeValue(attribute, t, status), 0);
+  EXPECT_EQ(rawSetAttributeValue(attribute, later, status), 1) << "a fraction apart";
+}
+
 TEST(AttributeSet, ResetReportsAChangeEveryTime) {
   tAttributeF64 attribute;
   attribute.defaultValue = 2.5;
