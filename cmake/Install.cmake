@@ -2,13 +2,14 @@
 # package: find_package(qozka) and link qozka::qozka_utf8.
 include(CMakePackageConfigHelpers)
 
-set(installed qozka_utf8 qoulvfu platform)
+set(installed qozka_utf8 qoulvfu platform qozka_generated_headers)
 if(TARGET qopal)
   list(APPEND installed qopal)
 endif()
 install(TARGETS ${installed} EXPORT qozkaTargets
   RUNTIME DESTINATION bin LIBRARY DESTINATION lib ARCHIVE DESTINATION lib)
-install(FILES include/ulvix.h include/qozka_version.h DESTINATION include)
+install(FILES include/ulvix.h include/qozka_version.h ${QOZKA_GENERATED_DIR}/ulvix_attributes.h
+        DESTINATION include)
 install(EXPORT qozkaTargets NAMESPACE qozka:: DESTINATION lib/cmake/qozka)
 file(WRITE ${CMAKE_BINARY_DIR}/qozkaConfig.cmake
      "include(\${CMAKE_CURRENT_LIST_DIR}/qozkaTargets.cmake)\n")

@@ -324,6 +324,18 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteRaw(TaskHandle taskHandle, int32 numSamp
                                             float64 timeout, const void* writeArray,
                                             int32* sampsPerChanWritten, bool32* reserved);
 
+/* ---- Attributes ------------------------------------------------------------------------ */
+
+/*
+ * Each attribute has its ID, Ulvix_Attr_<Name>, and accessors: UlvixGet<Name>(taskHandle, data)
+ * writes the value through data (a text: into a buffer of bufferSize bytes, with the size rule
+ * above and -200228 for a buffer that is too small; an array: into arraySizeInElements elements,
+ * -200234 when too few), UlvixSet<Name>(taskHandle, data) changes it, and UlvixReset<Name>
+ * returns it to its default. An attribute kept per device takes a device text after the task
+ * (UlvixGet<Name>Ex); its form without Ex means every device of the task.
+ */
+#include "ulvix_attributes.h"
+
 #ifdef __cplusplus
 }
 #endif

@@ -33,20 +33,28 @@ A* made(const tAttributeRow& row) {
   return attribute;
 }
 
+// The plain or the observable class of a kind that has both.
+template <class T, class S = tAttributeSerializationStrategy>
+tAttributeBase* madeEither(const tAttributeRow& row) {
+  if (row.observable) return made<tAttributeObservable<T, S>>(row);
+  return made<tAttribute<T, S>>(row);
+}
+
 tAttributeBase* madeOfKind(const tAttributeRow& row) {
   switch (row.kind) {
     case tValueKind::i32:
-      return made<tAttributeI32>(row);
+      return madeEither<int32>(row);
     case tValueKind::u32:
       return made<tAttributeU32>(row);
     case tValueKind::u64:
       return made<tAttributeU64>(row);
     case tValueKind::f64:
-      return made<tAttributeF64>(row);
+      return madeEither<float64>(row);
     case tValueKind::string:
-      return made<tAttributeString>(row);
+      return madeEither<tCaseInsensitiveBasicString>(row);
     case tValueKind::channelName:
-      return made<tAttributeChannelName>(row);
+      return madeEither<tCaseInsensitiveBasicString, tChannelNameAttributeSerializationStrategy>(
+          row);
     case tValueKind::scaleName:
       return made<tAttributeScaleName>(row);
     case tValueKind::i32Vector:

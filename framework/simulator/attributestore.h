@@ -28,6 +28,7 @@ struct tAttributeRow {
   tScope scope;
   float64 number;
   const char16_t* text;
+  bool observable = false;  // made as an observable attribute
 };
 const tAttributeRow* findAttributeRow(int32 id, tScope scope);
 

@@ -1,6 +1,6 @@
 // The simulator's attribute table: each attribute that a task, its timing, reader, writer or
-// channels have, with its value kind and default. One plain row each, so that the catalogue's
-// generator can write this table.
+// channels have, with its value kind and default. The catalogue's generator writes the rows of
+// the catalogued attributes; those that follow are not catalogued yet.
 #include "attributestore.h"
 #include "ulvix.h"
 
@@ -11,29 +11,23 @@ using enum tValueKind;
 using enum tScope;
 
 constexpr tAttributeRow rows[] = {
-    // ID      kind         scope    number default             text default
-    {0x1300, i32, timing, Ulvix_Val_FiniteSamples, nullptr},  // SampQuantSampMode
-    {0x1301, i32, timing, Ulvix_Val_RisingEdge, nullptr},     // SampClkActiveEdge
-    {0x1310, u64, timing, 1000, nullptr},                     // SampQuantSampPerChan
-    {0x1344, f64, timing, 1000.0, nullptr},                   // SampClkRate
-    {0x1347, i32, timing, kTimingOnDemand, nullptr},          // SampTimingType
-    {0x1852, string, timing, 0, u""},                         // SampClkSrc
-    {0x1215, u32, read, 0, nullptr},                          // ReadReadAllAvailSamp
-    {0x1223, u32, read, 0, nullptr},                          // ReadAvailSampPerChan
-    {0x1224, f64, read, 10.0, nullptr},                       // ReadTimeout
-    {0x192A, u64, read, 0, nullptr},                          // ReadTotalSampPerChanAcquired
-    {0x1461, f64, write, 10.0, nullptr},                      // WriteTimeout
-    {0x1094, i32, channel, Ulvix_Val_Volts, nullptr},         // AIVoltageUnits
-    {0x1097, i32, channel, Ulvix_Val_RSE, nullptr},           // AITermCfg
-    {0x17DD, f64, channel, 10.0, nullptr},                    // AIMax
-    {0x17DE, f64, channel, -10.0, nullptr},                   // AIMin
-    {0x17E0, scaleName, channel, 0, u""},                     // AICustomScaleName
-    {0x1184, i32, channel, Ulvix_Val_Volts, nullptr},         // AOVoltageUnits
-    {0x1186, f64, channel, 10.0, nullptr},                    // AOMax
-    {0x1187, f64, channel, -10.0, nullptr},                   // AOMin
-    {0x187F, i32, channel, 0, nullptr},                       // ChanType
-    {0x18F5, string, channel, 0, u""},                        // PhysicalChanName
-    {0x10000, i32, task, 0, nullptr},                         // the task's auto-start
+#include "simulated_attributes.inc"
+    {0x1215, u32, read, 0, nullptr},                   // ReadReadAllAvailSamp
+    {0x1223, u32, read, 0, nullptr},                   // ReadAvailSampPerChan
+    {0x1224, f64, read, 10.0, nullptr},                // ReadTimeout
+    {0x192A, u64, read, 0, nullptr},                   // ReadTotalSampPerChanAcquired
+    {0x1461, f64, write, 10.0, nullptr},               // WriteTimeout
+    {0x1094, i32, channel, Ulvix_Val_Volts, nullptr},  // AIVoltageUnits
+    {0x1097, i32, channel, Ulvix_Val_RSE, nullptr},    // AITermCfg
+    {0x17DD, f64, channel, 10.0, nullptr},             // AIMax
+    {0x17DE, f64, channel, -10.0, nullptr},            // AIMin
+    {0x17E0, scaleName, channel, 0, u""},              // AICustomScaleName
+    {0x1184, i32, channel, Ulvix_Val_Volts, nullptr},  // AOVoltageUnits
+    {0x1186, f64, channel, 10.0, nullptr},             // AOMax
+    {0x1187, f64, channel, -10.0, nullptr},            // AOMin
+    {0x187F, i32, channel, 0, nullptr},                // ChanType
+    {0x18F5, string, channel, 0, u""},                 // PhysicalChanName
+    {0x10000, i32, task, 0, nullptr},                  // the task's auto-start
 };
 
 }  // namespace

@@ -224,6 +224,10 @@ float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now) {
   return line.generator ? generatedVolts(line, now) : line.volts;
 }
 
+const char16_t* deviceNameOf(uInt32 device) {
+  return deviceNames[device];
+}
+
 bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name) {
   const char16_t* own = deviceNames[device];
   return nQOULVS100::compareWideRangesNoCase(own, own + std::char_traits<char16_t>::length(own),

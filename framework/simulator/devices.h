@@ -27,6 +27,7 @@ struct tChannelGroup {
   float64 minimum, maximum;  // the range, in volts, that a channel of the group accepts
 };
 
+const char16_t* deviceNameOf(uInt32 device);
 // Whether `name` names the device, without regard to case.
 bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name);
 

@@ -73,6 +73,14 @@ QO_API void MAPIRollbackFailedChannelCreations(tTask* task,
                                                const tCaseInsensitiveBasicString& names,
                                                tStatus2& status);
 
+// Task information: the names and numbers of the task's channels and devices, and whether it has
+// finished.
+QO_API void get1273(tTask& task, tNameVector& channels, tStatus2& status);
+QO_API void get2181(tTask& task, uInt32& count, tStatus2& status);
+QO_API void get230E(tTask& task, tNameVector& devices, tStatus2& status);
+QO_API void get29BA(tTask& task, uInt32& count, tStatus2& status);
+QO_API void get1274(tTask& task, uInt32& complete, tStatus2& status);
+
 // Reads: how many samples per channel a read of "as many as there are" is to read.
 QO_API int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status);
 

@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""Writes everything that follows from the attribute catalogue.
+
+The catalogue is codegen/catalogue/*.tsv: one row per attribute, tab-separated, with the columns
+of the header line. From it this writes, into the output folder:
+
+  ulvix_attributes.h        the attribute IDs and the accessor declarations (public)
+  APIImplementation.cpp     the accessors, one call of a variant of source/attributes/accessors.h
+  simulated_attributes.inc  the simulator's rows: ID, value kind, scope, default
+  catalogue_rows.inc        the rows for the test that walks every attribute
+  attributes.md             the attribute reference
+
+A malformed or duplicate row is refused with its file and line.
+"""
+import argparse
+import pathlib
+import re
+import sys
+
+COLUMNS = ["name", "id", "type", "ops", "key", "access", "class", "text", "retry", "group",
+           "default"]
+TYPES = {  # C type, scalar tag, value kind of the simulator
+    "int32": ("int32", "int32", "i32"),
+    "uInt32": ("uInt32", "uInt32", "u32"),
+    "bool32": ("bool32", "tBool", "u32"),
+    "float64": ("float64", "float64", "f64"),
+    "uInt64": ("uInt64", "uInt64", "u64"),
+    "string": ("char", None, "string"),
+    "stringList": ("char", None, "stringVector"),
+    "int32[]": ("int32", None, "i32Vector"),
+    "float64[]": ("float64", None, "f64Vector"),
+}
+ACCESS = {  # attribute class of each access and class column
+    ("I32", "plain"): "tAttributeI32", ("U32", "plain"): "tAttributeU32",
+    ("F64", "plain"): "tAttributeF64", ("U64", "plain"): "tAttributeU64",
+    ("String", "plain"): "tAttributeString", ("StringVector", "plain"): "tAttributeStringVector",
+    ("I32Vector", "plain"): "tAttributeI32Vector", ("F64Vector", "plain"): "tAttributeF64Vector",
+    ("I32", "observable"): "tAttributeObservable<int32>",
+    ("F64", "observable"): "tAttributeObservable<float64>",
+    ("String", "observable"): "tAttributeObservable<tCaseInsensitiveBasicString>",
+    ("String", "channelName"): "tAttributeObservable<tCaseInsensitiveBasicString, "
+                               "nQOMEL200::tChannelNameAttributeSerializationStrategy>",
+}
+DIRECT = {  # framework function of a direct row, and the value it fills
+    "get1273": "tNameVector", "get2181": "uInt32", "get230E": "tNameVector",
+    "get29BA": "uInt32", "get1274": "uInt32",
+}
+KEYS = {"task": "timing", "devices": "timing"}  # key and the simulator's scope
+
+
+class CatalogueError(Exception):
+    pass
+
+
+def parse_row(path, number, line):
+    cells = line.rstrip("\n").split("\t")
+    if len(cells) != len(COLUMNS):
+        raise CatalogueError(f"{path}:{number}: {len(cells)} columns, expected {len(COLUMNS)}")
+    row = dict(zip(COLUMNS, cells))
+    row["file"], row["line"] = path.name, number
+    if not re.fullmatch(r"[A-Z][A-Za-z0-9_]*", row["name"]):
+        raise CatalogueError(f"{path}:{number}: bad name {row['name']!r}")
+    if not re.fullmatch(r"0x[0-9A-F]+", row["id"]):
+        raise CatalogueError(f"{path}:{number}: bad ID {row['id']!r}")
+    if row["type"] not in TYPES:
+        raise CatalogueError(f"{path}:{number}: unknown type {row['type']!r}")
+    if not re.fullmatch(r"G(S)?(R)?", row["ops"]):
+        raise CatalogueError(f"{path}:{number}: bad operations {row['ops']!r}")
+    if row["key"] not in KEYS:
+        raise CatalogueError(f"{path}:{number}: unknown key {row['key']!r}")
+    direct = row["access"].startswith("direct:")
+    if direct and row["access"][7:] not in DIRECT:
+        raise CatalogueError(f"{path}:{number}: unknown direct function {row['access']!r}")
+    if not direct and (row["access"], row["class"]) not in ACCESS:
+        raise CatalogueError(f"{path}:{number}: unknown access {row['access']}/{row['class']}")
+    if row["text"] not in ("-", "whole", "terminal", "list"):
+        raise CatalogueError(f"{path}:{number}: unknown text mode {row['text']!r}")
+    if row["retry"] not in ("-", "retry"):
+        raise CatalogueError(f"{path}:{number}: bad retry {row['retry']!r}")
+    return row
+
+
+def read_catalogue(folder):
+    rows, names, ids = [], {}, {}
+    for path in sorted(pathlib.Path(folder).glob("*.tsv")):
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(True), 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            row = parse_row(path, number, line)
+            where = f"{path.name}:{number}"
+            if row["name"] in names:
+                raise CatalogueError(f"{where}: {row['name']} also at {names[row['name']]}")
+            if row["id"] in ids:
+                raise CatalogueError(f"{where}: ID {row['id']} also at {ids[row['id']]}")
+            names[row["name"]], ids[row["id"]] = where, where
+            rows.append(row)
+    return rows
+
+
+def c_parameters(row, op, key_text):
+    ctype = TYPES[row["type"]][0]
+    head = "TaskHandle taskHandle" + (", const char deviceNames[]" if key_text else "")
+    if op == "Reset":
+        return head
+    if row["type"] in ("string", "stringList"):
+        return head + (", char data[], uInt32 bufferSize" if op == "Get" else ", const char data[]")
+    if row["type"].endswith("[]"):
+        const = "" if op == "Get" else "const "
+        return head + f", {const}{ctype} data[], uInt32 arraySizeInElements"
+    return head + (f", {ctype}* data" if op == "Get" else f", {ctype} data")
+
+
+def operations(row):
+    ops = ["Get"]
+    if "S" in row["ops"]:
+        ops.append("Set")
+    if "R" in row["ops"]:
+        ops.append("Reset")
+    return ops
+
+
+def export_names(row):
+    """(operation, exported name, whether it takes the device text) for every export."""
+    suffix = "Ex" if row["key"] == "devices" else ""
+    for op in operations(row):
+        yield op, f"Ulvix{op}{row['name']}{suffix}", bool(suffix)
+
+
+def declarations(rows):
+    lines = []
+    for row in rows:
+        lines.append(f"#define Ulvix_Attr_{row['name']} {row['id']}")
+    lines.append("")
+    for row in rows:
+        for op, name, devices in export_names(row):
+            lines.append(f"ULVIX_EXPORT int32 ULVIX_CALL {name}({c_parameters(row, op, devices)});")
+            if devices:
+                plain = name[:-2]
+                lines.append(
+                    f"ULVIX_EXPORT int32 ULVIX_CALL {plain}({c_parameters(row, op, False)});")
+    return "\n".join(lines)
+
+
+def access_of(row):
+    if row["access"].startswith("direct:"):
+        function = row["access"][7:]
+        return f"tDirectAccess<{DIRECT[function]}, nQOMSAI100::{function}>"
+    attribute = ACCESS[(row["access"], row["class"])]
+    rule = {"plain": "", "observable": ", tCastRule::observable",
+            "channelName": ", tCastRule::observableOrPlain"}[row["class"]]
+    if row["class"] == "observable":
+        rule = ", tCastRule::observable"
+    return f"tTimingAccess<{attribute}{rule}>"
+
+
+def row_constant(row):
+    text = {"-": "whole", "whole": "whole", "terminal": "terminal", "list": "nameList"}
+    preset = -1 if row["type"] == "int32" else 0
+    retry = "true" if row["retry"] == "retry" else "false"
+    return (f"constexpr tRow row{row['name']}{{{row['id']}, {row['line']}, "
+            f"tTextMode::{text[row['text']]}, {retry}, {preset}}};")
+
+
+def accessor_call(row, op, devices):
+    access = access_of(row)
+    key = "tDevicesKey{deviceNames, {}}" if devices else "tTaskKey{}"
+    args = f"row{row['name']}, __func__, taskHandle, {key}"
+    typ = row["type"]
+    if op == "Reset":
+        return f"resetValue<{access}>({args})"
+    if typ in ("string", "stringList"):
+        return (f"getText<{access}>({args}, data, bufferSize)" if op == "Get"
+                else f"setText<{access}>({args}, data)")
+    if typ.endswith("[]"):
+        element = TYPES[typ][0]
+        return (f"{op.lower()}Array<{access}, {element}>({args}, data, arraySizeInElements)")
+    tag = TYPES[typ][1]
+    return f"{op.lower()}Scalar<{access}, {tag}>({args}, data)"
+
+
+def forward_arguments(row, op):
+    names = ["taskHandle", '""']
+    if op == "Reset":
+        return ", ".join(names)
+    if row["type"] in ("string", "stringList") and op == "Get":
+        return ", ".join(names + ["data", "bufferSize"])
+    if row["type"].endswith("[]"):
+        return ", ".join(names + ["data", "arraySizeInElements"])
+    return ", ".join(names + ["data"])
+
+
+def implementation(rows):
+    out = []
+    for row in rows:
+        out.append(row_constant(row))
+    out.append("\n}  // namespace\n}  // namespace nQOZKA100\n\nusing namespace nQOZKA100;\n")
+    for row in rows:
+        for op, name, devices in export_names(row):
+            out.append(f"int32 ULVIX_CALL {name}({c_parameters(row, op, devices)}) {{\n"
+                       f"  return {accessor_call(row, op, devices)};\n}}\n")
+            if devices:
+                out.append(f"int32 ULVIX_CALL {name[:-2]}({c_parameters(row, op, False)}) {{\n"
+                           f"  return {name}({forward_arguments(row, op)});\n}}\n")
+    return "\n".join(out)
+
+
+def simulator_default(row):
+    value = row["default"]
+    kind = TYPES[row["type"]][2]
+    if kind == "string" and row["access"] == "String":
+        return "0, u\"\"" if value == "-" else f"0, u\"{value}\""
+    if kind.endswith("Vector"):
+        return "0, nullptr"
+    return ("0" if value == "-" else value) + ", nullptr"
+
+
+# The simulator's value kind of each access.
+KINDS = {"I32": "i32", "U32": "u32", "U64": "u64", "F64": "f64", "String": "string",
+         "StringVector": "stringVector", "I32Vector": "i32Vector", "F64Vector": "f64Vector"}
+
+
+def simulator_rows(rows):
+    lines = []
+    for row in rows:
+        if row["access"].startswith("direct:"):
+            continue
+        kind = "channelName" if row["class"] == "channelName" else KINDS[row["access"]]
+        observable = "true" if row["class"] in ("observable", "channelName") else "false"
+        lines.append(f"{{{row['id']}, {kind}, {KEYS[row['key']]}, {simulator_default(row)}, "
+                     f"{observable}}},  // {row['name']}")
+    return "\n".join(lines)
+
+
+def test_rows(rows):
+    lines = []
+    for row in rows:
+        ops = operations(row)
+        flags = ", ".join("true" if flag else "false"
+                          for flag in ("Set" in ops, "Reset" in ops))
+        devices = "true" if row["key"] == "devices" else "false"
+        lines.append(f"{{\"{row['name']}\", \"{row['type']}\", {flags}, {row['id']}, {devices}}},")
+    return "\n".join(lines)
+
+
+def reference(rows):
+    lines = ["# Attributes", "", "Generated from the attribute catalogue.", "",
+             "| attribute | ID | type | operations | key | group |", "|---|---|---|---|---|---|"]
+    for row in rows:
+        lines.append(f"| {row['name']} | {row['id']} | {row['type']} | {' '.join(operations(row))} "
+                     f"| {row['key']} | {row['group']} |")
+    return "\n".join(lines) + "\n"
+
+
+BANNER = "Generated by codegen/generate.py from codegen/catalogue; do not edit."
+
+
+def write(folder, name, text):
+    path = pathlib.Path(folder) / name
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--catalogue", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+    try:
+        rows = read_catalogue(args.catalogue)
+    except CatalogueError as error:
+        sys.exit(f"catalogue: {error}")
+    pathlib.Path(args.output).mkdir(parents=True, exist_ok=True)
+    write(args.output, "ulvix_attributes.h",
+          f"/* {BANNER} */\n/* The attributes: their IDs and accessors. Included by ulvix.h. */\n"
+          f"#ifndef ULVIX_ATTRIBUTES_H\n#define ULVIX_ATTRIBUTES_H\n\n{declarations(rows)}\n\n"
+          f"#endif\n")
+    write(args.output, "APIImplementation.cpp",
+          f"// {BANNER}\n// The attribute accessors, each one call of a variant of accessors.h.\n"
+          f"#include \"accessors.h\"\n#include \"qo/mapi.h\"\n\nnamespace nQOZKA100 {{\nnamespace {{\n\n"
+          f"using namespace nQOMEL200;\n\n{implementation(rows)}")
+    write(args.output, "simulated_attributes.inc", f"// {BANNER}\n{simulator_rows(rows)}\n")
+    write(args.output, "catalogue_rows.inc", f"// {BANNER}\n{test_rows(rows)}\n")
+    write(args.output, "attributes.md", reference(rows))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,65 @@
+// What a task tells about itself: its channels and devices, and whether it has finished.
+#include "qo/mapi.h"
+#include "task.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+bool add(tNameVector& names, const char16_t* text, size_t size, tStatus2& status) {
+  if (names.push_back(tCaseInsensitiveBasicString(text, size)) &&
+      !names[names.size() - 1].allocationFailed())
+    return true;
+  status.setCode(-50352);
+  return false;
+}
+
+// The devices of the task's channels, each once, in the order of the channels.
+template <class Visit>
+void forEachDevice(const tTaskBody& body, Visit visit) {
+  bool seen[8] = {};
+  for (const tChannel* channel : body.channels) {
+    uInt32 device = channel->physical.device;
+    if (device < std::size(seen) && !seen[device]) {
+      seen[device] = true;
+      visit(device);
+    }
+  }
+}
+
+}  // namespace
+
+void get1273(tTask& task, tNameVector& channels, tStatus2& status) {
+  tTaskAccess body(&task, status);
+  if (!body) return;
+  channels.clear();
+  for (const tChannel* channel : body->channels)
+    if (!add(channels, channel->name.data(), channel->name.size(), status)) return;
+}
+
+void get2181(tTask& task, uInt32& count, tStatus2& status) {
+  tTaskAccess body(&task, status);
+  if (body) count = static_cast<uInt32>(body->channels.size());
+}
+
+void get230E(tTask& task, tNameVector& devices, tStatus2& status) {
+  tTaskAccess body(&task, status);
+  if (!body) return;
+  devices.clear();
+  forEachDevice(*body, [&](uInt32 device) {
+    const char16_t* name = deviceNameOf(device);
+    add(devices, name, std::char_traits<char16_t>::length(name), status);
+  });
+}
+
+void get29BA(tTask& task, uInt32& count, tStatus2& status) {
+  tTaskAccess body(&task, status);
+  if (!body) return;
+  count = 0;
+  forEachDevice(*body, [&](uInt32) { ++count; });
+}
+
+void get1274(tTask& task, uInt32& complete, tStatus2& status) {
+  MAPIIsTaskDone(&task, 0, complete, status);
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,312 @@
+// The frame of every generated attribute accessor: one template per variant (scalar, text and
+// array Get and Set, Reset), each taking its catalogue row, an access policy (where the
+// attribute objects are and of which class) and a key (the task alone, or the task and the
+// devices named). A generated accessor is one call of a variant.
+#pragma once
+
+#include "buffers.h"
+#include "callframe.h"
+#include "genericAttributes.h"
+#include "qo/names.h"
+
+namespace nQOZKA100 {
+
+// What varies by catalogue row besides the types: the ID, the catalogue line that the row's own
+// errors report, how a text Set treats its text, the retry after -89000, and the preset of a
+// failed scalar Get.
+enum class tTextMode { whole, terminal, nameList };
+
+struct tRow {
+  int32 id;
+  uInt32 line;
+  tTextMode text;
+  bool retry;
+  int32 preset;
+};
+
+inline void raiseForRow(tStatus2& status, const tRow& row, int32 code,
+                        const tStatus2Description* description = nullptr) {
+  if (!status.isError())
+    status.raise(code, componentName, "APIImplementation", row.line, description);
+}
+
+// ---- Access policies -------------------------------------------------------------------------
+
+// Timing and trigger attributes: one object per device of the task.
+template <class A, tCastRule rule = tCastRule::plain>
+struct tTimingAccess {
+  using tValue = tValueOf<A>;
+  static void get(tTask& task, const tNameVector& devices, int32 id, tValue& value,
+                  tStatus2& status) {
+    getTimingAttribute<A, rule>(task, devices, id, value, status);
+  }
+  static void set(tTask& task, const tNameVector& devices, int32 id, const tValue& value,
+                  tStatus2& status) {
+    setTimingAttribute<A, rule>(task, devices, id, value, status);
+  }
+  static void reset(tTask& task, const tNameVector& devices, int32 id, tStatus2& status) {
+    resetTimingAttribute<A, rule>(task, devices, id, status);
+  }
+};
+
+// A task information value that the framework gives by its own function.
+template <class T, void (*function)(tTask&, T&, tStatus2&)>
+struct tDirectAccess {
+  using tValue = T;
+  static void get(tTask& task, const tNameVector&, int32, tValue& value, tStatus2& status) {
+    function(task, value, status);
+  }
+};
+
+// ---- Keys
+// ----------------------------------------------------------------------------------------
+
+// The task alone: every device of it.
+struct tTaskKey {
+  bool resolve(tTask&, tStatus2&) { return true; }
+  const tNameVector& devices() const { return nQOMSAI100::emptyDeviceList(); }
+};
+
+// The task and the devices named by a text; an empty or NULL text names every device.
+struct tDevicesKey {
+  const char* const& names;
+  tNameVector parsed;
+  bool resolve(tTask&, tStatus2& status) {
+    tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
+    checkAllocation(text, status);
+    utf8ToWideString(names, text, status);
+    nQOMSAI100::cpStringWcToVector(text, parsed, status);
+    return !status.isError();
+  }
+  const tNameVector& devices() const { return parsed; }
+};
+
+// The frame of an accessor, with the key's parameter traced after the task handle.
+template <class Key, class... P>
+tCallFrame accessorFrame(const char* function, const TaskHandle& taskHandle, const Key& key,
+                         const P&... parameters) {
+  if constexpr (std::is_same_v<Key, tDevicesKey>)
+    return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer),
+                      tracedText("deviceNames", key.names), parameters...);
+  else
+    return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer), parameters...);
+}
+
+// Locks the task and resolves the key; nullptr when either failed.
+template <class Key>
+tTask* lockAndResolve(tCallFrame& call, TaskHandle taskHandle, Key& key) {
+  tTask* task = call.lockTask(taskHandle);
+  return task && key.resolve(*task, call.status()) ? task : nullptr;
+}
+
+// A typed access, repeated once when the row asks for it and the first ends with -89000.
+template <class Operation>
+void withRetry(const tRow& row, tStatus2& status, Operation operation) {
+  operation();
+  if (!row.retry || status.code() != -89000) return;
+  status.clear();
+  operation();
+}
+
+// ---- Scalars -----------------------------------------------------------------------------------
+
+// How a scalar C type crosses the boundary. bool32 is a uInt32 in C; rows of that type use
+// tBool, so that it is read and written as 0 or 1.
+struct tBool {};
+
+template <class C>
+struct tScalar;
+template <>
+struct tScalar<int32> {
+  using tC = int32;
+  static constexpr int32 pointer = kTraceInt32Output;
+};
+template <>
+struct tScalar<uInt32> {
+  using tC = uInt32;
+  static constexpr int32 pointer = kTraceUInt32Output, value = kTraceUInt32Value;
+};
+template <>
+struct tScalar<tBool> {
+  using tC = bool32;
+  static constexpr int32 pointer = kTraceBool32Output, value = kTraceBool32;
+};
+template <>
+struct tScalar<float64> {
+  using tC = float64;
+  static constexpr int32 pointer = kTraceFloat64OutputGenerated, value = kTraceFloat64Value;
+};
+template <>
+struct tScalar<uInt64> {
+  using tC = uInt64;
+  static constexpr int32 pointer = kTraceUInt64Output, value = kTraceUInt64;
+};
+
+// A scalar's trace record: an int32 with the attribute that names its values.
+template <class C>
+tTraced tracedScalar(const char* name, const tRow& row, const typename tScalar<C>::tC& value) {
+  if constexpr (std::is_same_v<C, int32>)
+    return tracedEnum(name, row.id, value);
+  else
+    return traced(name, value, tScalar<C>::value);
+}
+
+template <class Access, class C, class Key>
+int32 getScalar(const tRow& row, const char* function, TaskHandle taskHandle, Key key,
+                typename tScalar<C>::tC* data) {
+  tCallFrame call =
+      accessorFrame(function, taskHandle, key, tracedPointer("data", data, tScalar<C>::pointer));
+  tTask* task = call.lockTask(taskHandle);
+  if (data) *data = static_cast<typename tScalar<C>::tC>(row.preset);
+  if (!data) raiseForRow(call.status(), row, -200604);
+  if (task && !call.failed() && key.resolve(*task, call.status())) {
+    typename Access::tValue value{};
+    withRetry(row, call.status(), [&] {
+      value = {};
+      Access::get(*task, key.devices(), row.id, value, call.status());
+    });
+    if (!call.failed() || row.retry) *data = std::is_same_v<C, tBool> ? value != 0 : value;
+  }
+  if (!data) return call.finish();
+  return call.finish(tracedScalar<C>("*data", row, *data));
+}
+
+template <class Access, class C, class Key>
+int32 setScalar(const tRow& row, const char* function, TaskHandle taskHandle, Key key,
+                typename tScalar<C>::tC data) {
+  tCallFrame call = accessorFrame(function, taskHandle, key, tracedScalar<C>("data", row, data));
+  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+    typename Access::tValue value = std::is_same_v<C, tBool> ? data != 0 : data;
+    withRetry(row, call.status(),
+              [&] { Access::set(*task, key.devices(), row.id, value, call.status()); });
+  }
+  return call.finish();
+}
+
+template <class Access, class Key>
+int32 resetValue(const tRow& row, const char* function, TaskHandle taskHandle, Key key) {
+  tCallFrame call = accessorFrame(function, taskHandle, key);
+  if (tTask* task = lockAndResolve(call, taskHandle, key))
+    withRetry(row, call.status(),
+              [&] { Access::reset(*task, key.devices(), row.id, call.status()); });
+  return call.finish();
+}
+
+// ---- Texts
+// ---------------------------------------------------------------------------------------
+
+// The copy-out of a text Get: the size after a size query, else the status.
+inline int32 deliverText(tCallFrame& call, const tCaseInsensitiveBasicString& text, char* data,
+                         uInt32 bufferSize) {
+  bool sizeQuery = false;
+  uInt32 size = wideToCallerBufferWithReport(text, data, bufferSize, sizeQuery, call.status());
+  if (sizeQuery && !call.failed()) return call.finishSize(size);
+  return call.finish(tracedTextOutput("data", data, bufferSize));
+}
+
+inline void joinNames(const tNameVector& names, tCaseInsensitiveBasicString& text,
+                      tStatus2& status) {
+  nQOMSAI100::cpListToStringW(names, text, status);
+}
+
+template <class Access, class Key>
+int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key key, char* data,
+              uInt32 bufferSize) {
+  tCallFrame call =
+      accessorFrame(function, taskHandle, key, tracedPointer("data", data, kTraceTextBuffer),
+                    traced("bufferSize", bufferSize, kTraceUInt32));
+  tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
+  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+    checkAllocation(text, call.status());
+    typename Access::tValue value{};
+    withRetry(row, call.status(),
+              [&] { Access::get(*task, key.devices(), row.id, value, call.status()); });
+    if constexpr (std::is_same_v<typename Access::tValue, tNameVector>)
+      joinNames(value, text, call.status());
+    else
+      text = static_cast<tCaseInsensitiveBasicString&&>(value);
+  }
+  if (call.failed()) return call.finish(tracedTextOutput("data", data, 0));
+  return deliverText(call, text, data, bufferSize);
+}
+
+// A text for a Set: filtered of white space; a terminal must name one terminal; a name list is
+// expanded into its names.
+template <class Value>
+bool textValue(const tRow& row, const char* data, Value& value, tStatus2& status) {
+  tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
+  checkAllocation(text, status);
+  utf8ToWideString(data, text, status);
+  nQOMSAI100::filterWhiteSpaceW(text, status);
+  if constexpr (std::is_same_v<Value, tNameVector>) {
+    nQOMSAI100::cpStringWcToVector(text, value, status);
+  } else {
+    if (row.text == tTextMode::terminal) {
+      tNameVector names;
+      nQOMSAI100::cpStringWcToVector(text, names, status);
+      if (names.size() > 1 && !status.isError()) {
+        tGenericStatusDescription description;
+        description.addAttributeID(43, row.id);
+        description.addUnsigned(49, static_cast<uInt32>(names.size()));
+        if (description.buildStatus.isError()) mergeStatus(status, description.buildStatus);
+        raiseForRow(status, row, -200098, &description);
+      }
+    }
+    value = static_cast<tCaseInsensitiveBasicString&&>(text);
+  }
+  return !status.isError();
+}
+
+template <class Access, class Key>
+int32 setText(const tRow& row, const char* function, TaskHandle taskHandle, Key key,
+              const char* data) {
+  tCallFrame call = accessorFrame(function, taskHandle, key, tracedText("data", data));
+  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+    typename Access::tValue value{};
+    if (textValue(row, data, value, call.status()))
+      withRetry(row, call.status(),
+                [&] { Access::set(*task, key.devices(), row.id, value, call.status()); });
+  }
+  return call.finish();
+}
+
+// ---- Arrays
+// --------------------------------------------------------------------------------------
+
+template <class E>
+constexpr int32 arrayCode() {
+  return std::is_same_v<E, int32> ? kTraceInt32ArrayGenerated : kTraceFloat64Array;
+}
+
+template <class Access, class E, class Key>
+int32 getArray(const tRow& row, const char* function, TaskHandle taskHandle, Key key, E* data,
+               uInt32 arraySizeInElements) {
+  tCallFrame call = accessorFrame(function, taskHandle, key, traced("data", data, arrayCode<E>()),
+                                  traced("arraySizeInElements", arraySizeInElements, kTraceUInt32));
+  uInt32 count = 0;
+  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+    tVector<E> values;
+    withRetry(row, call.status(),
+              [&] { Access::get(*task, key.devices(), row.id, values, call.status()); });
+    count = copyVectorToArray(values, data, arraySizeInElements, call.status());
+  }
+  if (count && !call.failed()) return call.finishSize(count);
+  return call.finish(tracedArrayOutput("data", data, arraySizeInElements, arrayCode<E>()));
+}
+
+template <class Access, class E, class Key>
+int32 setArray(const tRow& row, const char* function, TaskHandle taskHandle, Key key, const E* data,
+               uInt32 arraySizeInElements) {
+  tCallFrame call = accessorFrame(function, taskHandle, key,
+                                  tracedArray("data", data, arraySizeInElements, arrayCode<E>()),
+                                  traced("arraySizeInElements", arraySizeInElements, kTraceUInt32));
+  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+    tVector<E> values;
+    copyArrayToVector(data, arraySizeInElements, values, call.status());
+    withRetry(row, call.status(),
+              [&] { Access::set(*task, key.devices(), row.id, values, call.status()); });
+  }
+  return call.finish();
+}
+
+}  // namespace nQOZKA100

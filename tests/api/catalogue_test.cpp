@@ -1,0 +1,159 @@
+// Every catalogued attribute through its real exports, found by name in the loaded library: a
+// Get, then a Set of a value of its type that a Get reads back, then a Reset to the first value.
+#include <string>
+#include <vector>
+
+#include "api/fixture.h"
+#include "platform/win32.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+struct tCatalogueRow {
+  const char* name;
+  const char* type;
+  bool set, reset;
+  int32 id;
+  bool perDevice;
+};
+
+const tCatalogueRow catalogue[] = {
+#include "catalogue_rows.inc"
+};
+
+HMODULE library() {
+  static HMODULE module = LoadLibraryA(QOZKA_LIBRARY);
+  return module;
+}
+
+template <class F>
+F exported(const std::string& name) {
+  return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(library(), name.c_str())));
+}
+
+// Calls a Get, Set or Reset of any type through a value held as text, so that one table can drive
+// them all: numbers as decimal text, arrays as numbers separated by blanks.
+class tAccessor {
+ public:
+  tAccessor(const tCatalogueRow& row, TaskHandle task, const char* devices)
+      : row_(row), task_(task), devices_(devices) {}
+
+  std::string name(const char* operation) const {
+    return std::string("Ulvix") + operation + row_.name + (devices_ ? "Ex" : "");
+  }
+  bool exists(const char* operation) const {
+    return GetProcAddress(library(), name(operation).c_str()) != nullptr;
+  }
+
+  int32 get(std::string& value) const {
+    std::string type = row_.type;
+    if (type == "string" || type == "stringList") return getText(value);
+    if (type == "int32[]") return getArray<int32>(value);
+    if (type == "float64[]") return getArray<float64>(value);
+    if (type == "float64") return getScalar<float64>(value);
+    if (type == "uInt64") return getScalar<uInt64>(value);
+    if (type == "int32") return getScalar<int32>(value);
+    return getScalar<uInt32>(value);
+  }
+  int32 set(const std::string& value) const {
+    std::string type = row_.type;
+    if (type == "string" || type == "stringList") return call<const char*>("Set", value.c_str());
+    if (type == "int32[]") return setArray<int32>(value);
+    if (type == "float64[]") return setArray<float64>(value);
+    if (type == "float64") return call<float64>("Set", std::stod(value));
+    if (type == "uInt64") return call<uInt64>("Set", std::stoull(value));
+    if (type == "int32") return call<int32>("Set", std::stoi(value));
+    return call<uInt32>("Set", static_cast<uInt32>(std::stoul(value)));
+  }
+  int32 reset() const { return call<>("Reset"); }
+
+ private:
+  template <class... A>
+  int32 call(const char* operation, A... arguments) const {
+    if (devices_) {
+      using tEx = int32(ULVIX_CALL*)(TaskHandle, const char*, A...);
+      return exported<tEx>(name(operation))(task_, devices_, arguments...);
+    }
+    using tPlain = int32(ULVIX_CALL*)(TaskHandle, A...);
+    return exported<tPlain>(name(operation))(task_, arguments...);
+  }
+  template <class T>
+  int32 getScalar(std::string& value) const {
+    T data{};
+    int32 code = call<T*>("Get", &data);
+    value = std::to_string(data);
+    return code;
+  }
+  int32 getText(std::string& value) const {
+    char text[512] = "";
+    int32 code = call<char*, uInt32>("Get", text, sizeof text);
+    value = text;
+    return code;
+  }
+  template <class T>
+  int32 getArray(std::string& value) const {
+    T data[16] = {};
+    int32 code = call<T*, uInt32>("Get", data, 16);
+    int32 size = call<T*, uInt32>("Get", nullptr, 0);
+    value.clear();
+    for (int32 at = 0; code == 0 && at < size && at < 16; ++at)
+      value += std::to_string(data[at]) + " ";
+    return code;
+  }
+  template <class T>
+  int32 setArray(const std::string& value) const {
+    std::vector<T> data;
+    for (size_t at = 0; at < value.size();) {
+      size_t used = 0;
+      data.push_back(static_cast<T>(std::stod(value.substr(at), &used)));
+      at += used + 1;
+    }
+    return call<const T*, uInt32>("Set", data.data(), static_cast<uInt32>(data.size()));
+  }
+
+  const tCatalogueRow& row_;
+  TaskHandle task_;
+  const char* devices_;
+};
+
+// A value of the type that differs from every default.
+std::string sampleValue(const std::string& type, const std::string& name) {
+  if (type == "string") return name.find("Src") != std::string::npos ? "/Sim1/PFI3" : "Text";
+  if (type == "stringList") return "Sim1/in0, Sim1/in1";
+  if (type == "int32[]") return "3 1 2 ";
+  if (type == "float64[]") return "0.500000 2.250000 ";
+  if (type == "float64") return "2.500000";
+  if (type == "uInt64") return "1099511627776";
+  if (type == "bool32") return "1";
+  return "7";
+}
+
+class Catalogue : public testing_support::Tasks {};
+
+TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
+  ASSERT_NE(library(), nullptr);
+  TaskHandle task = inputTask("Sim1/in0:1");
+  for (const auto& row : catalogue) {
+    for (const char* devices :
+         row.perDevice ? std::vector<const char*>{"", "Sim1"} : std::vector<const char*>{nullptr}) {
+      tAccessor accessor(row, task, devices);
+      SCOPED_TRACE(accessor.name("Get") + (devices ? std::string(" on '") + devices + "'" : ""));
+      ASSERT_TRUE(accessor.exists("Get"));
+      EXPECT_EQ(accessor.exists("Set"), row.set);
+      EXPECT_EQ(accessor.exists("Reset"), row.reset);
+      std::string original, changed;
+      ASSERT_EQ(accessor.get(original), 0) << lastErrorText();
+      if (!row.set) continue;
+      std::string value = sampleValue(row.type, row.name);
+      ASSERT_EQ(accessor.set(value), 0) << lastErrorText();
+      ASSERT_EQ(accessor.get(changed), 0) << lastErrorText();
+      EXPECT_EQ(changed, value);
+      ASSERT_EQ(accessor.reset(), 0) << lastErrorText();
+      ASSERT_EQ(accessor.get(changed), 0);
+      EXPECT_EQ(changed, original) << "a reset returns the default";
+    }
+  }
+}
+
+}  // namespace
