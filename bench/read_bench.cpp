@@ -76,11 +76,26 @@ void readScalar(benchmark::State& state) {
   UlvixClearTask(task);
 }
 
+// The Get of a timing attribute, with one task alive and with 1,000.
+void getSampClkRate(benchmark::State& state) {
+  std::vector<TaskHandle> others(static_cast<size_t>(state.range(0)) - 1);
+  for (TaskHandle& other : others) other = inputTask("Sim2/in0");
+  TaskHandle task = inputTask("Sim1/in0");
+  float64 rate = 0;
+  for (auto _ : state) {
+    if (UlvixGetSampClkRate(task, &rate) != 0) state.SkipWithError("get failed");
+    benchmark::DoNotOptimize(rate);
+  }
+  UlvixClearTask(task);
+  for (TaskHandle other : others) UlvixClearTask(other);
+}
+
 BENCHMARK(memcpyOfTheSameBytes);
 BENCHMARK(readByChannel);
 BENCHMARK(readByScan);
 BENCHMARK(lockAndUnlockAFreeMutex);
 BENCHMARK(readScalar);
+BENCHMARK(getSampClkRate)->Arg(1)->Arg(1000);
 
 // Keeps each benchmark's time per iteration for the ratios.
 class tRatioReporter : public benchmark::ConsoleReporter {
@@ -120,10 +135,14 @@ void reportAllocations() {
       100);
   uInt64 writes =
       allocationsOf([&] { UlvixWriteAnalogScalarF64(output, 1, 10, 1.0, nullptr); }, 100);
+  float64 rate = 0;
+  uInt64 gets = allocationsOf([&] { UlvixGetSampClkRate(input, &rate); }, 100);
   std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 repeated reads",
               static_cast<unsigned long long>(reads));
   std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 repeated writes",
               static_cast<unsigned long long>(writes));
+  std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 UlvixGetSampClkRate",
+              static_cast<unsigned long long>(gets));
   UlvixClearTask(input);
   UlvixClearTask(output);
 }
@@ -142,6 +161,10 @@ int main(int argc, char** argv) {
                  "memcpyOfTheSameBytes", 3);
   reporter.ratio("UlvixReadAnalogScalarF64 / lock and unlock of a free mutex", "readScalar",
                  "lockAndUnlockAFreeMutex", 15);
+  reporter.ratio("UlvixGetSampClkRate, 1 task / free mutex", "getSampClkRate/1",
+                 "lockAndUnlockAFreeMutex", 6);
+  reporter.ratio("UlvixGetSampClkRate, 1,000 tasks / 1 task", "getSampClkRate/1000",
+                 "getSampClkRate/1", 1);
   reportAllocations();
   return 0;
 }

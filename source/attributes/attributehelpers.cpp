@@ -2,9 +2,6 @@
 // counts of a task's reader and writer, and the task's copy of its read-all-available flag.
 #include "attributehelpers.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "qo/attributelists.h"
 #include "qo/mapi.h"
 #include "tAttribute.h"
@@ -34,6 +31,16 @@ constexpr tIDRange triggerAttributes[] = {
     {0x3130, 0x3130}, {0x3132, 0x3133}, {0x3135, 0x3135}, {0x314A, 0x314A},
 };
 
+// The same as one bit per ID below 0x10000, made at compile time: a look-up is one test.
+struct tTriggerBits {
+  uInt64 words[0x10000 / 64] = {};
+  constexpr tTriggerBits() {
+    for (const tIDRange& range : triggerAttributes)
+      for (int32 id = range.first; id <= range.last; ++id) words[id / 64] |= uInt64{1} << (id % 64);
+  }
+};
+constexpr tTriggerBits triggerBits;
+
 constexpr int32 readAllAvailSampAttribute = 0x1215;
 
 // The channels of a stream, summed over data kinds; 0 for a term that was not asked.
@@ -47,11 +54,8 @@ uInt32 sumChannels(nQOMSRL100::iStream& stream, uInt32 lastKind, tStatus2& statu
 }  // namespace
 
 bool isTriggerAttributeID(int32 attributeID) {
-  static_assert(std::is_sorted(std::begin(triggerAttributes), std::end(triggerAttributes),
-                               [](tIDRange a, tIDRange b) { return a.last < b.first; }));
-  auto found = std::lower_bound(std::begin(triggerAttributes), std::end(triggerAttributes),
-                                attributeID, [](tIDRange r, int32 id) { return r.last < id; });
-  return found != std::end(triggerAttributes) && found->first <= attributeID;
+  if (attributeID < 0 || attributeID >= 0x10000) return false;
+  return (triggerBits.words[attributeID / 64] >> (attributeID % 64)) & 1;
 }
 
 void countReaderChannels(tTask& task, uInt32& count, tStatus2& status) {

@@ -9,7 +9,8 @@
 
 namespace nQOMSAI100 {
 
-using tAttributeList = nQOULVS100::tVector<nQOMEL200::iAttribute*>;
+// Most lists hold one object; a few, one per device or channel of a task.
+using tAttributeList = nQOULVS100::tSmallVector<nQOMEL200::iAttribute*, 8>;
 
 // A change that spans several attribute objects; the framework makes one per owner it touches.
 class iAttributeTransaction {

@@ -261,6 +261,49 @@ class tVector {
   bool failed_ = false;
 };
 
+// A vector of trivially copyable elements whose first N live inside it, so that the common short
+// list costs no allocation.
+template <class T, size_t N>
+class tSmallVector {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  tSmallVector() noexcept = default;
+  tSmallVector(const tSmallVector&) = delete;
+  tSmallVector& operator=(const tSmallVector&) = delete;
+
+  size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  T* begin() noexcept { return data(); }
+  T* end() noexcept { return data() + size_; }
+  T& operator[](size_t at) noexcept { return data()[at]; }
+  const T& operator[](size_t at) const noexcept { return data()[at]; }
+  bool allocationFailed() const noexcept { return spilled_.allocationFailed(); }
+
+  bool push_back(const T& value) noexcept {
+    if (size_ < N) {
+      inline_[size_++] = value;
+      return true;
+    }
+    if (size_ == N && !spilled_.assign(inline_, N)) return false;
+    if (!spilled_.push_back(value)) return false;
+    ++size_;
+    return true;
+  }
+  void clear() noexcept {
+    size_ = 0;
+    spilled_.clear();
+  }
+
+ private:
+  T* data() noexcept { return size_ > N ? spilled_.data() : inline_; }
+  const T* data() const noexcept { return size_ > N ? spilled_.data() : inline_; }
+
+  T inline_[N];  // [0, min(size_, N)) hold elements; never read beyond
+  tVector<T> spilled_;
+  size_t size_ = 0;
+};
+
 // A vector of names, and whether any part of it lost an allocation.
 using tNameVector = tVector<tCaseInsensitiveBasicString>;
 inline bool anyAllocationFailed(const tNameVector& names) noexcept {
