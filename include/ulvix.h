@@ -229,6 +229,14 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingExportClock(
     const char sampleClkOutpTerm[], int32 sampleClkPulsePolarity, int32 pauseWhen,
     int32 readyEventActiveLevel);
 
+/* Turns the advance trigger off (AdvTrigType 10230). */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixDisableAdvTrig(TaskHandle taskHandle);
+/* Makes the advance trigger a digital-edge trigger (AdvTrigType 10150) on one terminal, with
+   the active edge Ulvix_Val_RisingEdge or _FallingEdge. Each step is its attribute's setter; the
+   first error stops, and what was set stays set. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigEdgeAdvTrig(TaskHandle taskHandle,
+                                                     const char triggerSource[], int32 triggerEdge);
+
 /* ---- Events ---------------------------------------------------------------------------- */
 
 /*

@@ -59,7 +59,10 @@ class tCallFrame {
     return record(resultName, status_.code(), status_.code() >= 0, outputs...);
   }
   // A function whose result is that of the export it forwards to.
-  int32 finishWith(int32 result) { return record("retval", result, result >= 0); }
+  int32 finishWith(int32 result) { return finishWithNamed("retval", result); }
+  int32 finishWithNamed(const char* resultName, int32 result) {
+    return record(resultName, result, result >= 0);
+  }
   // After an answered size query: records the outputs and the size needed, as a success, and
   // returns the size.
   template <class... O>
