@@ -1,0 +1,48 @@
+// Failures made on purpose: each allocation of a call in turn, and a framework operation that
+// refuses. Every one must end in an error code, with nothing leaked or half done.
+#include "api/fixture.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+// A short measurement: every call of it may be the one whose allocation fails.
+int32 measure() {
+  TaskHandle task = nullptr;
+  int32 code = UlvixCreateTask("seam", &task);
+  if (code == 0)
+    code = UlvixCreateAIVoltageChan(task, "Sim1/in0:1", "", -1, -10, 10, Ulvix_Val_Volts, "");
+  float64 data[8];
+  int32 read = 0;
+  if (code == 0) code = UlvixReadAnalogF64(task, 4, 1, 0, data, 8, &read, nullptr);
+  char text[256];
+  if (code == 0) code = UlvixGetTaskChannels(task, text, sizeof text);
+  if (task) UlvixClearTask(task);
+  return code;
+}
+
+TEST(Seam, EveryAllocationOfAMeasurementMayFail) {
+  int32 code = -1;
+  uInt64 nth = 1;
+  for (; code != 0 && nth < 1000; ++nth) {
+    nQOSEAM100::failAllocation(nth);
+    code = measure();
+    nQOSEAM100::reset();
+    if (code == 0) break;
+    EXPECT_EQ(code, -50352) << "allocation " << nth << ": " << lastErrorText();
+  }
+  EXPECT_EQ(code, 0) << "a measurement needs fewer than 1,000 allocations";
+  EXPECT_GT(nth, 2u) << "the seam made some allocation fail";
+}
+
+TEST(Seam, ANamedOperationRaisesItsCode) {
+  nQOSEAM100::raiseOnOperation("MAPICreateTask", -300003);
+  TaskHandle task = nullptr;
+  EXPECT_EQ(UlvixCreateTask("refused", &task), -300003);
+  nQOSEAM100::reset();
+  EXPECT_NE(lastErrorText().find("Task Name: refused"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(UlvixCreateTask("", &task), 0);
+  UlvixClearTask(task);
+}
+
+}  // namespace
