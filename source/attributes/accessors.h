@@ -99,13 +99,15 @@ tTask* lockAndResolve(tCallFrame& call, TaskHandle taskHandle, Key& key) {
   return task && key.resolve(*task, call.status()) ? task : nullptr;
 }
 
-// A typed access, repeated once when the row asks for it and the first ends with -89000.
+// A typed access, repeated once when the row asks for it and the first ends with -89000;
+// returns whether it was repeated.
 template <class Operation>
-void withRetry(const tRow& row, tStatus2& status, Operation operation) {
+bool withRetry(const tRow& row, tStatus2& status, Operation operation) {
   operation();
-  if (!row.retry || status.code() != -89000) return;
+  if (!row.retry || status.code() != -89000) return false;
   status.clear();
   operation();
+  return true;
 }
 
 // ---- Scalars -----------------------------------------------------------------------------------
@@ -161,11 +163,12 @@ int32 getScalar(const tRow& row, const char* function, TaskHandle taskHandle, Ke
   if (!data) raiseForRow(call.status(), row, -200604);
   if (task && !call.failed() && key.resolve(*task, call.status())) {
     typename Access::tValue value{};
-    withRetry(row, call.status(), [&] {
+    bool retried = withRetry(row, call.status(), [&] {
       value = {};
       Access::get(*task, key.devices(), row.id, value, call.status());
     });
-    if (!call.failed() || row.retry) *data = std::is_same_v<C, tBool> ? value != 0 : value;
+    // The second attempt's value stands whatever its outcome; a failed first one leaves the preset.
+    if (!call.failed() || retried) *data = std::is_same_v<C, tBool> ? value != 0 : value;
   }
   if (!data) return call.finish();
   return call.finish(tracedScalar<C>("*data", row, *data));

@@ -45,4 +45,41 @@ TEST(Seam, ANamedOperationRaisesItsCode) {
   UlvixClearTask(task);
 }
 
+size_t occurrences(const std::string& text, const std::string& word) {
+  size_t count = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+// Rows marked retry try their access once more after -89000; the others do not.
+TEST(Seam, RetryRowsTryOnceMoreAfterAnObjectOfAnotherClass) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  struct {
+    bool retry;
+    int32 (*get)(TaskHandle);
+  } cases[] = {
+      {true,
+       [](TaskHandle t) {
+         uInt32 v = 5;
+         return UlvixGetSampClkTimebaseDiv(t, &v);
+       }},
+      {false,
+       [](TaskHandle t) {
+         float64 v = 5;
+         return UlvixGetSampClkRate(t, &v);
+       }},
+  };
+  for (const auto& c : cases) {
+    testing_support::startJournal();
+    nQOSEAM100::raiseOnOperation("verifyAttributes", -89000);
+    EXPECT_EQ(c.get(task), -89000);
+    std::string journal(nQOSEAM100::journal(nullptr, 0), '\0');
+    nQOSEAM100::journal(journal.data(), journal.size());
+    nQOSEAM100::reset();
+    EXPECT_EQ(occurrences(journal, "verifyAttributes"), c.retry ? 2u : 1u) << journal;
+  }
+  UlvixClearTask(task);
+}
+
 }  // namespace
