@@ -331,8 +331,7 @@ bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status) {
 }
 
 tTaskState tTaskBody::currentState() {
-  std::lock_guard guard(lock);
-  return state;
+  return state.load(std::memory_order_acquire);
 }
 
 // Every set of an attribute asks first; the set may change what the streams were made from.

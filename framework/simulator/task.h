@@ -195,7 +195,8 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner {
   // Guarded by `lock`.
   std::mutex lock;
   std::condition_variable changed;  // a run started, ended or finished; the task was cleared
-  tTaskState state = tTaskState::unverified;
+  // Written under `lock`; an atomic so that currentState() can read it without.
+  std::atomic<tTaskState> state{tTaskState::unverified};
   tTaskState stateBeforeStart = tTaskState::unverified;
   uInt64 generation = 0;  // grows at each start and at each stop
   int32 stopCause = 0;    // what a call that waited under the last stop ends with
