@@ -31,9 +31,6 @@ struct tPlainClass<tAttributeObservable<T, S>> {
   using type = tAttribute<T, S>;
 };
 
-template <class A>
-using tValueOf = typename A::tValue;
-
 // Reads the coerced value of the first listed attribute, after its retrieval strategy, and
 // whether every further one agrees with it. An empty list is an error: there is no value.
 template <class A, tCastRule rule>

@@ -19,6 +19,9 @@ using nQOMEL200::tAttribute;
 using nQOMEL200::tAttributeBase;
 using nQOMEL200::tAttributeObservable;
 
+template <class A>
+using tValueOf = typename A::tValue;
+
 // Equality of attribute values: IEEE for doubles (NaN equals nothing), letter case ignored for
 // texts, element by element for vectors.
 template <class T>
@@ -86,6 +89,15 @@ A* castAttribute(iAttribute* attribute, tStatus2& status) {
   return static_cast<A*>(cast);
 }
 
+// Stores complete copies of the new values; nothing here can fail.
+template <class A>
+void storeValues(A& attribute, uInt32 state, tValueOf<A>&& desired, tValueOf<A>&& coerced) {
+  attribute.state = state;
+  attribute.flags = 0;
+  attribute.desiredValue = static_cast<tValueOf<A>&&>(desired);
+  attribute.coercedValue = static_cast<tValueOf<A>&&>(coerced);
+}
+
 template <class A>
 int32 rawSetAttributeValue(A& attribute, const typename A::tValue& value, tStatus2& status) {
   if (status.isError()) return 0;
@@ -102,10 +114,8 @@ int32 rawSetAttributeValue(A& attribute, const typename A::tValue& value, tStatu
   if (attribute.coercer)
     attribute.coercer->coerce(coerced, attribute.id, attribute.coercerContext, status);
   if (status.isError()) return 0;
-  attribute.state = tAttributeBase::kUserSet;
-  attribute.flags = 0;
-  attribute.desiredValue = static_cast<typename A::tValue&&>(desired);
-  attribute.coercedValue = static_cast<typename A::tValue&&>(coerced);
+  storeValues(attribute, tAttributeBase::kUserSet, static_cast<tValueOf<A>&&>(desired),
+              static_cast<tValueOf<A>&&>(coerced));
   return 1;
 }
 
@@ -154,10 +164,8 @@ int32 resetValues(A& attribute, tStatus2& status) {
   if (!checkAttributeValueAllocation<A>(desired, status) ||
       !checkAttributeValueAllocation<A>(coerced, status))
     return 0;
-  attribute.state = tAttributeBase::kDefault;
-  attribute.flags = 0;
-  attribute.desiredValue = static_cast<typename A::tValue&&>(desired);
-  attribute.coercedValue = static_cast<typename A::tValue&&>(coerced);
+  storeValues(attribute, tAttributeBase::kDefault, static_cast<tValueOf<A>&&>(desired),
+              static_cast<tValueOf<A>&&>(coerced));
   return 1;
 }
 

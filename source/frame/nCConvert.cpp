@@ -70,31 +70,35 @@ uInt32 wideToCallerBuffer(const tCaseInsensitiveBasicString& text, char* buffer,
 
 namespace {
 
-// -200228 gets the bytes needed (99) and the size given (12), measured on a fresh record.
-template <class Measure>
-void describeTooSmall(tStatus2& status, uInt32 bufferSize, Measure measure) {
-  if (status.code() != -200228) return;
+// Runs a copy of the refusing kind on a record bound to the status. -200228 then gets the bytes
+// needed (99), measured by the same copy as a size query on a fresh record, and the size given
+// (12).
+template <class Copy>
+uInt32 copyWithReport(char* buffer, uInt32 bufferSize, bool& sizeQuery, tStatus2& status,
+                      Copy copy) {
+  if (status.isError()) return 0;
+  tBoundLocalStatus bound(status);
+  uInt32 result = copy(buffer, bufferSize, sizeQuery, bound.record);
+  bound.foldBack();
+  if (status.code() != -200228) return result;
   bool measured = false;
   tLocalStatus fresh = initLocalStatus();
-  uInt32 needed = measure(measured, fresh);
+  uInt32 needed = copy(nullptr, 0, measured, fresh);
   tGenericStatusDescription description;
   description.addLong(99, static_cast<int32>(fresh.code < 0 ? 0 : needed));
   description.addUnsigned(12, bufferSize);
   status.setDescription(description);
+  return result;
 }
 
 }  // namespace
 
 uInt32 wideToCallerBufferWithReport(const tCaseInsensitiveBasicString& text, char* buffer,
                                     uInt32 bufferSize, bool& sizeQuery, tStatus2& status) {
-  if (status.isError()) return 0;
-  tBoundLocalStatus bound(status);
-  uInt32 result = wideToCallerBuffer(text, buffer, bufferSize, sizeQuery, bound.record);
-  bound.foldBack();
-  describeTooSmall(status, bufferSize, [&](bool& flag, tLocalStatus& fresh) {
-    return wideToCallerBuffer(text, nullptr, 0, flag, fresh);
-  });
-  return result;
+  return copyWithReport(buffer, bufferSize, sizeQuery, status,
+                        [&](char* to, uInt32 size, bool& flag, tLocalStatus& record) {
+                          return wideToCallerBuffer(text, to, size, flag, record);
+                        });
 }
 
 uInt32 copyToCallerBuffer(const tCaseInsensitiveBasicString& text, char* buffer, uInt32 bufferSize,
@@ -127,14 +131,10 @@ uInt32 wideStringListToCallerBuffer(const tNameVector& names, char* buffer, uInt
 
 uInt32 copyStringVectorToBuffer(const tNameVector& names, char* buffer, uInt32 bufferSize,
                                 bool& sizeQuery, tStatus2& status) {
-  if (status.isError()) return 0;
-  tBoundLocalStatus bound(status);
-  uInt32 result = wideStringListToCallerBuffer(names, buffer, bufferSize, sizeQuery, bound.record);
-  bound.foldBack();
-  describeTooSmall(status, bufferSize, [&](bool& flag, tLocalStatus& fresh) {
-    return wideStringListToCallerBuffer(names, nullptr, 0, flag, fresh);
-  });
-  return result;
+  return copyWithReport(buffer, bufferSize, sizeQuery, status,
+                        [&](char* to, uInt32 size, bool& flag, tLocalStatus& record) {
+                          return wideStringListToCallerBuffer(names, to, size, flag, record);
+                        });
 }
 
 }  // namespace nQOZKA100
