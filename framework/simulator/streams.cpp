@@ -316,21 +316,29 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
   }
 }
 
-tReader::tReader(tTaskBody& body) : body_(body) {
-  attributes.bind(&body, this, this);
+template <class Interface>
+tStream<Interface>::tStream(tTaskBody& body, tScope scope, nQOMEL200::iRetrievalStrategy* retrieval)
+    : attributes(scope), body_(body) {
+  attributes.bind(&body, this, retrieval);
 }
 
-iAttribute* tReader::getAttribute(int32 attributeID, tStatus2& status) {
+template <class Interface>
+iAttribute* tStream<Interface>::getAttribute(int32 attributeID, tStatus2& status) {
   return attributes.find(attributeID, status);
 }
 
-uInt32 tReader::getNumChannels(uInt32 dataKind, tStatus2&) {
+template <class Interface>
+uInt32 tStream<Interface>::getNumChannels(uInt32 dataKind, tStatus2&) {
   return dataKind == kAnalog ? static_cast<uInt32>(body_.channels.size()) : 0;
 }
 
-uInt32 tReader::getBytesPerSample(uInt32, tScaledDataFormat format, tStatus2&) {
+template <class Interface>
+uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, tStatus2&) {
   return bytesOf(format);
 }
+
+template class tStream<nQOMSRL100::iReader>;
+template class tStream<nQOMSRL100::iWriter>;
 
 void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
   std::lock_guard guard(body_.lock);
@@ -389,22 +397,6 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   read = scaleInput(body_, claim.first, claim.count, n, strategy, status);
   if (attributes) reportStream(body_, claim, *attributes, status);
   if (claim.pending) raiseCode(status, claim.pending, kUnit, __LINE__);
-}
-
-tWriter::tWriter(tTaskBody& body) : body_(body) {
-  attributes.bind(&body, this, nullptr);
-}
-
-iAttribute* tWriter::getAttribute(int32 attributeID, tStatus2& status) {
-  return attributes.find(attributeID, status);
-}
-
-uInt32 tWriter::getNumChannels(uInt32 dataKind, tStatus2&) {
-  return dataKind == kAnalog ? static_cast<uInt32>(body_.channels.size()) : 0;
-}
-
-uInt32 tWriter::getBytesPerSample(uInt32, tScaledDataFormat format, tStatus2&) {
-  return bytesOf(format);
 }
 
 void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,

@@ -92,51 +92,54 @@ struct tEventActions {
 
 class tTaskBody;
 
-class tReader final : public nQOMSRL100::iReader,
-                      public nQOMEL200::iCommittalStrategy,
-                      public nQOMEL200::iRetrievalStrategy {
+// What a reader and a writer share: the task's analog channels, raw codes of 16 bits and their
+// own attribute scope. A stream setting applies from the next transfer on, also while the task
+// runs, so committing it has nothing to do.
+template <class Interface>
+class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
  public:
-  explicit tReader(tTaskBody& body);
   iAttribute* getAttribute(int32 attributeID, tStatus2& status) override;
   uInt32 getRawDataWidth(tStatus2&) override { return 2; }
   uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
   uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) override;
+  int32 commit(iAttribute&, tStatus2&) override { return 1; }
+
+  tAttributeStore attributes;  // task lock
+
+ protected:
+  tStream(tTaskBody& body, tScope scope, nQOMEL200::iRetrievalStrategy* retrieval);
+  tTaskBody& body_;
+};
+
+extern template class tStream<nQOMSRL100::iReader>;
+extern template class tStream<nQOMSRL100::iWriter>;
+
+class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRetrievalStrategy {
+ public:
+  explicit tReader(tTaskBody& body) : tStream(body, tScope::read, this) {}
   void readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
                    nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
                    tStatus2& status) override;
   void readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) override;
   // A raw sample is a whole scan, so that a caller's byte count covers every channel.
   uInt32 getRawSampleWidthInBits(tStatus2&) override;
-  // A read setting applies from the next read on, also while the task runs.
-  int32 commit(iAttribute&, tStatus2&) override { return 1; }
   // The live values: samples available and acquired.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
-
-  tAttributeStore attributes{tScope::read};  // task lock
 
  private:
   void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                 nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status);
-  tTaskBody& body_;
 };
 
-class tWriter final : public nQOMSRL100::iWriter, public nQOMEL200::iCommittalStrategy {
+class tWriter final : public tStream<nQOMSRL100::iWriter> {
  public:
-  explicit tWriter(tTaskBody& body);
-  iAttribute* getAttribute(int32 attributeID, tStatus2& status) override;
-  uInt32 getRawDataWidth(tStatus2&) override { return 2; }
-  uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
-  uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) override;
+  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, nullptr) {}
   void writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
                     tStatus2& status) override;
   void writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) override;
-  int32 commit(iAttribute&, tStatus2&) override { return 1; }
-
-  tAttributeStore attributes{tScope::write};  // task lock
 
  private:
   void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status);
-  tTaskBody& body_;
 };
 
 class tSampleClockWaiter final : public iWaitForNextSampleClock {

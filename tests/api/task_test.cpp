@@ -180,43 +180,32 @@ TEST_F(TaskLife, RegisteringThreadStaysItsTasksThreadAfterItEnded) {
   EXPECT_EQ(UlvixStartTask(task), -200979);
 }
 
-TEST_F(TaskLife, ClearWakesABlockedReadWithAnError) {
-  TaskHandle task = inputTask("Sim1/in0");
-  ASSERT_EQ(
-      UlvixCfgSampClkTiming(task, "", 10, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples, 100),
-      0);
-  ASSERT_EQ(UlvixStartTask(task), 0);
-  int32 result = 0;
-  testing_support::startJournal();
-  std::thread reader([&] {
-    float64 data[1000];
-    result = UlvixReadAnalogF64(task, 1000, 30.0, 0, data, 1000, nullptr, nullptr);
-  });
-  testing_support::waitForOperation("readSamples");
-  // The clear goes through at once; the read, woken, ends with an error.
-  EXPECT_EQ(clear(task), 0);
-  nQOSEAM100::reset();
-  reader.join();
-  EXPECT_LT(result, 0);
-}
-
-TEST_F(TaskLife, AbortEndsABlockedReadWithoutWaitingForItsLock) {
-  TaskHandle task = inputTask("Sim1/in0");
-  ASSERT_EQ(
-      UlvixCfgSampClkTiming(task, "", 10, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples, 100),
-      0);
-  ASSERT_EQ(UlvixStartTask(task), 0);
-  int32 result = 0;
-  testing_support::startJournal();
-  std::thread reader([&] {
-    float64 data[1000];
-    result = UlvixReadAnalogF64(task, 1000, 30.0, 0, data, 1000, nullptr, nullptr);
-  });
-  testing_support::waitForOperation("readSamples");
-  EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Abort), 0);
-  nQOSEAM100::reset();
-  reader.join();
-  EXPECT_LT(result, 0);
+// A clear or an abort goes through at once while a read blocks in the task; the read, woken,
+// ends with an error.
+TEST_F(TaskLife, ClearAndAbortEndABlockedReadWithAnError) {
+  const std::pair<const char*, std::function<int32(TaskHandle)>> interruptions[] = {
+      {"clear", [this](TaskHandle t) { return clear(t); }},
+      {"abort", [](TaskHandle t) { return UlvixTaskControl(t, Ulvix_Val_Task_Abort); }},
+  };
+  for (const auto& [name, interrupt] : interruptions) {
+    SCOPED_TRACE(name);
+    TaskHandle task = inputTask("Sim1/in0");
+    ASSERT_EQ(
+        UlvixCfgSampClkTiming(task, "", 10, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples, 100),
+        0);
+    ASSERT_EQ(UlvixStartTask(task), 0);
+    int32 result = 0;
+    testing_support::startJournal();
+    std::thread reader([&] {
+      float64 data[1000];
+      result = UlvixReadAnalogF64(task, 1000, 30.0, 0, data, 1000, nullptr, nullptr);
+    });
+    testing_support::waitForOperation("readSamples");
+    EXPECT_EQ(interrupt(task), 0);
+    nQOSEAM100::reset();
+    reader.join();
+    EXPECT_LT(result, 0);
+  }
 }
 
 }  // namespace
