@@ -43,28 +43,39 @@ void invokeCallback(Cdecl callback, bool stdcall, A... arguments) {
 }
 
 // The parts shared by the three actions: delivery now or by message, and the end of the action.
-template <class Interface>
+// An action's run(lParam) calls its callback with the event's value.
+template <class Interface, class Action>
 class tAction : public tPostedAction, public Interface {
  public:
   tAction(TaskHandle task, const tDelivery& delivery) : tPostedAction(task), delivery_(delivery) {}
   void release() override { retire(); }
+  void deliverPosted(UINT, LPARAM lParam) override { self().run(lParam); }
+  void destroy() override { nQOPAL100::release(&self()); }
 
  protected:
   // Delivers one event; false when the task's events are suppressed.
-  template <class Deliver>
-  bool deliver(UINT message, LPARAM lParam, Deliver now) {
+  bool deliver(UINT message, LPARAM lParam) {
     if (isTaskEventSuppressed(task())) return false;
     if (delivery_.asynchronous) {
-      now(lParam);
+      self().run(lParam);
     } else {
       post(delivery_.window, message, lParam);
     }
     return true;
   }
+  // Delivers count events, up to the first one suppressed.
+  void deliverEach(uInt64 count, UINT message, LPARAM lParam) {
+    for (uInt64 at = 0; at < count; ++at)
+      if (!deliver(message, lParam)) return;
+  }
   tDelivery delivery_;
+
+ private:
+  Action& self() { return static_cast<Action&>(*this); }
 };
 
-class CzkaEveryNSamplesEventAction final : public tAction<nQOMSAI100::iEveryNSamplesEventAction> {
+class CzkaEveryNSamplesEventAction final
+    : public tAction<nQOMSAI100::iEveryNSamplesEventAction, CzkaEveryNSamplesEventAction> {
  public:
   CzkaEveryNSamplesEventAction(TaskHandle task, int32 eventType,
                                UlvixEveryNSamplesEventCallbackPtr callback, uInt32 nSamples,
@@ -72,46 +83,40 @@ class CzkaEveryNSamplesEventAction final : public tAction<nQOMSAI100::iEveryNSam
       : tAction(task, delivery), eventType_(eventType), callback_(callback), nSamples_(nSamples) {}
 
   void fire(const uInt64& count, uInt32) override {
-    for (uInt64 at = 0; at < count; ++at)
-      if (!deliver(kEveryNSamplesMessage, eventType_, [this](LPARAM type) { run(type); })) return;
+    deliverEach(count, kEveryNSamplesMessage, eventType_);
   }
-  void deliverPosted(UINT, LPARAM type) override { run(type); }
-  void destroy() override { nQOPAL100::release(this); }
-
- private:
   void run(LPARAM type) {
     invokeCallback<UlvixEveryNSamplesEventCallbackPtr, tEveryNStdcall>(
         callback_, delivery_.stdcall, task(), static_cast<int32>(type), nSamples_,
         delivery_.callbackData);
   }
+
+ private:
   int32 eventType_;
   UlvixEveryNSamplesEventCallbackPtr callback_;
   uInt32 nSamples_;
 };
 
-class CzkaSignalEventAction final : public tAction<nQOMSAI100::iSignalEventAction> {
+class CzkaSignalEventAction final
+    : public tAction<nQOMSAI100::iSignalEventAction, CzkaSignalEventAction> {
  public:
   CzkaSignalEventAction(TaskHandle task, int32 signalID, UlvixSignalEventCallbackPtr callback,
                         const tDelivery& delivery)
       : tAction(task, delivery), signalID_(signalID), callback_(callback) {}
 
-  void fire(const uInt64& count) override {
-    for (uInt64 at = 0; at < count; ++at)
-      if (!deliver(kSignalMessage, signalID_, [this](LPARAM signal) { run(signal); })) return;
-  }
-  void deliverPosted(UINT, LPARAM signal) override { run(signal); }
-  void destroy() override { nQOPAL100::release(this); }
-
- private:
+  void fire(const uInt64& count) override { deliverEach(count, kSignalMessage, signalID_); }
   void run(LPARAM signal) {
     invokeCallback<UlvixSignalEventCallbackPtr, tSignalStdcall>(
         callback_, delivery_.stdcall, task(), static_cast<int32>(signal), delivery_.callbackData);
   }
+
+ private:
   int32 signalID_;
   UlvixSignalEventCallbackPtr callback_;
 };
 
-class CzkaDoneEventAction final : public tAction<nQOMSAI100::iDoneEventAction> {
+class CzkaDoneEventAction final
+    : public tAction<nQOMSAI100::iDoneEventAction, CzkaDoneEventAction> {
  public:
   CzkaDoneEventAction(TaskHandle task, UlvixDoneEventCallbackPtr callback,
                       const tDelivery& delivery)
@@ -121,15 +126,9 @@ class CzkaDoneEventAction final : public tAction<nQOMSAI100::iDoneEventAction> {
     tStatus2 none;
     fireWithStatus(none);
   }
-  void fireWithStatus(const tStatus2& status) override {
-    deliver(kDoneMessage, status.code(), [this](LPARAM code) { invoke(code); });
-  }
-  void deliverPosted(UINT, LPARAM code) override { invoke(code); }
-  void destroy() override { nQOPAL100::release(this); }
-
- private:
+  void fireWithStatus(const tStatus2& status) override { deliver(kDoneMessage, status.code()); }
   // An error code of the task becomes the last error of the thread that runs the callback.
-  void invoke(LPARAM lParam) {
+  void run(LPARAM lParam) {
     auto code = static_cast<int32>(lParam);
     if (code != 0) {
       tStatus2 status;
@@ -139,6 +138,8 @@ class CzkaDoneEventAction final : public tAction<nQOMSAI100::iDoneEventAction> {
     invokeCallback<UlvixDoneEventCallbackPtr, tDoneStdcall>(callback_, delivery_.stdcall, task(),
                                                             code, delivery_.callbackData);
   }
+
+ private:
   UlvixDoneEventCallbackPtr callback_;
 };
 
