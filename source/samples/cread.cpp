@@ -3,9 +3,8 @@
 // array through a scaling strategy. The library copies no sample itself and allocates nothing.
 #include "read.h"
 
-#include "qo/mapi.h"
-#include "tAttribute.h"
 #include "tWaveformAttributesCallback.h"
+#include "transfer.h"
 
 namespace nQOZKA100 {
 namespace {
@@ -20,17 +19,6 @@ constexpr int32 readTimeoutAttribute = 0x1224;
 constexpr tTraceName autoNames[] = {{-1, "Ulvix_Val_Auto"}};
 constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
                                       {1, "Ulvix_Val_GroupByScanNumber"}};
-
-void refuseReserved(bool32* reserved, tStatus2& status) {
-  if (reserved) raise(status, -200492);
-}
-
-void refuseNullArray(const void* array, int32 count, uInt32 position, tStatus2& status) {
-  if (array || count == 0 || status.isError()) return;
-  tGenericStatusDescription description;
-  description.addUnsigned(101, position);
-  raiseWithDescription(status, -200230, description);
-}
 
 iReader* readerOf(tTask& task, tStatus2& status) {
   iReader* reader = task.reader();
@@ -80,13 +68,7 @@ void updateReadTimeout(tTask& task, iReader& reader, tStatus2& status, float64 t
     description.addAttributeID(43, readTimeoutAttribute);
     raiseIn(status, "read", -200452, &description);
   }
-  auto* attribute = castAttribute<nQOMEL200::tAttributeF64>(object, status);
-  if (status.isError()) return;
-  bool holdsIt = attribute->state == tAttributeBase::kUserSet &&
-                 attribute->desiredValue == timeout && !attribute->committalStrategy;
-  if (!holdsIt && setAttributeValue(*attribute, timeout, status))
-    nQOMSAI100::setAttributeStateNotVerified(task, status);
-  if (!status.isError()) task.readTimeoutCache = timeout;
+  holdStreamTimeout(task, object, task.readTimeoutCache, timeout, status);
 }
 
 int32 readF64Core(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan, bool32 fillMode,
@@ -169,35 +151,11 @@ void readRawCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
   reader->readRaw(samples, readArray, read, status);
 }
 
-}  // namespace
-}  // namespace nQOZKA100
-
-using namespace nQOZKA100;
-
-int32 ULVIX_CALL UlvixReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
-                                    bool32 fillMode, float64 readArray[], uInt32 arraySizeInSamps,
-                                    int32* sampsPerChanRead, bool32* reserved) {
-  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
-                  traced("timeout", timeout, kTraceFloat64),
-                  tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
-                  traced("readArray", readArray, kTraceFloat64Array),
-                  traced("arraySizeInSamps", arraySizeInSamps, kTraceUInt32),
-                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  readF64Core(call, taskHandle, numSampsPerChan, fillMode, tWaveformTiming{}, readArray,
-              arraySizeInSamps, sampsPerChanRead, 1, reserved, timeout);
-  return call.finish(
-      tracedArrayOutput("readArray", readArray, arraySizeInSamps, kTraceFloat64Array),
-      tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
-      tracedOutput("*reserved", reserved, kTraceBool32));
-}
-
-int32 ULVIX_CALL UlvixInternalReadAnalogWaveform(TaskHandle taskHandle, int32 numSampsPerChan,
-                                                 float64 timeout, bool32 fillMode, int64 t0Array[],
-                                                 int64 dtArray[], uInt32 timingArraySize,
-                                                 float64 readArray[], uInt32 arraySizeInSamps,
-                                                 int32* sampsPerChanRead, bool32* reserved) {
+// The read of UlvixReadAnalogF64, with the waveform's timing arrays when it has them; the
+// waveform read is traced as that function too.
+int32 readAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                    const tWaveformTiming& timing, float64 readArray[], uInt32 arraySizeInSamps,
+                    int32* sampsPerChanRead, bool32* reserved) {
   tCallFrame call("UlvixReadAnalogF64", traced("taskHandle", taskHandle, kTracePointer),
                   tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
                   traced("timeout", timeout, kTraceFloat64),
@@ -206,13 +164,34 @@ int32 ULVIX_CALL UlvixInternalReadAnalogWaveform(TaskHandle taskHandle, int32 nu
                   traced("arraySizeInSamps", arraySizeInSamps, kTraceUInt32),
                   traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
                   traced("reserved", reserved, kTraceBool32Output));
-  readF64Core(call, taskHandle, numSampsPerChan, fillMode,
-              tWaveformTiming{t0Array, dtArray, timingArraySize}, readArray, arraySizeInSamps,
+  readF64Core(call, taskHandle, numSampsPerChan, fillMode, timing, readArray, arraySizeInSamps,
               sampsPerChanRead, 1, reserved, timeout);
   return call.finish(
       tracedArrayOutput("readArray", readArray, arraySizeInSamps, kTraceFloat64Array),
       tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
       tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+}  // namespace
+}  // namespace nQOZKA100
+
+using namespace nQOZKA100;
+
+int32 ULVIX_CALL UlvixReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                    bool32 fillMode, float64 readArray[], uInt32 arraySizeInSamps,
+                                    int32* sampsPerChanRead, bool32* reserved) {
+  return readAnalogF64(taskHandle, numSampsPerChan, timeout, fillMode, tWaveformTiming{}, readArray,
+                       arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixInternalReadAnalogWaveform(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                 float64 timeout, bool32 fillMode, int64 t0Array[],
+                                                 int64 dtArray[], uInt32 timingArraySize,
+                                                 float64 readArray[], uInt32 arraySizeInSamps,
+                                                 int32* sampsPerChanRead, bool32* reserved) {
+  return readAnalogF64(taskHandle, numSampsPerChan, timeout, fillMode,
+                       tWaveformTiming{t0Array, dtArray, timingArraySize}, readArray,
+                       arraySizeInSamps, sampsPerChanRead, reserved);
 }
 
 int32 ULVIX_CALL UlvixReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout, float64* value,

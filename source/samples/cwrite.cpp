@@ -2,9 +2,7 @@
 // writer, the timeout), and let the task's writer take the caller's array through a scaling
 // strategy. The library never waits and never starts a task: both wishes reach the framework as
 // attributes.
-#include "callframe.h"
-#include "qo/mapi.h"
-#include "tAttribute.h"
+#include "transfer.h"
 
 namespace nQOZKA100 {
 namespace {
@@ -25,17 +23,6 @@ iWriter* writerOf(tTask& task, tStatus2& status) {
   return writer;
 }
 
-void refuseReserved(bool32* reserved, tStatus2& status) {
-  if (reserved) raiseIn(status, "cread", -200492);
-}
-
-void refuseNullArray(const void* array, int32 count, uInt32 position, tStatus2& status) {
-  if (array || count == 0 || status.isError()) return;
-  tGenericStatusDescription description;
-  description.addUnsigned(101, position);
-  raiseWithDescription(status, -200230, description);
-}
-
 void refuseNegativeCount(int32 count, tStatus2& status) {
   if (count >= 0 || status.isError()) return;
   tGenericStatusDescription description;
@@ -48,13 +35,7 @@ void syncWriteTimeout(tTask& task, iWriter* writer, tStatus2& status, float64 ti
   nQOMEL200::iAttribute* object = writer->getAttribute(writeTimeoutAttribute, status);
   if (!object && !status.isError())
     setStatusWithAttributeID(writeTimeoutAttribute, -200452, status);
-  auto* attribute = castAttribute<nQOMEL200::tAttributeF64>(object, status);
-  if (status.isError()) return;
-  bool holdsIt = attribute->state == tAttributeBase::kUserSet &&
-                 attribute->desiredValue == timeout && !attribute->committalStrategy;
-  if (!holdsIt && setAttributeValue(*attribute, timeout, status))
-    nQOMSAI100::setAttributeStateNotVerified(task, status);
-  if (!status.isError()) task.writeTimeoutCache = timeout;
+  holdStreamTimeout(task, object, task.writeTimeoutCache, timeout, status);
 }
 
 // The auto-start wish comes before the writer test, so it is kept also by a task that cannot

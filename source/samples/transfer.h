@@ -1,0 +1,42 @@
+// What the read and the write functions share: the checks of the caller's arguments, and the
+// stream timeout held in the stream's attribute.
+#pragma once
+
+#include <source_location>
+
+#include "callframe.h"
+#include "qo/mapi.h"
+#include "tAttribute.h"
+
+namespace nQOZKA100 {
+
+// The reserved argument must be NULL (-200492).
+inline void refuseReserved(bool32* reserved, tStatus2& status,
+                           std::source_location where = std::source_location::current()) {
+  if (reserved) raiseIn(status, "cread", -200492, nullptr, where);
+}
+
+// A NULL array is refused (-200230, report item 101 the argument's position) unless no sample is
+// asked for.
+inline void refuseNullArray(const void* array, int32 count, uInt32 position, tStatus2& status,
+                            std::source_location where = std::source_location::current()) {
+  if (array || count == 0 || status.isError()) return;
+  tGenericStatusDescription description;
+  description.addUnsigned(101, position);
+  raiseWithDescription(status, -200230, description, where);
+}
+
+// Sets the stream's timeout attribute, found by the caller, to `timeout` unless it holds it
+// already, and remembers it in the task's cache. A changed setting leaves the task unverified.
+inline void holdStreamTimeout(tTask& task, nQOMEL200::iAttribute* object, float64& cache,
+                              float64 timeout, tStatus2& status) {
+  auto* attribute = castAttribute<nQOMEL200::tAttributeF64>(object, status);
+  if (status.isError()) return;
+  bool holdsIt = attribute->state == tAttributeBase::kUserSet &&
+                 attribute->desiredValue == timeout && !attribute->committalStrategy;
+  if (!holdsIt && setAttributeValue(*attribute, timeout, status))
+    nQOMSAI100::setAttributeStateNotVerified(task, status);
+  if (!status.isError()) cache = timeout;
+}
+
+}  // namespace nQOZKA100
