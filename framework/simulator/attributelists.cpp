@@ -143,20 +143,26 @@ void getChannelAttributeErrorContext(tTask& task, int32 attributeID, const tName
   });
 }
 
-iAttribute* getReadAttributePtr(tTask& task, int32 attributeID, tStatus2& status) {
-  nQOMSRL100::iReader* reader = status.isError() ? nullptr : task.reader();
-  iAttribute* attribute = reader ? reader->getAttribute(attributeID, status) : nullptr;
+namespace {
+
+// The attribute of a task's reader or writer; kAttributeNotApplicable when the stream has none by
+// that ID, or when the task has no such stream.
+template <class Stream>
+iAttribute* streamAttributePtr(Stream* stream, int32 attributeID, tStatus2& status) {
+  iAttribute* attribute = stream ? stream->getAttribute(attributeID, status) : nullptr;
   if (!attribute && !status.isError())
     raiseForAttribute(status, kAttributeNotApplicable, kUnit, __LINE__, attributeID, 0);
   return attribute;
 }
 
+}  // namespace
+
+iAttribute* getReadAttributePtr(tTask& task, int32 attributeID, tStatus2& status) {
+  return streamAttributePtr(status.isError() ? nullptr : task.reader(), attributeID, status);
+}
+
 iAttribute* getWriteAttributePtr(tTask& task, int32 attributeID, tStatus2& status) {
-  nQOMSRL100::iWriter* writer = status.isError() ? nullptr : task.writer();
-  iAttribute* attribute = writer ? writer->getAttribute(attributeID, status) : nullptr;
-  if (!attribute && !status.isError())
-    raiseForAttribute(status, kAttributeNotApplicable, kUnit, __LINE__, attributeID, 0);
-  return attribute;
+  return streamAttributePtr(status.isError() ? nullptr : task.writer(), attributeID, status);
 }
 
 }  // namespace nQOMSAI100

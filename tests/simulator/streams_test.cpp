@@ -280,12 +280,17 @@ class tBlockedRead {
   std::thread thread_;
 };
 
-TEST(ClockedReads, AbortWakesABlockedReadFromAnotherThread) {
-  tSimTask task;
+// A continuous task whose reads wait without end, started.
+void startWithoutReadTimeout(tSimTask& task) {
   ASSERT_EQ(task.addAI("Sim1/in0"), 0);
   ASSERT_EQ(task.clock(10, Ulvix_Val_ContinuousSamples), 0);
   task.setReadTimeout(-1);
   ASSERT_EQ(task.control(Ulvix_Val_Task_Start), 0);
+}
+
+TEST(ClockedReads, AbortWakesABlockedReadFromAnotherThread) {
+  tSimTask task;
+  ASSERT_NO_FATAL_FAILURE(startWithoutReadTimeout(task));
   tBlockedRead reader(task.get());
   // An abort that comes before the read has started it again is followed by another.
   do {
@@ -299,10 +304,7 @@ TEST(ClockedReads, AbortWakesABlockedReadFromAnotherThread) {
 
 TEST(ClockedReads, ClearingWakesABlockedRead) {
   tSimTask task;
-  ASSERT_EQ(task.addAI("Sim1/in0"), 0);
-  ASSERT_EQ(task.clock(10, Ulvix_Val_ContinuousSamples), 0);
-  task.setReadTimeout(-1);
-  ASSERT_EQ(task.control(Ulvix_Val_Task_Start), 0);
+  ASSERT_NO_FATAL_FAILURE(startWithoutReadTimeout(task));
   tBlockedRead reader(task.get());
   tTask* handle = task.get();
   EXPECT_EQ(task.destroy(), 0);
