@@ -340,7 +340,7 @@ uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, t
 template class tStream<nQOMSRL100::iReader>;
 template class tStream<nQOMSRL100::iWriter>;
 
-void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
+void tReader::retrieve(iAttribute& attribute, tStatus2&) {
   std::lock_guard guard(body_.lock);
   tRun& run = body_.run;
   refreshRun(body_, steady_clock::now());
@@ -356,7 +356,6 @@ void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
   if (auto* total = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID));
       total && total->id == kAttrReadTotalSampPerChanAcquired)
     total->desiredValue = total->coercedValue = acquired;
-  (void)status;
 }
 
 void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
