@@ -7,6 +7,8 @@ of the header line. From it this writes, into the output folder:
   ulvix_attributes.h        the attribute IDs and the accessor declarations (public)
   APIImplementation.cpp     the accessors, one call of a variant of source/attributes/accessors.h
   simulated_attributes.inc  the simulator's rows: ID, value kind, scope, default
+  fault_functions.inc       the declarations of the fault report functions
+  simulated_faults.inc      the simulator's fault report functions
   catalogue_rows.inc        the rows for the test that walks every attribute
   attributes.md             the attribute reference
 
@@ -30,7 +32,8 @@ TYPES = {  # C type, scalar tag, value kind of the simulator
     "int32[]": ("int32", None, "i32Vector"),
     "float64[]": ("float64", None, "f64Vector"),
 }
-ACCESS = {  # attribute class of each access and class column
+# The attribute class of each value kind and class column.
+CLASSES = {
     ("I32", "plain"): "tAttributeI32", ("U32", "plain"): "tAttributeU32",
     ("F64", "plain"): "tAttributeF64", ("U64", "plain"): "tAttributeU64",
     ("String", "plain"): "tAttributeString", ("StringVector", "plain"): "tAttributeStringVector",
@@ -41,11 +44,28 @@ ACCESS = {  # attribute class of each access and class column
     ("String", "channelName"): "tAttributeObservable<tCaseInsensitiveBasicString, "
                                "nQOMEL200::tChannelNameAttributeSerializationStrategy>",
 }
-DIRECT = {  # framework function of a direct row, and the value it fills
-    "get1273": "tNameVector", "get2181": "uInt32", "get230E": "tNameVector",
-    "get29BA": "uInt32", "get1274": "uInt32",
+# Where the objects of a stored attribute are: the access policy and the simulator's scope.
+FAMILIES = {"timing": ("tTimingAccess", "timing"), "read": ("tReadAccess", "read"),
+            "write": ("tWriteAccess", "write"), "device": ("tDeviceAccess", "device"),
+            "line": ("tLineAccess", "line")}
+DIRECT = {  # function of a direct row, and the value it fills
+    "get1273": ("nQOMSAI100::get1273", "tNameVector"),
+    "get2181": ("nQOMSAI100::get2181", "uInt32"),
+    "get230E": ("nQOMSAI100::get230E", "tNameVector"),
+    "get29BA": ("nQOMSAI100::get29BA", "uInt32"),
+    "get1274": ("nQOMSAI100::get1274", "uInt32"),
+    "readerRawDataWidth": ("readerRawDataWidth", "uInt32"),
+    "writerRawDataWidth": ("writerRawDataWidth", "uInt32"),
+    "countReaderChannels": ("countReaderChannels", "uInt32"),
+    "countWriterChannels": ("countWriterChannels", "uInt32"),
+    "readerDigitalLinesBytesPerChan": ("readerDigitalLinesBytesPerChan", "uInt32"),
+    "writerDigitalLinesBytesPerChan": ("writerDigitalLinesBytesPerChan", "uInt32"),
 }
-KEYS = {"task": "timing", "devices": "timing"}  # key and the simulator's scope
+KEYS = ("task", "devices", "lines")
+TEXT_MODES = {"-": "whole", "whole": "whole", "terminal": "terminal", "list": "nameList",
+              "free": "free", "path": "path"}
+# Rows whose values a task's writer owns: the catalogue test reads them on an output task.
+OUTPUT_ACCESS = ("write:", "line:", "direct:writer", "direct:countWriter")
 
 
 class CatalogueError(Exception):
@@ -60,7 +80,8 @@ def parse_row(path, number, line):
     row["file"], row["line"] = path.name, number
     if not re.fullmatch(r"[A-Z][A-Za-z0-9_]*", row["name"]):
         raise CatalogueError(f"{path}:{number}: bad name {row['name']!r}")
-    if not re.fullmatch(r"0x[0-9A-F]+", row["id"]):
+    computed = row["id"] == "-" and row["access"].startswith("direct:")  # a value with no ID
+    if not computed and not re.fullmatch(r"0x[0-9A-F]+", row["id"]):
         raise CatalogueError(f"{path}:{number}: bad ID {row['id']!r}")
     if row["type"] not in TYPES:
         raise CatalogueError(f"{path}:{number}: unknown type {row['type']!r}")
@@ -68,16 +89,27 @@ def parse_row(path, number, line):
         raise CatalogueError(f"{path}:{number}: bad operations {row['ops']!r}")
     if row["key"] not in KEYS:
         raise CatalogueError(f"{path}:{number}: unknown key {row['key']!r}")
-    direct = row["access"].startswith("direct:")
-    if direct and row["access"][7:] not in DIRECT:
-        raise CatalogueError(f"{path}:{number}: unknown direct function {row['access']!r}")
-    if not direct and (row["access"], row["class"]) not in ACCESS:
-        raise CatalogueError(f"{path}:{number}: unknown access {row['access']}/{row['class']}")
-    if row["text"] not in ("-", "whole", "terminal", "list"):
+    check_access(row, f"{path}:{number}")
+    if row["text"] not in TEXT_MODES:
         raise CatalogueError(f"{path}:{number}: unknown text mode {row['text']!r}")
     if row["retry"] not in ("-", "retry"):
         raise CatalogueError(f"{path}:{number}: bad retry {row['retry']!r}")
     return row
+
+
+def check_access(row, where):
+    """The access column: family:kind for a stored attribute, direct:function, report (a fault
+    channel list) or report:listID (its flag), or readAllAvail."""
+    access = row["access"]
+    if access == "readAllAvail" or access == "report" or re.fullmatch(r"report:0x[0-9A-F]+", access):
+        return
+    if access.startswith("direct:"):
+        if access[7:] not in DIRECT:
+            raise CatalogueError(f"{where}: unknown direct function {access!r}")
+        return
+    family, _, kind = access.partition(":")
+    if family not in FAMILIES or (kind, row["class"]) not in CLASSES:
+        raise CatalogueError(f"{where}: unknown access {access}/{row['class']}")
 
 
 def read_catalogue(folder):
@@ -90,7 +122,7 @@ def read_catalogue(folder):
             where = f"{path.name}:{number}"
             if row["name"] in names:
                 raise CatalogueError(f"{where}: {row['name']} also at {names[row['name']]}")
-            if row["id"] in ids:
+            if row["id"] in ids and row["id"] != "-":
                 raise CatalogueError(f"{where}: ID {row['id']} also at {ids[row['id']]}")
             names[row["name"]], ids[row["id"]] = where, where
             rows.append(row)
@@ -100,6 +132,8 @@ def read_catalogue(folder):
 def c_parameters(row, op, key_text):
     ctype = TYPES[row["type"]][0]
     head = "TaskHandle taskHandle" + (", const char deviceNames[]" if key_text else "")
+    if row["key"] == "lines":
+        head += ", const char lines[]"
     if op == "Reset":
         return head
     if row["type"] in ("string", "stringList"):
@@ -129,7 +163,8 @@ def export_names(row):
 def declarations(rows):
     lines = []
     for row in rows:
-        lines.append(f"#define Ulvix_Attr_{row['name']} {row['id']}")
+        if row["id"] != "-":
+            lines.append(f"#define Ulvix_Attr_{row['name']} {row['id']}")
     lines.append("")
     for row in rows:
         for op, name, devices in export_names(row):
@@ -142,28 +177,42 @@ def declarations(rows):
 
 
 def access_of(row):
-    if row["access"].startswith("direct:"):
-        function = row["access"][7:]
-        return f"tDirectAccess<{DIRECT[function]}, nQOMSAI100::{function}>"
-    attribute = ACCESS[(row["access"], row["class"])]
+    access = row["access"]
+    if access == "readAllAvail":
+        return "tReadAllAvailAccess"
+    if access.startswith("report"):
+        value = "uInt32" if row["type"] == "bool32" else "tNameVector"
+        return f"tDirectAccess<{value}, nQOMSAI100::get{row['id'][2:]}>"
+    if access.startswith("direct:"):
+        function, value = DIRECT[access[7:]]
+        return f"tDirectAccess<{value}, {function}>"
+    family, _, kind = access.partition(":")
+    attribute = CLASSES[(kind, row["class"])]
+    if family != "timing":
+        return f"{FAMILIES[family][0]}<{attribute}>"
     rule = {"plain": "", "observable": ", tCastRule::observable",
             "channelName": ", tCastRule::observableOrPlain"}[row["class"]]
-    if row["class"] == "observable":
-        rule = ", tCastRule::observable"
     return f"tTimingAccess<{attribute}{rule}>"
 
 
+def attribute_id(row):
+    return "0" if row["id"] == "-" else row["id"]
+
+
 def row_constant(row):
-    text = {"-": "whole", "whole": "whole", "terminal": "terminal", "list": "nameList"}
-    preset = -1 if row["type"] == "int32" else 0
+    if row["type"] == "int32":
+        preset = "std::nullopt" if row["retry"] == "retry" else "-1"
+    else:
+        preset = "0"
     retry = "true" if row["retry"] == "retry" else "false"
-    return (f"constexpr tRow row{row['name']}{{{row['id']}, {row['line']}, "
-            f"tTextMode::{text[row['text']]}, {retry}, {preset}}};")
+    return (f"constexpr tRow row{row['name']}{{{attribute_id(row)}, {row['line']}, "
+            f"tTextMode::{TEXT_MODES[row['text']]}, {retry}, {preset}}};")
 
 
 def accessor_call(row, op, devices):
     access = access_of(row)
-    key = "tDevicesKey{deviceNames, {}}" if devices else "tTaskKey{}"
+    key = ("tDevicesKey{{deviceNames, {}}}" if devices else
+           "tLinesKey{{lines, {}}}" if row["key"] == "lines" else "tTaskKey{}")
     args = f"row{row['name']}, __func__, taskHandle, {key}"
     typ = row["type"]
     if op == "Reset":
@@ -207,7 +256,7 @@ def implementation(rows):
 def simulator_default(row):
     value = row["default"]
     kind = TYPES[row["type"]][2]
-    if kind == "string" and row["access"] == "String":
+    if kind == "string" and row["access"].endswith(":String"):
         return "0, u\"\"" if value == "-" else f"0, u\"{value}\""
     if kind.endswith("Vector"):
         return "0, nullptr"
@@ -219,16 +268,43 @@ KINDS = {"I32": "i32", "U32": "u32", "U64": "u64", "F64": "f64", "String": "stri
          "StringVector": "stringVector", "I32Vector": "i32Vector", "F64Vector": "f64Vector"}
 
 
+def stored(row):
+    """The family and value kind of a row whose objects the simulator keeps, else None."""
+    if row["access"] == "readAllAvail":
+        return "read", "U32"
+    family, _, kind = row["access"].partition(":")
+    return (family, kind) if family in FAMILIES else None
+
+
 def simulator_rows(rows):
     lines = []
     for row in rows:
-        if row["access"].startswith("direct:"):
+        if not stored(row):
             continue
-        kind = "channelName" if row["class"] == "channelName" else KINDS[row["access"]]
+        family, kind = stored(row)
+        kind = "channelName" if row["class"] == "channelName" else KINDS[kind]
         observable = "true" if row["class"] in ("observable", "channelName") else "false"
-        lines.append(f"{{{row['id']}, {kind}, {KEYS[row['key']]}, {simulator_default(row)}, "
+        lines.append(f"{{{row['id']}, {kind}, {FAMILIES[family][1]}, {simulator_default(row)}, "
                      f"{observable}}},  // {row['name']}")
     return "\n".join(lines)
+
+
+def reports(rows):
+    """The fault report functions: their declarations, and the simulator's definitions."""
+    declarations, definitions = [], []
+    for row in rows:
+        if not row["access"].startswith("report"):
+            continue
+        function = f"get{row['id'][2:]}"
+        if row["type"] == "bool32":
+            signature = f"void {function}(tTask& task, uInt32& flag, tStatus2& status)"
+            body = f"faultFlag(task, {row['access'][7:]}, flag, status);"
+        else:
+            signature = f"void {function}(tTask& task, tNameVector& channels, tStatus2& status)"
+            body = f"faultChannels(task, {row['id']}, channels, status);"
+        declarations.append(f"QO_API {signature};  // {row['name']}")
+        definitions.append(f"{signature} {{\n  {body}\n}}")
+    return "\n".join(declarations), "\n".join(definitions)
 
 
 def test_rows(rows):
@@ -237,8 +313,9 @@ def test_rows(rows):
         ops = operations(row)
         flags = ", ".join("true" if flag else "false"
                           for flag in ("Set" in ops, "Reset" in ops))
-        devices = "true" if row["key"] == "devices" else "false"
-        lines.append(f"{{\"{row['name']}\", \"{row['type']}\", {flags}, {row['id']}, {devices}}},")
+        output = "true" if row["access"].startswith(OUTPUT_ACCESS) else "false"
+        lines.append(f"{{\"{row['name']}\", \"{row['type']}\", {flags}, {attribute_id(row)}, "
+                     f"tKey::{row['key']}, {output}}},")
     return "\n".join(lines)
 
 
@@ -276,10 +353,13 @@ def main():
           f"#endif\n")
     write(args.output, "APIImplementation.cpp",
           f"// {BANNER}\n// The attribute accessors, each one call of a variant of accessors.h.\n"
-          f"#include \"accessors.h\"\n#include \"qo/mapi.h\"\n\nnamespace nQOZKA100 {{\nnamespace {{\n\n"
+          f"#include \"accessors.h\"\n#include \"qo/faults.h\"\n#include \"qo/mapi.h\"\n\nnamespace nQOZKA100 {{\nnamespace {{\n\n"
           f"using namespace nQOMEL200;\n\n{implementation(rows)}")
     write(args.output, "simulated_attributes.inc", f"// {BANNER}\n{simulator_rows(rows)}\n")
     write(args.output, "catalogue_rows.inc", f"// {BANNER}\n{test_rows(rows)}\n")
+    report_declarations, report_definitions = reports(rows)
+    write(args.output, "fault_functions.inc", f"// {BANNER}\n{report_declarations}\n")
+    write(args.output, "simulated_faults.inc", f"// {BANNER}\n{report_definitions}\n")
     write(args.output, "attributes.md", reference(rows))
 
 

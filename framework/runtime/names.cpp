@@ -195,6 +195,14 @@ void filterWhiteSpaceW(tCaseInsensitiveBasicString& text, tStatus2& status) {
   if (!status.isError()) removeWhiteSpace(text);
 }
 
+void trimWhiteSpaceW(tCaseInsensitiveBasicString& text, tStatus2& status) {
+  if (status.isError()) return;
+  tSpan kept = trimmed({text.begin(), text.end()});
+  size_t size = kept.size();
+  std::copy(kept.first, kept.last, text.data());  // forward, so the overlap is safe
+  text.resize(size);
+}
+
 void filterWhiteSpacemb(nQOULVS100::tNarrowString& text, tStatus2& status) {
   if (!status.isError()) removeWhiteSpace(text);
 }

@@ -15,6 +15,9 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300030,
+     "This property belongs to output lines, and no line was named.\n"
+     "Name the output lines whose property to read or set, such as Sim1/out0:1."},
     {-300029,
      "A channel or device named is not one of the task's.\n"
      "Name channels and devices of the task, or leave the name empty for all of them."},

@@ -25,30 +25,36 @@ bool append(tAttributeList& list, iAttribute* attribute, tStatus2& status) {
   return false;
 }
 
-// Each named device must be one of the task's.
-bool devicesOfTask(tTaskBody& body, const tNameVector& devices, tStatus2& status) {
-  for (const auto& device : devices) {
-    bool found = false;
-    for (const tChannel* channel : body.channels)
-      found = found || isDeviceNamed(channel->physical.device, device);
-    if (!found) {
-      raiseForName(status, kNotInTask, kUnit, __LINE__, device);
-      return false;
-    }
+// The task's devices of those names, each checked to be one of the task's; all of them, the
+// master first, for an empty list. A task without channels has the master's store alone.
+template <class Visit>
+void forNamedDevices(tTaskBody& body, const tNameVector& devices, tStatus2& status, Visit visit) {
+  if (devices.empty()) {
+    if (body.channels.empty()) return void(visit(timingOf(body, 0)));
+    return forEachDevice(body, [&](uInt32 device) {
+      if (!status.isError()) visit(timingOf(body, device));
+    });
   }
-  return true;
+  for (const auto& name : devices) {
+    uInt32 device = 0;
+    bool inTask = false;
+    if (findDevice(name, device))
+      forEachDevice(body, [&](uInt32 used) { inTask = inTask || used == device; });
+    if (!inTask) return raiseForName(status, kNotInTask, kUnit, __LINE__, name);
+    if (!visit(timingOf(body, device))) return;
+  }
 }
 
 void listTiming(tTask& task, const tNameVector& devices, int32 attributeID,
                 tAttributeList& attributes, tStatus2& status) {
   tTaskBody* body = bodyOf(task, status);
-  if (!body || !devicesOfTask(*body, devices, status)) return;
-  iAttribute* attribute = body->timing.find(attributeID, status);
-  if (status.isError()) return;
-  if (!attribute)
-    return raiseForAttribute(status, kAttributeNotApplicable, kUnit, __LINE__, attributeID, 0);
-  for (size_t at = 0; at < (devices.empty() ? 1 : devices.size()); ++at)
-    if (!append(attributes, attribute, status)) return;
+  if (!body) return;
+  forNamedDevices(*body, devices, status, [&](tAttributeStore& store) {
+    iAttribute* attribute = store.find(attributeID, status);
+    if (!attribute && !status.isError())
+      raiseForAttribute(status, kAttributeNotApplicable, kUnit, __LINE__, attributeID, 0);
+    return attribute && append(attributes, attribute, status);
+  });
 }
 
 // The task's channels of those names, in the task's order for an empty list.
@@ -141,6 +147,70 @@ void getChannelAttributeErrorContext(tTask& task, int32 attributeID, const tName
     if (!context.assign(channel.name.data(), channel.name.size())) status.setCode(-50352);
     return false;
   });
+}
+
+void getDeviceAttributePtrVtr(tTask& task, int32 attributeID, tAttributeList& attributes,
+                              tStatus2& status) {
+  tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
+  if (!body) return;
+  forEachDevice(*body, [&](uInt32 device) {
+    if (status.isError()) return;
+    iAttribute* attribute = body->devices[device].properties.find(attributeID, status);
+    if (!attribute && !status.isError())
+      raiseForAttribute(status, kAttributeNotApplicable, kUnit, __LINE__, attributeID, 0);
+    if (attribute) append(attributes, attribute, status);
+  });
+}
+
+namespace {
+
+// The attribute of each named output line of the task's devices, in the order named.
+template <class Visit>
+void forNamedLines(tTaskBody& body, const tNameVector& lines, int32 attributeID, tStatus2& status,
+                   Visit visit) {
+  if (lines.empty())
+    return raiseForAttribute(status, kNoLinesNamed, kUnit, __LINE__, attributeID, 0);
+  for (const auto& name : lines) {
+    tPhysicalChannel line;
+    bool inTask = false;
+    if (findPhysicalChannel(name, line) && line.kind == tChannelKind::analogOutput)
+      forEachDevice(body, [&](uInt32 used) { inTask = inTask || used == line.device; });
+    if (!inTask) return raiseForName(status, kNotInTask, kUnit, __LINE__, name);
+    tAttributeStore* store = lineAttributes(body, line, status);
+    iAttribute* attribute = store ? store->find(attributeID, status) : nullptr;
+    if (!attribute && !status.isError())
+      raiseForName(status, kAttributeNotApplicable, kUnit, __LINE__, name);
+    if (!attribute || !visit(attribute)) return;
+  }
+}
+
+}  // namespace
+
+// The lines named share the value: the first one's object stands for them all.
+iAttribute* getDeviceMultiAttributePtr(tTask& task, const tNameVector& lines, int32 attributeID,
+                                       tStatus2& status) {
+  tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
+  iAttribute* found = nullptr;
+  if (body)
+    forNamedLines(*body, lines, attributeID, status, [&](iAttribute* attribute) {
+      found = found ? found : attribute;
+      return true;
+    });
+  return status.isError() ? nullptr : found;
+}
+
+void getDeviceMultiAttributeList(tTask& task, int32 attributeID, const tNameVector& lines,
+                                 tAttributeList& attributes, tStatus2& status) {
+  tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
+  if (body)
+    forNamedLines(*body, lines, attributeID, status,
+                  [&](iAttribute* attribute) { return append(attributes, attribute, status); });
+}
+
+void getDeviceMultiAttributeErrorContext(tTask&, int32, const tNameVector& lines, uInt32 index,
+                                         tCaseInsensitiveBasicString& context, tStatus2& status) {
+  if (status.isError() || index >= lines.size()) return;
+  if (!context.assign(lines[index].data(), lines[index].size())) status.setCode(-50352);
 }
 
 namespace {

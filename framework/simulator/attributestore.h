@@ -1,6 +1,7 @@
-// Where a task keeps its attributes: one store per scope (the task, its timing, its reader and
-// writer, each channel). An attribute object is made on first use, with the default of its row
-// in the attribute table, and lives as long as its store.
+// Where a task keeps its attributes: one store per scope (the task, the timing of each of its
+// devices, its reader and writer, each device's own properties, each output line and channel). An
+// attribute object is made on first use, with the default of its row in the attribute table, and
+// lives as long as its store.
 #pragma once
 
 #include "qo/attributes.h"
@@ -18,7 +19,7 @@ using nQOMEL200::tAttributeU32;
 using nQOMEL200::tAttributeU64;
 using nQOMEL200::tValueKind;
 
-enum class tScope : uInt32 { task, timing, read, write, channel };
+enum class tScope : uInt32 { task, timing, read, write, device, line, channel };
 
 // One row of the attribute table (attributetable.cpp). A number default serves the numeric
 // kinds, a text default the text kinds.
@@ -41,6 +42,7 @@ enum : int32 {
   kAttrSampTimingType = 0x1347,
   kAttrSampClkSrc = 0x1852,
   kAttrReadReadAllAvailSamp = 0x1215,
+  kAttrReadCurrReadPos = 0x1221,
   kAttrReadAvailSampPerChan = 0x1223,
   kAttrReadTimeout = 0x1224,
   kAttrReadTotalSampPerChanAcquired = 0x192A,

@@ -12,10 +12,7 @@ using enum tScope;
 
 constexpr tAttributeRow rows[] = {
 #include "simulated_attributes.inc"
-    {0x1215, u32, read, 0, nullptr},                   // ReadReadAllAvailSamp
-    {0x1223, u32, read, 0, nullptr},                   // ReadAvailSampPerChan
     {0x1224, f64, read, 10.0, nullptr},                // ReadTimeout
-    {0x192A, u64, read, 0, nullptr},                   // ReadTotalSampPerChanAcquired
     {0x1461, f64, write, 10.0, nullptr},               // WriteTimeout
     {0x1094, i32, channel, Ulvix_Val_Volts, nullptr},  // AIVoltageUnits
     {0x1097, i32, channel, Ulvix_Val_RSE, nullptr},    // AITermCfg

@@ -9,7 +9,7 @@ namespace nQOMSAI100 {
 namespace {
 
 constexpr const char16_t* deviceNames[] = {u"Sim1", u"Sim2"};
-constexpr uInt32 deviceCount = sizeof deviceNames / sizeof deviceNames[0];
+static_assert(std::size(deviceNames) == kDeviceCount);
 
 constexpr tChannelGroup channelGroups[] = {
     {u"in", tChannelKind::analogInput, 32, -10.0, 10.0},
@@ -94,7 +94,7 @@ struct tOutputLine {
 
 struct tOutputs {
   std::mutex lock;  // guards every line
-  tOutputLine lines[deviceCount][outputsPerDevice];
+  tOutputLine lines[kDeviceCount][outputsPerDevice];
 };
 tOutputs& outputs() {
   static tOutputs state;
@@ -118,7 +118,7 @@ float64 generatedVolts(const tOutputLine& line, tSteadyTime now) {
 }  // namespace
 
 bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found) {
-  for (uInt32 device = 0; device < deviceCount; ++device) {
+  for (uInt32 device = 0; device < kDeviceCount; ++device) {
     const char16_t* at = name.begin();
     if (!startsWithNoCase(at, name.end(), deviceNames[device]) || at == name.end() || *at != u'/')
       continue;
@@ -232,6 +232,12 @@ bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name) {
   const char16_t* own = deviceNames[device];
   return nQOULVS100::compareWideRangesNoCase(own, own + std::char_traits<char16_t>::length(own),
                                              name.begin(), name.end()) == 0;
+}
+
+bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device) {
+  for (device = 0; device < kDeviceCount; ++device)
+    if (isDeviceNamed(device, name)) return true;
+  return false;
 }
 
 }  // namespace nQOMSAI100

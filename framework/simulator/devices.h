@@ -27,7 +27,11 @@ struct tChannelGroup {
   float64 minimum, maximum;  // the range, in volts, that a channel of the group accepts
 };
 
+constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
+
 const char16_t* deviceNameOf(uInt32 device);
+// The device that `name` names, without regard to case; false when there is none.
+bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device);
 // Whether `name` names the device, without regard to case.
 bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name);
 

@@ -332,6 +332,13 @@ uInt32 tStream<Interface>::getNumChannels(uInt32 dataKind, tStatus2&) {
   return dataKind == kAnalog ? static_cast<uInt32>(body_.channels.size()) : 0;
 }
 
+// The simulated devices have no digital lines, so a lines sample has no bytes.
+template <class Interface>
+uInt32 tStream<Interface>::getDataProperty(uInt32, uInt32 property, tStatus2& status) {
+  if (property != kFormatDigitalLines) raiseCode(status, kDataFormatNotSupported, kUnit, __LINE__);
+  return 0;
+}
+
 template <class Interface>
 uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, tStatus2&) {
   return bytesOf(format);
@@ -353,9 +360,12 @@ void tReader::retrieve(iAttribute& attribute, tStatus2&) {
     available->desiredValue = available->coercedValue =
         static_cast<uInt32>(std::min<uInt64>(unread, UINT32_MAX));
   }
-  if (auto* total = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID));
-      total && total->id == kAttrReadTotalSampPerChanAcquired)
-    total->desiredValue = total->coercedValue = acquired;
+  if (auto* count = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID))) {
+    if (count->id == kAttrReadTotalSampPerChanAcquired)
+      count->desiredValue = count->coercedValue = acquired;
+    if (count->id == kAttrReadCurrReadPos)
+      count->desiredValue = count->coercedValue = run.readPosition;
+  }
 }
 
 void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,

@@ -92,6 +92,15 @@ struct tEventActions {
 
 class tTaskBody;
 
+// The channels that have one kind of fault, by the ID of its channel list.
+struct tFaultReport {
+  int32 listID = 0;
+  tNameVector channels;
+};
+// The fault flag and channel list behind the functions of qo/faults.h (faults.cpp).
+void faultFlag(tTask& task, int32 listID, uInt32& flag, tStatus2& status);
+void faultChannels(tTask& task, int32 listID, tNameVector& channels, tStatus2& status);
+
 // What a reader and a writer share: the task's analog channels, raw codes of 16 bits and their
 // own attribute scope. A stream setting applies from the next transfer on, also while the task
 // runs, so committing it has nothing to do.
@@ -101,6 +110,7 @@ class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
   iAttribute* getAttribute(int32 attributeID, tStatus2& status) override;
   uInt32 getRawDataWidth(tStatus2&) override { return 2; }
   uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
+  uInt32 getDataProperty(uInt32 dataKind, uInt32 property, tStatus2& status) override;
   uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) override;
   int32 commit(iAttribute&, tStatus2&) override { return 1; }
 
@@ -174,7 +184,20 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner {
   tCaseInsensitiveBasicString name;
   tVector<tChannel*> channels;
   tAttributeStore taskAttributes{tScope::task};
+  // The timing and trigger properties of the task's first device, the clock and trigger master,
+  // whose values the task runs by. The other devices keep their own in `devices`.
   tAttributeStore timing{tScope::timing};
+  struct tDeviceAttributes {
+    tAttributeStore timing{tScope::timing};
+    tAttributeStore properties{tScope::device};
+  } devices[kDeviceCount];
+  // The properties of the output lines named so far, such as their watchdog expiration states.
+  struct tLineAttributes {
+    tPhysicalChannel line;
+    tAttributeStore attributes{tScope::line};
+  };
+  tVector<tLineAttributes*> lines;
+  tVector<tFaultReport*> faults;
   tReader reader{*this};
   tWriter writer{*this};
   tSampleClockWaiter waiter{*this};
@@ -246,6 +269,24 @@ class tTaskTable {
   void freeSlot(tTask* task);
   tTask* takeFreeSlot();
 };
+
+// The devices of the task's channels, each once, in the order of the channels; the first is
+// the clock and trigger master.
+template <class Visit>
+void forEachDevice(const tTaskBody& body, Visit visit) {
+  bool seen[kDeviceCount] = {};
+  for (const tChannel* channel : body.channels) {
+    uInt32 device = channel->physical.device;
+    if (!seen[device]) {
+      seen[device] = true;
+      visit(device);
+    }
+  }
+}
+// The store of the device's timing and trigger properties: the task's own for its first device.
+tAttributeStore& timingOf(tTaskBody& body, uInt32 device);
+// The store of an output line's properties, made on first use; nullptr with -50352.
+tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
 // The settings checks that creation, configuration and verification share; each raises
 // kValueNotAccepted (or kScaleNotFound) naming the attribute and the value.

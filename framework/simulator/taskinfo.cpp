@@ -13,19 +13,6 @@ bool add(tNameVector& names, const char16_t* text, size_t size, tStatus2& status
   return false;
 }
 
-// The devices of the task's channels, each once, in the order of the channels.
-template <class Visit>
-void forEachDevice(const tTaskBody& body, Visit visit) {
-  bool seen[8] = {};
-  for (const tChannel* channel : body.channels) {
-    uInt32 device = channel->physical.device;
-    if (device < std::size(seen) && !seen[device]) {
-      seen[device] = true;
-      visit(device);
-    }
-  }
-}
-
 }  // namespace
 
 void get1273(tTask& task, tNameVector& channels, tStatus2& status) {

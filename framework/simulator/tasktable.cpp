@@ -151,6 +151,10 @@ tTaskAccess::~tTaskAccess() {
 tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskName) {
   taskAttributes.bind(this, nullptr, nullptr);
   timing.bind(this, nullptr, nullptr);
+  for (tDeviceAttributes& device : devices) {
+    device.timing.bind(this, nullptr, nullptr);
+    device.properties.bind(this, nullptr, nullptr);
+  }
 }
 
 // The last reference has gone: no call and no event thread uses the body any more. What a
@@ -161,6 +165,29 @@ tTaskBody::~tTaskBody() {
     releaseOutput(outputLines[k], this);
   }
   for (tChannel* channel : channels) nQOPAL100::release(channel);
+  for (tLineAttributes* line : lines) nQOPAL100::release(line);
+  for (tFaultReport* fault : faults) nQOPAL100::release(fault);
+}
+
+tAttributeStore& timingOf(tTaskBody& body, uInt32 device) {
+  bool first = body.channels.empty() || body.channels[0]->physical.device == device;
+  return first ? body.timing : body.devices[device].timing;
+}
+
+tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status) {
+  for (tTaskBody::tLineAttributes* held : body.lines)
+    if (held->line.device == line.device && held->line.kind == line.kind &&
+        held->line.index == line.index)
+      return &held->attributes;
+  auto* made = nQOPAL100::allocate<tTaskBody::tLineAttributes>();
+  if (!made || !body.lines.push_back(made)) {
+    if (made) nQOPAL100::release(made);
+    status.setCode(-50352);
+    return nullptr;
+  }
+  made->line = line;
+  made->attributes.bind(&body, nullptr, nullptr);
+  return &made->attributes;
 }
 
 nQOMSRL100::iReader* tTask::reader() {

@@ -4,6 +4,9 @@
 // devices named). A generated accessor is one call of a variant.
 #pragma once
 
+#include <optional>
+
+#include "attributehelpers.h"
 #include "buffers.h"
 #include "callframe.h"
 #include "genericAttributes.h"
@@ -14,14 +17,17 @@ namespace nQOZKA100 {
 // What varies by catalogue row besides the types: the ID, the catalogue line that the row's own
 // errors report, how a text Set treats its text, the retry after -89000, and the preset of a
 // failed scalar Get.
-enum class tTextMode { whole, terminal, nameList };
+// A text Set filters out all white space, except from free text (trimmed at its ends only); a
+// terminal names one terminal; a name list is expanded into its names. A path is free text
+// whose Get needs a buffer: a NULL one is an error, not a size query.
+enum class tTextMode { whole, terminal, nameList, free, path };
 
 struct tRow {
   int32 id;
   uInt32 line;
   tTextMode text;
   bool retry;
-  int32 preset;
+  std::optional<int32> preset;  // none: a failed Get leaves the caller's variable alone
 };
 
 inline void raiseForRow(tStatus2& status, const tRow& row, int32 code,
@@ -49,12 +55,80 @@ struct tTimingAccess {
   }
 };
 
-// A task information value that the framework gives by its own function.
+// Read and write attributes: the one object of the task's reader or writer.
+template <class A, tStreamLookup lookup>
+struct tStreamAccess {
+  using tValue = tValueOf<A>;
+  static void get(tTask& task, const tNameVector&, int32 id, tValue& value, tStatus2& status) {
+    getStreamAttribute<A, lookup>(task, id, value, status);
+  }
+  static void set(tTask& task, const tNameVector&, int32 id, const tValue& value,
+                  tStatus2& status) {
+    setStreamAttribute<A, lookup>(task, id, value, status);
+  }
+  static void reset(tTask& task, const tNameVector&, int32 id, tStatus2& status) {
+    resetStreamAttribute<A, lookup>(task, id, status);
+  }
+};
+template <class A>
+using tReadAccess = tStreamAccess<A, nQOMSAI100::getReadAttributePtr>;
+template <class A>
+using tWriteAccess = tStreamAccess<A, nQOMSAI100::getWriteAttributePtr>;
+
+// Device attributes: one object per device of the task.
+template <class A>
+struct tDeviceAccess {
+  using tValue = tValueOf<A>;
+  static void get(tTask& task, const tNameVector&, int32 id, tValue& value, tStatus2& status) {
+    getDeviceAttribute<A>(task, id, value, status);
+  }
+  static void set(tTask& task, const tNameVector&, int32 id, const tValue& value,
+                  tStatus2& status) {
+    setDeviceAttribute<A>(task, id, value, status);
+  }
+  static void reset(tTask& task, const tNameVector&, int32 id, tStatus2& status) {
+    resetDeviceAttribute<A>(task, id, status);
+  }
+};
+
+// Line attributes: one object per output line that the key names.
+template <class A>
+struct tLineAccess {
+  using tValue = tValueOf<A>;
+  static void get(tTask& task, const tNameVector& lines, int32 id, tValue& value,
+                  tStatus2& status) {
+    getLineAttribute<A>(task, lines, id, value, status);
+  }
+  static void set(tTask& task, const tNameVector& lines, int32 id, const tValue& value,
+                  tStatus2& status) {
+    setLineAttribute<A>(task, lines, id, value, status);
+  }
+  static void reset(tTask& task, const tNameVector& lines, int32 id, tStatus2& status) {
+    resetLineAttribute<A>(task, lines, id, status);
+  }
+};
+
+// A value that a function gives: the framework's task information and fault reports, or what
+// the task's reader or writer computes.
 template <class T, void (*function)(tTask&, T&, tStatus2&)>
 struct tDirectAccess {
   using tValue = T;
   static void get(tTask& task, const tNameVector&, int32, tValue& value, tStatus2& status) {
     function(task, value, status);
+  }
+};
+
+// The read-all-available flag, which a Get answers from the task's copy.
+struct tReadAllAvailAccess {
+  using tValue = uInt32;
+  static void get(tTask& task, const tNameVector&, int32, tValue& value, tStatus2&) {
+    value = task.readAllAvailSampCache != 0;
+  }
+  static void set(tTask& task, const tNameVector&, int32, const tValue& value, tStatus2& status) {
+    setReadAllAvailSamp(task, value, status);
+  }
+  static void reset(tTask& task, const tNameVector&, int32, tStatus2& status) {
+    syncReadAllAvailSampCache(task, status);
   }
 };
 
@@ -67,8 +141,9 @@ struct tTaskKey {
   const tNameVector& devices() const { return nQOMSAI100::emptyDeviceList(); }
 };
 
-// The task and the devices named by a text; an empty or NULL text names every device.
-struct tDevicesKey {
+// The task and the things a text names: devices (an empty or NULL text names every device), or
+// output lines (NULL names none).
+struct tNamesKey {
   const char* const& names;
   tNameVector parsed;
   bool resolve(tTask&, tStatus2& status) {
@@ -80,6 +155,8 @@ struct tDevicesKey {
   }
   const tNameVector& devices() const { return parsed; }
 };
+struct tDevicesKey : tNamesKey {};
+struct tLinesKey : tNamesKey {};
 
 // The frame of an accessor, with the key's parameter traced after the task handle.
 template <class Key, class... P>
@@ -88,6 +165,9 @@ tCallFrame accessorFrame(const char* function, const TaskHandle& taskHandle, con
   if constexpr (std::is_same_v<Key, tDevicesKey>)
     return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer),
                       tracedText("deviceNames", key.names), parameters...);
+  else if constexpr (std::is_same_v<Key, tLinesKey>)
+    return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer),
+                      tracedText("lines", key.names), parameters...);
   else
     return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer), parameters...);
 }
@@ -159,16 +239,18 @@ int32 getScalar(const tRow& row, const char* function, TaskHandle taskHandle, Ke
   tCallFrame call =
       accessorFrame(function, taskHandle, key, tracedPointer("data", data, tScalar<C>::pointer));
   tTask* task = call.lockTask(taskHandle);
-  if (data) *data = static_cast<typename tScalar<C>::tC>(row.preset);
+  if (data && row.preset) *data = static_cast<typename tScalar<C>::tC>(*row.preset);
   if (!data) raiseForRow(call.status(), row, -200604);
   if (task && !call.failed() && key.resolve(*task, call.status())) {
-    typename Access::tValue value{};
-    bool retried = withRetry(row, call.status(), [&] {
-      value = {};
+    // The access works on what the caller's variable holds, so that a failed one leaves it; a
+    // repeated one starts from 0 and its value stands whatever its outcome.
+    typename Access::tValue value = static_cast<typename Access::tValue>(*data);
+    withRetry(row, call.status(), [&, repeated = false]() mutable {
+      if (repeated) value = {};
+      repeated = true;
       Access::get(*task, key.devices(), row.id, value, call.status());
     });
-    // The second attempt's value stands whatever its outcome; a failed first one leaves the preset.
-    if (!call.failed() || retried) *data = std::is_same_v<C, tBool> ? value != 0 : value;
+    *data = static_cast<typename tScalar<C>::tC>(std::is_same_v<C, tBool> ? value != 0 : value);
   }
   if (!data) return call.finish();
   return call.finish(tracedScalar<C>("*data", row, *data));
@@ -219,7 +301,9 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
       accessorFrame(function, taskHandle, key, tracedPointer("data", data, kTraceTextBuffer),
                     traced("bufferSize", bufferSize, kTraceUInt32));
   tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
-  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+  tTask* task = call.lockTask(taskHandle);
+  if (row.text == tTextMode::path && !data) raiseForRow(call.status(), row, -200604);
+  if (task && !call.failed() && key.resolve(*task, call.status())) {
     checkAllocation(text, call.status());
     typename Access::tValue value{};
     withRetry(row, call.status(),
@@ -233,14 +317,16 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
   return deliverText(call, text, data, bufferSize);
 }
 
-// A text for a Set: filtered of white space; a terminal must name one terminal; a name list is
-// expanded into its names.
+// A text for a Set, by the row's text mode.
 template <class Value>
 bool textValue(const tRow& row, const char* data, Value& value, tStatus2& status) {
   tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
   checkAllocation(text, status);
   utf8ToWideString(data, text, status);
-  nQOMSAI100::filterWhiteSpaceW(text, status);
+  if (row.text == tTextMode::free || row.text == tTextMode::path)
+    nQOMSAI100::trimWhiteSpaceW(text, status);
+  else
+    nQOMSAI100::filterWhiteSpaceW(text, status);
   if constexpr (std::is_same_v<Value, tNameVector>) {
     nQOMSAI100::cpStringWcToVector(text, value, status);
   } else {

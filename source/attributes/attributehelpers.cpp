@@ -2,9 +2,7 @@
 // counts of a task's reader and writer, and the task's copy of its read-all-available flag.
 #include "attributehelpers.h"
 
-#include "qo/attributelists.h"
-#include "qo/mapi.h"
-#include "tAttribute.h"
+#include "genericAttributes.h"
 
 namespace nQOZKA100 {
 namespace {
@@ -79,14 +77,57 @@ void countWriterChannels(tTask& task, uInt32& count, tStatus2& status) {
   count = status.isError() ? 0 : sumChannels(*writer, 3, status);
 }
 
+namespace {
+
+template <class Stream>
+Stream* streamOrRaise(Stream* stream, tStatus2& status) {
+  if (!stream && !status.isError()) raiseIn(status, "tTask", -200092);
+  return status.isError() ? nullptr : stream;
+}
+
+constexpr uInt32 kDigitalLines = 2, kBytesPerChanProperty = 17;
+
+// The copy follows the attribute, whatever the change that came before did.
+void copyReadAllAvailSamp(tTask& task) {
+  tStatus2 local;
+  nQOMEL200::iAttribute* object =
+      nQOMSAI100::getReadAttributePtr(task, readAllAvailSampAttribute, local);
+  if (auto* attribute = castAttribute<nQOMEL200::tAttributeU32>(object, local))
+    task.readAllAvailSampCache = attribute->coercedValue != 0;
+}
+
+}  // namespace
+
+void readerRawDataWidth(tTask& task, uInt32& width, tStatus2& status) {
+  if (auto* reader = streamOrRaise(task.reader(), status)) width = reader->getRawDataWidth(status);
+}
+
+void writerRawDataWidth(tTask& task, uInt32& width, tStatus2& status) {
+  if (auto* writer = streamOrRaise(task.writer(), status)) width = writer->getRawDataWidth(status);
+}
+
+void readerDigitalLinesBytesPerChan(tTask& task, uInt32& bytes, tStatus2& status) {
+  if (auto* reader = streamOrRaise(task.reader(), status))
+    bytes = reader->getDataProperty(kDigitalLines, kBytesPerChanProperty, status);
+}
+
+void writerDigitalLinesBytesPerChan(tTask& task, uInt32& bytes, tStatus2& status) {
+  if (auto* writer = streamOrRaise(task.writer(), status))
+    bytes = writer->getDataProperty(kDigitalLines, kBytesPerChanProperty, status);
+}
+
+void setReadAllAvailSamp(tTask& task, uInt32 value, tStatus2& status) {
+  if (status.isError()) return;
+  setStreamAttribute<nQOMEL200::tAttributeU32, nQOMSAI100::getReadAttributePtr>(
+      task, readAllAvailSampAttribute, value, status);
+  copyReadAllAvailSamp(task);
+}
+
 void syncReadAllAvailSampCache(tTask& task, tStatus2& status) {
   if (status.isError()) return;
-  nQOMEL200::iAttribute* object =
-      nQOMSAI100::getReadAttributePtr(task, readAllAvailSampAttribute, status);
-  auto* attribute = castAttribute<nQOMEL200::tAttributeU32>(object, status);
-  if (attribute && resetAttributeValue(*attribute, status))
-    nQOMSAI100::setAttributeStateNotVerified(task, status);
-  if (attribute && !status.isError()) task.readAllAvailSampCache = attribute->coercedValue;
+  resetStreamAttribute<nQOMEL200::tAttributeU32, nQOMSAI100::getReadAttributePtr>(
+      task, readAllAvailSampAttribute, status);
+  copyReadAllAvailSamp(task);
 }
 
 }  // namespace nQOZKA100

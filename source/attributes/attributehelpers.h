@@ -15,7 +15,16 @@ bool isTriggerAttributeID(int32 attributeID);
 void countReaderChannels(tTask& task, uInt32& count, tStatus2& status);
 void countWriterChannels(tTask& task, uInt32& count, tStatus2& status);
 
-// Resets the read-all-available attribute and keeps the task's copy of it equal.
+// What a task's reader or writer computes: the width of its raw samples, and the bytes of one
+// channel's sample in the digital-lines format; -200092 when the task has none.
+void readerRawDataWidth(tTask& task, uInt32& width, tStatus2& status);
+void writerRawDataWidth(tTask& task, uInt32& width, tStatus2& status);
+void readerDigitalLinesBytesPerChan(tTask& task, uInt32& bytes, tStatus2& status);
+void writerDigitalLinesBytesPerChan(tTask& task, uInt32& bytes, tStatus2& status);
+
+// Set or reset the read-all-available attribute. Either way the task's copy of it, which its
+// Get answers from, takes the attribute's value afterwards, also when the change failed.
+void setReadAllAvailSamp(tTask& task, uInt32 value, tStatus2& status);
 void syncReadAllAvailSampCache(tTask& task, tStatus2& status);
 
 }  // namespace nQOZKA100

@@ -31,18 +31,22 @@ struct tPlainClass<tAttributeObservable<T, S>> {
   using type = tAttribute<T, S>;
 };
 
+// How the listed objects' values compare; none when no value could be read.
+enum class tAgreement { none, agreed, differ };
+
 // Reads the coerced value of the first listed attribute, after its retrieval strategy, and
 // whether every further one agrees with it. An empty list is an error: there is no value.
 template <class A, tCastRule rule>
-bool readAgreedValue(tAttributeList& list, tValueOf<A>& candidate, tStatus2& status) {
+tAgreement readAgreedValue(tAttributeList& list, tValueOf<A>& candidate, tStatus2& status) {
   using tPlain = typename tPlainClass<A>::type;
-  if (status.isError()) return true;
+  if (status.isError()) return tAgreement::none;
   if (list.empty()) {
     raise(status, nQOMSAI100::kAttributeNotApplicable);
-    return true;
+    return tAgreement::none;
   }
-  bool agree = true;
-  for (size_t at = 0; at < list.size() && agree && !status.isError(); ++at) {
+  tAgreement agreement = tAgreement::none;
+  for (size_t at = 0; at < list.size() && agreement != tAgreement::differ && !status.isError();
+       ++at) {
     tPlain* attribute = nullptr;
     if constexpr (rule == tCastRule::plain) {
       attribute = castAttribute<tPlain>(list[at], status);
@@ -57,12 +61,35 @@ bool readAgreedValue(tAttributeList& list, tValueOf<A>& candidate, tStatus2& sta
     if (attribute->retrievalStrategy) attribute->_invokeRetrievalStrategy(status);
     if (at == 0) {
       candidate = attribute->coercedValue;
-      checkAttributeValueAllocation<A>(candidate, status);
-    } else if (!status.isError()) {
-      agree = valuesEqual(candidate, attribute->coercedValue);
+      if (checkAttributeValueAllocation<A>(candidate, status)) agreement = tAgreement::agreed;
+    } else if (!status.isError() && !valuesEqual(candidate, attribute->coercedValue)) {
+      agreement = tAgreement::differ;
     }
   }
-  return agree;
+  return agreement;
+}
+
+// The value the listed objects agree on; a disagreement raises `mismatch` with the ID.
+template <class A, tCastRule rule>
+void readListedValue(tAttributeList& list, int32 attributeID, int32 mismatch, tValueOf<A>& value,
+                     tStatus2& status) {
+  tValueOf<A> candidate{};
+  if (readAgreedValue<A, rule>(list, candidate, status) == tAgreement::differ)
+    setStatusWithAttributeID(attributeID, mismatch, status);
+  if (!status.isError()) value = static_cast<tValueOf<A>&&>(candidate);
+}
+
+// Reads the one object that `find` gives, after verification and its retrieval strategy.
+template <class A, class Find>
+void readSingleValue(tTask& task, tValueOf<A>& value, tStatus2& status, Find find) {
+  if (status.isError()) return;
+  nQOMSAI100::verifyAttributes(task, status);
+  A* attribute = castAttribute<A>(find(), status);
+  if (!attribute) return;
+  if (attribute->retrievalStrategy) attribute->_invokeRetrievalStrategy(status);
+  tValueOf<A> candidate = attribute->coercedValue;
+  if (checkAttributeValueAllocation<A>(candidate, status))
+    value = static_cast<tValueOf<A>&&>(candidate);
 }
 
 // The task's attributes changed: it must be verified again. The mark is made on a fresh status,
@@ -116,6 +143,45 @@ inline bool listAllocated(const tAttributeList& list, tStatus2& status) {
   return false;
 }
 
+// Where the framework finds the owner of a listed object, to name it in an error.
+using tErrorContext = void (*)(tTask&, int32, const tNameVector&, uInt32,
+                               tCaseInsensitiveBasicString&, tStatus2&);
+
+// Names the owner of the listed object at `index` in the status's description. A failure to
+// find the name is dropped: the call's own error is what matters.
+void describeFailedOwner(tErrorContext contextOf, tTask& task, int32 attributeID,
+                         const tNameVector& owners, uInt32 index, tStatus2& status);
+
+// Changes each listed object until one fails, naming that one's owner when `contextOf` can;
+// there is no rollback, so those changed before keep their new values. Any change marks the
+// task's attributes not verified.
+template <class Change>
+void changeEach(tTask& task, tAttributeList& list, tStatus2& status, Change change,
+                tErrorContext contextOf = nullptr, int32 attributeID = 0,
+                const tNameVector& owners = nQOMSAI100::emptyDeviceList()) {
+  bool changed = false;
+  for (uInt32 at = 0; at < list.size() && !status.isError(); ++at) {
+    changed |= change(list[at], status);
+    if (status.isError() && contextOf)
+      describeFailedOwner(contextOf, task, attributeID, owners, at, status);
+  }
+  if (changed) markNotVerified(task, status);
+}
+
+template <class A, tCastRule rule>
+auto setEach(const tValueOf<A>& value) {
+  return [&value](nQOMEL200::iAttribute* object, tStatus2& status) {
+    return setOne<A, rule>(object, value, status);
+  };
+}
+
+template <class A, tCastRule rule>
+auto resetEach() {
+  return [](nQOMEL200::iAttribute* object, tStatus2& status) {
+    return resetOne<A, rule>(object, status);
+  };
+}
+
 // ---- Timing and trigger attributes: one object per device of the task ------------------------
 
 template <class A, tCastRule rule = tCastRule::plain>
@@ -127,20 +193,15 @@ void getTimingAttribute(tTask& task, const tNameVector& devices, int32 attribute
   (isTriggerAttributeID(attributeID) ? nQOMSAI100::getTriggerMasterTimingAttributePtrList
                                      : nQOMSAI100::getClockMasterTimingAttributePtrList)(
       task, devices, attributeID, list, status);
-  tValueOf<A> candidate{};
-  if (!readAgreedValue<A, rule>(list, candidate, status))
-    setStatusWithAttributeID(attributeID, -200708, status);
-  if (!status.isError()) value = static_cast<tValueOf<A>&&>(candidate);
+  readListedValue<A, rule>(list, attributeID, -200708, value, status);
 }
 
-// No rollback across devices: those set before a failure keep their new values.
 template <class A, tCastRule rule = tCastRule::plain>
 void setTimingAttribute(tTask& task, const tNameVector& devices, int32 attributeID,
                         const tValueOf<A>& value, tStatus2& status) {
   tAttributeList list;
   nQOMSAI100::getTimingAttributePtrList(task, devices, attributeID, list, status);
-  for (nQOMEL200::iAttribute* object : list)
-    if (setOne<A, rule>(object, value, status)) markNotVerified(task, status);
+  changeEach(task, list, status, setEach<A, rule>(value));
 }
 
 template <class A, tCastRule rule = tCastRule::plain>
@@ -148,8 +209,7 @@ void resetTimingAttribute(tTask& task, const tNameVector& devices, int32 attribu
                           tStatus2& status) {
   tAttributeList list;
   nQOMSAI100::getTimingAttributePtrList(task, devices, attributeID, list, status);
-  for (nQOMEL200::iAttribute* object : list)
-    if (resetOne<A, rule>(object, status)) markNotVerified(task, status);
+  changeEach(task, list, status, resetEach<A, rule>());
 }
 
 // ---- Channel attributes: one object per channel ------------------------------------------------
@@ -166,15 +226,8 @@ void getChannelAttribute(tTask& task, const tNameVector& channels, int32 attribu
   nQOMSAI100::verifyAttributes(task, status);
   tAttributeList list;
   nQOMSAI100::getChannelAttributeList(task, attributeID, channels, list, status);
-  tValueOf<A> candidate{};
-  if (!readAgreedValue<A, rule>(list, candidate, status))
-    setStatusWithAttributeID(attributeID, channelMismatchCode(channels), status);
-  if (!status.isError()) value = static_cast<tValueOf<A>&&>(candidate);
+  readListedValue<A, rule>(list, attributeID, channelMismatchCode(channels), value, status);
 }
-
-// Names the channel whose attribute failed in the status's description.
-void describeFailedChannel(tTask& task, int32 attributeID, const tNameVector& channels,
-                           uInt32 index, tStatus2& status);
 
 // A change of channel attributes runs inside the framework's transaction; the transaction's end
 // sees the status from before the walk, and its failure replaces only a warning.
@@ -187,12 +240,8 @@ void changeChannels(tTask& task, int32 attributeID, const tNameVector& channels,
   nQOMSAI100::beginAttributeTransaction(transactions, attributeID, status);
   tStatus2 atEnd;
   atEnd.assign(status);
-  bool changed = false;
-  for (uInt32 at = 0; at < list.size() && !status.isError(); ++at) {
-    changed |= change(list[at], status);
-    if (status.isError()) describeFailedChannel(task, attributeID, channels, at, status);
-  }
-  if (changed) markNotVerified(task, status);
+  changeEach(task, list, status, change, nQOMSAI100::getChannelAttributeErrorContext, attributeID,
+             channels);
   nQOMSAI100::endAttributeTransaction(transactions, attributeID, atEnd);
   mergeStatus(status, atEnd);
 }
@@ -200,15 +249,100 @@ void changeChannels(tTask& task, int32 attributeID, const tNameVector& channels,
 template <class A, tCastRule rule = tCastRule::plain>
 void setChannelAttribute(tTask& task, const tNameVector& channels, int32 attributeID,
                          const tValueOf<A>& value, tStatus2& status) {
-  changeChannels(task, attributeID, channels, status,
-                 [&](auto* object, tStatus2& s) { return setOne<A, rule>(object, value, s); });
+  changeChannels(task, attributeID, channels, status, setEach<A, rule>(value));
 }
 
 template <class A, tCastRule rule = tCastRule::plain>
 void resetChannelAttribute(tTask& task, const tNameVector& channels, int32 attributeID,
                            tStatus2& status) {
-  changeChannels(task, attributeID, channels, status,
-                 [&](auto* object, tStatus2& s) { return resetOne<A, rule>(object, s); });
+  changeChannels(task, attributeID, channels, status, resetEach<A, rule>());
+}
+
+// ---- Read and write attributes: the one object of the task's reader or writer ---------------
+
+using tStreamLookup = nQOMEL200::iAttribute* (*)(tTask&, int32, tStatus2&);
+
+template <class A, tStreamLookup lookup>
+void getStreamAttribute(tTask& task, int32 attributeID, tValueOf<A>& value, tStatus2& status) {
+  readSingleValue<A>(task, value, status, [&] { return lookup(task, attributeID, status); });
+}
+
+template <class A, tStreamLookup lookup>
+void setStreamAttribute(tTask& task, int32 attributeID, const tValueOf<A>& value,
+                        tStatus2& status) {
+  if (setOne<A, tCastRule::plain>(lookup(task, attributeID, status), value, status))
+    markNotVerified(task, status);
+}
+
+template <class A, tStreamLookup lookup>
+void resetStreamAttribute(tTask& task, int32 attributeID, tStatus2& status) {
+  if (resetOne<A, tCastRule::plain>(lookup(task, attributeID, status), status))
+    markNotVerified(task, status);
+}
+
+// ---- Device attributes: one object kept by each device of the task ----------------------------
+
+// A task without devices has no value: `value` and the status stay as they were. When the
+// devices disagree, `value` holds the first device's value.
+template <class A>
+void getDeviceAttribute(tTask& task, int32 attributeID, tValueOf<A>& value, tStatus2& status) {
+  if (status.isError()) return;
+  nQOMSAI100::verifyAttributes(task, status);
+  tAttributeList list;
+  nQOMSAI100::getDeviceAttributePtrVtr(task, attributeID, list, status);
+  if (list.empty()) return;
+  tValueOf<A> candidate{};
+  tAgreement agreement = readAgreedValue<A, tCastRule::plain>(list, candidate, status);
+  if (agreement != tAgreement::none) value = static_cast<tValueOf<A>&&>(candidate);
+  if (agreement == tAgreement::differ) setStatusWithAttributeID(attributeID, -224506, status);
+}
+
+template <class A>
+void setDeviceAttribute(tTask& task, int32 attributeID, const tValueOf<A>& value,
+                        tStatus2& status) {
+  tAttributeList list;
+  nQOMSAI100::getDeviceAttributePtrVtr(task, attributeID, list, status);
+  changeEach(task, list, status, setEach<A, tCastRule::plain>(value));
+}
+
+template <class A>
+void resetDeviceAttribute(tTask& task, int32 attributeID, tStatus2& status) {
+  tAttributeList list;
+  nQOMSAI100::getDeviceAttributePtrVtr(task, attributeID, list, status);
+  changeEach(task, list, status, resetEach<A, tCastRule::plain>());
+}
+
+// ---- Line attributes: one object per output line named ------------------------------------------
+
+template <class A>
+void getLineAttribute(tTask& task, const tNameVector& lines, int32 attributeID, tValueOf<A>& value,
+                      tStatus2& status) {
+  readSingleValue<A>(task, value, status, [&] {
+    return nQOMSAI100::getDeviceMultiAttributePtr(task, lines, attributeID, status);
+  });
+}
+
+// A failed line is named in the error; the lines after it are not touched.
+template <class Change>
+void changeLines(tTask& task, const tNameVector& lines, int32 attributeID, tStatus2& status,
+                 Change change) {
+  tAttributeList list;
+  if (!listAllocated(list, status)) return;
+  nQOMSAI100::getDeviceMultiAttributeList(task, attributeID, lines, list, status);
+  changeEach(task, list, status, change, nQOMSAI100::getDeviceMultiAttributeErrorContext,
+             attributeID, lines);
+}
+
+template <class A>
+void setLineAttribute(tTask& task, const tNameVector& lines, int32 attributeID,
+                      const tValueOf<A>& value, tStatus2& status) {
+  changeLines(task, lines, attributeID, status, setEach<A, tCastRule::plain>(value));
+}
+
+template <class A>
+void resetLineAttribute(tTask& task, const tNameVector& lines, int32 attributeID,
+                        tStatus2& status) {
+  changeLines(task, lines, attributeID, status, resetEach<A, tCastRule::plain>());
 }
 
 }  // namespace nQOZKA100

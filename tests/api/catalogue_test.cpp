@@ -10,12 +10,16 @@ namespace {
 
 using testing_support::lastErrorText;
 
+// What an accessor takes besides the task: nothing, the devices (its Ex form) or the lines.
+enum class tKey { task, devices, lines };
+
 struct tCatalogueRow {
   const char* name;
   const char* type;
   bool set, reset;
   int32 id;
-  bool perDevice;
+  tKey key;
+  bool output;  // read on an output task
 };
 
 const tCatalogueRow catalogue[] = {
@@ -36,11 +40,13 @@ F exported(const std::string& name) {
 // them all: numbers as decimal text, arrays as numbers separated by blanks.
 class tAccessor {
  public:
-  tAccessor(const tCatalogueRow& row, TaskHandle task, const char* devices)
-      : row_(row), task_(task), devices_(devices) {}
+  // `names` is the devices or lines text of a row keyed so; nullptr for the plain form.
+  tAccessor(const tCatalogueRow& row, TaskHandle task, const char* names)
+      : row_(row), task_(task), names_(names) {}
 
   std::string name(const char* operation) const {
-    return std::string("Ulvix") + operation + row_.name + (devices_ ? "Ex" : "");
+    bool ex = names_ && row_.key == tKey::devices;
+    return std::string("Ulvix") + operation + row_.name + (ex ? "Ex" : "");
   }
   bool exists(const char* operation) const {
     return GetProcAddress(library(), name(operation).c_str()) != nullptr;
@@ -71,9 +77,9 @@ class tAccessor {
  private:
   template <class... A>
   int32 call(const char* operation, A... arguments) const {
-    if (devices_) {
-      using tEx = int32(ULVIX_CALL*)(TaskHandle, const char*, A...);
-      return exported<tEx>(name(operation))(task_, devices_, arguments...);
+    if (names_) {
+      using tKeyed = int32(ULVIX_CALL*)(TaskHandle, const char*, A...);
+      return exported<tKeyed>(name(operation))(task_, names_, arguments...);
     }
     using tPlain = int32(ULVIX_CALL*)(TaskHandle, A...);
     return exported<tPlain>(name(operation))(task_, arguments...);
@@ -114,7 +120,7 @@ class tAccessor {
 
   const tCatalogueRow& row_;
   TaskHandle task_;
-  const char* devices_;
+  const char* names_;
 };
 
 // A value of the type that differs from every default.
@@ -129,16 +135,23 @@ std::string sampleValue(const std::string& type, const std::string& name) {
   return "7";
 }
 
+// The texts a row is tried with: the plain form, and each way its key can name things.
+std::vector<const char*> keyTexts(tKey key) {
+  if (key == tKey::devices) return {nullptr, "", "Sim1", "Sim2"};
+  if (key == tKey::lines) return {"Sim1/out0", "Sim1/out0:1"};
+  return {nullptr};
+}
+
 class Catalogue : public testing_support::Tasks {};
 
 TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
   ASSERT_NE(library(), nullptr);
-  TaskHandle task = inputTask("Sim1/in0:1");
+  TaskHandle input = inputTask("Sim1/in0:1, Sim2/in0");
+  TaskHandle output = outputTask("Sim1/out0:1");
   for (const auto& row : catalogue) {
-    for (const char* devices :
-         row.perDevice ? std::vector<const char*>{"", "Sim1"} : std::vector<const char*>{nullptr}) {
-      tAccessor accessor(row, task, devices);
-      SCOPED_TRACE(accessor.name("Get") + (devices ? std::string(" on '") + devices + "'" : ""));
+    for (const char* names : keyTexts(row.key)) {
+      tAccessor accessor(row, row.output ? output : input, names);
+      SCOPED_TRACE(accessor.name("Get") + (names ? std::string(" on '") + names + "'" : ""));
       ASSERT_TRUE(accessor.exists("Get"));
       EXPECT_EQ(accessor.exists("Set"), row.set);
       EXPECT_EQ(accessor.exists("Reset"), row.reset);

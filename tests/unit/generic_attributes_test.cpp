@@ -130,5 +130,25 @@ TEST_F(GenericAttributes, TimingIsReadOverTheNamedDevices) {
   EXPECT_EQ(foreign.code(), nQOMSAI100::kNotInTask);
 }
 
+// Devices that disagree: the first device's value stays, with -224506 naming the attribute.
+TEST_F(GenericAttributes, DevicesThatDisagreeLeaveTheFirstDevicesValue) {
+  constexpr int32 readSleepTime = 0x22B0;
+  tNameVector& list = task_->channelListCache().getChannelListForInitialization();
+  nQOMSAI100::MAPICreateAIVoltageChan(task_, wide(u"Sim2/in0"), wide(u"c"), -1, -5, 5,
+                                      Ulvix_Val_Volts, wide(u""), list, status);
+  setDeviceAttribute<tAttributeF64>(task(), readSleepTime, 0.25, status);
+  nQOMSAI100::tAttributeList devices;
+  nQOMSAI100::getDeviceAttributePtrVtr(task(), readSleepTime, devices, status);
+  ASSERT_EQ(devices.size(), 2u);
+  ASSERT_EQ(status.code(), 0);
+  static_cast<tAttributeF64*>(devices[1]->dynamicCast(tAttributeF64::classID))->coercedValue = 1;
+  float64 value = 7;
+  tStatus2 read;
+  getDeviceAttribute<tAttributeF64>(task(), readSleepTime, value, read);
+  EXPECT_EQ(read.code(), -224506);
+  EXPECT_EQ(reportItem(read, 43), readSleepTime);
+  EXPECT_EQ(value, 0.25);
+}
+
 }  // namespace
 }  // namespace nQOZKA100

@@ -58,6 +58,23 @@ QO_API void getChannelAttributeErrorContext(tTask& task, int32 attributeID,
                                             const tNameVector& channels, uInt32 index,
                                             tCaseInsensitiveBasicString& context, tStatus2& status);
 
+// The attribute that each device of the task keeps of that ID, in the order of the devices; none
+// for a task without devices.
+QO_API void getDeviceAttributePtrVtr(tTask& task, int32 attributeID, tAttributeList& attributes,
+                                     tStatus2& status);
+
+// Properties of output lines, for the lines named. A Get reads the one object that stands for
+// them all; a change lists each line's object; the error context is the name of the line at
+// `index` of that list.
+QO_API nQOMEL200::iAttribute* getDeviceMultiAttributePtr(tTask& task, const tNameVector& lines,
+                                                         int32 attributeID, tStatus2& status);
+QO_API void getDeviceMultiAttributeList(tTask& task, int32 attributeID, const tNameVector& lines,
+                                        tAttributeList& attributes, tStatus2& status);
+QO_API void getDeviceMultiAttributeErrorContext(tTask& task, int32 attributeID,
+                                                const tNameVector& lines, uInt32 index,
+                                                tCaseInsensitiveBasicString& context,
+                                                tStatus2& status);
+
 // The task's read or write attribute of that ID, or nullptr with an error.
 QO_API nQOMEL200::iAttribute* getReadAttributePtr(tTask& task, int32 attributeID, tStatus2& status);
 QO_API nQOMEL200::iAttribute* getWriteAttributePtr(tTask& task, int32 attributeID,

@@ -12,6 +12,8 @@ using nQOULVS100::tNameVector;
 
 // Removes every white-space character in place.
 QO_API void filterWhiteSpaceW(tCaseInsensitiveBasicString& text, tStatus2& status);
+// Removes the white space at both ends only, as free text such as a file path needs.
+QO_API void trimWhiteSpaceW(tCaseInsensitiveBasicString& text, tStatus2& status);
 QO_API void filterWhiteSpacemb(nQOULVS100::tNarrowString& text, tStatus2& status);
 // Expands a list into its names, ranges expanded; an empty text gives no names. A malformed
 // range raises kMalformedNameList.

@@ -24,6 +24,10 @@ QO_API void reset();
 // bytes including the NUL and returns the bytes the whole journal needs.
 QO_API size_t journal(char* buffer, size_t size);
 
+// Reports the fault whose channel list has the ID `listID` on the channels named (a name
+// list), as the task's devices would; an empty list clears it.
+QO_API void reportFault(void* taskHandle, int32 listID, const char16_t* channels, tStatus2& status);
+
 // For the framework's operations: notes the call in the journal and tells whether it is to fail.
 // Returns true, with the armed code raised, when the operation must not do its work.
 QO_API bool enterOperation(const char* operation, const char* arguments, tStatus2& status);

@@ -158,6 +158,9 @@ class iStream {
   virtual uInt32 getRawDataWidth(tStatus2& status) = 0;
   // Channels of a data kind: 1 analog, 2 digital, 3 counter (readers also 4).
   virtual uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) = 0;
+  // A property of the samples of a data kind; property 17 is the bytes of one channel's sample
+  // in the digital-lines format.
+  virtual uInt32 getDataProperty(uInt32 dataKind, uInt32 property, tStatus2& status) = 0;
   virtual uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) = 0;
 
  protected:
