@@ -14,6 +14,7 @@ using nQOMEL200::tAttributeF64;
 using nQOMEL200::tAttributeI32;
 using nQOMEL200::tAttributeScaleName;
 using nQOMEL200::tAttributeString;
+using nQOMEL200::tAttributeTime;
 using nQOMEL200::tAttributeU32;
 using nQOMEL200::tAttributeU64;
 using nQOMEL200::tValueKind;
@@ -40,6 +41,8 @@ enum : int32 {
   kAttrSampClkRate = 0x1344,
   kAttrSampTimingType = 0x1347,
   kAttrSampClkSrc = 0x1852,
+  kAttrStartTrigTimestampVal = 0x314B,
+  kAttrFirstSampTimestampVal = 0x313A,
   kAttrReadReadAllAvailSamp = 0x1215,
   kAttrReadAvailSampPerChan = 0x1223,
   kAttrReadTimeout = 0x1224,

@@ -150,7 +150,7 @@ tTaskAccess::~tTaskAccess() {
 
 tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskName) {
   taskAttributes.bind(this, nullptr, nullptr);
-  timing.bind(this, nullptr, nullptr);
+  timing.bind(this, nullptr, this);
 }
 
 // The last reference has gone: no call and no event thread uses the body any more. What a
