@@ -344,6 +344,49 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteRaw(TaskHandle taskHandle, int32 numSamp
  */
 #include "ulvix_attributes.h"
 
+/*
+ * Absolute-time attributes, copied word for word both ways: the times at which the start and
+ * arm-start triggers fire, of the sync pulse and of the first sample clock, which can be set
+ * and reset; and the timestamps that the devices record, read only, which are 0 until they
+ * are recorded. A Get of a task writes all 16 bytes at data: zeros when the value cannot be read.
+ */
+#define Ulvix_Attr_ArmStartTrigTrigWhen 0x3131
+#define Ulvix_Attr_StartTrigTrigWhen 0x304D
+#define Ulvix_Attr_SyncPulseTimeWhen 0x3137
+#define Ulvix_Attr_FirstSampClkWhen 0x3182
+#define Ulvix_Attr_StartTrigTimestampVal 0x314B
+#define Ulvix_Attr_RefTrigTimestampVal 0x312F
+#define Ulvix_Attr_ArmStartTrigTimestampVal 0x3134
+#define Ulvix_Attr_FirstSampTimestampVal 0x313A
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetArmStartTrigTrigWhen(TaskHandle taskHandle,
+                                                           UlvixAbsoluteTime* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetArmStartTrigTrigWhen(TaskHandle taskHandle,
+                                                           UlvixAbsoluteTime data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetArmStartTrigTrigWhen(TaskHandle taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetStartTrigTrigWhen(TaskHandle taskHandle,
+                                                        UlvixAbsoluteTime* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetStartTrigTrigWhen(TaskHandle taskHandle,
+                                                        UlvixAbsoluteTime data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetStartTrigTrigWhen(TaskHandle taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetSyncPulseTimeWhen(TaskHandle taskHandle,
+                                                        UlvixAbsoluteTime* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetSyncPulseTimeWhen(TaskHandle taskHandle,
+                                                        UlvixAbsoluteTime data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetSyncPulseTimeWhen(TaskHandle taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetFirstSampClkWhen(TaskHandle taskHandle,
+                                                       UlvixAbsoluteTime* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetFirstSampClkWhen(TaskHandle taskHandle,
+                                                       UlvixAbsoluteTime data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetFirstSampClkWhen(TaskHandle taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetStartTrigTimestampVal(TaskHandle taskHandle,
+                                                            UlvixAbsoluteTime* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetRefTrigTimestampVal(TaskHandle taskHandle,
+                                                          UlvixAbsoluteTime* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetArmStartTrigTimestampVal(TaskHandle taskHandle,
+                                                               UlvixAbsoluteTime* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetFirstSampTimestampVal(TaskHandle taskHandle,
+                                                            UlvixAbsoluteTime* data);
+
 #ifdef __cplusplus
 }
 #endif

@@ -15,6 +15,7 @@ using nQOMEL200::tAttributeF64;
 using nQOMEL200::tAttributeI32;
 using nQOMEL200::tAttributeScaleName;
 using nQOMEL200::tAttributeString;
+using nQOMEL200::tAttributeTime;
 using nQOMEL200::tAttributeU32;
 using nQOMEL200::tAttributeU64;
 using nQOMEL200::tValueKind;
@@ -41,6 +42,8 @@ enum : int32 {
   kAttrSampClkRate = 0x1344,
   kAttrSampTimingType = 0x1347,
   kAttrSampClkSrc = 0x1852,
+  kAttrStartTrigTimestampVal = 0x314B,
+  kAttrFirstSampTimestampVal = 0x313A,
   kAttrReadReadAllAvailSamp = 0x1215,
   kAttrReadCurrReadPos = 0x1221,
   kAttrReadAvailSampPerChan = 0x1223,

@@ -25,6 +25,15 @@ constexpr tAttributeRow rows[] = {
     {0x187F, i32, channel, 0, nullptr},                // ChanType
     {0x18F5, string, channel, 0, u""},                 // PhysicalChanName
     {0x10000, i32, task, 0, nullptr},                  // the task's auto-start
+    // The absolute times, all 1904-01-01 00:00 until set or recorded.
+    {0x3131, time, timing, 0, nullptr},  // ArmStartTrigTrigWhen
+    {0x304D, time, timing, 0, nullptr},  // StartTrigTrigWhen
+    {0x3137, time, timing, 0, nullptr},  // SyncPulseTimeWhen
+    {0x3182, time, timing, 0, nullptr},  // FirstSampClkWhen
+    {0x314B, time, timing, 0, nullptr},  // StartTrigTimestampVal
+    {0x312F, time, timing, 0, nullptr},  // RefTrigTimestampVal
+    {0x3134, time, timing, 0, nullptr},  // ArmStartTrigTimestampVal
+    {0x313A, time, timing, 0, nullptr},  // FirstSampTimestampVal
 };
 
 }  // namespace

@@ -161,13 +161,15 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
   tTaskBody& body_;
 };
 
-class tTaskBody final : public nQOMEL200::iAttributeOwner {
+class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRetrievalStrategy {
  public:
   explicit tTaskBody(const tCaseInsensitiveBasicString& taskName);
   ~tTaskBody();
   bool allocationFailed() const { return name.allocationFailed(); }
   // Refuses while the task runs; the library then raises -200557.
   bool refusesChanges(tStatus2& status) override;
+  // The live timing values: the timestamps of the last start.
+  void retrieve(iAttribute& attribute, tStatus2& status) override;
 
   // Task lock.
   bool isInput() const {

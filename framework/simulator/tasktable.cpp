@@ -150,9 +150,9 @@ tTaskAccess::~tTaskAccess() {
 
 tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskName) {
   taskAttributes.bind(this, nullptr, nullptr);
-  timing.bind(this, nullptr, nullptr);
+  timing.bind(this, nullptr, this);
   for (tDeviceAttributes& device : devices) {
-    device.timing.bind(this, nullptr, nullptr);
+    device.timing.bind(this, nullptr, this);
     device.properties.bind(this, nullptr, nullptr);
   }
 }

@@ -103,6 +103,14 @@ const std::vector<std::pair<const char*, std::function<int32(TaskHandle)>>>& tas
          return UlvixCfgBurstHandshakingTimingExportClock(t, Ulvix_Val_FiniteSamples, 10, 1000, "",
                                                           0, 0, 0);
        }},
+      {"GetStartTrigTrigWhen",
+       [](TaskHandle t) {
+         UlvixAbsoluteTime time;
+         return UlvixGetStartTrigTrigWhen(t, &time);
+       }},
+      {"SetStartTrigTrigWhen",
+       [](TaskHandle t) { return UlvixSetStartTrigTrigWhen(t, UlvixAbsoluteTime{}); }},
+      {"ResetStartTrigTrigWhen", [](TaskHandle t) { return UlvixResetStartTrigTrigWhen(t); }},
       {"InternalDisableChannel",
        [](TaskHandle t) { return UlvixInternalDisableChannel(t, "in0"); }},
       {"InternalReadAnalogWaveform",

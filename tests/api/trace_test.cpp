@@ -192,6 +192,36 @@ TEST_F(Traced, EnumerationsNamedConstantsAndInputArrays) {
   UlvixClearTask(output);
 }
 
+TEST_F(Traced, AbsoluteTimesAreRecordedAsTheirSixteenBytes) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -10, 10, Ulvix_Val_Volts, nullptr),
+            0);
+  const UlvixAbsoluteTime time{{1, 2, 3, 4}};
+  QoTraceRecorderClear();
+  ASSERT_EQ(UlvixSetFirstSampClkWhen(task, time), 0);
+  auto set = lines();
+  ASSERT_EQ(set.size(), 6u) << testing::PrintToString(set);
+  EXPECT_EQ(set[1], "param 0 taskHandle 93 " + pointerSizes + hex(task));
+  EXPECT_EQ(set[2], "param 1 timestamp 108 1 16 " + hex(time));
+  EXPECT_EQ(set[3], "endparams 2");
+
+  QoTraceRecorderClear();
+  UlvixAbsoluteTime read{};
+  ASSERT_EQ(UlvixGetFirstSampClkWhen(task, &read), 0);
+  auto get = lines();
+  ASSERT_EQ(get.size(), 6u) << testing::PrintToString(get);
+  EXPECT_EQ(get[2], "endparams 1") << "the data pointer is not recorded";
+  EXPECT_EQ(get[3], "return 0 timestamp 108 1 16 " + hex(time));
+
+  QoTraceRecorderClear();
+  EXPECT_EQ(UlvixGetFirstSampClkWhen(task, nullptr), -200604);
+  auto refused = lines();
+  ASSERT_EQ(refused.size(), 5u) << testing::PrintToString(refused);
+  EXPECT_EQ(refused[3].rfind("result 0 retval 75", 0), 0u) << refused[3];
+  UlvixClearTask(task);
+}
+
 // Run with the recorder reporting version 2.6: the built-in word stays on and every call asks
 // the library for a cookie, which it refuses while its own word is off.
 TEST(OldTracingLibrary, EveryCallAsksForACookie) {
