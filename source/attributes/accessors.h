@@ -151,6 +151,8 @@ struct tNamesKey {
     checkAllocation(text, status);
     utf8ToWideString(names, text, status);
     nQOMSAI100::cpStringWcToVector(text, parsed, status);
+    // A list that lost its memory must not pass for the empty one, which names everything.
+    if (lostAllocation(parsed) && !status.isError()) raise(status, -50352);
     return !status.isError();
   }
   const tNameVector& devices() const { return parsed; }
@@ -379,7 +381,9 @@ int32 getArray(const tRow& row, const char* function, TaskHandle taskHandle, Key
               [&] { Access::get(*task, key.devices(), row.id, values, call.status()); });
     count = copyVectorToArray(values, data, arraySizeInElements, call.status());
   }
-  if (count && !call.failed()) return call.finishSize(count);
+  // A size query answers with the count, 0 for an empty array, never with a pending warning.
+  bool sizeQuery = !data || arraySizeInElements == 0;
+  if (sizeQuery && !call.failed()) return call.finishSize(count);
   return call.finish(tracedArrayOutput("data", data, arraySizeInElements, arrayCode<E>()));
 }
 

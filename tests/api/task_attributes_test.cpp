@@ -167,4 +167,17 @@ TEST_F(TaskAttributes, LineAttributesBelongToTheLinesNamed) {
   EXPECT_EQ(state, 0.0);
 }
 
+// A size query answers with the count; a warning pending from the framework is not a size.
+TEST_F(TaskAttributes, ASizeQueryOfAnEmptyArrayIsZeroWhateverWarningIsPending) {
+  TaskHandle task = inputTask("Sim1/in0");
+  nQOSEAM100::raiseOnOperation("verifyAttributes", 200014);
+  EXPECT_EQ(UlvixGetAnlgMultiEdgeStartTrigLvls(task, nullptr, 0), 0);
+  float64 levels[2] = {};
+  EXPECT_EQ(UlvixGetAnlgMultiEdgeStartTrigLvls(task, levels, 2), 200014) << "a copy returns it";
+  nQOSEAM100::reset();
+  const float64 set[] = {0.5, 1.5, 2.5};
+  ASSERT_EQ(UlvixSetAnlgMultiEdgeStartTrigLvls(task, set, 3), 0);
+  EXPECT_EQ(UlvixGetAnlgMultiEdgeStartTrigLvls(task, nullptr, 0), 3);
+}
+
 }  // namespace
