@@ -235,6 +235,7 @@ void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoSt
     setOutputVolts(body.channels[k]->physical, body.scalers[k].raw.volts(code));
   }
   written = n;
+  body.samplesWritten += n;
 }
 
 // With a sample clock the scans join the output buffer, which the next run generates.
@@ -365,6 +366,33 @@ void tReader::retrieve(iAttribute& attribute, tStatus2&) {
       count->desiredValue = count->coercedValue = acquired;
     if (count->id == kAttrReadCurrReadPos)
       count->desiredValue = count->coercedValue = run.readPosition;
+  }
+}
+
+// A clocked output's buffer holds what was written since the last start, up to the samples per
+// channel of its timing; without a clock there is no buffer and every write is generated at
+// once.
+void tWriter::retrieve(iAttribute& attribute, tStatus2& status) {
+  auto* count = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID));
+  auto* space = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
+  bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  uInt64 buffered = body_.outputFresh || body_.channels.empty()
+                        ? 0
+                        : body_.outputScans.size() / body_.channels.size();
+  uInt64 capacity = body_.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status);
+  std::lock_guard guard(body_.lock);
+  tRun& run = body_.run;
+  refreshRun(body_, steady_clock::now());
+  bool generating = run.clocked && !run.input;
+  uInt64 generated = generating ? run.ticksAt(steady_clock::now()) : 0;
+  if (count && count->id == kAttrWriteCurrWritePos)
+    count->desiredValue = count->coercedValue = clocked ? buffered : body_.samplesWritten;
+  if (count && count->id == kAttrWriteTotalSampPerChanGenerated)
+    count->desiredValue = count->coercedValue = clocked ? generated : body_.samplesWritten;
+  if (space && space->id == kAttrWriteSpaceAvail) {
+    uInt64 room = clocked && capacity > buffered ? capacity - buffered : 0;
+    space->desiredValue = space->coercedValue =
+        static_cast<uInt32>(std::min<uInt64>(room, UINT32_MAX));
   }
 }
 

@@ -141,12 +141,14 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
                 nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status);
 };
 
-class tWriter final : public tStream<nQOMSRL100::iWriter> {
+class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRetrievalStrategy {
  public:
-  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, nullptr) {}
+  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, this) {}
   void writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
                     tStatus2& status) override;
   void writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) override;
+  // The live values: where the next write goes, the room left, the samples generated.
+  void retrieve(iAttribute& attribute, tStatus2& status) override;
 
  private:
   void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status);
@@ -217,8 +219,9 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // A clocked output's buffer: the scans written since the last run; published while it runs,
   // and then left unchanged.
   tVector<int16> outputScans;
-  bool outputFresh = false;  // the next write starts a new buffer
-  tGenerator generator;      // also read under the device lock while published
+  bool outputFresh = false;   // the next write starts a new buffer
+  uInt64 samplesWritten = 0;  // by writes without a sample clock, since the task was made
+  tGenerator generator;       // also read under the device lock while published
 
   // Guarded by `lock`.
   std::mutex lock;

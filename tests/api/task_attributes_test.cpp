@@ -1,6 +1,7 @@
 // The task attributes kept outside the timing: per device, by the reader and writer, per output
 // line, in the fault reports, and the values the streams compute.
 #include <string>
+#include <vector>
 
 #include "api/fixture.h"
 
@@ -178,6 +179,43 @@ TEST_F(TaskAttributes, ASizeQueryOfAnEmptyArrayIsZeroWhateverWarningIsPending) {
   const float64 set[] = {0.5, 1.5, 2.5};
   ASSERT_EQ(UlvixSetAnlgMultiEdgeStartTrigLvls(task, set, 3), 0);
   EXPECT_EQ(UlvixGetAnlgMultiEdgeStartTrigLvls(task, nullptr, 0), 3);
+}
+
+// The write position, the room left and the samples generated follow the writes and the run.
+TEST_F(TaskAttributes, TheOutputStreamsLiveValuesAreReal) {
+  TaskHandle clocked = outputTask("Sim1/out0");
+  ASSERT_EQ(
+      UlvixCfgSampClkTiming(clocked, "", 10000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 100),
+      0);
+  std::vector<float64> ramp(100, 0.5);
+  int32 written = 0;
+  ASSERT_EQ(UlvixWriteAnalogF64(clocked, 40, 0, 10, Ulvix_Val_GroupByChannel, ramp.data(), &written,
+                                nullptr),
+            0)
+      << lastErrorText();
+  uInt64 position = 0, generated = 9;
+  uInt32 space = 0;
+  EXPECT_EQ(UlvixGetWriteCurrWritePos(clocked, &position), 0);
+  EXPECT_EQ(position, 40u);
+  EXPECT_EQ(UlvixGetWriteSpaceAvail(clocked, &space), 0);
+  EXPECT_EQ(space, 60u);
+  EXPECT_EQ(UlvixGetWriteTotalSampPerChanGenerated(clocked, &generated), 0);
+  EXPECT_EQ(generated, 0u) << "nothing generated before the start";
+  ASSERT_EQ(UlvixWriteAnalogF64(clocked, 60, 0, 10, Ulvix_Val_GroupByChannel, ramp.data(), &written,
+                                nullptr),
+            0);
+  ASSERT_EQ(UlvixStartTask(clocked), 0) << lastErrorText();
+  ASSERT_EQ(UlvixWaitUntilTaskDone(clocked, 10), 0);
+  EXPECT_EQ(UlvixGetWriteTotalSampPerChanGenerated(clocked, &generated), 0);
+  EXPECT_EQ(generated, 100u);
+
+  TaskHandle onDemand = outputTask("Sim1/out1");
+  for (int k = 0; k < 3; ++k)
+    ASSERT_EQ(UlvixWriteAnalogScalarF64(onDemand, 1, 10, 1.0, nullptr), 0);
+  EXPECT_EQ(UlvixGetWriteTotalSampPerChanGenerated(onDemand, &generated), 0);
+  EXPECT_EQ(generated, 3u);
+  EXPECT_EQ(UlvixGetWriteSpaceAvail(onDemand, &space), 0);
+  EXPECT_EQ(space, 0u) << "without a clock there is no buffer";
 }
 
 }  // namespace
