@@ -43,11 +43,12 @@ CLASSES = {
     ("String", "observable"): "tAttributeObservable<tCaseInsensitiveBasicString>",
     ("String", "channelName"): "tAttributeObservable<tCaseInsensitiveBasicString, "
                                "nQOMEL200::tChannelNameAttributeSerializationStrategy>",
+    ("String", "scaleName"): "tAttributeScaleName",
 }
 # Where the objects of a stored attribute are: the access policy and the simulator's scope.
 FAMILIES = {"timing": ("tTimingAccess", "timing"), "read": ("tReadAccess", "read"),
             "write": ("tWriteAccess", "write"), "device": ("tDeviceAccess", "device"),
-            "line": ("tLineAccess", "line")}
+            "line": ("tLineAccess", "line"), "channel": ("tChannelAccess", "channel")}
 DIRECT = {  # function of a direct row, and the value it fills
     "get1273": ("nQOMSAI100::get1273", "tNameVector"),
     "get2181": ("nQOMSAI100::get2181", "uInt32"),
@@ -61,7 +62,10 @@ DIRECT = {  # function of a direct row, and the value it fills
     "readerDigitalLinesBytesPerChan": ("readerDigitalLinesBytesPerChan", "uInt32"),
     "writerDigitalLinesBytesPerChan": ("writerDigitalLinesBytesPerChan", "uInt32"),
 }
-KEYS = ("task", "devices", "lines")
+KEYS = ("task", "devices", "lines", "channel")
+# The kinds of channel that have a channel attribute, by its name's prefix; the rest belong to
+# every kind. The simulator's channel kinds, in the order of its enumeration.
+CHANNEL_KINDS = ("AI", "AO")
 TEXT_MODES = {"-": "whole", "whole": "whole", "terminal": "terminal", "list": "nameList",
               "free": "free", "path": "path"}
 # Rows whose values a task's writer owns: the catalogue test reads them on an output task.
@@ -132,8 +136,8 @@ def read_catalogue(folder):
 def c_parameters(row, op, key_text):
     ctype = TYPES[row["type"]][0]
     head = "TaskHandle taskHandle" + (", const char deviceNames[]" if key_text else "")
-    if row["key"] == "lines":
-        head += ", const char lines[]"
+    if row["key"] in ("lines", "channel"):
+        head += f", const char {row['key']}[]"
     if op == "Reset":
         return head
     if row["type"] in ("string", "stringList"):
@@ -188,11 +192,13 @@ def access_of(row):
         return f"tDirectAccess<{value}, {function}>"
     family, _, kind = access.partition(":")
     attribute = CLASSES[(kind, row["class"])]
-    if family != "timing":
+    if family not in ("timing", "channel"):
         return f"{FAMILIES[family][0]}<{attribute}>"
-    rule = {"plain": "", "observable": ", tCastRule::observable",
+    # A timing observable must be one; a channel's may also be plain.
+    observable = "observable" if family == "timing" else "observableOrPlain"
+    rule = {"plain": "", "scaleName": "", "observable": f", tCastRule::{observable}",
             "channelName": ", tCastRule::observableOrPlain"}[row["class"]]
-    return f"tTimingAccess<{attribute}{rule}>"
+    return f"{FAMILIES[family][0]}<{attribute}{rule}>"
 
 
 def attribute_id(row):
@@ -212,7 +218,8 @@ def row_constant(row):
 def accessor_call(row, op, devices):
     access = access_of(row)
     key = ("tDevicesKey{{deviceNames, {}}}" if devices else
-           "tLinesKey{{lines, {}}}" if row["key"] == "lines" else "tTaskKey{}")
+           "tLinesKey{{lines, {}}}" if row["key"] == "lines" else
+           "tChannelKey{channel}" if row["key"] == "channel" else "tTaskKey{}")
     args = f"row{row['name']}, __func__, taskHandle, {key}"
     typ = row["type"]
     if op == "Reset":
@@ -282,11 +289,20 @@ def simulator_rows(rows):
         if not stored(row):
             continue
         family, kind = stored(row)
-        kind = "channelName" if row["class"] == "channelName" else KINDS[kind]
+        kind = row["class"] if row["class"] in ("channelName", "scaleName") else KINDS[kind]
         observable = "true" if row["class"] in ("observable", "channelName") else "false"
         lines.append(f"{{{row['id']}, {kind}, {FAMILIES[family][1]}, {simulator_default(row)}, "
-                     f"{observable}}},  // {row['name']}")
+                     f"{observable}{channel_kinds(row)}}},  // {row['name']}")
     return "\n".join(lines)
+
+
+def channel_kinds(row):
+    if row["key"] != "channel":
+        return ""
+    for bit, prefix in enumerate(CHANNEL_KINDS):
+        if row["name"].startswith(prefix):
+            return f", {1 << bit}"
+    return ""
 
 
 def reports(rows):
@@ -313,7 +329,8 @@ def test_rows(rows):
         ops = operations(row)
         flags = ", ".join("true" if flag else "false"
                           for flag in ("Set" in ops, "Reset" in ops))
-        output = "true" if row["access"].startswith(OUTPUT_ACCESS) else "false"
+        writer = row["access"].startswith(OUTPUT_ACCESS)
+        output = "true" if writer or channel_kinds(row) == ", 2" else "false"
         lines.append(f"{{\"{row['name']}\", \"{row['type']}\", {flags}, {attribute_id(row)}, "
                      f"tKey::{row['key']}, {output}}},")
     return "\n".join(lines)

@@ -87,7 +87,7 @@ tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   for (tAttributeBase* attribute : attributes_)
     if (attribute->id == id) return attribute;
   const tAttributeRow* row = findAttributeRow(id, scope_);
-  if (!row) return nullptr;
+  if (!row || !(row->channelKinds & channelKind_)) return nullptr;
   tAttributeBase* attribute = madeOfKind(*row);
   if (!attribute || !attributes_.push_back(attribute)) {
     nQOPAL100::release(attribute);

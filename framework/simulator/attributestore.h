@@ -4,6 +4,7 @@
 // lives as long as its store.
 #pragma once
 
+#include "devices.h"
 #include "qo/attributes.h"
 #include "qo/tasks.h"
 
@@ -31,6 +32,8 @@ struct tAttributeRow {
   float64 number;
   const char16_t* text;
   bool observable = false;  // made as an observable attribute
+  // The kinds of channel that have a channel attribute: bit k for tChannelKind k.
+  uInt32 channelKinds = ~0u;
 };
 const tAttributeRow* findAttributeRow(int32 id, tScope scope);
 
@@ -90,6 +93,8 @@ class tAttributeStore {
   // What every attribute made from now on is given.
   void bind(nQOMEL200::iAttributeOwner* owner, nQOMEL200::iCommittalStrategy* committal,
             nQOMEL200::iRetrievalStrategy* retrieval);
+  // A channel's store has the attributes of its kind of channel only.
+  void restrictTo(tChannelKind kind) { channelKind_ = 1u << static_cast<uInt32>(kind); }
   // The attribute, made on first use; nullptr when the scope has no such attribute, or with
   // -50352 when it cannot be made.
   tAttributeBase* find(int32 id, tStatus2& status);
@@ -123,6 +128,7 @@ class tAttributeStore {
 
  private:
   tScope scope_;
+  uInt32 channelKind_ = ~0u;
   nQOMEL200::iAttributeOwner* owner_ = nullptr;
   nQOMEL200::iCommittalStrategy* committal_ = nullptr;
   nQOMEL200::iRetrievalStrategy* retrieval_ = nullptr;

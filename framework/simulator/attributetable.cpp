@@ -14,11 +14,7 @@ constexpr tAttributeRow rows[] = {
 #include "simulated_attributes.inc"
     {0x1224, f64, read, 10.0, nullptr},                // ReadTimeout
     {0x1461, f64, write, 10.0, nullptr},               // WriteTimeout
-    {0x1094, i32, channel, Ulvix_Val_Volts, nullptr},  // AIVoltageUnits
     {0x1097, i32, channel, Ulvix_Val_RSE, nullptr},    // AITermCfg
-    {0x17DD, f64, channel, 10.0, nullptr},             // AIMax
-    {0x17DE, f64, channel, -10.0, nullptr},            // AIMin
-    {0x17E0, scaleName, channel, 0, u""},              // AICustomScaleName
     {0x1184, i32, channel, Ulvix_Val_Volts, nullptr},  // AOVoltageUnits
     {0x1186, f64, channel, 10.0, nullptr},             // AOMax
     {0x1187, f64, channel, -10.0, nullptr},            // AOMin

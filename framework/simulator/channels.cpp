@@ -91,6 +91,7 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
     raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, channel->name);
   } else {
     channel->attributes.bind(&body, nullptr, nullptr);
+    channel->attributes.restrictTo(physical.kind);
     assignAttributes(*channel, request, canonical, status);
   }
   if (!status.isError()) return channel;

@@ -55,6 +55,23 @@ struct tTimingAccess {
   }
 };
 
+// Channel attributes: one object per channel of the task that the key names.
+template <class A, tCastRule rule = tCastRule::plain>
+struct tChannelAccess {
+  using tValue = tValueOf<A>;
+  static void get(tTask& task, const tNameVector& channels, int32 id, tValue& value,
+                  tStatus2& status) {
+    getChannelAttribute<A, rule>(task, channels, id, value, status);
+  }
+  static void set(tTask& task, const tNameVector& channels, int32 id, const tValue& value,
+                  tStatus2& status) {
+    setChannelAttribute<A, rule>(task, channels, id, value, status);
+  }
+  static void reset(tTask& task, const tNameVector& channels, int32 id, tStatus2& status) {
+    resetChannelAttribute<A, rule>(task, channels, id, status);
+  }
+};
+
 // Read and write attributes: the one object of the task's reader or writer.
 template <class A, tStreamLookup lookup>
 struct tStreamAccess {
@@ -138,27 +155,42 @@ struct tReadAllAvailAccess {
 // The task alone: every device of it.
 struct tTaskKey {
   bool resolve(tTask&, tStatus2&) { return true; }
-  const tNameVector& devices() const { return nQOMSAI100::emptyDeviceList(); }
+  const tNameVector& names() const { return nQOMSAI100::emptyDeviceList(); }
 };
 
 // The task and the things a text names: devices (an empty or NULL text names every device), or
 // output lines (NULL names none).
 struct tNamesKey {
-  const char* const& names;
+  const char* const& text;
   tNameVector parsed;
   bool resolve(tTask&, tStatus2& status) {
-    tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
-    checkAllocation(text, status);
-    utf8ToWideString(names, text, status);
-    nQOMSAI100::cpStringWcToVector(text, parsed, status);
+    tCaseInsensitiveBasicString wide(tCaseInsensitiveBasicString::firstBuffer);
+    checkAllocation(wide, status);
+    utf8ToWideString(text, wide, status);
+    nQOMSAI100::cpStringWcToVector(wide, parsed, status);
     // A list that lost its memory must not pass for the empty one, which names everything.
     if (lostAllocation(parsed) && !status.isError()) raise(status, -50352);
     return !status.isError();
   }
-  const tNameVector& devices() const { return parsed; }
+  const tNameVector& names() const { return parsed; }
 };
 struct tDevicesKey : tNamesKey {};
 struct tLinesKey : tNamesKey {};
+
+// The task and the channels a text names; NULL or empty names every channel. The text goes into
+// the task's working text and its names come from the task's channel-list cache, so that
+// repeating a channel text allocates nothing.
+struct tChannelKey {
+  const char* const& text;
+  const tNameVector* list = nullptr;
+  bool resolve(tTask& task, tStatus2& status) {
+    nQOMSAI100::tChannelListCache& cache = task.channelListCache();
+    utf8ToWideString(text, cache.workingText(), status);
+    list = &cache.getChannelList(cache.workingText(), status);
+    return !status.isError();
+  }
+  const tNameVector& names() const { return *list; }
+};
 
 // The frame of an accessor, with the key's parameter traced after the task handle.
 template <class Key, class... P>
@@ -166,10 +198,13 @@ tCallFrame accessorFrame(const char* function, const TaskHandle& taskHandle, con
                          const P&... parameters) {
   if constexpr (std::is_same_v<Key, tDevicesKey>)
     return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer),
-                      tracedText("deviceNames", key.names), parameters...);
+                      tracedText("deviceNames", key.text), parameters...);
   else if constexpr (std::is_same_v<Key, tLinesKey>)
     return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer),
-                      tracedText("lines", key.names), parameters...);
+                      tracedText("lines", key.text), parameters...);
+  else if constexpr (std::is_same_v<Key, tChannelKey>)
+    return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer),
+                      tracedText("channel", key.text), parameters...);
   else
     return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer), parameters...);
 }
@@ -250,7 +285,7 @@ int32 getScalar(const tRow& row, const char* function, TaskHandle taskHandle, Ke
     withRetry(row, call.status(), [&, repeated = false]() mutable {
       if (repeated) value = {};
       repeated = true;
-      Access::get(*task, key.devices(), row.id, value, call.status());
+      Access::get(*task, key.names(), row.id, value, call.status());
     });
     *data = static_cast<typename tScalar<C>::tC>(std::is_same_v<C, tBool> ? value != 0 : value);
   }
@@ -265,7 +300,7 @@ int32 setScalar(const tRow& row, const char* function, TaskHandle taskHandle, Ke
   if (tTask* task = lockAndResolve(call, taskHandle, key)) {
     typename Access::tValue value = std::is_same_v<C, tBool> ? data != 0 : data;
     withRetry(row, call.status(),
-              [&] { Access::set(*task, key.devices(), row.id, value, call.status()); });
+              [&] { Access::set(*task, key.names(), row.id, value, call.status()); });
   }
   return call.finish();
 }
@@ -275,7 +310,7 @@ int32 resetValue(const tRow& row, const char* function, TaskHandle taskHandle, K
   tCallFrame call = accessorFrame(function, taskHandle, key);
   if (tTask* task = lockAndResolve(call, taskHandle, key))
     withRetry(row, call.status(),
-              [&] { Access::reset(*task, key.devices(), row.id, call.status()); });
+              [&] { Access::reset(*task, key.names(), row.id, call.status()); });
   return call.finish();
 }
 
@@ -309,7 +344,7 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
     checkAllocation(text, call.status());
     typename Access::tValue value{};
     withRetry(row, call.status(),
-              [&] { Access::get(*task, key.devices(), row.id, value, call.status()); });
+              [&] { Access::get(*task, key.names(), row.id, value, call.status()); });
     if constexpr (std::is_same_v<typename Access::tValue, tNameVector>)
       joinNames(value, text, call.status());
     else
@@ -356,7 +391,7 @@ int32 setText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
     typename Access::tValue value{};
     if (textValue(row, data, value, call.status()))
       withRetry(row, call.status(),
-                [&] { Access::set(*task, key.devices(), row.id, value, call.status()); });
+                [&] { Access::set(*task, key.names(), row.id, value, call.status()); });
   }
   return call.finish();
 }
@@ -378,7 +413,7 @@ int32 getArray(const tRow& row, const char* function, TaskHandle taskHandle, Key
   if (tTask* task = lockAndResolve(call, taskHandle, key)) {
     tVector<E> values;
     withRetry(row, call.status(),
-              [&] { Access::get(*task, key.devices(), row.id, values, call.status()); });
+              [&] { Access::get(*task, key.names(), row.id, values, call.status()); });
     count = copyVectorToArray(values, data, arraySizeInElements, call.status());
   }
   // A size query answers with the count, 0 for an empty array, never with a pending warning.
@@ -397,7 +432,7 @@ int32 setArray(const tRow& row, const char* function, TaskHandle taskHandle, Key
     tVector<E> values;
     copyArrayToVector(data, arraySizeInElements, values, call.status());
     withRetry(row, call.status(),
-              [&] { Access::set(*task, key.devices(), row.id, values, call.status()); });
+              [&] { Access::set(*task, key.names(), row.id, values, call.status()); });
   }
   return call.finish();
 }

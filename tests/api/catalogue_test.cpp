@@ -10,8 +10,9 @@ namespace {
 
 using testing_support::lastErrorText;
 
-// What an accessor takes besides the task: nothing, the devices (its Ex form) or the lines.
-enum class tKey { task, devices, lines };
+// What an accessor takes besides the task: nothing, the devices (its Ex form), the lines or the
+// channels.
+enum class tKey { task, devices, lines, channel };
 
 struct tCatalogueRow {
   const char* name;
@@ -123,8 +124,12 @@ class tAccessor {
   const char* names_;
 };
 
-// A value of the type that differs from every default.
+// A value of the type that differs from every default, but for the settings whose values the
+// simulated devices judge.
 std::string sampleValue(const std::string& type, const std::string& name) {
+  if (name == "AIVoltageUnits") return std::to_string(Ulvix_Val_Volts);
+  // A scale must exist to be named, and the simulated devices have none until one is made.
+  if (type == "string" && name.ends_with("ScaleName")) return "";
   if (type == "string") return name.find("Src") != std::string::npos ? "/Sim1/PFI3" : "Text";
   if (type == "stringList") return "Sim1/in0, Sim1/in1";
   if (type == "int32[]") return "3 1 2 ";
@@ -139,6 +144,7 @@ std::string sampleValue(const std::string& type, const std::string& name) {
 std::vector<const char*> keyTexts(tKey key) {
   if (key == tKey::devices) return {nullptr, "", "Sim1", "Sim2"};
   if (key == tKey::lines) return {"Sim1/out0", "Sim1/out0:1"};
+  if (key == tKey::channel) return {"", "Sim1/in0"};
   return {nullptr};
 }
 

@@ -8,6 +8,7 @@
 #include <semaphore>
 
 #include "qo/attributes.h"
+#include "qo/names.h"
 #include "qo/streams.h"
 
 namespace nQOMSAI100 {
@@ -49,9 +50,28 @@ class tChannelListCache {
     channelString_.clear();
   }
 
+  // The text into which an accessor converts its channel text, kept so that a repeated one
+  // allocates nothing.
+  tCaseInsensitiveBasicString& workingText() { return workingText_; }
+  // The names of a channel text, empty for an empty text (every channel); the list is kept for
+  // the next call with the same text. Task lock.
+  const tNameVector& getChannelList(const tCaseInsensitiveBasicString& channels, tStatus2& status) {
+    if (status.isError()) return lookedUp_;
+    if (lookupValid_ && channels == lookupText_) return lookedUp_;
+    lookupValid_ = lookupText_.assign(channels.data(), channels.size());
+    if (!lookupValid_) status.setCode(-50352);
+    nQOMSAI100::cpStringWcToVector(channels, lookedUp_, status);
+    lookupValid_ = lookupValid_ && !status.isError();
+    return lookedUp_;
+  }
+
  private:
   tNameVector list_;
   tCaseInsensitiveBasicString channelString_;
+  tCaseInsensitiveBasicString workingText_;
+  tCaseInsensitiveBasicString lookupText_;
+  tNameVector lookedUp_;
+  bool lookupValid_ = false;
 };
 
 // Waits for the next tick of a hardware-timed single-point task's sample clock.
