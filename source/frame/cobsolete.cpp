@@ -1,6 +1,8 @@
-// The entry points of features the driver no longer offers. Each one accepts its arguments, reads
-// none of them and fails with -209823, naming itself in report item 130. None takes a task lock,
-// not even the task-keyed ones, and the last error is stored without a task name.
+// The entry points of features the driver no longer offers. Applications bound to them by
+// ordinal still load, so they keep export ordinals 1 to 10 (source/CMakeLists.txt). Each one
+// accepts its arguments, reads none of them and fails with -209823, naming itself in report
+// item 130. None takes a task lock, not even the task-keyed ones, and the last error is stored
+// without a task name.
 #include <cstdio>
 
 #include "callframe.h"
