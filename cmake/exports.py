@@ -5,6 +5,9 @@ Each function declared with ULVIX_EXPORT in the headers is exported under its pl
 __stdcall one without its decoration; one declared with ULVIX_EXPORT_DECORATED keeps the
 decoration; a C++ function keeps the compiler's name. A declared function that no object
 defines is an error, so that nothing is exported that was not built.
+
+The functions given with --ordinals keep ordinals 1, 2, ... in that order; the linker numbers
+every other export after them, in the order of their names.
 """
 import argparse
 import re
@@ -42,6 +45,16 @@ def symbol_of(name, kind, symbols):
     return found[0][1:] if len(found) == 1 else None  # without the i686 symbol prefix
 
 
+def export_lines(name, kind, symbol, ordinal):
+    """The line of the linker's list and the line of the import library's list."""
+    at = " @%d" % ordinal if ordinal else ""
+    if kind == "cpp" or "@" not in symbol:
+        return symbol + at, symbol + at
+    if kind == "decorated":
+        return "_%s = %s%s" % (symbol, symbol, at), "%s%s == _%s" % (symbol, at, symbol)
+    return "%s = %s%s" % (name, symbol, at), "%s%s == %s" % (symbol, at, name)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--nm", required=True)
@@ -50,23 +63,24 @@ def main():
     parser.add_argument("--import-def", required=True)
     parser.add_argument("--headers", nargs="+", required=True)
     parser.add_argument("--objects", nargs="+", required=True)
+    parser.add_argument("--ordinals", nargs="*", default=[])
     args = parser.parse_args()
 
+    declarations = declared(args.headers)
+    undeclared = [name for name in args.ordinals if name not in declarations]
+    if undeclared:
+        sys.exit("an ordinal for a function not declared: " + ", ".join(undeclared))
+    ordinals = {name: at + 1 for at, name in enumerate(args.ordinals)}
     symbols = defined_symbols(args.nm, args.objects)
     link, imports, missing = [], [], []
-    for name, kind in sorted(declared(args.headers).items()):
-        symbol = symbol_of(name, kind, symbols)
+    for name in args.ordinals + sorted(set(declarations) - set(ordinals)):
+        symbol = symbol_of(name, declarations[name], symbols)
         if symbol is None:
             missing.append(name)
-        elif kind == "cpp" or "@" not in symbol:
-            link.append(symbol)
-            imports.append(symbol)
-        elif kind == "decorated":
-            link.append("_%s = %s" % (symbol, symbol))
-            imports.append("%s == _%s" % (symbol, symbol))
-        else:
-            link.append("%s = %s" % (name, symbol))
-            imports.append("%s == %s" % (symbol, name))
+            continue
+        link_line, import_line = export_lines(name, declarations[name], symbol, ordinals.get(name))
+        link.append(link_line)
+        imports.append(import_line)
     if missing:
         sys.exit("declared but not defined: " + ", ".join(missing))
     for path, lines in ((args.link_def, link), (args.import_def, imports)):

@@ -332,6 +332,33 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteRaw(TaskHandle taskHandle, int32 numSamp
                                             float64 timeout, const void* writeArray,
                                             int32* sampsPerChanWritten, bool32* reserved);
 
+/* Tells whether errorCode reports a read or write that came too late. No code of this driver
+   does, so the answer is always 0; the thread's last error is left as it was. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixIsReadOrWriteLate(int32 errorCode);
+
+/* ---- Obsolete -------------------------------------------------------------------------- */
+
+/*
+ * Functions of features the driver no longer has: the gain and offset adjustment of the ModC41
+ * and ModC42 modules, and the SyncPulseForce timing and NextWriteIsLast write attributes. Each
+ * accepts its arguments, reads and writes none of them (a task handle is not checked), and
+ * returns -209823, whose report names the function.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModC41GainCal(uInt32 calHandle, const char channelNames[],
+                                                       float64 value);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModC41OffsetCal(uInt32 calHandle,
+                                                         const char channelNames[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModC42GainCal(uInt32 calHandle, const char channelNames[],
+                                                       float64 value);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModC42OffsetCal(uInt32 calHandle,
+                                                         const char channelNames[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetTimingSyncPulseForce(TaskHandle taskHandle, bool32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetTimingSyncPulseForce(TaskHandle taskHandle, bool32 data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetTimingSyncPulseForce(TaskHandle taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetWriteNextWriteIsLast(TaskHandle taskHandle, bool32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetWriteNextWriteIsLast(TaskHandle taskHandle, bool32 data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetWriteNextWriteIsLast(TaskHandle taskHandle);
+
 /* ---- Attributes ------------------------------------------------------------------------ */
 
 /*

@@ -285,11 +285,12 @@ struct tLabel {
 };
 
 constexpr tLabel labels[] = {
-    {0, "Channel Name"},      {12, "Size Given"},         {19, "Accepted Values"},
-    {24, "Value Given"},      {43, "Property"},           {48, "Samples Per Channel Given"},
-    {49, "Names Given"},      {51, "Entries Available"},  {99, "Bytes Needed"},
-    {100, "Elements Needed"}, {101, "Argument Position"}, {210, "Sample Count Given"},
-    {212, "Index Given"},     {271, "Value Refused"},     {314, "Devices Available"},
+    {0, "Channel Name"},         {12, "Size Given"},         {19, "Accepted Values"},
+    {24, "Value Given"},         {43, "Property"},           {48, "Samples Per Channel Given"},
+    {49, "Names Given"},         {51, "Entries Available"},  {99, "Bytes Needed"},
+    {100, "Elements Needed"},    {101, "Argument Position"}, {130, "Obsolete Function"},
+    {210, "Sample Count Given"}, {212, "Index Given"},       {271, "Value Refused"},
+    {314, "Devices Available"},
 };
 
 }  // namespace

@@ -60,6 +60,12 @@ void setStatusWithAttributeID(int32 attributeID, int32 code, tStatus2& status,
   raiseWithDescription(status, code, description, where);
 }
 
+void addValueReportItem(tGenericStatusDescription& description,
+                        const nQOMDBG100::tVector<int32>& values) {
+  description.addReportItem(19, tIntrinsicTypeReportable<int32>(values, description.buildStatus),
+                            description.buildStatus);
+}
+
 void addChannelNameToDescription(tStatus2& status,
                                  const nQOULVS100::tCaseInsensitiveBasicString& name) {
   const tStatus2Description* held = status.description();

@@ -57,6 +57,10 @@ void raiseWithDescription(tStatus2& status, int32 code, tGenericStatusDescriptio
 void setStatusWithAttributeID(int32 attributeID, int32 code, tStatus2& status,
                               std::source_location where = std::source_location::current());
 
+// Report item 19: the values that a refused argument may take.
+void addValueReportItem(tGenericStatusDescription& description,
+                        const nQOMDBG100::tVector<int32>& values);
+
 // Names the channel that a failure concerns (report item 0), unless the status's description
 // already names one.
 void addChannelNameToDescription(tStatus2& status,

@@ -222,6 +222,23 @@ TEST_F(Traced, AbsoluteTimesAreRecordedAsTheirSixteenBytes) {
   UlvixClearTask(task);
 }
 
+TEST_F(Traced, ObsoleteEntryPointsTraceTheirQualifiedNameAndNoParameters) {
+  int32 failed = UlvixSetTimingSyncPulseForce(nullptr, 1);
+  int32 code = -200279, answer = UlvixIsReadOrWriteLate(code);
+  std::vector<std::string> expected = {
+      "call nQOZKA100::UlvixSetTimingSyncPulseForce 501",
+      "endparams 0",
+      "result 0 retval 75 4 4 " + hex(failed) + " 0",
+      "endreturns 1",
+      "call UlvixIsReadOrWriteLate 501",
+      "param 0 errorCode 75 4 4 " + hex(code),
+      "endparams 1",
+      "result 0 retval 75 4 4 " + hex(answer) + " 1",
+      "endreturns 1",
+  };
+  EXPECT_EQ(lines(), expected);
+}
+
 // Run with the recorder reporting version 2.6: the built-in word stays on and every call asks
 // the library for a cookie, which it refuses while its own word is off.
 TEST(OldTracingLibrary, EveryCallAsksForACookie) {

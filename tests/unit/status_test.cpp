@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "qo/seam.h"
 #include "status.h"
 
 namespace nQOZKA100 {
@@ -100,6 +101,40 @@ TEST(Description, ItemsTravelWithTheStatusAndBuildFailuresWin) {
   tStatus2 target;
   raiseWithDescription(target, -200098, failing);
   EXPECT_EQ(target.code(), -50352);
+}
+
+TEST(Description, ValueReportItemHoldsACopyOfTheValuesInOrder) {
+  tGenericStatusDescription description;
+  {
+    nQOMDBG100::tVector<int32> values;
+    for (int32 value : {12527, -1, 10322}) values.push_back(value);
+    addValueReportItem(description, values);
+  }
+  ASSERT_EQ(description.buildStatus.code(), 0);
+  auto* item = dynamic_cast<const tIntrinsicTypeReportable<int32>*>(description.find(19));
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->values().size(), 3u);
+  EXPECT_EQ(item->values()[0], 12527);
+  EXPECT_EQ(item->values()[1], -1);
+  EXPECT_EQ(item->values()[2], 10322);
+
+  tStatus2 status;
+  raise(status, -201054, &description);
+  nQOULVS100::tPlainWideString text;
+  status.description()->find(19)->render(text);
+  EXPECT_EQ(std::u16string(text.data(), text.size()), u"12527, -1, 10322");
+}
+
+TEST(Description, ValueReportItemKeepsItsFailureInTheDescription) {
+  nQOMDBG100::tVector<int32> values;
+  values.push_back(7);
+  tGenericStatusDescription description;
+  nQOSEAM100::failAllocation(1);
+  addValueReportItem(description, values);
+  nQOSEAM100::reset();
+  EXPECT_EQ(description.buildStatus.code(), -50352);
+  auto* item = dynamic_cast<const tIntrinsicTypeReportable<int32>*>(description.find(19));
+  EXPECT_TRUE(!item || item->values().empty()) << "no value is reported half copied";
 }
 
 }  // namespace
