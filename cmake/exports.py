@@ -3,8 +3,10 @@
 
 Each function declared with ULVIX_EXPORT in the headers is exported under its plain name, a
 __stdcall one without its decoration; one declared with ULVIX_EXPORT_DECORATED keeps the
-decoration; a C++ function keeps the compiler's name. A declared function that no object
-defines is an error, so that nothing is exported that was not built.
+decoration; a C++ function keeps the compiler's name. One declared with
+ULVIX_EXPORT_ALIAS(entry) is a second name of the exported function `entry`, and no object
+defines it. A declared function that no object defines is an error, so that nothing is exported
+that was not built.
 """
 import argparse
 import re
@@ -13,10 +15,12 @@ import sys
 
 DECLARATION = re.compile(
     r"\b(ULVIX_EXPORT(?:_DECORATED)?)\b[^;{}()]*?\bULVIX_(?:CALL|CDECL)\s+(\w+)\s*\(")
+ALIAS = re.compile(r"\bULVIX_EXPORT_ALIAS\s*\(\s*(\w+)\s*\)[^;{}()]*?\bULVIX_CALL\s+(\w+)\s*\(")
 
 
 def declared(headers):
-    names = {}
+    """The declared functions by kind, and the second names with the function each names."""
+    names, aliases = {}, {}
     for header in headers:
         text = open(header, encoding="utf-8").read()
         text = re.sub(r"/\*.*?\*/|//[^\n]*", "", text, flags=re.S)
@@ -24,7 +28,9 @@ def declared(headers):
         for match in DECLARATION.finditer(text):
             names[match.group(2)] = ("decorated" if match.group(1).endswith("DECORATED")
                                      else "cpp" if cpp else "plain")
-    return names
+        for match in ALIAS.finditer(text):
+            aliases[match.group(2)] = match.group(1)
+    return names, aliases
 
 
 def defined_symbols(nm, objects):
@@ -53,8 +59,9 @@ def main():
     args = parser.parse_args()
 
     symbols = defined_symbols(args.nm, args.objects)
+    names, aliases = declared(args.headers)
     link, imports, missing = [], [], []
-    for name, kind in sorted(declared(args.headers).items()):
+    for name, kind in sorted(names.items()):
         symbol = symbol_of(name, kind, symbols)
         if symbol is None:
             missing.append(name)
@@ -67,6 +74,14 @@ def main():
         else:
             link.append("%s = %s" % (name, symbol))
             imports.append("%s == %s" % (symbol, name))
+    for alias, entry in sorted(aliases.items()):
+        symbol = symbol_of(entry, "plain", symbols) if names.get(entry) == "plain" else None
+        if symbol is None:
+            missing.append("%s (a second name of %s)" % (alias, entry))
+            continue
+        decoration = symbol[len(entry):]  # "@12" of a __stdcall function, else ""
+        link.append("%s = %s" % (alias, symbol))
+        imports.append("%s%s == %s" % (alias, decoration, alias))
     if missing:
         sys.exit("declared but not defined: " + ", ".join(missing))
     for path, lines in ((args.link_def, link), (args.import_def, imports)):
