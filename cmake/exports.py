@@ -3,8 +3,10 @@
 
 Each function declared with ULVIX_EXPORT in the headers is exported under its plain name, a
 __stdcall one without its decoration; one declared with ULVIX_EXPORT_DECORATED keeps the
-decoration; a C++ function keeps the compiler's name. A declared function that no object
-defines is an error, so that nothing is exported that was not built.
+decoration; a C++ function keeps the compiler's name. One declared with
+ULVIX_EXPORT_ALIAS(entry) is a second name of the exported function `entry`, and no object
+defines it. A declared function that no object defines is an error, so that nothing is exported
+that was not built.
 
 The functions given with --ordinals keep ordinals 1, 2, ... in that order; the linker numbers
 every other export after them, in the order of their names.
@@ -16,10 +18,12 @@ import sys
 
 DECLARATION = re.compile(
     r"\b(ULVIX_EXPORT(?:_DECORATED)?)\b[^;{}()]*?\bULVIX_(?:CALL|CDECL)\s+(\w+)\s*\(")
+ALIAS = re.compile(r"\bULVIX_EXPORT_ALIAS\s*\(\s*(\w+)\s*\)[^;{}()]*?\bULVIX_CALL\s+(\w+)\s*\(")
 
 
 def declared(headers):
-    names = {}
+    """The declared functions by kind, and the second names with the function each names."""
+    names, aliases = {}, {}
     for header in headers:
         text = open(header, encoding="utf-8").read()
         text = re.sub(r"/\*.*?\*/|//[^\n]*", "", text, flags=re.S)
@@ -27,7 +31,9 @@ def declared(headers):
         for match in DECLARATION.finditer(text):
             names[match.group(2)] = ("decorated" if match.group(1).endswith("DECORATED")
                                      else "cpp" if cpp else "plain")
-    return names
+        for match in ALIAS.finditer(text):
+            aliases[match.group(2)] = match.group(1)
+    return names, aliases
 
 
 def defined_symbols(nm, objects):
@@ -66,7 +72,7 @@ def main():
     parser.add_argument("--ordinals", nargs="*", default=[])
     args = parser.parse_args()
 
-    declarations = declared(args.headers)
+    declarations, aliases = declared(args.headers)
     undeclared = [name for name in args.ordinals if name not in declarations]
     if undeclared:
         sys.exit("an ordinal for a function not declared: " + ", ".join(undeclared))
@@ -81,6 +87,14 @@ def main():
         link_line, import_line = export_lines(name, declarations[name], symbol, ordinals.get(name))
         link.append(link_line)
         imports.append(import_line)
+    for alias, entry in sorted(aliases.items()):
+        symbol = symbol_of(entry, "plain", symbols) if declarations.get(entry) == "plain" else None
+        if symbol is None:
+            missing.append("%s (a second name of %s)" % (alias, entry))
+            continue
+        decoration = symbol[len(entry):]  # "@12" of a __stdcall function, else ""
+        link.append("%s = %s" % (alias, symbol))
+        imports.append("%s%s == %s" % (alias, decoration, alias))
     if missing:
         sys.exit("declared but not defined: " + ", ".join(missing))
     for path, lines in ((args.link_def, link), (args.import_def, imports)):

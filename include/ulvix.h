@@ -27,6 +27,8 @@
 #else
 #define ULVIX_EXPORT
 #endif
+/* A second name of the function `entry`: the same entry point. */
+#define ULVIX_EXPORT_ALIAS(entry) ULVIX_EXPORT
 
 typedef signed char int8;
 typedef unsigned char uInt8;
@@ -413,6 +415,125 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetArmStartTrigTimestampVal(TaskHandle taskHa
                                                                UlvixAbsoluteTime* data);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixGetFirstSampTimestampVal(TaskHandle taskHandle,
                                                             UlvixAbsoluteTime* data);
+
+/* ---- Attribute defaults and ranges ------------------------------------------------------ */
+
+/*
+ * The default of an attribute of a task, named by its ID, and the values it accepts; nothing
+ * changes. Chan: the attribute of the channels named by channel (NULL or "": every channel of
+ * the task); their defaults must agree (-200658 when no channel was named, else -200657, or
+ * -200659 when one name stands for several channels). Timing and Trig: a timing or trigger
+ * attribute of the task, which the two names read alike; the devices' defaults must agree
+ * (-200708). The suffix is the attribute's value type: I32, U32 (bool32 too), U64, F64, or String,
+ * whose text has the size rule above with -200228 for a buffer that is too small. A scalar default
+ * gets -1 (I32) or 0 in *data before anything else, and keeps it when the call fails; a NULL data
+ * gives -200604.
+ *
+ * A range is a JSON object, {"code", "component", "file", "line", "items": [{"id", "label",
+ * "value"}]}, whose items are the accepted values: item 19 lists them, or items 320 and 321
+ * give the least and the greatest. It has the text rule of String. It needs exactly one
+ * attribute that knows its range: -50256 for none, for several channels, or for an attribute
+ * that takes any value of its type.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeDefaultI32(TaskHandle taskHandle,
+                                                                      const char channel[],
+                                                                      int32 attribute, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeDefaultU32(TaskHandle taskHandle,
+                                                                      const char channel[],
+                                                                      int32 attribute,
+                                                                      uInt32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeDefaultU64(TaskHandle taskHandle,
+                                                                      const char channel[],
+                                                                      int32 attribute,
+                                                                      uInt64* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeDefaultF64(TaskHandle taskHandle,
+                                                                      const char channel[],
+                                                                      int32 attribute,
+                                                                      float64* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeDefaultString(
+    TaskHandle taskHandle, const char channel[], int32 attribute, char data[], uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeDefaultI32(TaskHandle taskHandle,
+                                                                        int32 attribute,
+                                                                        int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeDefaultU32(TaskHandle taskHandle,
+                                                                        int32 attribute,
+                                                                        uInt32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeDefaultU64(TaskHandle taskHandle,
+                                                                        int32 attribute,
+                                                                        uInt64* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeDefaultF64(TaskHandle taskHandle,
+                                                                        int32 attribute,
+                                                                        float64* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeDefaultString(TaskHandle taskHandle,
+                                                                           int32 attribute,
+                                                                           char data[],
+                                                                           uInt32 bufferSize);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeDefaultI32)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeDefaultI32(TaskHandle taskHandle, int32 attribute,
+                                                         int32* data);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeDefaultU32)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeDefaultU32(TaskHandle taskHandle, int32 attribute,
+                                                         uInt32* data);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeDefaultU64)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeDefaultU64(TaskHandle taskHandle, int32 attribute,
+                                                         uInt64* data);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeDefaultF64)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeDefaultF64(TaskHandle taskHandle, int32 attribute,
+                                                         float64* data);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeDefaultString)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeDefaultString(TaskHandle taskHandle, int32 attribute,
+                                                            char data[], uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeRangeI32(TaskHandle taskHandle,
+                                                                    const char channel[],
+                                                                    int32 attribute, char data[],
+                                                                    uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeRangeU32(TaskHandle taskHandle,
+                                                                    const char channel[],
+                                                                    int32 attribute, char data[],
+                                                                    uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeRangeU64(TaskHandle taskHandle,
+                                                                    const char channel[],
+                                                                    int32 attribute, char data[],
+                                                                    uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeRangeF64(TaskHandle taskHandle,
+                                                                    const char channel[],
+                                                                    int32 attribute, char data[],
+                                                                    uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetChanAttributeRangeString(TaskHandle taskHandle,
+                                                                       const char channel[],
+                                                                       int32 attribute, char data[],
+                                                                       uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeRangeI32(TaskHandle taskHandle,
+                                                                      int32 attribute, char data[],
+                                                                      uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeRangeU32(TaskHandle taskHandle,
+                                                                      int32 attribute, char data[],
+                                                                      uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeRangeU64(TaskHandle taskHandle,
+                                                                      int32 attribute, char data[],
+                                                                      uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeRangeF64(TaskHandle taskHandle,
+                                                                      int32 attribute, char data[],
+                                                                      uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetTimingAttributeRangeString(TaskHandle taskHandle,
+                                                                         int32 attribute,
+                                                                         char data[],
+                                                                         uInt32 bufferSize);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeRangeI32)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeRangeI32(TaskHandle taskHandle, int32 attribute,
+                                                       char data[], uInt32 bufferSize);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeRangeU32)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeRangeU32(TaskHandle taskHandle, int32 attribute,
+                                                       char data[], uInt32 bufferSize);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeRangeU64)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeRangeU64(TaskHandle taskHandle, int32 attribute,
+                                                       char data[], uInt32 bufferSize);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeRangeF64)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeRangeF64(TaskHandle taskHandle, int32 attribute,
+                                                       char data[], uInt32 bufferSize);
+ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeRangeString)
+int32 ULVIX_CALL UlvixInternalGetTrigAttributeRangeString(TaskHandle taskHandle, int32 attribute,
+                                                          char data[], uInt32 bufferSize);
 
 #ifdef __cplusplus
 }

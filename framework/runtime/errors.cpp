@@ -28,6 +28,7 @@ void appendRendered(tCaseInsensitiveBasicString& text,
   tPlainWideString rendered;
   value.render(rendered);
   text.append(rendered.data(), rendered.size());
+  if (rendered.allocationFailed()) text.markAllocationFailed();
 }
 
 // A line per report item, the name, and the code, each block after a blank line.
@@ -137,6 +138,8 @@ void appendJsonItem(tCaseInsensitiveBasicString& json, const nQOMDBG100::tReport
   appendAscii(json, ",\"value\":");
   appendJsonText(json, value.data(), value.size());
   json.append(u'}');
+  if (label.allocationFailed() || value.allocationFailed() || rendered.allocationFailed())
+    json.markAllocationFailed();
 }
 
 }  // namespace
@@ -176,6 +179,7 @@ void statusDescriptionToJson(const tStatus2& status, iStringResource* resource,
     appendJsonItem(json, (*description)[at], resource, local);
   }
   appendAscii(json, "]}");
+  if (local.isError()) json.markAllocationFailed();  // a resource that could not translate
 }
 
 }  // namespace nQOMERC100

@@ -37,6 +37,13 @@ struct tAttributeRow {
 };
 const tAttributeRow* findAttributeRow(int32 id, tScope scope);
 
+// Gives a new numeric attribute the coercer of its accepted values, when the range table
+// (ranges.cpp) has them; else it takes any value.
+template <class T>
+void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope);
+// Refuses with kValueNotAccepted a value that the attribute's coercer would refuse.
+void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status);
+
 // The attributes that the simulator itself reads or writes.
 enum : int32 {
   kAttrSampQuantSampMode = 0x1300,
@@ -124,6 +131,17 @@ class tAttributeStore {
       if constexpr (!std::is_arithmetic_v<typename A::tValue>)
         if (attribute->coercedValue.allocationFailed()) status.setCode(-50352);
     }
+  }
+  // A default of this object's own, which a reset brings back: the value and its default.
+  template <class A>
+  void setDefault(int32 id, const typename A::tValue& value, tStatus2& status) {
+    set<A>(id, value, status);
+    A* attribute = status.isError() ? nullptr : typed<A>(id, status);
+    if (!attribute) return;
+    attribute->defaultValue = value;
+    attribute->state = tAttributeBase::kDefault;
+    if constexpr (!std::is_arithmetic_v<typename A::tValue>)
+      if (attribute->defaultValue.allocationFailed()) status.setCode(-50352);
   }
 
  private:

@@ -52,7 +52,7 @@ bool taken(const tVector<tChannel*>& channels, const tChannel& candidate) {
 void assignAttributes(tChannel& channel, const tVoltageRequest& request,
                       const tCaseInsensitiveBasicString& physical, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
-  store.set<tAttributeString>(kAttrPhysicalChanName, physical, status);
+  store.setDefault<tAttributeString>(kAttrPhysicalChanName, physical, status);
   if (request.kind == tChannelKind::analogInput) {
     store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogInput, status);
     store.set<tAttributeF64>(kAttrAIMax, request.maximum, status);
@@ -170,9 +170,7 @@ void checkUnitsAndScale(int32 unitsAttribute, int32 units, const tCaseInsensitiv
 }
 
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status) {
-  if (terminalConfig != Ulvix_Val_RSE && terminalConfig != Ulvix_Val_NRSE &&
-      terminalConfig != Ulvix_Val_Diff && terminalConfig != Ulvix_Val_PseudoDiff)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrAITermCfg, terminalConfig);
+  checkAccepted(kAttrAITermCfg, tScope::channel, terminalConfig, status);
 }
 
 void MAPICreateAIVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,

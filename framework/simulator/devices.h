@@ -28,6 +28,9 @@ struct tChannelGroup {
 };
 
 constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
+// The sample rates, per channel, that a device's clock makes. The slowest still gives a sample
+// within a read's default timeout of 10 s.
+inline constexpr float64 kMinimumSampleRate = 0.1, kMaximumSampleRate = 1e6;
 
 const char16_t* deviceNameOf(uInt32 device);
 // The device that `name` names, without regard to case; false when there is none.

@@ -10,7 +10,6 @@ namespace nQOMSAI100 {
 namespace {
 
 constexpr char kUnit[] = "timing";
-constexpr float64 kMaximumRate = 1e6;  // samples per second per channel
 
 // The body of a task that may be configured now, or nullptr with the error raised.
 tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
@@ -68,8 +67,8 @@ void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
 }
 
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status) {
-  if (!(rate > 0 && rate <= kMaximumRate))
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampClkRate, rate);
+  checkAccepted(kAttrSampClkRate, tScope::timing, rate, status);
+  if (status.isError()) return;
   if (activeEdge != Ulvix_Val_RisingEdge && activeEdge != Ulvix_Val_FallingEdge)
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampClkActiveEdge,
                       activeEdge);

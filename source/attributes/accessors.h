@@ -158,20 +158,23 @@ struct tTaskKey {
   const tNameVector& names() const { return nQOMSAI100::emptyDeviceList(); }
 };
 
+// The names of a caller's name list, ranges expanded; NULL or "" gives none. A list that lost
+// its memory must not pass for the empty one, which names everything.
+inline bool parseNameList(const char* list, tNameVector& names, tStatus2& status) {
+  tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
+  checkAllocation(text, status);
+  utf8ToWideString(list, text, status);
+  nQOMSAI100::cpStringWcToVector(text, names, status);
+  if (lostAllocation(names) && !status.isError()) raise(status, -50352);
+  return !status.isError();
+}
+
 // The task and the things a text names: devices (an empty or NULL text names every device), or
 // output lines (NULL names none).
 struct tNamesKey {
   const char* const& text;
   tNameVector parsed;
-  bool resolve(tTask&, tStatus2& status) {
-    tCaseInsensitiveBasicString wide(tCaseInsensitiveBasicString::firstBuffer);
-    checkAllocation(wide, status);
-    utf8ToWideString(text, wide, status);
-    nQOMSAI100::cpStringWcToVector(wide, parsed, status);
-    // A list that lost its memory must not pass for the empty one, which names everything.
-    if (lostAllocation(parsed) && !status.isError()) raise(status, -50352);
-    return !status.isError();
-  }
+  bool resolve(tTask&, tStatus2& status) { return parseNameList(text, parsed, status); }
   const tNameVector& names() const { return parsed; }
 };
 struct tDevicesKey : tNamesKey {};

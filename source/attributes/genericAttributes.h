@@ -34,9 +34,13 @@ struct tPlainClass<tAttributeObservable<T, S>> {
 // How the listed objects' values compare; none when no value could be read.
 enum class tAgreement { none, agreed, differ };
 
-// Reads the coerced value of the first listed attribute, after its retrieval strategy, and
-// whether every further one agrees with it. An empty list is an error: there is no value.
-template <class A, tCastRule rule>
+// Which value of each attribute a read takes: the one in force, after the retrieval strategy,
+// or the default, which no strategy touches.
+enum class tReading { current, defaults };
+
+// Reads the value of the first listed attribute, and whether every further one agrees with it.
+// An empty list is an error: there is no value.
+template <class A, tCastRule rule, tReading reading = tReading::current>
 tAgreement readAgreedValue(tAttributeList& list, tValueOf<A>& candidate, tStatus2& status) {
   using tPlain = typename tPlainClass<A>::type;
   if (status.isError()) return tAgreement::none;
@@ -58,11 +62,14 @@ tAgreement readAgreedValue(tAttributeList& list, tValueOf<A>& candidate, tStatus
       if (!attribute) attribute = castAttribute<tPlain>(list[at], status);
     }
     if (!attribute) break;
-    if (attribute->retrievalStrategy) attribute->_invokeRetrievalStrategy(status);
+    if (reading == tReading::current && attribute->retrievalStrategy)
+      attribute->_invokeRetrievalStrategy(status);
+    const auto& value =
+        reading == tReading::current ? attribute->coercedValue : attribute->defaultValue;
     if (at == 0) {
-      candidate = attribute->coercedValue;
+      candidate = value;
       if (checkAttributeValueAllocation<A>(candidate, status)) agreement = tAgreement::agreed;
-    } else if (!status.isError() && !valuesEqual(candidate, attribute->coercedValue)) {
+    } else if (!status.isError() && !valuesEqual(candidate, value)) {
       agreement = tAgreement::differ;
     }
   }
@@ -70,11 +77,11 @@ tAgreement readAgreedValue(tAttributeList& list, tValueOf<A>& candidate, tStatus
 }
 
 // The value the listed objects agree on; a disagreement raises `mismatch` with the ID.
-template <class A, tCastRule rule>
+template <class A, tCastRule rule, tReading reading = tReading::current>
 void readListedValue(tAttributeList& list, int32 attributeID, int32 mismatch, tValueOf<A>& value,
                      tStatus2& status) {
   tValueOf<A> candidate{};
-  if (readAgreedValue<A, rule>(list, candidate, status) == tAgreement::differ)
+  if (readAgreedValue<A, rule, reading>(list, candidate, status) == tAgreement::differ)
     setStatusWithAttributeID(attributeID, mismatch, status);
   if (!status.isError()) value = static_cast<tValueOf<A>&&>(candidate);
 }
@@ -184,16 +191,30 @@ auto resetEach() {
 
 // ---- Timing and trigger attributes: one object per device of the task ------------------------
 
-template <class A, tCastRule rule = tCastRule::plain>
-void getTimingAttribute(tTask& task, const tNameVector& devices, int32 attributeID,
-                        tValueOf<A>& value, tStatus2& status) {
-  if (status.isError()) return;
-  nQOMSAI100::verifyAttributes(task, status);
-  tAttributeList list;
+// The objects to read: the trigger master's for a trigger attribute, else the clock master's.
+inline void listTimingAttributesToRead(tTask& task, const tNameVector& devices, int32 attributeID,
+                                       tAttributeList& list, tStatus2& status) {
   (isTriggerAttributeID(attributeID) ? nQOMSAI100::getTriggerMasterTimingAttributePtrList
                                      : nQOMSAI100::getClockMasterTimingAttributePtrList)(
       task, devices, attributeID, list, status);
-  readListedValue<A, rule>(list, attributeID, -200708, value, status);
+}
+
+// The current value reads a verified task; the default needs no verification.
+template <class A, tCastRule rule = tCastRule::plain, tReading reading = tReading::current>
+void getTimingAttribute(tTask& task, const tNameVector& devices, int32 attributeID,
+                        tValueOf<A>& value, tStatus2& status) {
+  if (status.isError()) return;
+  if (reading == tReading::current) nQOMSAI100::verifyAttributes(task, status);
+  tAttributeList list;
+  listTimingAttributesToRead(task, devices, attributeID, list, status);
+  readListedValue<A, rule, reading>(list, attributeID, -200708, value, status);
+}
+
+template <class A>
+void getTimingAttributeDefault(tTask& task, const tNameVector& devices, int32 attributeID,
+                               tValueOf<A>& value, tStatus2& status) {
+  getTimingAttribute<A, tCastRule::plain, tReading::defaults>(task, devices, attributeID, value,
+                                                              status);
 }
 
 template <class A, tCastRule rule = tCastRule::plain>
@@ -220,13 +241,21 @@ inline int32 channelMismatchCode(const tNameVector& channels) {
   return channels.size() == 1 ? -200659 : -200657;
 }
 
-template <class A, tCastRule rule = tCastRule::plain>
+template <class A, tCastRule rule = tCastRule::plain, tReading reading = tReading::current>
 void getChannelAttribute(tTask& task, const tNameVector& channels, int32 attributeID,
                          tValueOf<A>& value, tStatus2& status) {
-  nQOMSAI100::verifyAttributes(task, status);
+  if (reading == tReading::current) nQOMSAI100::verifyAttributes(task, status);
   tAttributeList list;
   nQOMSAI100::getChannelAttributeList(task, attributeID, channels, list, status);
-  readListedValue<A, rule>(list, attributeID, channelMismatchCode(channels), value, status);
+  readListedValue<A, rule, reading>(list, attributeID, channelMismatchCode(channels), value,
+                                    status);
+}
+
+template <class A>
+void getChannelAttributeDefault(tTask& task, const tNameVector& channels, int32 attributeID,
+                                tValueOf<A>& value, tStatus2& status) {
+  getChannelAttribute<A, tCastRule::plain, tReading::defaults>(task, channels, attributeID, value,
+                                                               status);
 }
 
 // A change of channel attributes runs inside the framework's transaction; the transaction's end
@@ -343,6 +372,45 @@ template <class A>
 void resetLineAttribute(tTask& task, const tNameVector& lines, int32 attributeID,
                         tStatus2& status) {
   changeLines(task, lines, attributeID, status, resetEach<A, tCastRule::plain>());
+}
+
+// ---- Ranges: what the coercer of the one attribute object accepts --------------------------
+
+// -50256 unless the list holds exactly one attribute whose coercer describes its range; the
+// range goes into the description of `range`.
+template <class A>
+void describeRangeOfOnlyAttribute(const tAttributeList& list, int32 attributeID, tStatus2& range,
+                                  tStatus2& status) {
+  if (status.isError()) return;
+  if (list.size() != 1) {
+    raise(status, -50256);
+    return;
+  }
+  A* attribute = castAttribute<A>(list[0], status);
+  if (!attribute) return;
+  auto* describing = dynamic_cast<nQOMEL200::iRange2<tValueOf<A>>*>(attribute->coercer);
+  if (!describing) {
+    raise(status, -50256);
+    return;
+  }
+  describing->describeRange(attributeID, attribute->coercerContext, range, status);
+}
+
+template <class A>
+void getChannelAttributeRange(tTask& task, const tNameVector& channels, int32 attributeID,
+                              tStatus2& range, tStatus2& status) {
+  tAttributeList list;
+  nQOMSAI100::getChannelAttributeList(task, attributeID, channels, list, status);
+  describeRangeOfOnlyAttribute<A>(list, attributeID, range, status);
+}
+
+template <class A>
+void getTimingAttributeRange(tTask& task, const tNameVector& devices, int32 attributeID,
+                             tStatus2& range, tStatus2& status) {
+  if (status.isError()) return;
+  tAttributeList list;
+  listTimingAttributesToRead(task, devices, attributeID, list, status);
+  describeRangeOfOnlyAttribute<A>(list, attributeID, range, status);
 }
 
 }  // namespace nQOZKA100

@@ -72,53 +72,6 @@ void extendedText(const tLastErrorRecord& record, tCaseInsensitiveBasicString& t
     raise(status, -50352);
 }
 
-const char* stringPackClassName(int32 kind, int32 language) {
-  if (kind == 1) return "nQOCESR100::tCEnglishStringPack";
-  if (kind == 2) return "nQONESR100::tNETEnglishStringPack";
-  static constexpr const char* byLanguage[] = {
-      "nQOGESR100::tGXEnglishNoTagsStringPack", "nQOGESR100::tGXFrenchNoTagsStringPack",
-      "nQOGESR100::tGXGermanNoTagsStringPack",  "nQOGESR100::tGXJapaneseNoTagsStringPack",
-      "nQOGESR100::tGXKoreanNoTagsStringPack",  "nQOGESR100::tGXChinese_sNoTagsStringPack",
-  };
-  bool known = kind == 0 && language >= 1 && language <= 5;
-  return byLanguage[known ? language : 0];
-}
-
-// A string resource and the object behind it, deleted through its class when it goes.
-class tStringResource {
- public:
-  tStringResource(int32 kind, int32 language, tStatus2& status);
-  ~tStringResource();
-  iStringResource* get() const { return resource_; }
-
- private:
-  nQOORB100::tClass* class_ = nullptr;
-  nQOORB100::tObject* object_ = nullptr;
-  iStringResource* resource_ = nullptr;
-};
-
-tStringResource::tStringResource(int32 kind, int32 language, tStatus2& status) {
-  if (status.isError()) return;
-  if (language == -1) {
-    auto* null = nQOPAL100::allocate<tNullStringResource>(kind == 0);
-    if (!null) raise(status, -50352);
-    class_ = nullStringResourceClass();
-    object_ = null;
-    resource_ = null;
-    return;
-  }
-  class_ = nQOORB100::tClass::forName(stringPackClassName(kind, language), status);
-  if (class_) object_ = class_->newInstance(status);
-  if (object_)
-    resource_ = static_cast<iStringResource*>(object_->dynamicCast(iStringResource::className));
-  if (!resource_ && !status.isError()) status.setCode(-89000);
-}
-
-tStringResource::~tStringResource() {
-  tStatus2 dropped;
-  if (class_) class_->deleteInstance(object_, dropped);
-}
-
 }  // namespace
 }  // namespace nQOZKA100
 

@@ -35,10 +35,46 @@ void checkAppended(const tCaseInsensitiveBasicString& out, tStatus2& status) {
   if (out.allocationFailed() && !status.isError()) raise(status, -50352);
 }
 
+// The framework's pack of that kind and language; English stands for an unknown language.
+const char* stringPackClassName(int32 kind, int32 language) {
+  if (kind == 1) return "nQOCESR100::tCEnglishStringPack";
+  if (kind == 2) return "nQONESR100::tNETEnglishStringPack";
+  static constexpr const char* byLanguage[] = {
+      "nQOGESR100::tGXEnglishNoTagsStringPack", "nQOGESR100::tGXFrenchNoTagsStringPack",
+      "nQOGESR100::tGXGermanNoTagsStringPack",  "nQOGESR100::tGXJapaneseNoTagsStringPack",
+      "nQOGESR100::tGXKoreanNoTagsStringPack",  "nQOGESR100::tGXChinese_sNoTagsStringPack",
+  };
+  bool known = kind == 0 && language >= 1 && language <= 5;
+  return byLanguage[known ? language : 0];
+}
+
 }  // namespace
 
 nQOORB100::tClass* nullStringResourceClass() {
   return registration.get();
+}
+
+tStringResource::tStringResource(int32 kind, int32 language, tStatus2& status) {
+  if (status.isError()) return;
+  if (language == -1) {
+    auto* null = nQOPAL100::allocate<tNullStringResource>(kind == 0);
+    if (!null) raise(status, -50352);
+    class_ = nullStringResourceClass();
+    object_ = null;
+    resource_ = null;
+    return;
+  }
+  class_ = nQOORB100::tClass::forName(stringPackClassName(kind, language), status);
+  if (class_) object_ = class_->newInstance(status);
+  if (object_)
+    resource_ = static_cast<nQOMERC100::iStringResource*>(
+        object_->dynamicCast(nQOMERC100::iStringResource::className));
+  if (!resource_ && !status.isError()) status.setCode(-89000);
+}
+
+tStringResource::~tStringResource() {
+  tStatus2 dropped;
+  if (class_) class_->deleteInstance(object_, dropped);
 }
 
 void* tNullStringResource::dynamicCast(const char* name) {
@@ -58,6 +94,7 @@ bool tNullStringResource::appendNumbers(const int32* numbers, size_t count, tSta
     tLocalStatus record = initLocalStatus();
     int32ToWideDecimal(&numbers[at], digits, record);
     out.append(digits);
+    if (record.code < 0) out.markAllocationFailed();
   }
   checkAppended(out, status);
   return true;

@@ -30,4 +30,24 @@ class tNullStringResource final : public nQOORB100::tObject, public nQOMERC100::
 // The registered class of the null resource, through which its objects are deleted.
 nQOORB100::tClass* nullStringResourceClass();
 
+// A string resource and the object behind it, deleted through its class when it goes. Language
+// -1 is the null resource (its plain-text answer says whether kind is 0); any other language
+// the framework's pack of that kind and language. A resource that cannot be made raises its
+// error and leaves get() nullptr.
+class tStringResource {
+ public:
+  tStringResource(int32 kind, int32 language, tStatus2& status);
+  // The null resource.
+  explicit tStringResource(tStatus2& status) : tStringResource(1, -1, status) {}
+  ~tStringResource();
+  tStringResource(const tStringResource&) = delete;
+  tStringResource& operator=(const tStringResource&) = delete;
+  nQOMERC100::iStringResource* get() const { return resource_; }
+
+ private:
+  nQOORB100::tClass* class_ = nullptr;
+  nQOORB100::tObject* object_ = nullptr;
+  nQOMERC100::iStringResource* resource_ = nullptr;
+};
+
 }  // namespace nQOZKA100

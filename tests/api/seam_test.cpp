@@ -35,6 +35,35 @@ TEST(Seam, EveryAllocationOfAMeasurementMayFail) {
   EXPECT_GT(nth, 2u) << "the seam made some allocation fail";
 }
 
+// A range query holds the most allocations of the queries: the channel text, the range, its
+// JSON text and the resource that renders it. A failure of any one fails the call.
+TEST(Seam, EveryAllocationOfARangeQueryMayFail) {
+  constexpr int32 aiTermCfg = 0x1097;
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -10, 10, Ulvix_Val_Volts, ""), 0);
+  char whole[256] = "";
+  ASSERT_EQ(UlvixInternalGetChanAttributeRangeI32(task, "Sim1/in0", aiTermCfg, whole, sizeof whole),
+            0);
+  int32 code = -1;
+  uInt64 nth = 1;
+  for (; nth < 1000; ++nth) {
+    char json[256] = "";
+    nQOSEAM100::failAllocation(nth);
+    code = UlvixInternalGetChanAttributeRangeI32(task, "Sim1/in0", aiTermCfg, json, sizeof json);
+    nQOSEAM100::reset();
+    if (code == 0) {
+      EXPECT_STREQ(json, whole) << "allocation " << nth;
+      break;
+    }
+    EXPECT_EQ(code, -50352) << "allocation " << nth << ": " << lastErrorText();
+    EXPECT_STREQ(json, "");
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_GT(nth, 3u) << "the seam made some allocation fail";
+  UlvixClearTask(task);
+}
+
 TEST(Seam, ANamedOperationRaisesItsCode) {
   nQOSEAM100::raiseOnOperation("MAPICreateTask", -300003);
   TaskHandle task = nullptr;

@@ -35,7 +35,7 @@ struct tCommittal : nQOMEL200::iCommittalStrategy {
 };
 
 template <class T>
-struct tCountingCoercer : nQOMEL200::iCoercer<T> {
+struct tCountingCoercer : nQOMEL200::iRange<T> {
   int runs = 0;
   void coerce(T&, int32, uInt32, tStatus2&) override { ++runs; }
 };

@@ -150,5 +150,28 @@ TEST_F(GenericAttributes, DevicesThatDisagreeLeaveTheFirstDevicesValue) {
   EXPECT_EQ(value, 0.25);
 }
 
+TEST_F(GenericAttributes, AnEmptyListHasNeitherValueNorDefault) {
+  tAttributeList empty;
+  float64 candidate = 7;
+  tStatus2 current, defaults;
+  readAgreedValue<tAttributeF64, tCastRule::plain>(empty, candidate, current);
+  readAgreedValue<tAttributeF64, tCastRule::plain, tReading::defaults>(empty, candidate, defaults);
+  EXPECT_EQ(current.code(), nQOMSAI100::kAttributeNotApplicable);
+  EXPECT_EQ(defaults.code(), nQOMSAI100::kAttributeNotApplicable);
+}
+
+TEST_F(GenericAttributes, ACoercerRefusesATerminalConfigurationOutsideItsList) {
+  constexpr int32 aiTermCfg = 0x1097;
+  setChannelAttribute<nQOMEL200::tAttributeI32>(task(), names({u"a"}), aiTermCfg, Ulvix_Val_Diff,
+                                                status);
+  ASSERT_EQ(status.code(), 0);
+  tStatus2 refused;
+  setChannelAttribute<nQOMEL200::tAttributeI32>(task(), names({u"a"}), aiTermCfg, 12345, refused);
+  EXPECT_EQ(refused.code(), nQOMSAI100::kValueNotAccepted);
+  int32 value = 0;
+  getChannelAttribute<nQOMEL200::tAttributeI32>(task(), names({u"a"}), aiTermCfg, value, status);
+  EXPECT_EQ(value, Ulvix_Val_Diff) << "a refused value leaves the one before";
+}
+
 }  // namespace
 }  // namespace nQOZKA100

@@ -94,14 +94,30 @@ class iRetrievalStrategy {
   ~iRetrievalStrategy() = default;
 };
 
+// The coercer of an attribute: what a desired value becomes before it is in force. The context
+// is the attribute's word for its coercer, handed over with every call.
 template <class T>
-class iCoercer {
+class iRange {
  public:
-  // May change the value in place (round a rate to one the clock can make, say).
+  // May change the value in place (round a rate to one the clock can make, say), or refuse it
+  // with an error.
   virtual void coerce(T& value, int32 attributeID, uInt32 context, tStatus2& status) = 0;
 
  protected:
-  ~iCoercer() = default;
+  ~iRange() = default;
+};
+
+// What a coercer that can say which values it accepts implements as well. describeRange puts
+// the accepted values into the description of `range`, a status of the caller's whose code it
+// leaves alone; its own failures go to `status`.
+template <class T>
+class iRange2 {
+ public:
+  virtual void describeRange(int32 attributeID, uInt32 context, tStatus2& range,
+                             tStatus2& status) = 0;
+
+ protected:
+  ~iRange2() = default;
 };
 
 class iAttribute {
@@ -143,7 +159,7 @@ class tAttribute : public tAttributeBase {
   T defaultValue{};
   T desiredValue{};
   T coercedValue{};
-  iCoercer<T>* coercer = nullptr;
+  iRange<T>* coercer = nullptr;
   uInt32 coercerContext = 0;
 };
 

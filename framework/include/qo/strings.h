@@ -87,6 +87,8 @@ class tBasicString {
   }
   bool append(const tBasicString& other) noexcept { return append(other.data(), other.size()); }
   bool append(Unit unit) noexcept { return append(&unit, 1); }
+  // Sets the mark on a text that misses a part which could not get its memory.
+  void markAllocationFailed() noexcept { failed_ = true; }
   // Empties the text and keeps the buffer.
   void clear() noexcept {
     size_ = 0;

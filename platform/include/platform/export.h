@@ -10,4 +10,16 @@
 #define PLATFORM_DLL_IMPORT __attribute__((visibility("default")))
 #endif
 
+/* PLATFORM_SECOND_NAME(name, entry): `name` is the same entry point as the C function `entry`,
+   of the same type. On Windows the DLL's export list maps the name onto the entry (see
+   cmake/exports.py) and this only checks that the types agree; elsewhere it is an alias. */
+#ifdef __cplusplus
+#ifdef _WIN32
+#define PLATFORM_SECOND_NAME(name, entry) extern "C" decltype(entry) name
+#else
+#define PLATFORM_SECOND_NAME(name, entry) \
+  extern "C" decltype(entry) name __attribute__((alias(#entry)))
+#endif
+#endif
+
 #endif

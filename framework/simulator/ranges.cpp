@@ -1,0 +1,132 @@
+// The values that the simulated devices accept for some attributes, and the coercer that holds
+// an attribute to them. An attribute with a range gets the one coercer of its value type, with
+// the place of its range in the table as the coercer's context; it refuses a value outside the
+// range and describes the range in report items.
+#include <cstdio>
+#include <cstdlib>
+
+#include "qo/codes.h"
+#include "task.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+using nQOMDBG100::tIntrinsicTypeReportable;
+using nQOMDBG100::tStatus2Description;
+using nQOULVS100::tPlainWideString;
+
+constexpr char kUnit[] = "ranges";
+// The report items of a range: its bounds, or the list of the values it takes.
+constexpr int32 kItemAcceptedValues = 19, kItemMinimum = 320, kItemMaximum = 321;
+
+constexpr int32 terminalConfigs[] = {Ulvix_Val_RSE, Ulvix_Val_NRSE, Ulvix_Val_Diff,
+                                     Ulvix_Val_PseudoDiff};
+
+// The values from minimum to maximum, or, with a list, exactly its values.
+struct tAcceptedValues {
+  int32 id;
+  tScope scope;
+  float64 minimum = 0, maximum = 0;
+  const int32* list = nullptr;
+  uInt32 count = 0;
+
+  bool accepts(float64 value) const {
+    if (!list) return value >= minimum && value <= maximum;
+    for (uInt32 at = 0; at < count; ++at)
+      if (list[at] == value) return true;
+    return false;
+  }
+};
+
+const tAcceptedValues ranges[] = {
+    {kAttrSampClkRate, tScope::timing, kMinimumSampleRate, kMaximumSampleRate},
+    {kAttrAIMax, tScope::channel, groupOf(tChannelKind::analogInput).minimum,
+     groupOf(tChannelKind::analogInput).maximum},
+    {kAttrAIMin, tScope::channel, groupOf(tChannelKind::analogInput).minimum,
+     groupOf(tChannelKind::analogInput).maximum},
+    {kAttrAITermCfg, tScope::channel, 0, 0, terminalConfigs, std::size(terminalConfigs)},
+};
+
+const tAcceptedValues* findRange(int32 id, tScope scope) {
+  for (const auto& range : ranges)
+    if (range.id == id && range.scope == scope) return &range;
+  return nullptr;
+}
+
+// The shortest of 15 or 17 digits that reads back as the same number.
+tPlainWideString numberText(float64 value) {
+  char digits[32];
+  int length = std::snprintf(digits, sizeof digits, "%.15g", value);
+  if (std::strtod(digits, nullptr) != value)
+    length = std::snprintf(digits, sizeof digits, "%.17g", value);
+  tPlainWideString text;
+  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+  return text;
+}
+
+void addNumber(tStatus2Description& description, int32 item, float64 value, tStatus2& status) {
+  tIntrinsicTypeReportable<tPlainWideString> reportable(numberText(value), status);
+  description.addReportItem(item, reportable, status);
+}
+
+bool sameItems(const tStatus2Description* copy, const tStatus2Description& original) {
+  if (!copy || copy->size() != original.size()) return false;
+  for (size_t at = 0; at < original.size(); ++at)
+    if (!(*copy)[at].value->equals(*original[at].value)) return false;
+  return true;
+}
+
+void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& status) {
+  tStatus2Description description;
+  if (range.list) {
+    tVector<int32> values;
+    if (!values.assign(range.list, range.count)) status.setCode(-50352);
+    description.addReportItem(kItemAcceptedValues, tIntrinsicTypeReportable<int32>(values, status),
+                              status);
+  } else {
+    addNumber(description, kItemMinimum, range.minimum, status);
+    addNumber(description, kItemMaximum, range.maximum, status);
+  }
+  if (status.isError()) return;
+  described.setDescription(description);
+  if (!sameItems(described.description(), description))
+    status.setCode(-50352);  // a copy short of memory would read as another range
+}
+
+void refuseOutside(const tAcceptedValues& range, float64 value, tStatus2& status) {
+  if (!range.accepts(value))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, range.id, value);
+}
+
+template <class T>
+class tRangeCoercer final : public nQOMEL200::iRange<T>, public nQOMEL200::iRange2<T> {
+ public:
+  void coerce(T& value, int32, uInt32 context, tStatus2& status) override {
+    if (!status.isError()) refuseOutside(ranges[context], static_cast<float64>(value), status);
+  }
+  void describeRange(int32, uInt32 context, tStatus2& range, tStatus2& status) override {
+    if (!status.isError()) describe(ranges[context], range, status);
+  }
+};
+
+}  // namespace
+
+template <class T>
+void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope) {
+  static tRangeCoercer<T> coercer;
+  if (const tAcceptedValues* range = findRange(attribute.id, scope)) {
+    attribute.coercer = &coercer;
+    attribute.coercerContext = static_cast<uInt32>(range - ranges);
+  }
+}
+template void attachRange(nQOMEL200::tAttribute<int32>&, tScope);
+template void attachRange(nQOMEL200::tAttribute<uInt32>&, tScope);
+template void attachRange(nQOMEL200::tAttribute<uInt64>&, tScope);
+template void attachRange(nQOMEL200::tAttribute<float64>&, tScope);
+
+void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status) {
+  if (const tAcceptedValues* range = findRange(id, scope)) refuseOutside(*range, value, status);
+}
+
+}  // namespace nQOMSAI100
