@@ -64,10 +64,10 @@ DIRECT = {  # function of a direct row, and the value it fills
 }
 KEYS = ("task", "devices", "lines", "channel")
 # The kinds of channel that have a channel attribute, by its name's prefix; the rest belong to
-# every kind. The simulator's channel kinds, in the order of its enumeration.
-CHANNEL_KINDS = ("AI", "AO")
+# every kind. In the order of the simulator's enumeration of channel kinds.
+CHANNEL_KINDS = ("AI", "AO", "DI", "DO", "CI", "CO")
 TEXT_MODES = {"-": "whole", "whole": "whole", "terminal": "terminal", "list": "nameList",
-              "free": "free", "path": "path"}
+              "free": "free", "path": "path", "given": "given"}
 # Rows whose values a task's writer owns: the catalogue test reads them on an output task.
 OUTPUT_ACCESS = ("write:", "line:", "direct:writer", "direct:countWriter")
 
@@ -296,13 +296,18 @@ def simulator_rows(rows):
     return "\n".join(lines)
 
 
-def channel_kinds(row):
-    if row["key"] != "channel":
-        return ""
-    for bit, prefix in enumerate(CHANNEL_KINDS):
-        if row["name"].startswith(prefix):
-            return f", {1 << bit}"
+def channel_kind(row):
+    """The prefix of the one kind of channel that has the row's attribute, else ""."""
+    if row["key"] == "channel":
+        for prefix in CHANNEL_KINDS:
+            if row["name"].startswith(prefix):
+                return prefix
     return ""
+
+
+def channel_kinds(row):
+    kind = channel_kind(row)
+    return f", {1 << CHANNEL_KINDS.index(kind)}" if kind else ""
 
 
 def reports(rows):
@@ -329,10 +334,9 @@ def test_rows(rows):
         ops = operations(row)
         flags = ", ".join("true" if flag else "false"
                           for flag in ("Set" in ops, "Reset" in ops))
-        writer = row["access"].startswith(OUTPUT_ACCESS)
-        output = "true" if writer or channel_kinds(row) == ", 2" else "false"
+        output = "true" if row["access"].startswith(OUTPUT_ACCESS) else "false"
         lines.append(f"{{\"{row['name']}\", \"{row['type']}\", {flags}, {attribute_id(row)}, "
-                     f"tKey::{row['key']}, {output}}},")
+                     f"tKey::{row['key']}, {output}, \"{channel_kind(row)}\"}},")
     return "\n".join(lines)
 
 

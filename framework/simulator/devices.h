@@ -12,7 +12,15 @@ namespace nQOMSAI100 {
 using nQOULVS100::tCaseInsensitiveBasicString;
 using tSteadyTime = std::chrono::steady_clock::time_point;
 
-enum class tChannelKind : uInt32 { analogInput, analogOutput };
+// The kinds of channel; the simulated devices have analog channels only so far.
+enum class tChannelKind : uInt32 {
+  analogInput,
+  analogOutput,
+  digitalInput,
+  digitalOutput,
+  counterInput,
+  counterOutput
+};
 
 struct tPhysicalChannel {
   uInt32 device = 0;  // index into the device table

@@ -17,10 +17,10 @@ namespace nQOZKA100 {
 // What varies by catalogue row besides the types: the ID, the catalogue line that the row's own
 // errors report, how a text Set treats its text, the retry after -89000, and the preset of a
 // failed scalar Get.
-// A text Set filters out all white space, except from free text (trimmed at its ends only); a
-// terminal names one terminal; a name list is expanded into its names. A path is free text
-// whose Get needs a buffer: a NULL one is an error, not a size query.
-enum class tTextMode { whole, terminal, nameList, free, path };
+// A text Set filters out all white space, except from free text (trimmed at its ends only) and a
+// text taken as given; a terminal names one terminal; a name list is expanded into its names. A
+// path is free text whose Get needs a buffer: a NULL one is an error, not a size query.
+enum class tTextMode { whole, terminal, nameList, free, path, given };
 
 struct tRow {
   int32 id;
@@ -365,7 +365,7 @@ bool textValue(const tRow& row, const char* data, Value& value, tStatus2& status
   utf8ToWideString(data, text, status);
   if (row.text == tTextMode::free || row.text == tTextMode::path)
     nQOMSAI100::trimWhiteSpaceW(text, status);
-  else
+  else if (row.text != tTextMode::given)
     nQOMSAI100::filterWhiteSpaceW(text, status);
   if constexpr (std::is_same_v<Value, tNameVector>) {
     nQOMSAI100::cpStringWcToVector(text, value, status);

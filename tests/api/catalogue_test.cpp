@@ -20,7 +20,8 @@ struct tCatalogueRow {
   bool set, reset;
   int32 id;
   tKey key;
-  bool output;  // read on an output task
+  bool output;       // read on an output task
+  const char* kind;  // of a channel attribute that one kind of channel has: "AI", "AO", ...
 };
 
 const tCatalogueRow catalogue[] = {
@@ -141,11 +142,18 @@ std::string sampleValue(const std::string& type, const std::string& name) {
 }
 
 // The texts a row is tried with: the plain form, and each way its key can name things.
-std::vector<const char*> keyTexts(tKey key) {
-  if (key == tKey::devices) return {nullptr, "", "Sim1", "Sim2"};
-  if (key == tKey::lines) return {"Sim1/out0", "Sim1/out0:1"};
-  if (key == tKey::channel) return {"", "Sim1/in0"};
+std::vector<const char*> keyTexts(const tCatalogueRow& row) {
+  if (row.key == tKey::devices) return {nullptr, "", "Sim1", "Sim2"};
+  if (row.key == tKey::lines) return {"Sim1/out0", "Sim1/out0:1"};
+  if (row.key == tKey::channel && std::string(row.kind) == "AO") return {"", "Sim1/out0"};
+  if (row.key == tKey::channel) return {"", "Sim1/in0"};
   return {nullptr};
+}
+
+// Whether the simulated devices have channels of the row's kind yet.
+bool hasChannelsOfKind(const tCatalogueRow& row) {
+  std::string kind = row.kind;
+  return kind.empty() || kind == "AI" || kind == "AO";
 }
 
 class Catalogue : public testing_support::Tasks {};
@@ -155,12 +163,14 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
   TaskHandle input = inputTask("Sim1/in0:1, Sim2/in0");
   TaskHandle output = outputTask("Sim1/out0:1");
   for (const auto& row : catalogue) {
-    for (const char* names : keyTexts(row.key)) {
-      tAccessor accessor(row, row.output ? output : input, names);
+    for (const char* names : keyTexts(row)) {
+      bool onOutput = row.output || std::string(row.kind) == "AO";
+      tAccessor accessor(row, onOutput ? output : input, names);
       SCOPED_TRACE(accessor.name("Get") + (names ? std::string(" on '") + names + "'" : ""));
       ASSERT_TRUE(accessor.exists("Get"));
       EXPECT_EQ(accessor.exists("Set"), row.set);
       EXPECT_EQ(accessor.exists("Reset"), row.reset);
+      if (!hasChannelsOfKind(row)) continue;
       std::string original, changed;
       ASSERT_EQ(accessor.get(original), 0) << lastErrorText();
       if (!row.set) continue;
