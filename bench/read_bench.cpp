@@ -1,4 +1,5 @@
-// The costs of the read and write paths, each against a yardstick measured in the same run:
+// The costs of the read and write paths and of attribute accessors, each against a yardstick
+// measured in the same run:
 // a memcpy of the same bytes, and locking and unlocking a free mutex. The ratios are printed at
 // the end; the allocations of repeated reads and writes are counted.
 #include <benchmark/benchmark.h>
@@ -90,12 +91,36 @@ void getSampClkRate(benchmark::State& state) {
   for (TaskHandle other : others) UlvixClearTask(other);
 }
 
+// The Get of a channel attribute of one channel named, repeated.
+void getAIMax(benchmark::State& state) {
+  TaskHandle task = inputTask("Sim1/in0:7");
+  float64 maximum = 0;
+  for (auto _ : state) {
+    if (UlvixGetAIMax(task, "Sim1/in3", &maximum) != 0) state.SkipWithError("get failed");
+    benchmark::DoNotOptimize(maximum);
+  }
+  UlvixClearTask(task);
+}
+
+// A Set on every channel of a task of 8 or 64 channels, each Set a change.
+void setAIMax(benchmark::State& state) {
+  TaskHandle task = inputTask(state.range(0) == 8 ? "Sim1/in0:7" : "Sim1/in0:31, Sim2/in0:31");
+  float64 maximum = 5;
+  for (auto _ : state) {
+    maximum = maximum == 5 ? 6 : 5;
+    if (UlvixSetAIMax(task, "", maximum) != 0) state.SkipWithError("set failed");
+  }
+  UlvixClearTask(task);
+}
+
 BENCHMARK(memcpyOfTheSameBytes);
 BENCHMARK(readByChannel);
 BENCHMARK(readByScan);
 BENCHMARK(lockAndUnlockAFreeMutex);
 BENCHMARK(readScalar);
 BENCHMARK(getSampClkRate)->Arg(1)->Arg(1000);
+BENCHMARK(getAIMax);
+BENCHMARK(setAIMax)->Arg(8)->Arg(64);
 
 // Keeps each benchmark's time per iteration for the ratios.
 class tRatioReporter : public benchmark::ConsoleReporter {
@@ -104,8 +129,10 @@ class tRatioReporter : public benchmark::ConsoleReporter {
     for (const auto& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
-  void ratio(const char* what, const char* measured, const char* yardstick, double most) {
-    double value = seconds_[measured] / seconds_[yardstick];
+  // `measured` per `per` against `yardstick` per `yardstickPer`.
+  void ratio(const char* what, const char* measured, const char* yardstick, double most,
+             double per = 1, double yardstickPer = 1) {
+    double value = (seconds_[measured] / per) / (seconds_[yardstick] / yardstickPer);
     std::printf("%-58s %6.2f  (at most %g)\n", what, value, most);
   }
 
@@ -135,14 +162,17 @@ void reportAllocations() {
       100);
   uInt64 writes =
       allocationsOf([&] { UlvixWriteAnalogScalarF64(output, 1, 10, 1.0, nullptr); }, 100);
-  float64 rate = 0;
+  float64 rate = 0, maximum = 0;
   uInt64 gets = allocationsOf([&] { UlvixGetSampClkRate(input, &rate); }, 100);
+  uInt64 channelGets = allocationsOf([&] { UlvixGetAIMax(input, "Sim1/in3", &maximum); }, 100);
   std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 repeated reads",
               static_cast<unsigned long long>(reads));
   std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 repeated writes",
               static_cast<unsigned long long>(writes));
   std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 UlvixGetSampClkRate",
               static_cast<unsigned long long>(gets));
+  std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 UlvixGetAIMax",
+              static_cast<unsigned long long>(channelGets));
   UlvixClearTask(input);
   UlvixClearTask(output);
 }
@@ -165,6 +195,10 @@ int main(int argc, char** argv) {
                  "lockAndUnlockAFreeMutex", 6);
   reporter.ratio("UlvixGetSampClkRate, 1,000 tasks / 1 task", "getSampClkRate/1000",
                  "getSampClkRate/1", 1);
+  reporter.ratio("UlvixGetAIMax, one channel named / free mutex", "getAIMax",
+                 "lockAndUnlockAFreeMutex", 15);
+  reporter.ratio("UlvixSetAIMax per channel, 64 channels / 8 channels", "setAIMax/64", "setAIMax/8",
+                 1.5, 64, 8);
   reportAllocations();
   return 0;
 }

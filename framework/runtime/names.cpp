@@ -38,6 +38,10 @@ tFolding fold(char16_t unit) {
   return {{unit}, 1};
 }
 
+constexpr char16_t asciiLower(char16_t unit) {
+  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+}
+
 bool foldsToItself(char16_t unit) {
   tFolding folding = fold(unit);
   return folding.count == 1 && folding.units[0] == unit;
@@ -78,6 +82,13 @@ int compareWideRangesNoCase(const char16_t* first1, const char16_t* last1, const
                             const char16_t* last2) {
   while (first1 != last1 && first2 != last2) {
     if (*first1 == *first2) {
+      ++first1, ++first2;
+      continue;
+    }
+    // Names are mostly ASCII, whose letters fold to their lower case alone.
+    if (*first1 < 0x80 && *first2 < 0x80) {
+      char16_t a = asciiLower(*first1), b = asciiLower(*first2);
+      if (a != b) return a < b ? -1 : 1;
       ++first1, ++first2;
       continue;
     }

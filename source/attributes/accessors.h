@@ -182,14 +182,19 @@ struct tLinesKey : tNamesKey {};
 
 // The task and the channels a text names; NULL or empty names every channel. The text goes into
 // the task's working text and its names come from the task's channel-list cache, so that
-// repeating a channel text allocates nothing.
+// repeating a channel text allocates nothing and converts nothing.
 struct tChannelKey {
   const char* const& text;
   const tNameVector* list = nullptr;
   bool resolve(tTask& task, tStatus2& status) {
     nQOMSAI100::tChannelListCache& cache = task.channelListCache();
+    if (cache.repeatsCallerText(text)) {
+      list = &cache.lastChannelList();
+      return true;
+    }
     utf8ToWideString(text, cache.workingText(), status);
     list = &cache.getChannelList(cache.workingText(), status);
+    if (!status.isError()) cache.keepCallerText(text);
     return !status.isError();
   }
   const tNameVector& names() const { return *list; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstring>
 #include <semaphore>
 
 #include "qo/attributes.h"
@@ -53,11 +54,23 @@ class tChannelListCache {
   // The text into which an accessor converts its channel text, kept so that a repeated one
   // allocates nothing.
   tCaseInsensitiveBasicString& workingText() { return workingText_; }
+  // The caller's text of the last list handed out, so that a repeated one needs no conversion;
+  // NULL counts as the empty text.
+  bool repeatsCallerText(const char* text) const {
+    const char* given = text ? text : "";
+    return lookupValid_ && callerTextKept_ && std::strcmp(callerText_.data(), given) == 0;
+  }
+  void keepCallerText(const char* text) {
+    const char* given = text ? text : "";
+    callerTextKept_ = lookupValid_ && callerText_.assign(given, std::strlen(given));
+  }
+  const tNameVector& lastChannelList() const { return lookedUp_; }
   // The names of a channel text, empty for an empty text (every channel); the list is kept for
   // the next call with the same text. Task lock.
   const tNameVector& getChannelList(const tCaseInsensitiveBasicString& channels, tStatus2& status) {
     if (status.isError()) return lookedUp_;
     if (lookupValid_ && channels == lookupText_) return lookedUp_;
+    callerTextKept_ = false;
     lookupValid_ = lookupText_.assign(channels.data(), channels.size());
     if (!lookupValid_) status.setCode(-50352);
     nQOMSAI100::cpStringWcToVector(channels, lookedUp_, status);
@@ -72,6 +85,8 @@ class tChannelListCache {
   tCaseInsensitiveBasicString lookupText_;
   tNameVector lookedUp_;
   bool lookupValid_ = false;
+  nQOULVS100::tNarrowString callerText_;
+  bool callerTextKept_ = false;
 };
 
 // Waits for the next tick of a hardware-timed single-point task's sample clock.
