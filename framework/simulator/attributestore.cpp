@@ -78,10 +78,10 @@ tAttributeStore::~tAttributeStore() {
 }
 
 void tAttributeStore::bind(iAttributeOwner* owner, iCommittalStrategy* committal,
-                           iRetrievalStrategy* retrieval) {
+                           tLiveValues live) {
   owner_ = owner;
   committal_ = committal;
-  retrieval_ = retrieval;
+  live_ = live;
 }
 
 tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
@@ -99,7 +99,7 @@ tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   attribute->id = id;
   attribute->owner = owner_;
   attribute->committalStrategy = committal_;
-  attribute->retrievalStrategy = retrieval_;
+  attribute->retrievalStrategy = live_.strategy && live_.isLive(id) ? live_.strategy : nullptr;
   attribute->state = tAttributeBase::kDefault;
   return attribute;
 }

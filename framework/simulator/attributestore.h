@@ -90,6 +90,13 @@ enum : int32 {
   kChanTypeAnalogOutput = 20019,
 };
 
+// A strategy that hands out the live values of some attributes, and which attributes those are;
+// the others need no retrieval.
+struct tLiveValues {
+  nQOMEL200::iRetrievalStrategy* strategy = nullptr;
+  bool (*isLive)(int32 id) = nullptr;
+};
+
 class tAttributeStore {
  public:
   explicit tAttributeStore(tScope scope) : scope_(scope) {}
@@ -99,7 +106,7 @@ class tAttributeStore {
 
   // What every attribute made from now on is given.
   void bind(nQOMEL200::iAttributeOwner* owner, nQOMEL200::iCommittalStrategy* committal,
-            nQOMEL200::iRetrievalStrategy* retrieval);
+            tLiveValues live = {});
   // A channel's store has the attributes of its kind of channel only.
   void restrictTo(tChannelKind kind) { channelKind_ = 1u << static_cast<uInt32>(kind); }
   // The attribute, made on first use; nullptr when the scope has no such attribute, or with
@@ -149,7 +156,7 @@ class tAttributeStore {
   uInt32 channelKind_ = ~0u;
   nQOMEL200::iAttributeOwner* owner_ = nullptr;
   nQOMEL200::iCommittalStrategy* committal_ = nullptr;
-  nQOMEL200::iRetrievalStrategy* retrieval_ = nullptr;
+  tLiveValues live_;
   nQOULVS100::tVector<tAttributeBase*> attributes_;
 };
 

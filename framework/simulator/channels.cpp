@@ -90,7 +90,7 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
   if (taken(body.channels, *channel) || taken(made, *channel)) {
     raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, channel->name);
   } else {
-    channel->attributes.bind(&body, nullptr, nullptr);
+    channel->attributes.bind(&body, nullptr);
     channel->attributes.restrictTo(physical.kind);
     assignAttributes(*channel, request, canonical, status);
   }

@@ -344,10 +344,9 @@ bool tTaskBody::refusesChanges(tStatus2&) {
 // Triggers count as having fired at start, and the first sample is taken then, so both
 // timestamps are the time of the last start; 0 before the first. A start, which holds no task
 // lock, writes that time under the body lock, so it is read under it too.
-void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
+void tTaskBody::retrieve(iAttribute& attribute, tStatus2&) {
   auto* time = static_cast<tAttributeTime*>(attribute.dynamicCast(tAttributeTime::classID));
-  int32 id = attribute.getID(status);
-  if (!time || (id != kAttrStartTrigTimestampVal && id != kAttrFirstSampTimestampVal)) return;
+  if (!time) return;
   std::lock_guard guard(lock);
   time->desiredValue = time->coercedValue = run.startAbsolute;
 }

@@ -318,9 +318,9 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
 }
 
 template <class Interface>
-tStream<Interface>::tStream(tTaskBody& body, tScope scope, nQOMEL200::iRetrievalStrategy* retrieval)
+tStream<Interface>::tStream(tTaskBody& body, tScope scope, tLiveValues live)
     : attributes(scope), body_(body) {
-  attributes.bind(&body, this, retrieval);
+  attributes.bind(&body, this, live);
 }
 
 template <class Interface>
@@ -348,6 +348,11 @@ uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, t
 template class tStream<nQOMSRL100::iReader>;
 template class tStream<nQOMSRL100::iWriter>;
 
+bool tReader::isLive(int32 id) {
+  return id == kAttrReadAvailSampPerChan || id == kAttrReadTotalSampPerChanAcquired ||
+         id == kAttrReadCurrReadPos;
+}
+
 void tReader::retrieve(iAttribute& attribute, tStatus2&) {
   std::lock_guard guard(body_.lock);
   tRun& run = body_.run;
@@ -372,6 +377,11 @@ void tReader::retrieve(iAttribute& attribute, tStatus2&) {
 // A clocked output's buffer holds what was written since the last start, up to the samples per
 // channel of its timing; without a clock there is no buffer and every write is generated at
 // once.
+bool tWriter::isLive(int32 id) {
+  return id == kAttrWriteCurrWritePos || id == kAttrWriteSpaceAvail ||
+         id == kAttrWriteTotalSampPerChanGenerated;
+}
+
 void tWriter::retrieve(iAttribute& attribute, tStatus2& status) {
   auto* count = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID));
   auto* space = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));

@@ -117,7 +117,7 @@ class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
   tAttributeStore attributes;  // task lock
 
  protected:
-  tStream(tTaskBody& body, tScope scope, nQOMEL200::iRetrievalStrategy* retrieval);
+  tStream(tTaskBody& body, tScope scope, tLiveValues live);
   tTaskBody& body_;
 };
 
@@ -126,15 +126,16 @@ extern template class tStream<nQOMSRL100::iWriter>;
 
 class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRetrievalStrategy {
  public:
-  explicit tReader(tTaskBody& body) : tStream(body, tScope::read, this) {}
+  explicit tReader(tTaskBody& body) : tStream(body, tScope::read, {this, isLive}) {}
   void readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
                    nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
                    tStatus2& status) override;
   void readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) override;
   // A raw sample is a whole scan, so that a caller's byte count covers every channel.
   uInt32 getRawSampleWidthInBits(tStatus2&) override;
-  // The live values: samples available and acquired.
+  // The live values: samples available and acquired, and where the next read starts.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
+  static bool isLive(int32 id);
 
  private:
   void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
@@ -143,12 +144,13 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
 
 class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRetrievalStrategy {
  public:
-  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, this) {}
+  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, {this, isLive}) {}
   void writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
                     tStatus2& status) override;
   void writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) override;
   // The live values: where the next write goes, the room left, the samples generated.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
+  static bool isLive(int32 id);
 
  private:
   void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status);

@@ -148,12 +148,21 @@ tTaskAccess::~tTaskAccess() {
   if (body_) tTaskTable::instance().dropReference(task_);
 }
 
+namespace {
+
+// The timing attributes whose values the body hands out: the timestamps of the last start.
+bool hasTimestamp(int32 id) {
+  return id == kAttrStartTrigTimestampVal || id == kAttrFirstSampTimestampVal;
+}
+
+}  // namespace
+
 tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskName) {
-  taskAttributes.bind(this, nullptr, nullptr);
-  timing.bind(this, nullptr, this);
+  taskAttributes.bind(this, nullptr);
+  timing.bind(this, nullptr, {this, hasTimestamp});
   for (tDeviceAttributes& device : devices) {
-    device.timing.bind(this, nullptr, this);
-    device.properties.bind(this, nullptr, nullptr);
+    device.timing.bind(this, nullptr, {this, hasTimestamp});
+    device.properties.bind(this, nullptr);
   }
 }
 
@@ -186,7 +195,7 @@ tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, t
     return nullptr;
   }
   made->line = line;
-  made->attributes.bind(&body, nullptr, nullptr);
+  made->attributes.bind(&body, nullptr);
   return &made->attributes;
 }
 

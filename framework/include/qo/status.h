@@ -84,7 +84,9 @@ class QO_API tStatus2 {
   tStatus2() = default;
   tStatus2(const tStatus2&) = delete;
   tStatus2& operator=(const tStatus2&) = delete;
-  ~tStatus2() { release(); }
+  ~tStatus2() {
+    if (implementation_) release();  // most statuses end without an origin
+  }
 
   int32 code() const { return code_; }
   bool isError() const { return code_ < 0; }
