@@ -234,4 +234,10 @@ bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name) {
                                              name.begin(), name.end()) == 0;
 }
 
+bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device) {
+  for (device = 0; device < deviceCount; ++device)
+    if (isDeviceNamed(device, name)) return true;
+  return false;
+}
+
 }  // namespace nQOMSAI100

@@ -38,6 +38,7 @@ enum : int32 {
   kEventDoesNotFitTask = -300027,       // a registered event that the task cannot produce
   kAttributeNotApplicable = -300028,    // no channel or device of the task has the property
   kNotInTask = -300029,                 // a channel or device named is not one of the task's
+  kDeviceNotFound = -300030,            // no device, or device channel, of that name
 };
 
 }  // namespace nQOMSAI100
