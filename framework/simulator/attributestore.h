@@ -14,6 +14,7 @@ using nQOMEL200::tAttributeF64;
 using nQOMEL200::tAttributeI32;
 using nQOMEL200::tAttributeScaleName;
 using nQOMEL200::tAttributeString;
+using nQOMEL200::tAttributeStringVector;
 using nQOMEL200::tAttributeU32;
 using nQOMEL200::tAttributeU64;
 using nQOMEL200::tValueKind;
@@ -44,6 +45,7 @@ enum : int32 {
   kAttrReadAvailSampPerChan = 0x1223,
   kAttrReadTimeout = 0x1224,
   kAttrReadTotalSampPerChanAcquired = 0x192A,
+  kAttrReadChannelsToRead = 0x1823,
   kAttrWriteTimeout = 0x1461,
   kAttrAIVoltageUnits = 0x1094,
   kAttrAITermCfg = 0x1097,
@@ -55,6 +57,7 @@ enum : int32 {
   kAttrAOMin = 0x1187,
   kAttrChanType = 0x187F,
   kAttrPhysicalChanName = 0x18F5,
+  kAttrChanIsGlobal = 0x2304,
   // The framework's own IDs lie above the catalogue's 16-bit ones.
   kAttrAutoStart = 0x10000,
 };

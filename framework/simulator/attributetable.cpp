@@ -16,6 +16,7 @@ constexpr tAttributeRow rows[] = {
     {0x1223, u32, read, 0, nullptr},                   // ReadAvailSampPerChan
     {0x1224, f64, read, 10.0, nullptr},                // ReadTimeout
     {0x192A, u64, read, 0, nullptr},                   // ReadTotalSampPerChanAcquired
+    {0x1823, stringVector, read, 0, nullptr},          // ReadChannelsToRead: empty for all
     {0x1461, f64, write, 10.0, nullptr},               // WriteTimeout
     {0x1094, i32, channel, Ulvix_Val_Volts, nullptr},  // AIVoltageUnits
     {0x1097, i32, channel, Ulvix_Val_RSE, nullptr},    // AITermCfg
@@ -27,6 +28,8 @@ constexpr tAttributeRow rows[] = {
     {0x1187, f64, channel, -10.0, nullptr},            // AOMin
     {0x187F, i32, channel, 0, nullptr},                // ChanType
     {0x18F5, string, channel, 0, u""},                 // PhysicalChanName
+    {0x22EA, u32, channel, 0, nullptr},                // KondiCalEnable, stored only
+    {0x2304, u32, channel, 0, nullptr},                // ChanIsGlobal: no creator makes one
     {0x10000, i32, task, 0, nullptr},                  // the task's auto-start
 };
 

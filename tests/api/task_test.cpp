@@ -105,6 +105,18 @@ const std::vector<std::pair<const char*, std::function<int32(TaskHandle)>>>& tas
        }},
       {"InternalDisableChannel",
        [](TaskHandle t) { return UlvixInternalDisableChannel(t, "in0"); }},
+      {"GetTaskName", [](TaskHandle t) { return UlvixGetTaskName(t, nullptr, 0); }},
+      {"GetReadChannelsToRead",
+       [](TaskHandle t) { return UlvixGetReadChannelsToRead(t, nullptr, 0); }},
+      {"SetReadChannelsToRead", [](TaskHandle t) { return UlvixSetReadChannelsToRead(t, ""); }},
+      {"ResetReadChannelsToRead", [](TaskHandle t) { return UlvixResetReadChannelsToRead(t); }},
+      {"GetChanIsGlobal", [](TaskHandle t) { return UlvixGetChanIsGlobal(t, "", nullptr); }},
+      {"GetKondiCalEnable",
+       [](TaskHandle t) {
+         bool32 value;
+         return UlvixGetKondiCalEnable(t, "", &value);
+       }},
+      {"SetKondiCalEnable", [](TaskHandle t) { return UlvixSetKondiCalEnable(t, "", 1); }},
       {"InternalReadAnalogWaveform",
        [](TaskHandle t) {
          float64 data[4];
