@@ -337,6 +337,22 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteRaw(TaskHandle taskHandle, int32 numSamp
                                             float64 timeout, const void* writeArray,
                                             int32* sampsPerChanWritten, bool32* reserved);
 
+/* ---- The contents of a task ----------------------------------------------------------- */
+
+/*
+ * One name of a task's list, chosen by index (1 for the first): of its channels, of the channels
+ * a read returns (see UlvixSetReadChannelsToRead), or of the devices it uses. An index of 0 or
+ * beyond the list gives -200570 (channels) or -201128 (devices). Buffer rules as for text
+ * outputs: NULL or a bufferSize of 0 asks for the size; a buffer too small, or a negative
+ * bufferSize, gets nothing and -200228.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskChannel(TaskHandle taskHandle, uInt32 index,
+                                                     char buffer[], int32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskReadChannel(TaskHandle taskHandle, uInt32 index,
+                                                         char buffer[], int32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskDevice(TaskHandle taskHandle, uInt32 index,
+                                                    char buffer[], int32 bufferSize);
+
 /* ---- Attributes ------------------------------------------------------------------------ */
 
 /*

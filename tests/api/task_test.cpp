@@ -105,6 +105,14 @@ const std::vector<std::pair<const char*, std::function<int32(TaskHandle)>>>& tas
        }},
       {"InternalDisableChannel",
        [](TaskHandle t) { return UlvixInternalDisableChannel(t, "in0"); }},
+      {"GetNthTaskChannel",
+       [](TaskHandle t) {
+         char name[16];
+         return UlvixGetNthTaskChannel(t, 1, name, sizeof name);
+       }},
+      {"GetNthTaskReadChannel",
+       [](TaskHandle t) { return UlvixGetNthTaskReadChannel(t, 1, 0, 0); }},
+      {"GetNthTaskDevice", [](TaskHandle t) { return UlvixGetNthTaskDevice(t, 1, nullptr, 0); }},
       {"GetTaskName", [](TaskHandle t) { return UlvixGetTaskName(t, nullptr, 0); }},
       {"GetReadChannelsToRead",
        [](TaskHandle t) { return UlvixGetReadChannelsToRead(t, nullptr, 0); }},
