@@ -93,6 +93,11 @@ typedef void* TaskHandle;
 #define Ulvix_Val_ContinuousSamples 20009
 #define Ulvix_Val_HWTimedSinglePoint 20010
 
+/* Power-up output types of an analog output channel. */
+#define Ulvix_Val_ChannelVoltage 0
+#define Ulvix_Val_ChannelCurrent 1
+#define Ulvix_Val_ChannelHighImpedance 2
+
 /* An absolute time: a signed 128-bit count of 2^-64 s since 1904-01-01 00:00 UTC, least
    significant word first (words 0 and 1 the fraction of a second, 2 and 3 the seconds). */
 typedef struct {
@@ -361,6 +366,22 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetWriteNextWriteIsLast(TaskHandle taskHandle
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSetWriteNextWriteIsLast(TaskHandle taskHandle, bool32 data);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixResetWriteNextWriteIsLast(TaskHandle taskHandle);
 
+/* ---- The contents of a task ----------------------------------------------------------- */
+
+/*
+ * One name of a task's list, chosen by index (1 for the first): of its channels, of the channels
+ * a read returns (see UlvixSetReadChannelsToRead), or of the devices it uses. An index of 0 or
+ * beyond the list gives -200570 (channels) or -201128 (devices). Buffer rules as for text
+ * outputs: NULL or a bufferSize of 0 asks for the size; a buffer too small, or a negative
+ * bufferSize, gets nothing and -200228.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskChannel(TaskHandle taskHandle, uInt32 index,
+                                                     char buffer[], int32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskReadChannel(TaskHandle taskHandle, uInt32 index,
+                                                         char buffer[], int32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskDevice(TaskHandle taskHandle, uInt32 index,
+                                                    char buffer[], int32 bufferSize);
+
 /* ---- Attributes ------------------------------------------------------------------------ */
 
 /*
@@ -534,6 +555,77 @@ int32 ULVIX_CALL UlvixInternalGetTrigAttributeRangeF64(TaskHandle taskHandle, in
 ULVIX_EXPORT_ALIAS(UlvixInternalGetTimingAttributeRangeString)
 int32 ULVIX_CALL UlvixInternalGetTrigAttributeRangeString(TaskHandle taskHandle, int32 attribute,
                                                           char data[], uInt32 bufferSize);
+
+/*
+ * Attributes whose accessors differ from that pattern.
+ */
+#define Ulvix_Attr_TaskName 0x1276
+#define Ulvix_Attr_ReadChannelsToRead 0x1823
+#define Ulvix_Attr_ChanIsGlobal 0x2304
+#define Ulvix_Attr_DevAITrigUsage 0x2986
+#define Ulvix_Attr_DevAOTrigUsage 0x2987
+#define Ulvix_Attr_DevDITrigUsage 0x2988
+#define Ulvix_Attr_DevDOTrigUsage 0x2989
+#define Ulvix_Attr_DevCITrigUsage 0x298A
+#define Ulvix_Attr_DevCOTrigUsage 0x298B
+#define Ulvix_Attr_DevAICouplings 0x2994
+#define Ulvix_Attr_PhysicalChanAITermCfgs 0x2342
+#define Ulvix_Attr_PhysicalChanAOTermCfgs 0x29A3
+#define Ulvix_Attr_PhysicalChanAOSupportedPowerUpOutputTypes 0x304E
+
+/* The task's name, under the text rules above. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetTaskName(TaskHandle taskHandle, char* data,
+                                               uInt32 bufferSize);
+
+/*
+ * The channels that a read returns, in the task's order, as one text "a, b"; by default every
+ * channel of the task. The Set takes names or ranges of channels of the task ("Sim1/in0:2");
+ * NULL or "" selects every channel again, as the Reset does. A task that cannot read: -200092.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetReadChannelsToRead(TaskHandle taskHandle, char* data,
+                                                         uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetReadChannelsToRead(TaskHandle taskHandle, const char* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetReadChannelsToRead(TaskHandle taskHandle);
+
+/* *data: 1 when every channel named (NULL or "" for all of the task) is a global channel. A
+   NULL data is allowed: the answer is then dropped. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetChanIsGlobal(TaskHandle taskHandle, const char* channel,
+                                                   bool32* data);
+/* A channel setting, kept for the channels named; not recorded in the call trace. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetKondiCalEnable(TaskHandle taskHandle, const char* channel,
+                                                     bool32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetKondiCalEnable(TaskHandle taskHandle, const char* channel,
+                                                     bool32 data);
+
+/*
+ * What a device, or one of its physical channels, can do, as a bit mask in *data (0 when it
+ * can do none of it; a NULL data returns 0 at once). Trigger usages of the device's analog,
+ * digital and counter inputs and outputs: 1 the reference trigger, 8 the start trigger, and 2,
+ * 4, 16, 32 trigger kinds that the simulated devices do not have. Couplings of its analog
+ * inputs: 1 AC, 2 DC, 4 ground, 8 high-frequency reject, 16 low-frequency reject, 32 noise
+ * reject. Terminal configurations of an analog input or output channel: 1 Ulvix_Val_RSE, 2
+ * Ulvix_Val_NRSE (inputs only), 4 Ulvix_Val_Diff, 8 Ulvix_Val_PseudoDiff.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevAITrigUsage(const char* device, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevAOTrigUsage(const char* device, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevDITrigUsage(const char* device, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevDOTrigUsage(const char* device, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevCITrigUsage(const char* device, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevCOTrigUsage(const char* device, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevAICouplings(const char* device, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetPhysicalChanAITermCfgs(const char* physicalChannel,
+                                                             int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetPhysicalChanAOTermCfgs(const char* physicalChannel,
+                                                             int32* data);
+/* The power-up output types an analog output channel accepts, Ulvix_Val_ChannelVoltage and its
+   siblings, under the array rules above. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetPhysicalChanAOSupportedPowerUpOutputTypes(
+    const char* physicalChannel, int32* data, uInt32 arraySizeInElements);
+
+/* Not available on these devices: each returns -200197 and leaves *data alone. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetSampClkTimingResponseMode(TaskHandle taskHandle, int32* data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetSampClkTimingResponseMode(TaskHandle taskHandle, int32 data);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetSampClkTimingResponseMode(TaskHandle taskHandle);
 
 #ifdef __cplusplus
 }

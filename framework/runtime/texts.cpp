@@ -15,6 +15,9 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300031,
+     "No device, and no physical channel of a device, has the name given.\n"
+     "Name a device such as Sim1, or one of its channels such as Sim1/in0."},
     {-300030,
      "This property belongs to output lines, and no line was named.\n"
      "Name the output lines whose property to read or set, such as Sim1/out0:1."},
@@ -211,8 +214,10 @@ constexpr tText descriptions[] = {
      "The reserved argument is not NULL.\n"
      "Pass NULL for every reserved argument."},
     {-200452,
-     "The task lacks the timeout property that this read or write needs.\n"
-     "This points to a damaged task; clear it and create it again."},
+     "The task or device lacks the property asked for: a read or write needs the "
+     "task's timeout property, and a device tells only the capabilities it knows.\n"
+     "Ask a device for its own capabilities; a task without its timeout is damaged: "
+     "clear it and create it again."},
     {-200234,
      "The array is too small for the values to be returned.\n"
      "Pass an array of at least the number of elements needed, or ask for that number "
@@ -229,8 +234,9 @@ constexpr tText descriptions[] = {
      "Pass a buffer of at least the size needed, or ask for that size first with a "
      "NULL buffer."},
     {-200197,
-     "This property is not supported by the simulated devices.\n"
-     "Leave it at its default."},
+     "This property is not supported by the simulated devices, or not by the device "
+     "or channel named.\n"
+     "Leave it at its default, or ask a device or channel that has it."},
     {-200098,
      "More than one terminal was given where exactly one is allowed.\n"
      "Name a single terminal."},

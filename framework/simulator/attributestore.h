@@ -16,6 +16,7 @@ using nQOMEL200::tAttributeF64;
 using nQOMEL200::tAttributeI32;
 using nQOMEL200::tAttributeScaleName;
 using nQOMEL200::tAttributeString;
+using nQOMEL200::tAttributeStringVector;
 using nQOMEL200::tAttributeTime;
 using nQOMEL200::tAttributeU32;
 using nQOMEL200::tAttributeU64;
@@ -61,6 +62,7 @@ enum : int32 {
   kAttrReadTotalSampPerChanAcquired = 0x192A,
   kAttrWriteCurrWritePos = 0x1458,
   kAttrWriteSpaceAvail = 0x1460,
+  kAttrReadChannelsToRead = 0x1823,
   kAttrWriteTimeout = 0x1461,
   kAttrWriteTotalSampPerChanGenerated = 0x192B,
   kAttrAIVoltageUnits = 0x1094,
@@ -73,6 +75,7 @@ enum : int32 {
   kAttrAOMin = 0x1187,
   kAttrChanType = 0x187F,
   kAttrPhysicalChanName = 0x18F5,
+  kAttrChanIsGlobal = 0x2304,
   // The framework's own IDs lie above the catalogue's 16-bit ones.
   kAttrAutoStart = 0x10000,
 };

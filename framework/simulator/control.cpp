@@ -86,9 +86,9 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
   size_t count = body.channels.size(), tableSize = 0;
   for (const tChannel* channel : body.channels)
     if (uInt32 period = waveformPeriodOf(*channel)) tableSize += period + kChunkSamples;
-  if (!body.channelIDs.resize(count) || !body.scalers.resize(count) ||
-      !body.scalerPointers.resize(count) || !body.chunk.resize(count * kChunkSamples) ||
-      !body.waveformCodes.resize(tableSize) || !body.waveformValues.resize(tableSize))
+  if (!body.scalers.resize(count) || !body.scalerPointers.resize(count) ||
+      !body.chunk.resize(count * kChunkSamples) || !body.waveformCodes.resize(tableSize) ||
+      !body.waveformValues.resize(tableSize))
     return status.setCode(-50352);
   size_t tableAt = 0;
   for (size_t k = 0; k < count; ++k) {
@@ -110,9 +110,9 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
                         body.waveformValues.data() + tableAt);
       tableAt += scaler.period + kChunkSamples;
     }
-    body.channelIDs[k] = static_cast<uInt32>(k);
     body.scalerPointers[k] = &scaler;
   }
+  body.reader.selectChannels(status);
   body.streamsCurrent = !status.isError();
 }
 

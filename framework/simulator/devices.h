@@ -45,6 +45,8 @@ const char16_t* deviceNameOf(uInt32 device);
 bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device);
 // Whether `name` names the device, without regard to case.
 bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name);
+// The device of that name; false when no device has it.
+bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device);
 
 // The device channel of a name such as "Sim1/in3", compared without regard to case; false when
 // no device has it.

@@ -59,14 +59,13 @@ uInt32 bytesOf(tScaledDataFormat format) {
   }
 }
 
-// The checks every scaled transfer makes before it moves a sample.
-bool transferAccepted(tTaskBody& body, bool hasKind, uInt32 dataKind, uInt32 n,
+// The checks every scaled transfer of `channels` channels makes before it moves a sample.
+bool transferAccepted(uInt32 channels, bool hasKind, uInt32 dataKind, uInt32 n,
                       tScalingStrategy& strategy, tStatus2& status) {
   if (dataKind != kAnalog || !hasKind) {
     raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, dataKind);
-  } else if (strategy.channelCount == 1 && n == 1 && body.channels.size() > 1) {
-    raiseForAttribute(status, kScalarTransferOfMany, kUnit, __LINE__, 0,
-                      static_cast<float64>(body.channels.size()));
+  } else if (strategy.channelCount == 1 && n == 1 && channels > 1) {
+    raiseForAttribute(status, kScalarTransferOfMany, kUnit, __LINE__, 0, channels);
   } else if (!formatSupported(strategy.getScaledDataFormat(status))) {
     raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0,
                       strategy.getScaledDataFormat(status));
@@ -272,7 +271,7 @@ void reportStream(tTaskBody& body, const tClaim& claim,
       dt = absoluteAfter(tSSTimeAbsolute{}, 1.0 / run.rate);
     }
   }
-  for (uInt32 k = 0; k < body.channels.size(); ++k) {
+  for (uInt32 k = 0; k < body.channelIDs.size(); ++k) {
     attributes.setChannelT0(k, t0, status);
     attributes.setChannelDt(k, dt, status);
   }
@@ -413,13 +412,60 @@ void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy,
   char arguments[16];
   writeCount(n, arguments);
   if (!status.isError() && !nQOSEAM100::enterOperation("readSamples", arguments, status) &&
-      transferAccepted(body_, body_.isInput(), dataKind, n, strategy, status))
+      transferAccepted(getNumChannels(kAnalog, status), body_.isInput(), dataKind, n, strategy,
+                       status))
     transfer(n, strategy, read, attributes, status);
   strategy.endScaling(n, read, status);
 }
 
-uInt32 tReader::getRawSampleWidthInBits(tStatus2&) {
-  return 16 * static_cast<uInt32>(body_.channels.size());
+uInt32 tReader::getRawSampleWidthInBits(tStatus2& status) {
+  return 16 * getNumChannels(kAnalog, status);
+}
+
+bool tReader::reads(const tChannel& channel, tStatus2& status) {
+  const tNameVector& selected =
+      attributes.get<tAttributeStringVector>(kAttrReadChannelsToRead, status);
+  if (selected.empty()) return true;
+  for (const auto& name : selected)
+    if (name == channel.name) return true;
+  return false;
+}
+
+uInt32 tReader::getNumChannels(uInt32 dataKind, tStatus2& status) {
+  uInt32 count = 0;
+  if (dataKind == kAnalog)
+    for (const tChannel* channel : body_.channels) count += reads(*channel, status);
+  return count;
+}
+
+void tReader::getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& status) {
+  if (status.isError()) return;
+  names.clear();
+  if (dataKind != 0 && dataKind != kAnalog) return;
+  for (const tChannel* channel : body_.channels)
+    if (reads(*channel, status) && !names.push_back(channel->name)) return status.setCode(-50352);
+  if (anyAllocationFailed(names)) status.setCode(-50352);
+}
+
+void tReader::selectChannels(tStatus2& status) {
+  const tNameVector& selected =
+      attributes.get<tAttributeStringVector>(kAttrReadChannelsToRead, status);
+  for (const auto& name : selected) {
+    bool found = false;
+    for (const tChannel* channel : body_.channels) found = found || channel->name == name;
+    if (!found) return raiseForName(status, kNotInTask, kUnit, __LINE__, name);
+  }
+  if (status.isError()) return;
+  tVector<uInt32>& ids = body_.channelIDs;
+  ids.clear();
+  if (!ids.reserve(body_.channels.size())) return status.setCode(-50352);
+  for (uInt32 k = 0; k < body_.channels.size(); ++k)
+    if (reads(*body_.channels[k], status)) ids.push_back(k);
+}
+
+int32 tReader::commit(iAttribute& attribute, tStatus2& status) {
+  if (attribute.getID(status) == kAttrReadChannelsToRead) selectChannels(status);
+  return 1;
 }
 
 void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
@@ -452,7 +498,8 @@ void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy
   char arguments[16];
   writeCount(n, arguments);
   if (!status.isError() && !nQOSEAM100::enterOperation("writeSamples", arguments, status) &&
-      transferAccepted(body_, body_.isOutput(), dataKind, n, strategy, status))
+      transferAccepted(static_cast<uInt32>(body_.channels.size()), body_.isOutput(), dataKind, n,
+                       strategy, status))
     transfer(n, strategy, written, status);
   strategy.endScaling(n, written, status);
 }

@@ -124,9 +124,18 @@ class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
 extern template class tStream<nQOMSRL100::iReader>;
 extern template class tStream<nQOMSRL100::iWriter>;
 
+// A read moves the channels that ReadChannelsToRead names, in the task's order, or every channel
+// while it names none.
 class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRetrievalStrategy {
  public:
   explicit tReader(tTaskBody& body) : tStream(body, tScope::read, {this, isLive}) {}
+  uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
+  void getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& status) override;
+  // A new channel selection is checked and takes effect at once, also while the task runs.
+  int32 commit(iAttribute& attribute, tStatus2& status) override;
+  // The task's channelIDs: those of the channels read. kNotInTask for a name of the selection
+  // that is not a channel of the task.
+  void selectChannels(tStatus2& status);
   void readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
                    nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
                    tStatus2& status) override;
@@ -140,6 +149,7 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
  private:
   void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                 nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status);
+  bool reads(const tChannel& channel, tStatus2& status);
 };
 
 class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRetrievalStrategy {
@@ -208,7 +218,8 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tWriter writer{*this};
   tSampleClockWaiter waiter{*this};
   bool waiterReady = false;
-  // Made at commit and kept, so that repeated transfers allocate nothing.
+  // Made at commit and kept, so that repeated transfers allocate nothing. The channels moved:
+  // all of an output task, those read of an input task.
   tVector<uInt32> channelIDs;
   tVector<tScaler> scalers;
   tVector<nQOMSRL100::iScaler*> scalerPointers;

@@ -1,4 +1,6 @@
-// What a task tells about itself: its channels and devices, and whether it has finished.
+// What a task tells about itself: its channels and devices, whether its channels are global,
+// and whether it has finished.
+#include "qo/attributelists.h"
 #include "qo/mapi.h"
 #include "task.h"
 
@@ -47,6 +49,17 @@ void get29BA(tTask& task, uInt32& count, tStatus2& status) {
 
 void get1274(tTask& task, uInt32& complete, tStatus2& status) {
   MAPIIsTaskDone(&task, 0, complete, status);
+}
+
+void get2304(tTask& task, const tNameVector& channels, uInt32& isGlobal, tStatus2& status) {
+  tAttributeList list;
+  getChannelAttributeList(task, kAttrChanIsGlobal, channels, list, status);
+  if (status.isError()) return;
+  isGlobal = 1;
+  for (iAttribute* object : list) {
+    auto* attribute = static_cast<tAttributeU32*>(object->dynamicCast(tAttributeU32::classID));
+    if (!attribute || !attribute->coercedValue) isGlobal = 0;
+  }
 }
 
 }  // namespace nQOMSAI100

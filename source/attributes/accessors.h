@@ -325,13 +325,14 @@ int32 resetValue(const tRow& row, const char* function, TaskHandle taskHandle, K
 // ---- Texts
 // ---------------------------------------------------------------------------------------
 
-// The copy-out of a text Get: the size after a size query, else the status.
+// The copy-out of a text Get: the size after a size query, else the status. A failed Get
+// records no text: the caller's buffer holds none.
 inline int32 deliverText(tCallFrame& call, const tCaseInsensitiveBasicString& text, char* data,
                          uInt32 bufferSize) {
   bool sizeQuery = false;
   uInt32 size = wideToCallerBufferWithReport(text, data, bufferSize, sizeQuery, call.status());
   if (sizeQuery && !call.failed()) return call.finishSize(size);
-  return call.finish(tracedTextOutput("data", data, bufferSize));
+  return call.finish(tracedTextOutput("data", data, call.failed() ? 0 : bufferSize));
 }
 
 inline void joinNames(const tNameVector& names, tCaseInsensitiveBasicString& text,
@@ -358,7 +359,6 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
     else
       text = static_cast<tCaseInsensitiveBasicString&&>(value);
   }
-  if (call.failed()) return call.finish(tracedTextOutput("data", data, 0));
   return deliverText(call, text, data, bufferSize);
 }
 
@@ -412,6 +412,14 @@ constexpr int32 arrayCode() {
   return std::is_same_v<E, int32> ? kTraceInt32ArrayGenerated : kTraceFloat64Array;
 }
 
+// The end of an array Get: after a size query the element count, 0 for an empty array (never
+// a warning, which the caller would take for a size); else the outputs and the status.
+template <class E>
+int32 finishArray(tCallFrame& call, E* data, uInt32 arraySizeInElements, uInt32 count) {
+  if ((!data || arraySizeInElements == 0) && !call.failed()) return call.finishSize(count);
+  return call.finish(tracedArrayOutput("data", data, arraySizeInElements, arrayCode<E>()));
+}
+
 template <class Access, class E, class Key>
 int32 getArray(const tRow& row, const char* function, TaskHandle taskHandle, Key key, E* data,
                uInt32 arraySizeInElements) {
@@ -424,10 +432,7 @@ int32 getArray(const tRow& row, const char* function, TaskHandle taskHandle, Key
               [&] { Access::get(*task, key.names(), row.id, values, call.status()); });
     count = copyVectorToArray(values, data, arraySizeInElements, call.status());
   }
-  // A size query answers with the count, 0 for an empty array, never with a pending warning.
-  bool sizeQuery = !data || arraySizeInElements == 0;
-  if (sizeQuery && !call.failed()) return call.finishSize(count);
-  return call.finish(tracedArrayOutput("data", data, arraySizeInElements, arrayCode<E>()));
+  return finishArray(call, data, arraySizeInElements, count);
 }
 
 template <class Access, class E, class Key>

@@ -56,15 +56,16 @@ bool isTriggerAttributeID(int32 attributeID) {
   return (triggerBits.words[attributeID / 64] >> (attributeID % 64)) & 1;
 }
 
+nQOMSRL100::iReader* readerOf(tTask& task, tStatus2& status) {
+  nQOMSRL100::iReader* reader = task.reader();
+  if (!reader) raiseIn(status, "tTask", -200092);
+  return reader;
+}
+
 void countReaderChannels(tTask& task, uInt32& count, tStatus2& status) {
   if (status.isError()) return;
-  nQOMSRL100::iReader* reader = task.reader();
-  if (!reader) {
-    raiseIn(status, "tTask", -200092);
-    count = 0;
-    return;
-  }
-  count = sumChannels(*reader, 4, status);
+  nQOMSRL100::iReader* reader = readerOf(task, status);
+  count = reader ? sumChannels(*reader, 4, status) : 0;
 }
 
 void countWriterChannels(tTask& task, uInt32& count, tStatus2& status) {

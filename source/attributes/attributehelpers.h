@@ -9,6 +9,9 @@ namespace nQOZKA100 {
 // objects are then the trigger master's, else the clock master's.
 bool isTriggerAttributeID(int32 attributeID);
 
+// The task's reader; nullptr, and -200092, when the task cannot read.
+nQOMSRL100::iReader* readerOf(tTask& task, tStatus2& status);
+
 // The channels of the task's reader (data kinds 1 to 4) or writer (1 to 3); -200092 when it has
 // none. The reader's count is left as it was when the status held an error on entry; the
 // writer's is then 0.

@@ -3,6 +3,7 @@
 // array through a scaling strategy. The library copies no sample itself and allocates nothing.
 #include "read.h"
 
+#include "attributehelpers.h"
 #include "tWaveformAttributesCallback.h"
 #include "transfer.h"
 
@@ -19,12 +20,6 @@ constexpr int32 readTimeoutAttribute = 0x1224;
 constexpr tTraceName autoNames[] = {{-1, "Ulvix_Val_Auto"}};
 constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
                                       {1, "Ulvix_Val_GroupByScanNumber"}};
-
-iReader* readerOf(tTask& task, tStatus2& status) {
-  iReader* reader = task.reader();
-  if (!reader) raiseIn(status, "tTask", -200092);
-  return reader;
-}
 
 // -200229 when `perChannel` × `factor` does not fit the caller's `arraySize`; the product is
 // formed without overflow.

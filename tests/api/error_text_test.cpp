@@ -48,7 +48,7 @@ TEST(ErrorString, KnownCodesHaveTextsOfTheirOwn) {
 }
 
 TEST(ErrorString, EveryCodeOfTheFrameworkHasATextOfItsOwn) {
-  for (int32 code = -300000; code >= -300030; --code)
+  for (int32 code = -300000; code >= -300031; --code)
     EXPECT_NE(errorString(code), unknownCodeText) << code;
 }
 

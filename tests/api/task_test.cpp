@@ -113,6 +113,26 @@ const std::vector<std::pair<const char*, std::function<int32(TaskHandle)>>>& tas
       {"ResetStartTrigTrigWhen", [](TaskHandle t) { return UlvixResetStartTrigTrigWhen(t); }},
       {"InternalDisableChannel",
        [](TaskHandle t) { return UlvixInternalDisableChannel(t, "in0"); }},
+      {"GetNthTaskChannel",
+       [](TaskHandle t) {
+         char name[16];
+         return UlvixGetNthTaskChannel(t, 1, name, sizeof name);
+       }},
+      {"GetNthTaskReadChannel",
+       [](TaskHandle t) { return UlvixGetNthTaskReadChannel(t, 1, 0, 0); }},
+      {"GetNthTaskDevice", [](TaskHandle t) { return UlvixGetNthTaskDevice(t, 1, nullptr, 0); }},
+      {"GetTaskName", [](TaskHandle t) { return UlvixGetTaskName(t, nullptr, 0); }},
+      {"GetReadChannelsToRead",
+       [](TaskHandle t) { return UlvixGetReadChannelsToRead(t, nullptr, 0); }},
+      {"SetReadChannelsToRead", [](TaskHandle t) { return UlvixSetReadChannelsToRead(t, ""); }},
+      {"ResetReadChannelsToRead", [](TaskHandle t) { return UlvixResetReadChannelsToRead(t); }},
+      {"GetChanIsGlobal", [](TaskHandle t) { return UlvixGetChanIsGlobal(t, "", nullptr); }},
+      {"GetKondiCalEnable",
+       [](TaskHandle t) {
+         bool32 value;
+         return UlvixGetKondiCalEnable(t, "", &value);
+       }},
+      {"SetKondiCalEnable", [](TaskHandle t) { return UlvixSetKondiCalEnable(t, "", 1); }},
       {"InternalReadAnalogWaveform",
        [](TaskHandle t) {
          float64 data[4];

@@ -239,6 +239,38 @@ TEST_F(Traced, ObsoleteEntryPointsTraceTheirQualifiedNameAndNoParameters) {
   EXPECT_EQ(lines(), expected);
 }
 
+// The mask accessors share one body, but each records under its own name; the channel setting
+// KondiCalEnable records nothing.
+TEST_F(Traced, CapabilityMasksUnderTheirOwnNamesAndKondiCalEnableNotAtAll) {
+  int32 mask = 0;
+  const char* device = "Sim1";
+  ASSERT_EQ(UlvixGetDevAOTrigUsage(device, &mask), 0);
+  int32* place = &mask;
+  int32 retval = 0;
+  std::vector<std::string> expected = {
+      "call UlvixGetDevAOTrigUsage 501",
+      "param 0 device 110 1 4 \"Sim1\"",
+      "param 1 data 86 " + pointerSizes + hex(place),
+      "endparams 2",
+      "return 0 *data 75 4 4 " + hex(mask),
+      "result 1 retval 75 4 4 " + hex(retval) + " 1",
+      "endreturns 2",
+  };
+  EXPECT_EQ(lines(), expected);
+
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -10, 10, Ulvix_Val_Volts, nullptr),
+            0);
+  QoTraceRecorderClear();
+  bool32 enabled = 0;
+  EXPECT_EQ(UlvixSetKondiCalEnable(task, "", 1), 0);
+  EXPECT_EQ(UlvixGetKondiCalEnable(task, "", &enabled), 0);
+  EXPECT_EQ(enabled, 1u);
+  EXPECT_TRUE(records().empty()) << testing::PrintToString(lines());
+  UlvixClearTask(task);
+}
+
 // Run with the recorder reporting version 2.6: the built-in word stays on and every call asks
 // the library for a cookie, which it refuses while its own word is off.
 TEST(OldTracingLibrary, EveryCallAsksForACookie) {

@@ -39,6 +39,7 @@ enum : int32 {
   kAttributeNotApplicable = -300028,    // no channel or device of the task has the property
   kNotInTask = -300029,                 // a channel or device named is not one of the task's
   kNoLinesNamed = -300030,              // a property of output lines asked of no line
+  kDeviceNotFound = -300031,            // no device, or device channel, of that name
 };
 
 }  // namespace nQOMSAI100

@@ -80,6 +80,8 @@ QO_API void get2181(tTask& task, uInt32& count, tStatus2& status);
 QO_API void get230E(tTask& task, tNameVector& devices, tStatus2& status);
 QO_API void get29BA(tTask& task, uInt32& count, tStatus2& status);
 QO_API void get1274(tTask& task, uInt32& complete, tStatus2& status);
+// Whether the named channels (all for an empty list) are global channels: 1 when all are.
+QO_API void get2304(tTask& task, const tNameVector& channels, uInt32& isGlobal, tStatus2& status);
 
 // Reads: how many samples per channel a read of "as many as there are" is to read.
 QO_API int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status);

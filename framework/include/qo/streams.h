@@ -169,6 +169,10 @@ class iStream {
 
 class iReader : public iStream {
  public:
+  // The names of the channels that a read returns, in the order it returns them; data kind 0
+  // for every kind.
+  virtual void getChannelNames(uInt32 dataKind, nQOULVS100::tNameVector& names,
+                               tStatus2& status) = 0;
   // Reads n samples per channel of the data kind through the strategy; `read` tells how many.
   virtual void readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
                            nQOMSEL200::iMultiChannelStreamAttributes2* attributes,

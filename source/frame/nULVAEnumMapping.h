@@ -1,0 +1,12 @@
+// The framework's values of public enumerations that it numbers otherwise.
+#pragma once
+
+#include "status.h"
+
+namespace nQOZKA100 {
+
+// The public constant (Ulvix_Val_ChannelVoltage, _ChannelCurrent, _ChannelHighImpedance) of a
+// framework power-up output type; -1, and -50150 for a value without one.
+int32 mapPowerUpOutputTypeToPublic(int32 frameworkValue, tStatus2& status);
+
+}  // namespace nQOZKA100
