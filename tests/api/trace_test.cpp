@@ -192,6 +192,49 @@ TEST_F(Traced, EnumerationsNamedConstantsAndInputArrays) {
   UlvixClearTask(output);
 }
 
+// The generated accessors record their key after the task and an int32 as the pair of its
+// attribute ID and value; a text Get that answers a size query records only the size.
+TEST_F(Traced, GeneratedAccessorsRecordTheirKeyAndValues) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -10, 10, Ulvix_Val_Volts, nullptr),
+            0);
+  QoTraceRecorderClear();
+  int32 type = 0;
+  ASSERT_EQ(UlvixGetSampTimingType(task, &type), 0);
+  int32* place = &type;
+  int32 pair[2] = {0x1347, type}, retval = 0;
+  float64 maximum = 5.0;
+  ASSERT_EQ(UlvixSetAIMax(task, "Sim1/in0", maximum), 0);
+  int32 size = UlvixGetAICustomScaleName(task, "", nullptr, 0);
+  std::vector<std::string> expected = {
+      "call UlvixGetSampTimingType 501",
+      "param 0 taskHandle 93 " + pointerSizes + hex(task),
+      "param 1 data 86 " + pointerSizes + hex(place),
+      "endparams 2",
+      "return 0 *data 103 4 8 " + hex(pair, sizeof pair),
+      "result 1 retval 75 4 4 " + hex(retval) + " 1",
+      "endreturns 2",
+      "call UlvixSetAIMax 501",
+      "param 0 taskHandle 93 " + pointerSizes + hex(task),
+      "param 1 channel 110 1 8 \"Sim1/in0\"",
+      "param 2 data 19 8 8 " + hex(maximum),
+      "endparams 3",
+      "result 0 retval 75 4 4 " + hex(retval) + " 1",
+      "endreturns 1",
+      "call UlvixGetAICustomScaleName 501",
+      "param 0 taskHandle 93 " + pointerSizes + hex(task),
+      "param 1 channel 110 1 0 \"\"",
+      "param 2 data 93 " + pointerSizes + hex(static_cast<void*>(nullptr)),
+      "param 3 bufferSize 71 4 4 " + hex(uInt32{0}),
+      "endparams 4",
+      "result 0 size 75 4 4 " + hex(size) + " 1",
+      "endreturns 1",
+  };
+  EXPECT_EQ(lines(), expected);
+  UlvixClearTask(task);
+}
+
 TEST_F(Traced, AbsoluteTimesAreRecordedAsTheirSixteenBytes) {
   TaskHandle task = nullptr;
   ASSERT_EQ(UlvixCreateTask("", &task), 0);
