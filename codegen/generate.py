@@ -206,8 +206,12 @@ def attribute_id(row):
 
 
 def row_constant(row):
-    if row["type"] == "int32":
-        preset = "std::nullopt" if row["retry"] == "retry" else "-1"
+    # A failed int32 Get leaves -1; one that repeats leaves 0 in a channel's attribute and the
+    # caller's own value in a stream's.
+    if row["type"] == "int32" and row["retry"] == "retry":
+        preset = "0" if row["key"] == "channel" else "std::nullopt"
+    elif row["type"] == "int32":
+        preset = "-1"
     else:
         preset = "0"
     retry = "true" if row["retry"] == "retry" else "false"

@@ -1,6 +1,6 @@
-// The lists of a task's attribute objects for one attribute ID. The simulated devices of a task
-// share one clock, so the task keeps one object of each timing and trigger property, which
-// every named device of the task lists; each channel keeps its own objects.
+// The lists of a task's attribute objects for one attribute ID. Each device of a task keeps its
+// own timing and trigger objects (the first device's are the task's, which it runs by) and its
+// own device properties; each channel and each output line named keeps its own objects.
 #include "qo/attributelists.h"
 
 #include "qo/codes.h"

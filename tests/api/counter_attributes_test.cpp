@@ -1,0 +1,98 @@
+// Counter-input channel attributes through their exports, before the simulated devices have
+// counter-input channels: what a failed Get leaves, which Gets repeat after -89000, and the
+// texts that must name one terminal.
+#include <functional>
+#include <string>
+
+#include "api/fixture.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+// The journal's count of an operation since it was started.
+size_t countInJournal(const std::string& operation) {
+  std::string journal(nQOSEAM100::journal(nullptr, 0), '\0');
+  nQOSEAM100::journal(journal.data(), journal.size());
+  size_t count = 0;
+  for (size_t at = journal.find(operation); at != std::string::npos;
+       at = journal.find(operation, at + 1))
+    ++count;
+  return count;
+}
+
+// A Get of a 32-bit value, from a variable that holds 5, and what it left there.
+using tGet = std::function<int32(TaskHandle, const char*, int64&)>;
+template <class T>
+tGet get32(int32(ULVIX_CALL* get)(TaskHandle, const char[], T*)) {
+  return [get](TaskHandle task, const char* channel, int64& value) {
+    T data = 5;
+    int32 code = get(task, channel, &data);
+    value = data;
+    return code;
+  };
+}
+
+class CounterAttributes : public testing_support::Tasks {};
+
+TEST_F(CounterAttributes, AFailedGetLeavesItsPresetAndOnlyTheRepeatingOnesRepeat) {
+  struct {
+    const char* name;
+    tGet get;
+    int64 preset;
+    size_t accesses;  // 2 for a Get that repeats after -89000
+  } cases[] = {
+      {"int32 that repeats", get32(UlvixGetCISampClkOverrunSentinelVal), 0, 2},
+      {"observable int32", get32(UlvixGetCISampClkOverrunBehavior), -1, 1},
+      {"int32", get32(UlvixGetCIFreqUnits), -1, 1},
+      {"uInt32", get32(UlvixGetCIFreqDiv), 0, 2},
+      {"read-only uInt32", get32(UlvixGetCICount), 0, 2},
+      {"bool32", get32(UlvixGetCITCReached), 0, 1},
+  };
+  TaskHandle task = inputTask("Sim1/in0");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int64 value = 0;
+    EXPECT_EQ(c.get(task, "Sim1/in0", value), -300028) << "an analog input has no counter";
+    EXPECT_EQ(value, c.preset);
+    EXPECT_LT(c.get(nullptr, "", value), 0);
+    EXPECT_EQ(value, c.preset) << "also without a task";
+
+    testing_support::startJournal();
+    nQOSEAM100::raiseOnOperation("verifyAttributes", -89000);
+    EXPECT_EQ(c.get(task, "", value), -89000);
+    EXPECT_EQ(value, c.preset);
+    EXPECT_EQ(countInJournal("verifyAttributes"), c.accesses);
+    nQOSEAM100::reset();
+  }
+}
+
+TEST_F(CounterAttributes, TerminalsAreSetOneAtATime) {
+  struct {
+    const char* name;
+    int32(ULVIX_CALL* set)(TaskHandle, const char[], const char[]);
+    const char* id;
+  } setters[] = {
+      {"frequency input", UlvixSetCIFreqTerm, "0x18A2"},
+      {"filter timebase of an encoder's Z input", UlvixSetCIEncoderZInputDigFltrTimebaseSrc,
+       "0x2207"},
+      {"pulse-width input", UlvixSetCIPulseWidthTerm, "0x18AA"},
+      {"counter timebase", UlvixSetCICtrTimebaseSrc, "0x143"},
+      {"synchronisation source", UlvixSetCIGPSSyncSrc, "0x1093"},
+  };
+  TaskHandle task = inputTask("Sim1/in0");
+  for (const auto& s : setters) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(s.set(task, "Sim1/in0", "/Sim1/PFI0, /Sim1/PFI1"), -200098);
+    std::string report = lastErrorText();
+    EXPECT_NE(report.find("Names Given: 2"), std::string::npos) << report;
+    EXPECT_NE(report.find(s.id), std::string::npos) << report;
+    EXPECT_EQ(s.set(task, "Sim1/in0", " /Sim1/PFI0 "), -300028) << "one name reaches the channel";
+    EXPECT_EQ(s.set(task, "Sim1/in:3", "/Sim1/PFI0, /Sim1/PFI1"), -300001)
+        << "the channel text is judged first";
+  }
+  EXPECT_EQ(UlvixSetCICustomScaleName(task, "Sim1/in0", "a, b"), -300028)
+      << "a scale name is not a terminal";
+}
+
+}  // namespace
