@@ -432,9 +432,11 @@ bool tReader::reads(const tChannel& channel, tStatus2& status) {
 }
 
 uInt32 tReader::getNumChannels(uInt32 dataKind, tStatus2& status) {
+  if (dataKind != kAnalog) return 0;
+  // Each read asks: once the streams are made, the selection is in the channel IDs.
+  if (body_.streamsCurrent) return static_cast<uInt32>(body_.channelIDs.size());
   uInt32 count = 0;
-  if (dataKind == kAnalog)
-    for (const tChannel* channel : body_.channels) count += reads(*channel, status);
+  for (const tChannel* channel : body_.channels) count += reads(*channel, status);
   return count;
 }
 
