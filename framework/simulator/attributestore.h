@@ -98,7 +98,6 @@ enum : int32 {
   kTimingPipelinedSampleClock = 20017,
   kChanTypeAnalogInput = 20018,
   kChanTypeAnalogOutput = 20019,
-  kOutputTypeVoltage = 20020,  // AOOutputType
 };
 
 // A strategy that hands out the live values of some attributes, and which attributes those are;

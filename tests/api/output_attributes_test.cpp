@@ -121,4 +121,24 @@ TEST_F(OutputAttributes, TheDeviceScalingCoefficientsSpanTheOutputRange) {
   EXPECT_EQ(c[2], 99.0) << "nothing beyond the coefficients";
 }
 
+// Each kind of channel has its own attributes; the general ones belong to every kind.
+TEST_F(OutputAttributes, AnAttributeOfAnotherKindOfChannelIsNotApplicable) {
+  TaskHandle input = inputTask("Sim1/in0");
+  bool32 flag = 7;
+  float64 value = 7;
+  uInt32 count = 7;
+  EXPECT_EQ(UlvixGetDIInvertLines(input, "", &flag), -300028);
+  EXPECT_EQ(UlvixGetDOTristate(input, "", &flag), -300028);
+  EXPECT_EQ(UlvixGetCOPulseFreq(input, "", &value), -300028);
+  EXPECT_EQ(UlvixGetPwrVoltageSetpoint(input, "", &value), -300028);
+  EXPECT_EQ(UlvixGetAOMax(input, "", &value), -300028);
+  EXPECT_EQ(UlvixGetDINumLines(input, "", &count), -300028);
+  EXPECT_EQ(count, 0u) << "a failed repeated Get leaves 0";
+  for (TaskHandle task : {input, outputTask("Sim1/out0")}) {
+    ASSERT_EQ(UlvixSetQSeriesLegacyCompatibility(task, "", 2), 0);
+    EXPECT_EQ(UlvixGetQSeriesLegacyCompatibility(task, "", &flag), 0);
+    EXPECT_EQ(flag, 1u);
+  }
+}
+
 }  // namespace
