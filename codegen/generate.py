@@ -96,6 +96,10 @@ def parse_row(path, number, line):
     if row["key"] not in KEYS:
         raise CatalogueError(f"{path}:{number}: unknown key {row['key']!r}")
     check_access(row, f"{path}:{number}")
+    if (row["key"] == "device") != row["access"].startswith("calibration:") or (
+            row["key"] == "device" and "R" in row["ops"]):
+        raise CatalogueError(f"{path}:{number}: a device's name keys the calibration access, "
+                             "without a Reset, and that alone")
     if row["text"] not in TEXT_MODES:
         raise CatalogueError(f"{path}:{number}: unknown text mode {row['text']!r}")
     if row["retry"] not in ("-", "retry"):
