@@ -48,7 +48,8 @@ CLASSES = {
 # Where the objects of a stored attribute are: the access policy and the simulator's scope.
 FAMILIES = {"timing": ("tTimingAccess", "timing"), "read": ("tReadAccess", "read"),
             "write": ("tWriteAccess", "write"), "device": ("tDeviceAccess", "device"),
-            "line": ("tLineAccess", "line"), "channel": ("tChannelAccess", "channel")}
+            "line": ("tLineAccess", "line"), "channel": ("tChannelAccess", "channel"),
+            "calibration": ("tCalibrationAccess", "calibration")}
 DIRECT = {  # function of a direct row, and the value it fills
     "get1273": ("nQOMSAI100::get1273", "tNameVector"),
     "get2181": ("nQOMSAI100::get2181", "uInt32"),
@@ -62,10 +63,11 @@ DIRECT = {  # function of a direct row, and the value it fills
     "readerDigitalLinesBytesPerChan": ("readerDigitalLinesBytesPerChan", "uInt32"),
     "writerDigitalLinesBytesPerChan": ("writerDigitalLinesBytesPerChan", "uInt32"),
 }
-KEYS = ("task", "devices", "lines", "channel")
+# `device` is one device's name, without a task.
+KEYS = ("task", "devices", "lines", "channel", "device")
 # The kinds of channel that have a channel attribute, by its name's prefix; the rest belong to
 # every kind. In the order of the simulator's enumeration of channel kinds.
-CHANNEL_KINDS = ("AI", "AO", "DI", "DO", "CI", "CO")
+CHANNEL_KINDS = ("AI", "AO", "DI", "DO", "CI", "CO", "Pwr")
 TEXT_MODES = {"-": "whole", "whole": "whole", "terminal": "terminal", "list": "nameList",
               "free": "free", "path": "path", "given": "given"}
 # Rows whose values a task's writer owns: the catalogue test reads them on an output task.
@@ -94,6 +96,10 @@ def parse_row(path, number, line):
     if row["key"] not in KEYS:
         raise CatalogueError(f"{path}:{number}: unknown key {row['key']!r}")
     check_access(row, f"{path}:{number}")
+    if (row["key"] == "device") != row["access"].startswith("calibration:") or (
+            row["key"] == "device" and "R" in row["ops"]):
+        raise CatalogueError(f"{path}:{number}: a device's name keys the calibration access, "
+                             "without a Reset, and that alone")
     if row["text"] not in TEXT_MODES:
         raise CatalogueError(f"{path}:{number}: unknown text mode {row['text']!r}")
     if row["retry"] not in ("-", "retry"):
@@ -103,9 +109,11 @@ def parse_row(path, number, line):
 
 def check_access(row, where):
     """The access column: family:kind for a stored attribute, direct:function, report (a fault
-    channel list) or report:listID (its flag), or readAllAvail."""
+    channel list) or report:listID (its flag), or readAllAvail, or physicalChannel (the physical
+    channels behind the channels)."""
     access = row["access"]
-    if access == "readAllAvail" or access == "report" or re.fullmatch(r"report:0x[0-9A-F]+", access):
+    if access in ("readAllAvail", "report", "physicalChannel") or re.fullmatch(
+            r"report:0x[0-9A-F]+", access):
         return
     if access.startswith("direct:"):
         if access[7:] not in DIRECT:
@@ -136,6 +144,8 @@ def read_catalogue(folder):
 def c_parameters(row, op, key_text):
     ctype = TYPES[row["type"]][0]
     head = "TaskHandle taskHandle" + (", const char deviceNames[]" if key_text else "")
+    if row["key"] == "device":
+        head = "const char deviceName[]"
     if row["key"] in ("lines", "channel"):
         head += f", const char {row['key']}[]"
     if op == "Reset":
@@ -184,6 +194,8 @@ def access_of(row):
     access = row["access"]
     if access == "readAllAvail":
         return "tReadAllAvailAccess"
+    if access == "physicalChannel":
+        return "tPhysicalChannelAccess"
     if access.startswith("report"):
         value = "uInt32" if row["type"] == "bool32" else "tNameVector"
         return f"tDirectAccess<{value}, nQOMSAI100::get{row['id'][2:]}>"
@@ -219,8 +231,19 @@ def row_constant(row):
             f"tTextMode::{TEXT_MODES[row['text']]}, {retry}, {preset}}};")
 
 
+def named_accessor_call(row, op, access):
+    """The call of an accessor keyed by one device's name."""
+    args = f"row{row['name']}, __func__, deviceName"
+    if row["type"] == "string":
+        return (f"getNamedText<{access}>({args}, data, bufferSize)" if op == "Get"
+                else f"setNamedText<{access}>({args}, data)")
+    return f"{op.lower()}NamedScalar<{access}, {TYPES[row['type']][1]}>({args}, data)"
+
+
 def accessor_call(row, op, devices):
     access = access_of(row)
+    if row["key"] == "device":
+        return named_accessor_call(row, op, access)
     key = ("tDevicesKey{{deviceNames, {}}}" if devices else
            "tLinesKey{{lines, {}}}" if row["key"] == "lines" else
            "tChannelKey{channel}" if row["key"] == "channel" else "tTaskKey{}")

@@ -244,6 +244,18 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixDisableAdvTrig(TaskHandle taskHandle);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigEdgeAdvTrig(TaskHandle taskHandle,
                                                      const char triggerSource[], int32 triggerEdge);
 
+/* ---- Buffers --------------------------------------------------------------------------- */
+
+/*
+ * Sizes the task's input or output buffer to numSampsPerChan samples per channel: the same as
+ * UlvixSetBufInputBufSize or UlvixSetBufOutputBufSize, whose result it returns. Until a size is
+ * set the buffer is automatic: an acquisition with a sample clock keeps a second of samples and
+ * at least 10000 unread before it overruns; a clocked output holds what is written. A set output
+ * buffer refuses a write that does not fit in it.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgInputBuffer(TaskHandle taskHandle, uInt32 numSampsPerChan);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgOutputBuffer(TaskHandle taskHandle, uInt32 numSampsPerChan);
+
 /* ---- Events ---------------------------------------------------------------------------- */
 
 /*

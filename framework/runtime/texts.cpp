@@ -15,6 +15,10 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300032,
+     "The samples written do not fit in the task's output buffer, so none of them "
+     "were kept.\n"
+     "Write fewer samples, or make the output buffer larger before writing."},
     {-300031,
      "No device, and no physical channel of a device, has the name given.\n"
      "Name a device such as Sim1, or one of its channels such as Sim1/in0."},

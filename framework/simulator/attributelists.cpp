@@ -236,3 +236,64 @@ iAttribute* getWriteAttributePtr(tTask& task, int32 attributeID, tStatus2& statu
 }
 
 }  // namespace nQOMSAI100
+
+namespace nQOMSAI100 {
+namespace {
+
+// The one channel that a move names: the name given, or the task's only channel.
+tChannel* channelToMove(tTaskBody& body, const tNameVector& channels, tStatus2& status) {
+  tChannel* moved = nullptr;
+  size_t count = channels.empty() ? body.channels.size() : channels.size();
+  if (count != 1) {
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrPhysicalChanName,
+                      static_cast<float64>(count));
+    return nullptr;
+  }
+  forNamedChannels(body, channels, status, [&](tChannel& channel) { return moved = &channel; });
+  return moved;
+}
+
+}  // namespace
+
+void get18F5(tTask& task, const tNameVector& channels,
+             tCaseInsensitiveBasicString& physicalChannels, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("get18F5", "", status)) return;
+  tTaskBody* body = bodyOf(task, status);
+  tNameVector names;
+  if (!body) return;
+  forNamedChannels(*body, channels, status, [&](tChannel& channel) {
+    tCaseInsensitiveBasicString name;
+    if (physicalChannelName(channel.physical, name) &&
+        names.push_back(static_cast<tCaseInsensitiveBasicString&&>(name)))
+      return true;
+    status.setCode(-50352);
+    return false;
+  });
+  cpListToStringW(names, physicalChannels, status);
+}
+
+void set18F5(tTask& task, const tNameVector& channels,
+             const tCaseInsensitiveBasicString& physicalChannel, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("set18F5", "", status)) return;
+  tTaskBody* body = bodyOf(task, status);
+  if (!body) return;
+  if (body->currentState() >= tTaskState::running)
+    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  tChannel* moved = channelToMove(*body, channels, status);
+  tPhysicalChannel target;
+  if (!moved) return;
+  if (!findPhysicalChannel(physicalChannel, target) || target.kind != moved->physical.kind)
+    return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, physicalChannel);
+  for (const tChannel* other : body->channels)
+    if (other != moved && other->physical.device == target.device &&
+        other->physical.index == target.index)
+      return raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, physicalChannel);
+  tCaseInsensitiveBasicString canonical;
+  if (!physicalChannelName(target, canonical)) return status.setCode(-50352);
+  moved->attributes.set<tAttributeString>(kAttrPhysicalChanName, canonical, status);
+  if (status.isError()) return;
+  moved->physical = target;
+  settingsChanged(*body);
+}
+
+}  // namespace nQOMSAI100

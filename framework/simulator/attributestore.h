@@ -13,6 +13,7 @@ namespace nQOMSAI100 {
 using nQOMEL200::iAttribute;
 using nQOMEL200::tAttributeBase;
 using nQOMEL200::tAttributeF64;
+using nQOMEL200::tAttributeF64Vector;
 using nQOMEL200::tAttributeI32;
 using nQOMEL200::tAttributeScaleName;
 using nQOMEL200::tAttributeString;
@@ -22,7 +23,8 @@ using nQOMEL200::tAttributeU32;
 using nQOMEL200::tAttributeU64;
 using nQOMEL200::tValueKind;
 
-enum class tScope : uInt32 { task, timing, read, write, device, line, channel };
+// `calibration` is a device's own, whatever task uses the device (calibration.cpp).
+enum class tScope : uInt32 { task, timing, read, write, device, line, channel, calibration };
 
 // One row of the attribute table (attributetable.cpp). A number default serves the numeric
 // kinds, a text default the text kinds.
@@ -76,6 +78,11 @@ enum : int32 {
   kAttrChanType = 0x187F,
   kAttrPhysicalChanName = 0x18F5,
   kAttrChanIsGlobal = 0x2304,
+  kAttrAODevScalingCoeff = 0x1931,
+  kAttrBufInputBufSize = 0x186C,
+  kAttrBufOutputBufSize = 0x186D,
+  kAttrCalUserDefinedInfo = 0x1861,
+  kAttrCalUserDefinedInfoMaxSize = 0x191C,
   // The framework's own IDs lie above the catalogue's 16-bit ones.
   kAttrAutoStart = 0x10000,
 };

@@ -12,18 +12,15 @@ using enum tScope;
 
 constexpr tAttributeRow rows[] = {
 #include "simulated_attributes.inc"
-    {0x1224, f64, read, 10.0, nullptr},                // ReadTimeout
-    {0x1823, stringVector, read, 0, nullptr},          // ReadChannelsToRead: empty for all
-    {0x1461, f64, write, 10.0, nullptr},               // WriteTimeout
-    {0x1097, i32, channel, Ulvix_Val_RSE, nullptr},    // AITermCfg
-    {0x1184, i32, channel, Ulvix_Val_Volts, nullptr},  // AOVoltageUnits
-    {0x1186, f64, channel, 10.0, nullptr},             // AOMax
-    {0x1187, f64, channel, -10.0, nullptr},            // AOMin
-    {0x187F, i32, channel, 0, nullptr},                // ChanType
-    {0x18F5, string, channel, 0, u""},                 // PhysicalChanName
-    {0x22EA, u32, channel, 0, nullptr},                // KondiCalEnable, stored only
-    {0x2304, u32, channel, 0, nullptr},                // ChanIsGlobal: no creator makes one
-    {0x10000, i32, task, 0, nullptr},                  // the task's auto-start
+    {0x1224, f64, read, 10.0, nullptr},              // ReadTimeout
+    {0x1823, stringVector, read, 0, nullptr},        // ReadChannelsToRead: empty for all
+    {0x1461, f64, write, 10.0, nullptr},             // WriteTimeout
+    {0x1097, i32, channel, Ulvix_Val_RSE, nullptr},  // AITermCfg
+    // Kept for the channel's creation; the accessors ask the framework's get18F5 and set18F5.
+    {0x18F5, string, channel, 0, u""},   // PhysicalChanName
+    {0x22EA, u32, channel, 0, nullptr},  // KondiCalEnable, stored only
+    {0x2304, u32, channel, 0, nullptr},  // ChanIsGlobal: no creator makes one
+    {0x10000, i32, task, 0, nullptr},    // the task's auto-start
     // The absolute times, all 1904-01-01 00:00 until set or recorded.
     {0x3131, time, timing, 0, nullptr},  // ArmStartTrigTrigWhen
     {0x304D, time, timing, 0, nullptr},  // StartTrigTrigWhen

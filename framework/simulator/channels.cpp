@@ -49,6 +49,17 @@ bool taken(const tVector<tChannel*>& channels, const tChannel& candidate) {
   return false;
 }
 
+// The polynomial, lowest power first, that turns the device's raw code into volts over its
+// whole range.
+tVector<float64> deviceScalingCoefficients(const tPhysicalChannel& physical) {
+  const tChannelGroup& group = groupOf(physical.kind);
+  tRawScale scale = tRawScale::over(group.minimum, group.maximum);
+  tVector<float64> coefficients;
+  const float64 terms[] = {scale.offset, scale.gain};
+  coefficients.assign(terms, std::size(terms));
+  return coefficients;
+}
+
 void assignAttributes(tChannel& channel, const tVoltageRequest& request,
                       const tCaseInsensitiveBasicString& physical, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
@@ -66,6 +77,8 @@ void assignAttributes(tChannel& channel, const tVoltageRequest& request,
     store.set<tAttributeF64>(kAttrAOMax, request.maximum, status);
     store.set<tAttributeF64>(kAttrAOMin, request.minimum, status);
     store.set<tAttributeI32>(kAttrAOVoltageUnits, request.units, status);
+    store.setDefault<tAttributeF64Vector>(kAttrAODevScalingCoeff,
+                                          deviceScalingCoefficients(channel.physical), status);
   }
 }
 

@@ -121,6 +121,18 @@ bool sourceIsSimulated(const tCaseInsensitiveBasicString& source) {
   return source.empty() || source == onboard;
 }
 
+// A clocked acquisition needs room for a sample; a clocked output's samples must fit in its
+// buffer.
+void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
+  if (!clocked) return;
+  if (body.isInput() && body.reader.bufferSize(status) == 0)
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrBufInputBufSize, 0);
+  std::optional<uInt64> room = body.writer.chosenBufferSize(kAttrBufOutputBufSize, status);
+  if (body.isOutput() && room && body.writer.bufferedScans() > *room)
+    raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, kAttrBufOutputBufSize,
+                      static_cast<float64>(*room));
+}
+
 // What start refuses that verification lets pass: the settings that are stored, not simulated.
 void checkStartable(tTaskBody& body, tStatus2& status) {
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
@@ -134,6 +146,7 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampQuantSampMode, mode);
   if (clocked && body.isOutput() && body.outputScans.empty())
     return raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
+  checkBufferSizes(body, clocked, status);
   std::lock_guard guard(body.lock);
   const tEventActions& actions = body.actions;
   if ((actions.acquired && !(clocked && body.isInput())) ||
@@ -151,7 +164,7 @@ tRun plannedRun(tTaskBody& body, tStatus2& status) {
   run.mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
   if (run.mode == Ulvix_Val_FiniteSamples)
     run.total = body.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status);
-  run.bufferSize = static_cast<uInt64>(std::fmax(10000.0, std::ceil(run.rate)));
+  run.bufferSize = body.reader.bufferSize(status);
   return run;
 }
 

@@ -19,7 +19,8 @@ enum class tChannelKind : uInt32 {
   digitalInput,
   digitalOutput,
   counterInput,
-  counterOutput
+  counterOutput,
+  power
 };
 
 struct tPhysicalChannel {

@@ -46,6 +46,10 @@ const tAcceptedValues ranges[] = {
     {kAttrAIMin, tScope::channel, groupOf(tChannelKind::analogInput).minimum,
      groupOf(tChannelKind::analogInput).maximum},
     {kAttrAITermCfg, tScope::channel, 0, 0, terminalConfigs, std::size(terminalConfigs)},
+    {kAttrAOMax, tScope::channel, groupOf(tChannelKind::analogOutput).minimum,
+     groupOf(tChannelKind::analogOutput).maximum},
+    {kAttrAOMin, tScope::channel, groupOf(tChannelKind::analogOutput).minimum,
+     groupOf(tChannelKind::analogOutput).maximum},
 };
 
 const tAcceptedValues* findRange(int32 id, tScope scope) {

@@ -3,6 +3,7 @@
 // copies from its table; the other channels' samples pass through one raw chunk.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "qo/codes.h"
 #include "qo/mapi.h"
@@ -245,6 +246,10 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
   {
     tRunForTransfer committed(body, false, status);
     if (status.isError()) return;
+    std::optional<uInt64> room = body.writer.chosenBufferSize(kAttrBufOutputBufSize, status);
+    if (room && body.writer.bufferedScans() + n > *room)
+      return raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, kAttrBufOutputBufSize,
+                               static_cast<float64>(*room));
     if (body.outputFresh) body.outputScans.clear();
     body.outputFresh = false;
     size_t channels = body.channels.size(), kept = body.outputScans.size();
@@ -344,15 +349,55 @@ uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, t
   return bytesOf(format);
 }
 
+template <class Interface>
+std::optional<uInt64> tStream<Interface>::chosenBufferSize(int32 id, tStatus2& status) {
+  tAttributeU32* size = attributes.typed<tAttributeU32>(id, status);
+  if (!size || size->state != tAttributeBase::kUserSet) return std::nullopt;
+  return size->coercedValue;
+}
+
 template class tStream<nQOMSRL100::iReader>;
 template class tStream<nQOMSRL100::iWriter>;
 
-bool tReader::isLive(int32 id) {
-  return id == kAttrReadAvailSampPerChan || id == kAttrReadTotalSampPerChanAcquired ||
-         id == kAttrReadCurrReadPos;
+namespace {
+
+// A buffer size that is automatic reads as what it is now.
+void showAutomaticSize(tAttributeU32& size, uInt64 automatic) {
+  if (size.state != tAttributeBase::kUserSet)
+    size.desiredValue = size.coercedValue =
+        static_cast<uInt32>(std::min<uInt64>(automatic, UINT32_MAX));
 }
 
-void tReader::retrieve(iAttribute& attribute, tStatus2&) {
+}  // namespace
+
+uInt64 tReader::bufferSize(tStatus2& status) {
+  if (std::optional<uInt64> chosen = chosenBufferSize(kAttrBufInputBufSize, status)) return *chosen;
+  if (!isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status))) return 0;
+  float64 rate = body_.timing.get<tAttributeF64>(kAttrSampClkRate, status);
+  return static_cast<uInt64>(std::fmax(10000.0, std::ceil(rate)));
+}
+
+uInt64 tWriter::bufferedScans() const {
+  return body_.outputFresh || body_.channels.empty()
+             ? 0
+             : body_.outputScans.size() / body_.channels.size();
+}
+
+uInt64 tWriter::bufferSize(tStatus2& status) {
+  if (std::optional<uInt64> chosen = chosenBufferSize(kAttrBufOutputBufSize, status))
+    return *chosen;
+  return std::max(bufferedScans(),
+                  body_.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status));
+}
+
+bool tReader::isLive(int32 id) {
+  return id == kAttrReadAvailSampPerChan || id == kAttrReadTotalSampPerChanAcquired ||
+         id == kAttrReadCurrReadPos || id == kAttrBufInputBufSize;
+}
+
+void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
+  auto* size = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
+  if (size && size->id == kAttrBufInputBufSize) showAutomaticSize(*size, bufferSize(status));
   std::lock_guard guard(body_.lock);
   tRun& run = body_.run;
   refreshRun(body_, steady_clock::now());
@@ -373,22 +418,20 @@ void tReader::retrieve(iAttribute& attribute, tStatus2&) {
   }
 }
 
-// A clocked output's buffer holds what was written since the last start, up to the samples per
-// channel of its timing; without a clock there is no buffer and every write is generated at
-// once.
+// A clocked output's buffer holds what was written since the last start, as much as its buffer
+// size allows; without a clock there is no buffer and every write is generated at once.
 bool tWriter::isLive(int32 id) {
   return id == kAttrWriteCurrWritePos || id == kAttrWriteSpaceAvail ||
-         id == kAttrWriteTotalSampPerChanGenerated;
+         id == kAttrWriteTotalSampPerChanGenerated || id == kAttrBufOutputBufSize;
 }
 
 void tWriter::retrieve(iAttribute& attribute, tStatus2& status) {
   auto* count = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID));
   auto* space = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
-  uInt64 buffered = body_.outputFresh || body_.channels.empty()
-                        ? 0
-                        : body_.outputScans.size() / body_.channels.size();
-  uInt64 capacity = body_.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status);
+  uInt64 buffered = bufferedScans();
+  uInt64 capacity = bufferSize(status);
+  if (space && space->id == kAttrBufOutputBufSize) showAutomaticSize(*space, capacity);
   std::lock_guard guard(body_.lock);
   tRun& run = body_.run;
   refreshRun(body_, steady_clock::now());

@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "attributestore.h"
@@ -113,6 +114,9 @@ class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
   uInt32 getDataProperty(uInt32 dataKind, uInt32 property, tStatus2& status) override;
   uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) override;
   int32 commit(iAttribute&, tStatus2&) override { return 1; }
+  // The stream's buffer size, in samples per channel, when the user set one; none while it is
+  // automatic.
+  std::optional<uInt64> chosenBufferSize(int32 id, tStatus2& status);
 
   tAttributeStore attributes;  // task lock
 
@@ -142,9 +146,13 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   void readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) override;
   // A raw sample is a whole scan, so that a caller's byte count covers every channel.
   uInt32 getRawSampleWidthInBits(tStatus2&) override;
-  // The live values: samples available and acquired, and where the next read starts.
+  // The live values: samples available and acquired, where the next read starts, and the
+  // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
+  // Samples per channel kept unread before an overrun: the size set, else a second of samples
+  // and at least 10000 for a clocked acquisition, and none without a clock.
+  uInt64 bufferSize(tStatus2& status);
 
  private:
   void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
@@ -158,9 +166,15 @@ class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRe
   void writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
                     tStatus2& status) override;
   void writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) override;
-  // The live values: where the next write goes, the room left, the samples generated.
+  // The live values: where the next write goes, the room left, the samples generated, and the
+  // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
+  // The scans that a clocked output's buffer holds now.
+  uInt64 bufferedScans() const;
+  // The scans it can hold: the size set, else what it holds and at least the samples per channel
+  // of the timing.
+  uInt64 bufferSize(tStatus2& status);
 
  private:
   void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status);

@@ -10,6 +10,7 @@
 #include "buffers.h"
 #include "callframe.h"
 #include "genericAttributes.h"
+#include "qo/calibration.h"
 #include "qo/names.h"
 
 namespace nQOZKA100 {
@@ -146,6 +147,34 @@ struct tReadAllAvailAccess {
   }
   static void reset(tTask& task, const tNameVector&, int32, tStatus2& status) {
     syncReadAllAvailSampCache(task, status);
+  }
+};
+
+// The physical channels behind the channels: the framework names them for a Get, without
+// comparing the channels, and moves the one channel named for a Set.
+struct tPhysicalChannelAccess {
+  using tValue = tCaseInsensitiveBasicString;
+  static void get(tTask& task, const tNameVector& channels, int32, tValue& value,
+                  tStatus2& status) {
+    nQOMSAI100::get18F5(task, channels, value, status);
+  }
+  static void set(tTask& task, const tNameVector& channels, int32, const tValue& value,
+                  tStatus2& status) {
+    nQOMSAI100::set18F5(task, channels, value, status);
+  }
+};
+
+// The calibration information that a device keeps, by the device's name.
+template <class A>
+struct tCalibrationAccess {
+  using tValue = tValueOf<A>;
+  static void get(const tCaseInsensitiveBasicString& device, int32 id, tValue& value,
+                  tStatus2& status) {
+    nQOMSAI100::getCalibrationAttribute(device, id, value, status);
+  }
+  static void set(const tCaseInsensitiveBasicString& device, int32 id, const tValue& value,
+                  tStatus2& status) {
+    nQOMSAI100::setCalibrationAttribute(device, id, value, status);
   }
 };
 
@@ -447,6 +476,74 @@ int32 setArray(const tRow& row, const char* function, TaskHandle taskHandle, Key
     withRetry(row, call.status(),
               [&] { Access::set(*task, key.names(), row.id, values, call.status()); });
   }
+  return call.finish();
+}
+
+// ---- Keyed by one device's name, without a task -------------------------------------------------
+// No task is locked, and an error is kept as the thread's last error without a name.
+
+// The device's name with its white space filtered out; NULL or "" gives the empty name.
+inline bool deviceNameOf(const char* deviceName, tCaseInsensitiveBasicString& device,
+                         tStatus2& status) {
+  checkAllocation(device, status);
+  utf8ToWideString(deviceName, device, status);
+  nQOMSAI100::filterWhiteSpaceW(device, status);
+  return !status.isError();
+}
+
+template <class Access, class C>
+int32 getNamedScalar(const tRow& row, const char* function, const char* const& deviceName,
+                     typename tScalar<C>::tC* data) {
+  tCallFrame call(function, tracedText("deviceName", deviceName),
+                  tracedPointer("data", data, tScalar<C>::pointer));
+  if (!data) {
+    raiseForRow(call.status(), row, -200604);
+    return call.finish();
+  }
+  *data = 0;
+  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
+  typename Access::tValue value{};
+  if (deviceNameOf(deviceName, device, call.status()))
+    Access::get(device, row.id, value, call.status());
+  *data = static_cast<typename tScalar<C>::tC>(std::is_same_v<C, tBool> ? value != 0 : value);
+  return call.finish(tracedScalar<C>("*data", row, *data));
+}
+
+template <class Access, class C>
+int32 setNamedScalar(const tRow& row, const char* function, const char* const& deviceName,
+                     typename tScalar<C>::tC data) {
+  tCallFrame call(function, tracedText("deviceName", deviceName),
+                  tracedScalar<C>("data", row, data));
+  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
+  typename Access::tValue value = std::is_same_v<C, tBool> ? data != 0 : data;
+  if (deviceNameOf(deviceName, device, call.status()))
+    Access::set(device, row.id, value, call.status());
+  return call.finish();
+}
+
+template <class Access>
+int32 getNamedText(const tRow& row, const char* function, const char* const& deviceName, char* data,
+                   uInt32 bufferSize) {
+  tCallFrame call(function, tracedText("deviceName", deviceName),
+                  tracedPointer("data", data, kTraceTextBuffer),
+                  traced("bufferSize", bufferSize, kTraceUInt32));
+  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
+  tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
+  checkAllocation(text, call.status());
+  if (deviceNameOf(deviceName, device, call.status()))
+    Access::get(device, row.id, text, call.status());
+  if (call.failed()) return call.finish(tracedTextOutput("data", data, 0));
+  return deliverText(call, text, data, bufferSize);
+}
+
+template <class Access>
+int32 setNamedText(const tRow& row, const char* function, const char* const& deviceName,
+                   const char* data) {
+  tCallFrame call(function, tracedText("deviceName", deviceName), tracedText("data", data));
+  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
+  tCaseInsensitiveBasicString value;
+  if (deviceNameOf(deviceName, device, call.status()) && textValue(row, data, value, call.status()))
+    Access::set(device, row.id, value, call.status());
   return call.finish();
 }
 

@@ -11,8 +11,8 @@ namespace {
 using testing_support::lastErrorText;
 
 // What an accessor takes besides the task: nothing, the devices (its Ex form), the lines or the
-// channels.
-enum class tKey { task, devices, lines, channel };
+// channels; or, in place of the task, one device's name.
+enum class tKey { task, devices, lines, channel, device };
 
 struct tCatalogueRow {
   const char* name;
@@ -79,6 +79,10 @@ class tAccessor {
  private:
   template <class... A>
   int32 call(const char* operation, A... arguments) const {
+    if (row_.key == tKey::device) {
+      using tNamed = int32(ULVIX_CALL*)(const char*, A...);
+      return exported<tNamed>(name(operation))(names_, arguments...);
+    }
     if (names_) {
       using tKeyed = int32(ULVIX_CALL*)(TaskHandle, const char*, A...);
       return exported<tKeyed>(name(operation))(task_, names_, arguments...);
@@ -128,7 +132,8 @@ class tAccessor {
 // A value of the type that differs from every default, but for the settings whose values the
 // simulated devices judge.
 std::string sampleValue(const std::string& type, const std::string& name) {
-  if (name == "AIVoltageUnits") return std::to_string(Ulvix_Val_Volts);
+  if (name == "AIVoltageUnits" || name == "AOVoltageUnits") return std::to_string(Ulvix_Val_Volts);
+  if (name == "PhysicalChanName") return "Sim1/in5";
   // A scale must exist to be named, and the simulated devices have none until one is made.
   if (type == "string" && name.ends_with("ScaleName")) return "";
   if (type == "string") return name.find("Src") != std::string::npos ? "/Sim1/PFI3" : "Text";
@@ -145,6 +150,9 @@ std::string sampleValue(const std::string& type, const std::string& name) {
 std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   if (row.key == tKey::devices) return {nullptr, "", "Sim1", "Sim2"};
   if (row.key == tKey::lines) return {"Sim1/out0", "Sim1/out0:1"};
+  if (row.key == tKey::device) return {"Sim1", " sim2 "};
+  // A channel moves onto another physical channel alone.
+  if (std::string(row.name) == "PhysicalChanName") return {"Sim1/in0"};
   if (row.key == tKey::channel && std::string(row.kind) == "AO") return {"", "Sim1/out0"};
   if (row.key == tKey::channel) return {"", "Sim1/in0"};
   return {nullptr};
@@ -178,7 +186,8 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
       ASSERT_EQ(accessor.set(value), 0) << lastErrorText();
       ASSERT_EQ(accessor.get(changed), 0) << lastErrorText();
       EXPECT_EQ(changed, value);
-      ASSERT_EQ(accessor.reset(), 0) << lastErrorText();
+      // Without a Reset, setting the first value back restores it.
+      ASSERT_EQ(row.reset ? accessor.reset() : accessor.set(original), 0) << lastErrorText();
       ASSERT_EQ(accessor.get(changed), 0);
       EXPECT_EQ(changed, original) << "a reset returns the default";
     }

@@ -40,6 +40,7 @@ enum : int32 {
   kNotInTask = -300029,                 // a channel or device named is not one of the task's
   kNoLinesNamed = -300030,              // a property of output lines asked of no line
   kDeviceNotFound = -300031,            // no device, or device channel, of that name
+  kOutputBufferFull = -300032,          // a write needs more room than the output buffer has
 };
 
 }  // namespace nQOMSAI100

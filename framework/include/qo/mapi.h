@@ -83,6 +83,14 @@ QO_API void get1274(tTask& task, uInt32& complete, tStatus2& status);
 // Whether the named channels (all for an empty list) are global channels: 1 when all are.
 QO_API void get2304(tTask& task, const tNameVector& channels, uInt32& isGlobal, tStatus2& status);
 
+// The physical channels behind the named channels (every channel for an empty list), as a name
+// list in the order of the channels; and the move of the one channel named (or of the task's only
+// channel) onto another physical channel of its kind, which the task must not use already.
+QO_API void get18F5(tTask& task, const tNameVector& channels,
+                    tCaseInsensitiveBasicString& physicalChannels, tStatus2& status);
+QO_API void set18F5(tTask& task, const tNameVector& channels,
+                    const tCaseInsensitiveBasicString& physicalChannel, tStatus2& status);
+
 // Reads: how many samples per channel a read of "as many as there are" is to read.
 QO_API int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status);
 

@@ -1,0 +1,100 @@
+// The calibration information of the simulated devices: one store per device, which every
+// task shares, guarded by the device's own lock. The user's text is held to the size that the
+// device reports for it.
+#include <mutex>
+
+#include "qo/calibration.h"
+#include "qo/codes.h"
+#include "task.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "calibration";
+
+struct tDeviceCalibration {
+  std::mutex lock;
+  tAttributeStore store{tScope::calibration};  // lock
+};
+
+tDeviceCalibration calibrations[kDeviceCount];
+
+tDeviceCalibration* calibrationOf(const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  uInt32 device = 0;
+  if (status.isError()) return nullptr;
+  if (findDevice(name, device)) return &calibrations[device];
+  raiseForName(status, kDeviceNotFound, kUnit, __LINE__, name);
+  return nullptr;
+}
+
+// The attribute of the device, with the device's lock held; nullptr with an error.
+template <class A>
+A* attributeOf(tDeviceCalibration& device, int32 id, tStatus2& status) {
+  A* attribute = device.store.typed<A>(id, status);
+  if (!attribute && !status.isError())
+    raiseForAttribute(status, kAttributeNotApplicable, kUnit, __LINE__, id, 0);
+  return attribute;
+}
+
+template <class A>
+void getValue(const tCaseInsensitiveBasicString& name, int32 id, typename A::tValue& value,
+              tStatus2& status) {
+  tDeviceCalibration* device = calibrationOf(name, status);
+  if (!device) return;
+  std::lock_guard guard(device->lock);
+  if (A* attribute = attributeOf<A>(*device, id, status)) {
+    typename A::tValue copy = attribute->coercedValue;
+    if constexpr (!std::is_arithmetic_v<typename A::tValue>)
+      if (copy.allocationFailed()) return status.setCode(-50352);
+    value = static_cast<typename A::tValue&&>(copy);
+  }
+}
+
+void checkUserText(tDeviceCalibration& device, int32 id, const tCaseInsensitiveBasicString& text,
+                   tStatus2& status) {
+  if (id != kAttrCalUserDefinedInfo) return;
+  uInt32 maximum = device.store.get<tAttributeU32>(kAttrCalUserDefinedInfoMaxSize, status);
+  if (text.size() > maximum)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id,
+                      static_cast<float64>(text.size()));
+}
+
+template <class A>
+void setValue(const tCaseInsensitiveBasicString& name, int32 id, const typename A::tValue& value,
+              tStatus2& status) {
+  tDeviceCalibration* device = calibrationOf(name, status);
+  if (!device) return;
+  std::lock_guard guard(device->lock);
+  if (!attributeOf<A>(*device, id, status)) return;
+  if constexpr (std::is_same_v<A, tAttributeString>) checkUserText(*device, id, value, status);
+  device->store.set<A>(id, value, status);
+}
+
+}  // namespace
+
+void getCalibrationAttribute(const tCaseInsensitiveBasicString& device, int32 id, uInt32& value,
+                             tStatus2& status) {
+  getValue<tAttributeU32>(device, id, value, status);
+}
+
+void getCalibrationAttribute(const tCaseInsensitiveBasicString& device, int32 id, float64& value,
+                             tStatus2& status) {
+  getValue<tAttributeF64>(device, id, value, status);
+}
+
+void getCalibrationAttribute(const tCaseInsensitiveBasicString& device, int32 id,
+                             tCaseInsensitiveBasicString& value, tStatus2& status) {
+  getValue<tAttributeString>(device, id, value, status);
+}
+
+void setCalibrationAttribute(const tCaseInsensitiveBasicString& device, int32 id,
+                             const uInt32& value, tStatus2& status) {
+  setValue<tAttributeU32>(device, id, value, status);
+}
+
+void setCalibrationAttribute(const tCaseInsensitiveBasicString& device, int32 id,
+                             const tCaseInsensitiveBasicString& value, tStatus2& status) {
+  setValue<tAttributeString>(device, id, value, status);
+}
+
+}  // namespace nQOMSAI100

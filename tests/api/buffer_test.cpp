@@ -1,0 +1,125 @@
+// The buffer sizes of a task and the two functions that configure them: what a size is until
+// one is set, and what a set size bounds.
+#include <thread>
+#include <vector>
+
+#include "api/fixture.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+class Buffers : public testing_support::Tasks {
+ protected:
+  TaskHandle clocked(TaskHandle task, float64 rate, int32 mode, uInt64 samples) {
+    EXPECT_EQ(UlvixCfgSampClkTiming(task, "", rate, Ulvix_Val_RisingEdge, mode, samples), 0)
+        << lastErrorText();
+    return task;
+  }
+  int32 write(TaskHandle task, int32 samples) {
+    std::vector<float64> values(samples, 1.0);
+    int32 written = -1;
+    return UlvixWriteAnalogF64(task, samples, 0, 10, Ulvix_Val_GroupByScanNumber, values.data(),
+                               &written, nullptr);
+  }
+};
+
+struct tBufferFunctions {
+  const char* name;
+  int32(ULVIX_CALL* configure)(TaskHandle, uInt32);
+  int32(ULVIX_CALL* set)(TaskHandle, uInt32);
+  int32(ULVIX_CALL* get)(TaskHandle, uInt32*);
+  bool output;
+};
+
+const tBufferFunctions bufferFunctions[] = {
+    {"input", UlvixCfgInputBuffer, UlvixSetBufInputBufSize, UlvixGetBufInputBufSize, false},
+    {"output", UlvixCfgOutputBuffer, UlvixSetBufOutputBufSize, UlvixGetBufOutputBufSize, true},
+};
+
+TEST_F(Buffers, ConfiguringABufferIsItsSetterUnderAnotherName) {
+  for (const auto& f : bufferFunctions) {
+    SCOPED_TRACE(f.name);
+    TaskHandle task = f.output ? outputTask("Sim1/out0") : inputTask("Sim1/in0");
+    ASSERT_EQ(f.configure(task, 4321), 0) << lastErrorText();
+    uInt32 size = 0;
+    ASSERT_EQ(f.get(task, &size), 0);
+    EXPECT_EQ(size, 4321u);
+    TaskHandle cleared = newTask();
+    ASSERT_EQ(clear(cleared), 0);
+    int32 refused = f.configure(cleared, 10);
+    EXPECT_LT(refused, 0);
+    EXPECT_EQ(refused, f.set(cleared, 10));
+    size = 7;
+    EXPECT_EQ(f.get(cleared, &size), refused);
+    EXPECT_EQ(size, 0u) << "a failed Get leaves 0";
+    EXPECT_EQ(f.get(task, nullptr), -200604);
+  }
+}
+
+TEST_F(Buffers, AnAutomaticInputBufferFollowsTheSampleClock) {
+  TaskHandle task = inputTask("Sim1/in0");
+  uInt32 size = 7;
+  ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
+  EXPECT_EQ(size, 0u) << "no buffer without a clock";
+  struct {
+    float64 rate;
+    uInt32 size;
+  } cases[] = {{100, 10000}, {25000, 25000}};
+  for (const auto& c : cases) {
+    clocked(task, c.rate, Ulvix_Val_ContinuousSamples, 1000);
+    ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
+    EXPECT_EQ(size, c.size) << c.rate;
+  }
+  ASSERT_EQ(UlvixCfgInputBuffer(task, 50), 0);
+  ASSERT_EQ(UlvixResetBufInputBufSize(task), 0);
+  ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
+  EXPECT_EQ(size, 25000u) << "a reset makes it automatic again";
+}
+
+// At 1 kHz an automatic buffer keeps 10 s of samples; one of 20 overruns at once.
+TEST_F(Buffers, AnAcquisitionOverrunsWhatItsInputBufferHolds) {
+  TaskHandle task = clocked(inputTask("Sim1/in0"), 1000, Ulvix_Val_ContinuousSamples, 1000);
+  ASSERT_EQ(UlvixCfgInputBuffer(task, 20), 0);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  bool32 done = 0;
+  int32 code = 0;
+  while ((code = UlvixIsTaskDone(task, &done)) == 0 && !done) std::this_thread::yield();
+  EXPECT_EQ(code, -300016) << lastErrorText();
+  uInt64 acquired = 0;
+  EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &acquired), 0);
+  EXPECT_EQ(acquired, 21u) << "the clock stopped at the first sample that found no room";
+  float64 data[10];
+  int32 read = -1;
+  EXPECT_EQ(UlvixReadAnalogF64(task, 10, 1, 0, data, 10, &read, nullptr), -300016);
+  ASSERT_EQ(UlvixStopTask(task), 0);
+
+  ASSERT_EQ(UlvixCfgInputBuffer(task, 0), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300005) << "a clocked acquisition needs room for a sample";
+  EXPECT_NE(lastErrorText().find("0x186C"), std::string::npos) << lastErrorText();
+}
+
+TEST_F(Buffers, AnOutputBufferOfASetSizeRefusesAWriteThatDoesNotFit) {
+  TaskHandle task = clocked(outputTask("Sim1/out0"), 1000, Ulvix_Val_FiniteSamples, 100);
+  uInt32 size = 0, space = 0;
+  ASSERT_EQ(write(task, 150), 0) << "an automatic buffer holds what is written";
+  ASSERT_EQ(UlvixGetBufOutputBufSize(task, &size), 0);
+  EXPECT_EQ(size, 150u);
+
+  ASSERT_EQ(UlvixCfgOutputBuffer(task, 200), 0);
+  ASSERT_EQ(UlvixGetWriteSpaceAvail(task, &space), 0);
+  EXPECT_EQ(space, 50u);
+  EXPECT_EQ(write(task, 51), -300032);
+  ASSERT_EQ(UlvixGetWriteSpaceAvail(task, &space), 0);
+  EXPECT_EQ(space, 50u) << "a refused write keeps nothing";
+  EXPECT_EQ(write(task, 50), 0) << lastErrorText();
+
+  ASSERT_EQ(UlvixCfgOutputBuffer(task, 120), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300032) << "200 scans do not fit in 120";
+  ASSERT_EQ(UlvixResetBufOutputBufSize(task), 0);
+  ASSERT_EQ(UlvixGetBufOutputBufSize(task, &size), 0);
+  EXPECT_EQ(size, 200u);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+}
+
+}  // namespace
