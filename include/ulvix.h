@@ -407,6 +407,15 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskDevice(TaskHandle taskHandle, uInt3
 #include "ulvix_attributes.h"
 
 /*
+ * The units that TEDS data give for one channel: channel names one channel of the task, blanks
+ * ignored (NULL or "" names none), and the text has the size rule above. A channel without TEDS
+ * data fails.
+ */
+#define Ulvix_Attr_AITEDSUnits 0x21E0
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetAITEDSUnits(TaskHandle taskHandle, const char channel[],
+                                                  char data[], uInt32 bufferSize);
+
+/*
  * Absolute-time attributes, copied word for word both ways: the times at which the start and
  * arm-start triggers fire, of the sync pulse and of the first sample clock, which can be set
  * and reset; and the timestamps that the devices record, read only, which are 0 until they

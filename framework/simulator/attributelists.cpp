@@ -66,9 +66,7 @@ void forNamedChannels(tTaskBody& body, const tNameVector& channels, tStatus2& st
     return;
   }
   for (const auto& name : channels) {
-    tChannel* found = nullptr;  // channel names are unique within a task
-    for (size_t at = 0; at < body.channels.size() && !found; ++at)
-      if (body.channels[at]->name == name) found = body.channels[at];
+    tChannel* found = findChannel(body, name);
     if (!found) return raiseForName(status, kNotInTask, kUnit, __LINE__, name);
     if (!visit(*found)) return;
   }

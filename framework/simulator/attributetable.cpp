@@ -12,10 +12,9 @@ using enum tScope;
 
 constexpr tAttributeRow rows[] = {
 #include "simulated_attributes.inc"
-    {0x1224, f64, read, 10.0, nullptr},              // ReadTimeout
-    {0x1823, stringVector, read, 0, nullptr},        // ReadChannelsToRead: empty for all
-    {0x1461, f64, write, 10.0, nullptr},             // WriteTimeout
-    {0x1097, i32, channel, Ulvix_Val_RSE, nullptr},  // AITermCfg
+    {0x1224, f64, read, 10.0, nullptr},        // ReadTimeout
+    {0x1823, stringVector, read, 0, nullptr},  // ReadChannelsToRead: empty for all
+    {0x1461, f64, write, 10.0, nullptr},       // WriteTimeout
     // Kept for the channel's creation; the accessors ask the framework's get18F5 and set18F5.
     {0x18F5, string, channel, 0, u""},   // PhysicalChanName
     {0x22EA, u32, channel, 0, nullptr},  // KondiCalEnable, stored only

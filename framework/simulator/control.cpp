@@ -133,8 +133,30 @@ void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
                       static_cast<float64>(*room));
 }
 
+// Input settings that would change the samples and that the simulated inputs do not apply, each
+// with its value that leaves the samples as they are.
+constexpr struct {
+  int32 id;
+  uInt32 neutral;
+} unappliedInputSettings[] = {
+    {0x1802, 0},  // AILowpassEnable
+    {0x30BD, 0},  // AIDigFltrEnable
+    {0x3173, 0},  // AIFilterEnable
+    {0x2FEE, 1},  // AIAveragingWinSize
+};
+
+void checkInputSimulated(tChannel& channel, tStatus2& status) {
+  if (channel.physical.kind != tChannelKind::analogInput) return;
+  for (const auto& setting : unappliedInputSettings) {
+    uInt32 value = channel.attributes.get<tAttributeU32>(setting.id, status);
+    if (value != setting.neutral && !status.isError())
+      return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, setting.id, value);
+  }
+}
+
 // What start refuses that verification lets pass: the settings that are stored, not simulated.
 void checkStartable(tTaskBody& body, tStatus2& status) {
+  for (tChannel* channel : body.channels) checkInputSimulated(*channel, status);
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
   bool clocked = isClockedTiming(type);
   int32 mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);

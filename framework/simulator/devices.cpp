@@ -183,6 +183,12 @@ bool readsBackOutput(uInt32 input, uInt32& output) {
   return true;
 }
 
+// in0 of each device has TEDS data, of an accelerometer.
+const char16_t* tedsUnitsOf(const tPhysicalChannel& channel) {
+  bool described = channel.kind == tChannelKind::analogInput && channel.index == 0;
+  return described ? u"m/s^2" : nullptr;
+}
+
 bool reserveOutput(const tPhysicalChannel& line, const void* owner) {
   std::lock_guard guard(outputs().lock);
   tOutputLine& held = lineOf(line);

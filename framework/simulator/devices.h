@@ -71,6 +71,8 @@ struct tRawScale {
 float64 waveformVolts(uInt32 input, uInt64 sample);
 uInt32 waveformPeriod(uInt32 input);
 bool readsBackOutput(uInt32 input, uInt32& output);
+// The units of the sensor that TEDS data describe on an input; nullptr when it has none.
+const char16_t* tedsUnitsOf(const tPhysicalChannel& channel);
 
 // A running clocked output's samples, which drive its lines until it stops. The buffer does not
 // change while it is published.

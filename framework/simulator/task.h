@@ -315,6 +315,8 @@ void forEachDevice(const tTaskBody& body, Visit visit) {
     }
   }
 }
+// The task's channel of that name, compared without regard to case; nullptr when it has none.
+tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name);
 // The store of the device's timing and trigger properties: the task's own for its first device.
 tAttributeStore& timingOf(tTaskBody& body, uInt32 device);
 // The store of an output line's properties, made on first use; nullptr with -50352.

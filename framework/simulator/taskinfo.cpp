@@ -1,11 +1,14 @@
 // What a task tells about itself: its channels and devices, whether its channels are global,
-// and whether it has finished.
+// whether it has finished, and what TEDS data say of its channels.
 #include "qo/attributelists.h"
+#include "qo/codes.h"
 #include "qo/mapi.h"
 #include "task.h"
 
 namespace nQOMSAI100 {
 namespace {
+
+constexpr char kUnit[] = "taskinfo";
 
 bool add(tNameVector& names, const char16_t* text, size_t size, tStatus2& status) {
   if (names.push_back(tCaseInsensitiveBasicString(text, size)) &&
@@ -60,6 +63,17 @@ void get2304(tTask& task, const tNameVector& channels, uInt32& isGlobal, tStatus
     auto* attribute = static_cast<tAttributeU32*>(object->dynamicCast(tAttributeU32::classID));
     if (!attribute || !attribute->coercedValue) isGlobal = 0;
   }
+}
+
+void get21E0(tTask& task, const tCaseInsensitiveBasicString& channel,
+             tCaseInsensitiveBasicString& units, tStatus2& status) {
+  tTaskAccess body(&task, status);
+  if (!body) return;
+  const tChannel* found = findChannel(*body, channel);
+  if (!found) return raiseForName(status, kNotInTask, kUnit, __LINE__, channel);
+  const char16_t* text = tedsUnitsOf(found->physical);
+  if (!text) return raiseForName(status, kAttributeNotApplicable, kUnit, __LINE__, channel);
+  if (!units.assign(text, std::char_traits<char16_t>::length(text))) status.setCode(-50352);
 }
 
 }  // namespace nQOMSAI100

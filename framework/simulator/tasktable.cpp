@@ -178,6 +178,12 @@ tTaskBody::~tTaskBody() {
   for (tFaultReport* fault : faults) nQOPAL100::release(fault);
 }
 
+tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name) {
+  for (tChannel* channel : body.channels)  // channel names are unique within a task
+    if (channel->name == name) return channel;
+  return nullptr;
+}
+
 tAttributeStore& timingOf(tTaskBody& body, uInt32 device) {
   bool first = body.channels.empty() || body.channels[0]->physical.device == device;
   return first ? body.timing : body.devices[device].timing;

@@ -134,6 +134,7 @@ class tAccessor {
 std::string sampleValue(const std::string& type, const std::string& name) {
   if (name == "AIVoltageUnits" || name == "AOVoltageUnits") return std::to_string(Ulvix_Val_Volts);
   if (name == "PhysicalChanName") return "Sim1/in5";
+  if (name == "AITermCfg") return std::to_string(Ulvix_Val_Diff);
   // A scale must exist to be named, and the simulated devices have none until one is made.
   if (type == "string" && name.ends_with("ScaleName")) return "";
   if (type == "string") return name.find("Src") != std::string::npos ? "/Sim1/PFI3" : "Text";

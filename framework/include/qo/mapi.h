@@ -91,6 +91,11 @@ QO_API void get18F5(tTask& task, const tNameVector& channels,
 QO_API void set18F5(tTask& task, const tNameVector& channels,
                     const tCaseInsensitiveBasicString& physicalChannel, tStatus2& status);
 
+// The units text that TEDS data give for the one channel of the task named `channel`; a name
+// that is no channel of the task, and a channel without TEDS data, are errors.
+QO_API void get21E0(tTask& task, const tCaseInsensitiveBasicString& channel,
+                    tCaseInsensitiveBasicString& units, tStatus2& status);
+
 // Reads: how many samples per channel a read of "as many as there are" is to read.
 QO_API int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status);
 
