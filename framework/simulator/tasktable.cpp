@@ -1,5 +1,6 @@
 // Task handles: slots in segments that are never freed, so that any address can be tested
 // against them without a lock, and a free list that reuses the oldest freed slot last.
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -178,8 +179,14 @@ tTaskBody::~tTaskBody() {
   for (tFaultReport* fault : faults) nQOPAL100::release(fault);
 }
 
+// Channel names are unique within a task. Callers mostly write a name as the task does, so the
+// exact spelling is looked for first and letter case is set aside only when that fails.
 tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name) {
-  for (tChannel* channel : body.channels)  // channel names are unique within a task
+  for (tChannel* channel : body.channels)
+    if (channel->name.size() == name.size() &&
+        std::equal(name.begin(), name.end(), channel->name.begin()))
+      return channel;
+  for (tChannel* channel : body.channels)
     if (channel->name == name) return channel;
   return nullptr;
 }
