@@ -231,23 +231,14 @@ def row_constant(row):
             f"tTextMode::{TEXT_MODES[row['text']]}, {retry}, {preset}}};")
 
 
-def named_accessor_call(row, op, access):
-    """The call of an accessor keyed by one device's name."""
-    args = f"row{row['name']}, __func__, deviceName"
-    if row["type"] == "string":
-        return (f"getNamedText<{access}>({args}, data, bufferSize)" if op == "Get"
-                else f"setNamedText<{access}>({args}, data)")
-    return f"{op.lower()}NamedScalar<{access}, {TYPES[row['type']][1]}>({args}, data)"
-
-
 def accessor_call(row, op, devices):
     access = access_of(row)
-    if row["key"] == "device":
-        return named_accessor_call(row, op, access)
     key = ("tDevicesKey{{deviceNames, {}}}" if devices else
+           "tDeviceNameKey{deviceName}" if row["key"] == "device" else
            "tLinesKey{{lines, {}}}" if row["key"] == "lines" else
            "tChannelKey{channel}" if row["key"] == "channel" else "tTaskKey{}")
-    args = f"row{row['name']}, __func__, taskHandle, {key}"
+    subject = "nullptr" if row["key"] == "device" else "taskHandle"
+    args = f"row{row['name']}, __func__, {subject}, {key}"
     typ = row["type"]
     if op == "Reset":
         return f"resetValue<{access}>({args})"

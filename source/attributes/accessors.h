@@ -168,12 +168,12 @@ struct tPhysicalChannelAccess {
 template <class A>
 struct tCalibrationAccess {
   using tValue = tValueOf<A>;
-  static void get(const tCaseInsensitiveBasicString& device, int32 id, tValue& value,
-                  tStatus2& status) {
+  static void get(const tCaseInsensitiveBasicString& device, const tNameVector&, int32 id,
+                  tValue& value, tStatus2& status) {
     nQOMSAI100::getCalibrationAttribute(device, id, value, status);
   }
-  static void set(const tCaseInsensitiveBasicString& device, int32 id, const tValue& value,
-                  tStatus2& status) {
+  static void set(const tCaseInsensitiveBasicString& device, const tNameVector&, int32 id,
+                  const tValue& value, tStatus2& status) {
     nQOMSAI100::setCalibrationAttribute(device, id, value, status);
   }
 };
@@ -229,11 +229,37 @@ struct tChannelKey {
   const tNameVector& names() const { return *list; }
 };
 
+// One device, by its name without white space; no task is locked, so an error is kept as the
+// thread's last error without a task's name.
+struct tDeviceNameKey {
+  const char* const& text;
+  tCaseInsensitiveBasicString device{tCaseInsensitiveBasicString::firstBuffer};
+  bool resolve(tCaseInsensitiveBasicString&, tStatus2& status) {
+    checkAllocation(device, status);
+    utf8ToWideString(text, device, status);
+    nQOMSAI100::filterWhiteSpaceW(device, status);
+    return !status.isError();
+  }
+  const tNameVector& names() const { return nQOMSAI100::emptyDeviceList(); }
+};
+
+// What an access works on: the locked task, or the device a name key names; nullptr when the
+// task cannot be locked.
+template <class Key>
+auto* subjectOf(tCallFrame& call, TaskHandle taskHandle, Key& key) {
+  if constexpr (std::is_same_v<Key, tDeviceNameKey>)
+    return &key.device;
+  else
+    return call.lockTask(taskHandle);
+}
+
 // The frame of an accessor, with the key's parameter traced after the task handle.
 template <class Key, class... P>
 tCallFrame accessorFrame(const char* function, const TaskHandle& taskHandle, const Key& key,
                          const P&... parameters) {
-  if constexpr (std::is_same_v<Key, tDevicesKey>)
+  if constexpr (std::is_same_v<Key, tDeviceNameKey>)
+    return tCallFrame(function, tracedText("deviceName", key.text), parameters...);
+  else if constexpr (std::is_same_v<Key, tDevicesKey>)
     return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer),
                       tracedText("deviceNames", key.text), parameters...);
   else if constexpr (std::is_same_v<Key, tLinesKey>)
@@ -246,11 +272,11 @@ tCallFrame accessorFrame(const char* function, const TaskHandle& taskHandle, con
     return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer), parameters...);
 }
 
-// Locks the task and resolves the key; nullptr when either failed.
+// Locks the task (or takes the device) and resolves the key; nullptr when either failed.
 template <class Key>
-tTask* lockAndResolve(tCallFrame& call, TaskHandle taskHandle, Key& key) {
-  tTask* task = call.lockTask(taskHandle);
-  return task && key.resolve(*task, call.status()) ? task : nullptr;
+auto* lockAndResolve(tCallFrame& call, TaskHandle taskHandle, Key& key) {
+  auto* subject = subjectOf(call, taskHandle, key);
+  return subject && key.resolve(*subject, call.status()) ? subject : nullptr;
 }
 
 // A typed access, repeated once when the row asks for it and the first ends with -89000;
@@ -312,7 +338,7 @@ int32 getScalar(const tRow& row, const char* function, TaskHandle taskHandle, Ke
                 typename tScalar<C>::tC* data) {
   tCallFrame call =
       accessorFrame(function, taskHandle, key, tracedPointer("data", data, tScalar<C>::pointer));
-  tTask* task = call.lockTask(taskHandle);
+  auto* task = subjectOf(call, taskHandle, key);
   if (data && row.preset) *data = static_cast<typename tScalar<C>::tC>(*row.preset);
   if (!data) raiseForRow(call.status(), row, -200604);
   if (task && !call.failed() && key.resolve(*task, call.status())) {
@@ -334,7 +360,7 @@ template <class Access, class C, class Key>
 int32 setScalar(const tRow& row, const char* function, TaskHandle taskHandle, Key key,
                 typename tScalar<C>::tC data) {
   tCallFrame call = accessorFrame(function, taskHandle, key, tracedScalar<C>("data", row, data));
-  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+  if (auto* task = lockAndResolve(call, taskHandle, key)) {
     typename Access::tValue value = std::is_same_v<C, tBool> ? data != 0 : data;
     withRetry(row, call.status(),
               [&] { Access::set(*task, key.names(), row.id, value, call.status()); });
@@ -345,7 +371,7 @@ int32 setScalar(const tRow& row, const char* function, TaskHandle taskHandle, Ke
 template <class Access, class Key>
 int32 resetValue(const tRow& row, const char* function, TaskHandle taskHandle, Key key) {
   tCallFrame call = accessorFrame(function, taskHandle, key);
-  if (tTask* task = lockAndResolve(call, taskHandle, key))
+  if (auto* task = lockAndResolve(call, taskHandle, key))
     withRetry(row, call.status(),
               [&] { Access::reset(*task, key.names(), row.id, call.status()); });
   return call.finish();
@@ -376,7 +402,7 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
       accessorFrame(function, taskHandle, key, tracedPointer("data", data, kTraceTextBuffer),
                     traced("bufferSize", bufferSize, kTraceUInt32));
   tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
-  tTask* task = call.lockTask(taskHandle);
+  auto* task = subjectOf(call, taskHandle, key);
   if (row.text == tTextMode::path && !data) raiseForRow(call.status(), row, -200604);
   if (task && !call.failed() && key.resolve(*task, call.status())) {
     checkAllocation(text, call.status());
@@ -424,7 +450,7 @@ template <class Access, class Key>
 int32 setText(const tRow& row, const char* function, TaskHandle taskHandle, Key key,
               const char* data) {
   tCallFrame call = accessorFrame(function, taskHandle, key, tracedText("data", data));
-  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+  if (auto* task = lockAndResolve(call, taskHandle, key)) {
     typename Access::tValue value{};
     if (textValue(row, data, value, call.status()))
       withRetry(row, call.status(),
@@ -455,7 +481,7 @@ int32 getArray(const tRow& row, const char* function, TaskHandle taskHandle, Key
   tCallFrame call = accessorFrame(function, taskHandle, key, traced("data", data, arrayCode<E>()),
                                   traced("arraySizeInElements", arraySizeInElements, kTraceUInt32));
   uInt32 count = 0;
-  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+  if (auto* task = lockAndResolve(call, taskHandle, key)) {
     tVector<E> values;
     withRetry(row, call.status(),
               [&] { Access::get(*task, key.names(), row.id, values, call.status()); });
@@ -470,80 +496,12 @@ int32 setArray(const tRow& row, const char* function, TaskHandle taskHandle, Key
   tCallFrame call = accessorFrame(function, taskHandle, key,
                                   tracedArray("data", data, arraySizeInElements, arrayCode<E>()),
                                   traced("arraySizeInElements", arraySizeInElements, kTraceUInt32));
-  if (tTask* task = lockAndResolve(call, taskHandle, key)) {
+  if (auto* task = lockAndResolve(call, taskHandle, key)) {
     tVector<E> values;
     copyArrayToVector(data, arraySizeInElements, values, call.status());
     withRetry(row, call.status(),
               [&] { Access::set(*task, key.names(), row.id, values, call.status()); });
   }
-  return call.finish();
-}
-
-// ---- Keyed by one device's name, without a task -------------------------------------------------
-// No task is locked, and an error is kept as the thread's last error without a name.
-
-// The device's name with its white space filtered out; NULL or "" gives the empty name.
-inline bool deviceNameOf(const char* deviceName, tCaseInsensitiveBasicString& device,
-                         tStatus2& status) {
-  checkAllocation(device, status);
-  utf8ToWideString(deviceName, device, status);
-  nQOMSAI100::filterWhiteSpaceW(device, status);
-  return !status.isError();
-}
-
-template <class Access, class C>
-int32 getNamedScalar(const tRow& row, const char* function, const char* const& deviceName,
-                     typename tScalar<C>::tC* data) {
-  tCallFrame call(function, tracedText("deviceName", deviceName),
-                  tracedPointer("data", data, tScalar<C>::pointer));
-  if (!data) {
-    raiseForRow(call.status(), row, -200604);
-    return call.finish();
-  }
-  *data = 0;
-  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
-  typename Access::tValue value{};
-  if (deviceNameOf(deviceName, device, call.status()))
-    Access::get(device, row.id, value, call.status());
-  *data = static_cast<typename tScalar<C>::tC>(std::is_same_v<C, tBool> ? value != 0 : value);
-  return call.finish(tracedScalar<C>("*data", row, *data));
-}
-
-template <class Access, class C>
-int32 setNamedScalar(const tRow& row, const char* function, const char* const& deviceName,
-                     typename tScalar<C>::tC data) {
-  tCallFrame call(function, tracedText("deviceName", deviceName),
-                  tracedScalar<C>("data", row, data));
-  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
-  typename Access::tValue value = std::is_same_v<C, tBool> ? data != 0 : data;
-  if (deviceNameOf(deviceName, device, call.status()))
-    Access::set(device, row.id, value, call.status());
-  return call.finish();
-}
-
-template <class Access>
-int32 getNamedText(const tRow& row, const char* function, const char* const& deviceName, char* data,
-                   uInt32 bufferSize) {
-  tCallFrame call(function, tracedText("deviceName", deviceName),
-                  tracedPointer("data", data, kTraceTextBuffer),
-                  traced("bufferSize", bufferSize, kTraceUInt32));
-  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
-  tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
-  checkAllocation(text, call.status());
-  if (deviceNameOf(deviceName, device, call.status()))
-    Access::get(device, row.id, text, call.status());
-  if (call.failed()) return call.finish(tracedTextOutput("data", data, 0));
-  return deliverText(call, text, data, bufferSize);
-}
-
-template <class Access>
-int32 setNamedText(const tRow& row, const char* function, const char* const& deviceName,
-                   const char* data) {
-  tCallFrame call(function, tracedText("deviceName", deviceName), tracedText("data", data));
-  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
-  tCaseInsensitiveBasicString value;
-  if (deviceNameOf(deviceName, device, call.status()) && textValue(row, data, value, call.status()))
-    Access::set(device, row.id, value, call.status());
   return call.finish();
 }
 
