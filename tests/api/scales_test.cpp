@@ -227,6 +227,14 @@ TEST_F(Scales, ReversePolynomialInvertsACubic) {
   for (float64 x = -1; x <= 1; x += 0.0625)
     EXPECT_NEAR(polynomial(reverse, polynomial(cubic, x)), x, 4e-6) << x;
 
+  // Shifted well away from 0, the same fit of order 5 stays as close as the best fit of that
+  // order can be (3.0e-4 here), where solving the normal equations loses 4 times as much.
+  const std::vector<float64> shifted = {10, 1, 0, 0.1};
+  std::vector<float64> back(6, NAN);
+  ASSERT_EQ(UlvixCalculateReversePolyCoeff(shifted.data(), 4, -1, 1, 300, 5, back.data()), 0);
+  for (float64 x = -1; x <= 1; x += 0.0625)
+    EXPECT_NEAR(polynomial(back, polynomial(shifted, x)), x, 3.2e-4) << x;
+
   // A straight line's reverse is exact, its higher powers 0.
   const float64 line[] = {3, 2};
   float64 straight[4] = {NAN, NAN, NAN, NAN};
