@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "qo/codes.h"
-#include "qo/scales.h"
 #include "qo/seam.h"
+#include "scales.h"
 #include "task.h"
 
 namespace nQOMSAI100 {
@@ -54,12 +54,6 @@ bool allocate(tFit& fit, uInt32 points, uInt32 order) {
          fit.diagonal.resize(fit.columns);
 }
 
-float64 evaluate(const float64* coefficients, uInt32 count, float64 x) {
-  float64 sum = 0;
-  for (uInt32 power = count; power-- > 0;) sum = sum * x + coefficients[power];
-  return sum;
-}
-
 // The sampled points: x evenly from minX to maxX, and the powers of t in the columns. The first
 // column holds the y until the powers replace them.
 void sample(tFit& fit, const float64* forward, uInt32 forwardCount, float64 minX, float64 maxX,
@@ -69,7 +63,7 @@ void sample(tFit& fit, const float64* forward, uInt32 forwardCount, float64 minX
   for (size_t k = 0; k < fit.rows; ++k) {
     float64 share = fit.rows > 1 ? static_cast<float64>(k) / static_cast<float64>(fit.rows - 1) : 0;
     fit.x[k] = minX + (maxX - minX) * share;
-    y[k] = evaluate(forward, forwardCount, fit.x[k]);
+    y[k] = evaluatePolynomial(forward, forwardCount, fit.x[k]);
     if (!std::isfinite(y[k])) return refuseValue(status, kScaleValueNotFinite, __LINE__, y[k]);
     low = std::fmin(low, y[k]);
     high = std::fmax(high, y[k]);

@@ -20,12 +20,6 @@ namespace {
 constexpr char kUnit[] = "scales";
 constexpr int32 kAttrScalePreScaledUnits = 0x18F7;
 
-float64 evaluatePolynomial(const tVector<float64>& coefficients, float64 x) {
-  float64 sum = 0;
-  for (size_t power = coefficients.size(); power-- > 0;) sum = sum * x + coefficients[power];
-  return sum;
-}
-
 // The straight line through the segment of `from` that holds x (or, beyond the ends, the end
 // segment), read off in `to`. `from` rises or falls strictly and holds two points or more.
 float64 interpolate(const tVector<float64>& from, const tVector<float64>& to, float64 x) {
@@ -179,12 +173,18 @@ void checkFinite(const tCaseInsensitiveBasicString& name, const tVector<float64>
 
 }  // namespace
 
+float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x) {
+  float64 sum = 0;
+  for (size_t power = count; power-- > 0;) sum = sum * x + coefficients[power];
+  return sum;
+}
+
 float64 tScale::toScaled(float64 prescaled) const {
   switch (kind) {
     case tScaleKind::affine:
       return gain * prescaled + offset;
     case tScaleKind::polynomial:
-      return evaluatePolynomial(forward, prescaled);
+      return evaluatePolynomial(forward.data(), forward.size(), prescaled);
     case tScaleKind::table:
       return interpolate(forward, reverse, prescaled);
     case tScaleKind::none:
@@ -198,7 +198,7 @@ float64 tScale::toPrescaled(float64 scaled) const {
     case tScaleKind::affine:
       return (scaled - offset) / gain;
     case tScaleKind::polynomial:
-      return evaluatePolynomial(reverse, scaled);
+      return evaluatePolynomial(reverse.data(), reverse.size(), scaled);
     case tScaleKind::table:
       return interpolate(reverse, forward, scaled);
     case tScaleKind::none:

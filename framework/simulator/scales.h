@@ -26,6 +26,9 @@ class tScale {
   tVector<float64> forward, reverse;
 };
 
+// Σ coefficients[i] · x^i, by Horner's rule.
+float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x);
+
 // Copies the scale of that name into `scale`; kScaleNotFound when there is none.
 void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2& status);
 
