@@ -21,14 +21,14 @@ constexpr tAttributeRow rows[] = {
     {0x2304, u32, channel, 0, nullptr},  // ChanIsGlobal: no creator makes one
     {0x10000, i32, task, 0, nullptr},    // the task's auto-start
     // The absolute times, all 1904-01-01 00:00 until set or recorded.
-    {0x3131, time, timing, 0, nullptr},    // ArmStartTrigTrigWhen
-    {0x304D, time, timing, 0, nullptr},    // StartTrigTrigWhen
-    {0x3137, time, timing, 0, nullptr},    // SyncPulseTimeWhen
-    {0x3182, time, timing, 0, nullptr},    // FirstSampClkWhen
-    {0x314B, time, timing, 0, nullptr},    // StartTrigTimestampVal
-    {0x312F, time, timing, 0, nullptr},    // RefTrigTimestampVal
-    {0x3134, time, timing, 0, nullptr},    // ArmStartTrigTimestampVal
-    {0x313A, time, timing, 0, nullptr},    // FirstSampTimestampVal
+    {0x3131, time, timing, 0, nullptr},  // ArmStartTrigTrigWhen
+    {0x304D, time, timing, 0, nullptr},  // StartTrigTrigWhen
+    {0x3137, time, timing, 0, nullptr},  // SyncPulseTimeWhen
+    {0x3182, time, timing, 0, nullptr},  // FirstSampClkWhen
+    {0x314B, time, timing, 0, nullptr},  // StartTrigTimestampVal
+    {0x312F, time, timing, 0, nullptr},  // RefTrigTimestampVal
+    {0x3134, time, timing, 0, nullptr},  // ArmStartTrigTimestampVal
+    {0x313A, time, timing, 0, nullptr},  // FirstSampTimestampVal
 };
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(Scales, NamesIgnoreCaseAndWhiteSpaceAndAreTakenOnce) {
   ASSERT_EQ(UlvixCreateLinScale(" Gain Of Two ", 2, 0, Ulvix_Val_Volts, " m / s "), 0);
   TaskHandle task = scaledInput("Sim1/in3", "gainoftwo", -4, 4);
   EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
-  EXPECT_EQ(UlvixCreateMapScale("GAINOFTWO", 0, 1, 0, 2, Ulvix_Val_Volts, ""), -300041);
+  EXPECT_EQ(UlvixCreateMapScale("GAINOFTWO", 0, 1, 0, 2, Ulvix_Val_Volts, ""), -300034);
   EXPECT_NE(lastErrorText().find("Scale Name: GAINOFTWO"), std::string::npos) << lastErrorText();
 }
 
@@ -109,7 +109,7 @@ TEST_F(Scales, ConcurrentCreatorsOfOneNameHaveOneWinner) {
         [&code] { code = UlvixCreateLinScale("raced", 3, 0, Ulvix_Val_Volts, ""); });
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
-  EXPECT_EQ(std::count(codes.begin(), codes.end(), -300041), 7);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), -300034), 7);
 }
 
 // Each scale that could not be inverted, or that is malformed, has its own code, and leaves no
@@ -123,43 +123,43 @@ TEST_F(Scales, ScalesThatCannotScaleAreRefused) {
     int32 code;
   } cases[] = {
       {"zero slope", [](auto n) { return UlvixCreateLinScale(n, 0, 1, Ulvix_Val_Volts, ""); },
-       -300043},
+       -300036},
       {"infinite intercept",
-       [](auto n) { return UlvixCreateLinScale(n, 1, INFINITY, Ulvix_Val_Volts, ""); }, -300042},
+       [](auto n) { return UlvixCreateLinScale(n, 1, INFINITY, Ulvix_Val_Volts, ""); }, -300035},
       {"pre-scaled units", [](auto n) { return UlvixCreateLinScale(n, 1, 0, 12345, ""); }, -300005},
       {"equal pre-scaled ends",
-       [](auto n) { return UlvixCreateMapScale(n, 2, 2, 0, 1, Ulvix_Val_Volts, ""); }, -300044},
+       [](auto n) { return UlvixCreateMapScale(n, 2, 2, 0, 1, Ulvix_Val_Volts, ""); }, -300037},
       {"equal scaled ends",
-       [](auto n) { return UlvixCreateMapScale(n, 0, 1, 5, 5, Ulvix_Val_Volts, ""); }, -300044},
+       [](auto n) { return UlvixCreateMapScale(n, 0, 1, 5, 5, Ulvix_Val_Volts, ""); }, -300037},
       {"map end not a number",
-       [](auto n) { return UlvixCreateMapScale(n, 0, NAN, 0, 1, Ulvix_Val_Volts, ""); }, -300042},
+       [](auto n) { return UlvixCreateMapScale(n, 0, NAN, 0, 1, Ulvix_Val_Volts, ""); }, -300035},
       {"constant forward",
        [&](auto n) { return UlvixCreatePolynomialScale(n, one, 1, line, 2, Ulvix_Val_Volts, ""); },
-       -300045},
+       -300038},
       {"no reverse",
        [&](auto n) { return UlvixCreatePolynomialScale(n, line, 2, line, 0, Ulvix_Val_Volts, ""); },
-       -300045},
+       -300038},
       {"coefficient not a number",
        [&](auto n) { return UlvixCreatePolynomialScale(n, nan, 2, line, 2, Ulvix_Val_Volts, ""); },
-       -300042},
+       -300035},
       {"columns of two sizes",
        [&](auto n) { return UlvixCreateTableScale(n, three, 3, line, 2, Ulvix_Val_Volts, ""); },
-       -300046},
+       -300039},
       {"one point",
        [&](auto n) { return UlvixCreateTableScale(n, one, 1, one, 1, Ulvix_Val_Volts, ""); },
-       -300047},
+       -300040},
       {"repeated pre-scaled value",
        [&](auto n) { return UlvixCreateTableScale(n, flat, 3, three, 3, Ulvix_Val_Volts, ""); },
-       -300048},
+       -300041},
       {"scaled column turns back",
        [&](auto n) { return UlvixCreateTableScale(n, falling, 3, zigzag, 3, Ulvix_Val_Volts, ""); },
-       -300048},
+       -300041},
       {"empty name", [](auto) { return UlvixCreateLinScale("  ", 1, 0, Ulvix_Val_Volts, ""); },
-       -300040},
+       -300033},
       {"two names", [](auto) { return UlvixCreateLinScale("a, b", 1, 0, Ulvix_Val_Volts, ""); },
-       -300040},
+       -300033},
       {"a range of names",
-       [](auto) { return UlvixCreateLinScale("s0:1", 1, 0, Ulvix_Val_Volts, ""); }, -300040},
+       [](auto) { return UlvixCreateLinScale("s0:1", 1, 0, Ulvix_Val_Volts, ""); }, -300033},
   };
   TaskHandle task = newTask();
   for (const auto& c : cases) {
@@ -204,7 +204,7 @@ TEST_F(Scales, NullArraysAreRefusedBeforeTheFramework) {
   EXPECT_EQ(journal.find("calculateReversePolyCoeff"), std::string::npos) << journal;
   EXPECT_EQ(journal.find("MAPICreatePolynomialScale"), std::string::npos) << journal;
   EXPECT_EQ(UlvixCreatePolynomialScale("emptyArrays", line, 0, reverse, 0, Ulvix_Val_Volts, ""),
-            -300045)
+            -300038)
       << "empty arrays reach the framework, which refuses them";
   nQOSEAM100::reset();
 }
@@ -251,11 +251,11 @@ TEST_F(Scales, ReversePolynomialRefusesWhatItCannotFit) {
     uInt32 count;
     int32 points, order, code;
   } cases[] = {
-      {"negative order", cubic, 4, 10, -1, -300049},
-      {"fewer points than coefficients", cubic, 4, 3, 3, -300050},
-      {"no points", cubic, 4, 0, 0, -300050},
-      {"a constant", flat, 1, 10, 1, -300051},
-      {"a coefficient not a number", nan, 2, 10, 1, -300042},
+      {"negative order", cubic, 4, 10, -1, -300042},
+      {"fewer points than coefficients", cubic, 4, 3, 3, -300043},
+      {"no points", cubic, 4, 0, 0, -300043},
+      {"a constant", flat, 1, 10, 1, -300044},
+      {"a coefficient not a number", nan, 2, 10, 1, -300035},
       {"sizes that would wrap", cubic, 4, 0x7FFFFFFF, 0x7FFFFFFE, -50352},
   };
   for (const auto& c : cases) {

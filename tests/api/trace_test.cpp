@@ -234,7 +234,7 @@ TEST_F(Traced, ReverseCoefficientsAreRecordedOnlyAfterSuccess) {
   EXPECT_EQ(fitted[12], "endreturns 2");
 
   QoTraceRecorderClear();
-  EXPECT_EQ(UlvixCalculateReversePolyCoeff(forward, 2, -1, 1, 10, -1, reverse), -300049);
+  EXPECT_EQ(UlvixCalculateReversePolyCoeff(forward, 2, -1, 1, 10, -1, reverse), -300042);
   auto refused = lines();
   ASSERT_EQ(refused.size(), 13u) << testing::PrintToString(refused);
   EXPECT_EQ(refused[10], "return 0 reverseCoeffs 20 " + pointerSizes + hex(reverseAt));
