@@ -284,7 +284,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterSignalEvent(TaskHandle task, int32 si
  * Adds voltage inputs. physicalChannel: names such as "Sim1/in0:3, Sim2/in5";
  * nameToAssignToChannel: names for the new channels ("" keeps the physical names);
  * terminalConfig: Ulvix_Val_Cfg_Default, _RSE, _NRSE, _Diff or _PseudoDiff; minVal, maxVal: the
- * range in units (Ulvix_Val_Volts, or Ulvix_Val_FromCustomScale with customScaleName).
+ * range in units (Ulvix_Val_Volts, or Ulvix_Val_FromCustomScale with customScaleName, the
+ * custom scale's values; customScaleName is not used with volts).
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIVoltageChan(TaskHandle taskHandle,
                                                        const char physicalChannel[],
@@ -302,6 +303,57 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAOVoltageChan(TaskHandle taskHandle,
 /* Removes the named channels, whose creation failed, from the task. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalDisableChannel(TaskHandle taskHandle,
                                                           const char channelNames[]);
+
+/* ---- Custom scales --------------------------------------------------------------------- */
+
+/*
+ * A custom scale turns the pre-scaled values of a channel (preScaledUnits: Ulvix_Val_Volts)
+ * into values in scaledUnits, a free label, and back. A channel created with units
+ * Ulvix_Val_FromCustomScale and customScaleName reads and writes the scale's values, and its
+ * minVal and maxVal are in them. Scales last for the life of the process. name: one name,
+ * compared without regard to case, which no other scale has; white space is removed from name
+ * and scaledUnits. A scale that could not be inverted is refused: a slope of 0, equal map ends,
+ * a constant polynomial, table columns of different sizes or not strictly monotonic.
+ */
+/* scaled = slope * prescaled + yIntercept. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateLinScale(const char name[], float64 slope,
+                                                  float64 yIntercept, int32 preScaledUnits,
+                                                  const char scaledUnits[]);
+/* The straight line through (prescaledMin, scaledMin) and (prescaledMax, scaledMax). */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateMapScale(const char name[], float64 prescaledMin,
+                                                  float64 prescaledMax, float64 scaledMin,
+                                                  float64 scaledMax, int32 preScaledUnits,
+                                                  const char scaledUnits[]);
+/*
+ * Polynomials with their coefficients lowest power first: forwardCoeffs give the scaled value of
+ * a pre-scaled one, reverseCoeffs the pre-scaled value of a scaled one (see
+ * UlvixCalculateReversePolyCoeff). Neither array may be NULL, even with a count of 0.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreatePolynomialScale(
+    const char name[], const float64 forwardCoeffs[], uInt32 numForwardCoeffsIn,
+    const float64 reverseCoeffs[], uInt32 numReverseCoeffsIn, int32 preScaledUnits,
+    const char scaledUnits[]);
+/*
+ * Straight lines between the points (prescaledVals[i], scaledVals[i]), and beyond the first and
+ * last point the lines of the end segments. Both columns hold as many values, two or more, each
+ * strictly rising or strictly falling.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTableScale(const char name[],
+                                                    const float64 prescaledVals[],
+                                                    uInt32 numPrescaledValsIn,
+                                                    const float64 scaledVals[],
+                                                    uInt32 numScaledValsIn, int32 preScaledUnits,
+                                                    const char scaledUnits[]);
+/*
+ * Fits the reverse of the forward polynomial by least squares: x as a polynomial of order
+ * reversePolyOrder in y = forward(x), over numPointsToCompute values of x spread evenly from
+ * minValX to maxValX. reverseCoeffs receives reversePolyOrder + 1 coefficients, lowest power
+ * first, and nothing on failure. Refused: a negative order, fewer points than coefficients, and
+ * a forward polynomial with too few distinct values over the range for the order.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCalculateReversePolyCoeff(
+    const float64 forwardCoeffs[], uInt32 numForwardCoeffsIn, float64 minValX, float64 maxValX,
+    int32 numPointsToCompute, int32 reversePolyOrder, float64 reverseCoeffs[]);
 
 /* ---- Reading --------------------------------------------------------------------------- */
 

@@ -15,6 +15,50 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300044,
+     "The forward polynomial takes too few distinct values over the range of x to fit a "
+     "reverse polynomial of that order.\n"
+     "Lower the order, widen the range of x, or check that the forward polynomial is not "
+     "constant there."},
+    {-300043,
+     "A reverse polynomial of order n needs at least n + 1 points to fit.\n"
+     "Compute more points, or lower the order."},
+    {-300042,
+     "The order of a reverse polynomial cannot be negative.\n"
+     "Pass an order of 0 or more."},
+    {-300041,
+     "A column of the table scale neither rises nor falls strictly, so its values cannot be "
+     "told apart in both directions.\n"
+     "Give each column in strictly rising or strictly falling order, without repeated "
+     "values; the report names the first point out of order."},
+    {-300040,
+     "A table scale needs at least two points.\n"
+     "Give two or more pre-scaled values and as many scaled values."},
+    {-300039,
+     "The two columns of the table scale have different sizes.\n"
+     "Give one scaled value for each pre-scaled value."},
+    {-300038,
+     "The polynomial has no coefficients, or only a constant one, so it gives one value "
+     "whatever the input and cannot be inverted.\n"
+     "Give forward and reverse coefficients with at least one non-zero coefficient of a "
+     "power of 1 or more."},
+    {-300037,
+     "The two pre-scaled ends, or the two scaled ends, of the map scale are equal, so it has "
+     "no line to map along.\n"
+     "Give different minimum and maximum values on both sides."},
+    {-300036,
+     "The slope of the linear scale is 0: every value would scale to the intercept, and the "
+     "scale could not be inverted.\n"
+     "Give a slope other than 0."},
+    {-300035,
+     "A number of the scale is infinite or not a number, or a value it computes is.\n"
+     "Give finite numbers; the report names the value refused."},
+    {-300034,
+     "A custom scale of that name exists already.\n"
+     "Give the new scale a name of its own; names ignore case."},
+    {-300033,
+     "The scale name is empty, or it names several scales.\n"
+     "Give one name, without commas or ranges."},
     {-300032,
      "The samples written do not fit in the task's output buffer, so none of them "
      "were kept.\n"
@@ -102,7 +146,7 @@ constexpr tText descriptions[] = {
      "Stop the task, make the change, and start it again."},
     {-300011,
      "The custom scale named for the channel does not exist.\n"
-     "Leave the scale name empty and use volts, or create the scale first."},
+     "Create the scale first, or use volts as the channel's units."},
     {-300010,
      "A task holds either input or output channels, never both.\n"
      "Put the input channels and the output channels in two tasks."},
@@ -300,7 +344,7 @@ constexpr tLabel labels[] = {
     {49, "Names Given"},         {51, "Entries Available"},  {99, "Bytes Needed"},
     {100, "Elements Needed"},    {101, "Argument Position"}, {130, "Obsolete Function"},
     {210, "Sample Count Given"}, {212, "Index Given"},       {271, "Value Refused"},
-    {314, "Devices Available"},
+    {314, "Devices Available"},  {20000, "Scale Name"},
 };
 
 }  // namespace

@@ -75,6 +75,7 @@ enum : int32 {
   kAttrAOVoltageUnits = 0x1184,
   kAttrAOMax = 0x1186,
   kAttrAOMin = 0x1187,
+  kAttrAOCustomScaleName = 0x1188,
   kAttrChanType = 0x187F,
   kAttrPhysicalChanName = 0x18F5,
   kAttrChanIsGlobal = 0x2304,

@@ -79,6 +79,7 @@ void assignAttributes(tChannel& channel, const tVoltageRequest& request,
     store.set<tAttributeI32>(kAttrAOVoltageUnits, request.units, status);
     store.setDefault<tAttributeF64Vector>(kAttrAODevScalingCoeff,
                                           deviceScalingCoefficients(channel.physical), status);
+    store.set<tAttributeScaleName>(kAttrAOCustomScaleName, request.customScale, status);
   }
 }
 
@@ -118,9 +119,9 @@ void checkRequest(tTaskBody& body, const tVoltageRequest& request, tStatus2& sta
   bool input = request.kind == tChannelKind::analogInput;
   if ((input && body.isOutput()) || (!input && body.isInput()))
     return raiseCode(status, kMixedChannelDirections, kUnit, __LINE__);
-  checkVoltageRange(request.kind, request.minimum, request.maximum, status);
-  checkUnitsAndScale(input ? kAttrAIVoltageUnits : kAttrAOVoltageUnits, request.units,
-                     request.customScale, status);
+  tChannelScaling scaling;
+  channelScaling(request.kind, request.units, request.customScale, request.minimum, request.maximum,
+                 scaling, status);
   if (input && request.terminalConfig != Ulvix_Val_Cfg_Default)
     checkTerminalConfig(request.terminalConfig, status);
 }
@@ -171,15 +172,6 @@ void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tSta
   else if (!(maximum <= group.maximum))
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, input ? kAttrAIMax : kAttrAOMax,
                       maximum);
-}
-
-// Custom scales are not simulated yet, so no scale name is found.
-void checkUnitsAndScale(int32 unitsAttribute, int32 units, const tCaseInsensitiveBasicString& scale,
-                        tStatus2& status) {
-  if (!scale.empty() || units == Ulvix_Val_FromCustomScale)
-    raiseForName(status, kScaleNotFound, kUnit, __LINE__, scale);
-  else if (units != Ulvix_Val_Volts)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, unitsAttribute, units);
 }
 
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status) {

@@ -26,20 +26,23 @@ void releaseOutputLines(tTaskBody& body) {
   body.outputLineCount = 0;
 }
 
-void verifyChannel(tChannel& channel, tStatus2& status) {
+// The channel's scaling by its settings as they stand.
+void scalingOf(tChannel& channel, tChannelScaling& scaling, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
-  if (channel.physical.kind == tChannelKind::analogInput) {
-    checkVoltageRange(channel.physical.kind, store.get<tAttributeF64>(kAttrAIMin, status),
-                      store.get<tAttributeF64>(kAttrAIMax, status), status);
-    checkUnitsAndScale(kAttrAIVoltageUnits, store.get<tAttributeI32>(kAttrAIVoltageUnits, status),
-                       store.get<tAttributeScaleName>(kAttrAICustomScaleName, status), status);
-    checkTerminalConfig(store.get<tAttributeI32>(kAttrAITermCfg, status), status);
-  } else {
-    checkVoltageRange(channel.physical.kind, store.get<tAttributeF64>(kAttrAOMin, status),
-                      store.get<tAttributeF64>(kAttrAOMax, status), status);
-    checkUnitsAndScale(kAttrAOVoltageUnits, store.get<tAttributeI32>(kAttrAOVoltageUnits, status),
-                       tCaseInsensitiveBasicString(), status);
-  }
+  bool input = channel.physical.kind == tChannelKind::analogInput;
+  const auto& scale = store.get<tAttributeScaleName>(
+      input ? kAttrAICustomScaleName : kAttrAOCustomScaleName, status);
+  int32 units = store.get<tAttributeI32>(input ? kAttrAIVoltageUnits : kAttrAOVoltageUnits, status);
+  float64 minimum = store.get<tAttributeF64>(input ? kAttrAIMin : kAttrAOMin, status);
+  float64 maximum = store.get<tAttributeF64>(input ? kAttrAIMax : kAttrAOMax, status);
+  channelScaling(channel.physical.kind, units, scale, minimum, maximum, scaling, status);
+}
+
+void verifyChannel(tChannel& channel, tStatus2& status) {
+  tChannelScaling scaling;
+  scalingOf(channel, scaling, status);
+  if (channel.physical.kind == tChannelKind::analogInput)
+    checkTerminalConfig(channel.attributes.get<tAttributeI32>(kAttrAITermCfg, status), status);
 }
 
 void verifySettings(tTaskBody& body, tStatus2& status) {
@@ -65,11 +68,11 @@ void reserveLines(tTaskBody& body, tStatus2& status) {
 }
 
 // A waveform input's table: one period and kChunkSamples more, as codes and as the values that
-// they stand for, which are what scaling each sample would give.
+// they stand for in the channel's units, which are what scaling each sample would give.
 void makeWaveformTable(tScaler& scaler, uInt32 input, int16* codes, float64* values) {
   for (uInt32 sample = 0; sample < scaler.period + kChunkSamples; ++sample) {
     codes[sample] = scaler.raw.code(waveformVolts(input, sample));
-    values[sample] = scaler.raw.volts(codes[sample]);
+    values[sample] = scaler.custom.toScaled(scaler.raw.volts(codes[sample]));
   }
   scaler.codes = codes;
   scaler.values = values;
@@ -101,7 +104,10 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
         channel.attributes.get<tAttributeF64>(output ? kAttrAOMin : kAttrAIMin, status);
     scaler.maximum =
         channel.attributes.get<tAttributeF64>(output ? kAttrAOMax : kAttrAIMax, status);
-    scaler.raw = tRawScale::over(scaler.minimum, scaler.maximum);
+    tChannelScaling scaling;
+    scalingOf(channel, scaling, status);
+    scaler.raw = tRawScale::over(scaling.lowVolts, scaling.highVolts);
+    scaler.custom = static_cast<tScale&&>(scaling.scale);
     scaler.period = waveformPeriodOf(channel);
     scaler.codes = nullptr;
     scaler.values = nullptr;

@@ -292,8 +292,9 @@ void spread(const T* from, size_t step, char* caller, size_t stride, uInt32 coun
 
 }  // namespace
 
-// Codes map onto the channel's range; output values outside it are refused, and the writer
-// then writes nothing. Each direction and format has its own loop.
+// Codes map onto the channel's range in volts, and the custom scale maps volts onto the
+// caller's values; output values outside the channel's range are refused, and the writer then
+// writes nothing. Each direction and format has its own loop.
 void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
                     tScaledDataFormat format, tStatus2& status) {
   auto* chunk = const_cast<int16*>(static_cast<const int16*>(source.raw)) + column;
@@ -307,7 +308,7 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
       float64 value = *reinterpret_cast<float64*>(caller);
       if (!(value >= minimum && value <= maximum))
         return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, value);
-      *chunk = raw.code(value);
+      *chunk = raw.code(custom.toPrescaled(value));
     }
   } else if (period) {
     size_t phase = source.firstSample % period;
@@ -317,7 +318,7 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
     spread(chunk, step, caller, stride, count);
   } else {
     for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
-      *reinterpret_cast<float64*>(caller) = raw.volts(*chunk);
+      *reinterpret_cast<float64*>(caller) = custom.toScaled(raw.volts(*chunk));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "attributestore.h"
 #include "devices.h"
 #include "qo/events.h"
+#include "scales.h"
 
 namespace nQOMSAI100 {
 
@@ -39,8 +40,10 @@ struct tChannel {
 };
 
 // Converts one channel's samples of a chunk between raw codes and the caller's values; the
-// direction is the stream's. Output values outside [minimum, maximum] are refused. An input
-// with a waveform reads its table; any other channel reads or writes its column of the chunk.
+// direction is the stream's. Raw codes span the channel's range in volts; the custom scale, if
+// any, turns volts into the caller's values and back. Output values outside [minimum, maximum],
+// the channel's range in its own units, are refused. An input with a waveform reads its table;
+// any other channel reads or writes its column of the chunk.
 class tScaler final : public nQOMSRL100::iScaler {
  public:
   void scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
@@ -48,6 +51,7 @@ class tScaler final : public nQOMSRL100::iScaler {
 
   uInt32 column = 0;  // the channel's place in a scan
   tRawScale raw;
+  tScale custom;  // the channel's custom scale, or none
   float64 minimum = 0, maximum = 0;
   bool output = false;
   // A waveform's samples from phase 0 on, period + kChunkSamples of them, so that the chunk
@@ -322,11 +326,9 @@ tAttributeStore& timingOf(tTaskBody& body, uInt32 device);
 // The store of an output line's properties, made on first use; nullptr with -50352.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
-// The settings checks that creation, configuration and verification share; each raises
-// kValueNotAccepted (or kScaleNotFound) naming the attribute and the value.
+// The settings checks that creation, configuration and verification share, with
+// channelScaling (scales.h); each raises kValueNotAccepted naming the attribute and the value.
 void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status);
-void checkUnitsAndScale(int32 unitsAttribute, int32 units, const tCaseInsensitiveBasicString& scale,
-                        tStatus2& status);
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status);
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status);
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status);
@@ -337,6 +339,10 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
                        float64 value);
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name);
+// Report item kReportScaleName, the name of the scale refused, and item 24, the value.
+enum : int32 { kReportScaleName = 20000 };
+void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                   const tCaseInsensitiveBasicString& scale, float64 value);
 
 // Life cycle (control.cpp). With the task lock held unless said otherwise.
 bool isClockedTiming(int32 timingType);

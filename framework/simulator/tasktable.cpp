@@ -268,6 +268,25 @@ void describe(nQOMDBG100::tStatus2Description& description, int32 id,
   description.addReportItem(id, value, ignored);
 }
 
+void describeText(nQOMDBG100::tStatus2Description& description, int32 id,
+                  const tCaseInsensitiveBasicString& name) {
+  nQOULVS100::tPlainWideString text(name.data(), name.size());
+  tStatus2 ignored;
+  describe(description, id,
+           nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored));
+}
+
+// Report item 24: the value refused, in as many digits as it takes to read it back.
+void describeValue(nQOMDBG100::tStatus2Description& description, float64 value) {
+  char digits[32];
+  int length = std::snprintf(digits, sizeof digits, "%.17g", value);
+  nQOULVS100::tPlainWideString text;
+  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+  tStatus2 ignored;
+  describe(description, 24,
+           nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored));
+}
+
 }  // namespace
 
 void raiseCode(tStatus2& status, int32 code, const char* unit, uInt32 line) {
@@ -279,13 +298,16 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
   if (!nQOMDBG100::statusTakes(status.code(), code)) return;
   nQOMDBG100::tStatus2Description description;
   if (attribute) describe(description, 43, nQOMDBG100::tPropertyIDReportable(attribute));
-  char digits[32];
-  int length = std::snprintf(digits, sizeof digits, "%.17g", value);
-  nQOULVS100::tPlainWideString text;
-  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
-  tStatus2 ignored;
-  describe(description, 24,
-           nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored));
+  describeValue(description, value);
+  status.raise(code, "qoulvfu", unit, line, &description);
+}
+
+void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                   const tCaseInsensitiveBasicString& scale, float64 value) {
+  if (!nQOMDBG100::statusTakes(status.code(), code)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeText(description, kReportScaleName, scale);
+  describeValue(description, value);
   status.raise(code, "qoulvfu", unit, line, &description);
 }
 
@@ -293,10 +315,7 @@ void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name) {
   if (!nQOMDBG100::statusTakes(status.code(), code)) return;
   nQOMDBG100::tStatus2Description description;
-  nQOULVS100::tPlainWideString text(name.data(), name.size());
-  tStatus2 ignored;
-  describe(description, 0,
-           nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored));
+  describeText(description, 0, name);
   status.raise(code, "qoulvfu", unit, line, &description);
 }
 

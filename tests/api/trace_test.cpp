@@ -192,6 +192,55 @@ TEST_F(Traced, EnumerationsNamedConstantsAndInputArrays) {
   UlvixClearTask(output);
 }
 
+// A scale's arrays take two positions each, the pointer and the elements; the units are an
+// enumeration named by the pre-scaled units attribute.
+TEST_F(Traced, PolynomialScaleRecordsEachArrayTwice) {
+  const float64 forward[] = {1, 2}, reverse[] = {-0.5, 0.5};
+  const float64* forwardAt = forward;
+  const float64* reverseAt = reverse;
+  uInt32 two = 2;
+  int32 units[2] = {0x18F7, Ulvix_Val_Volts}, retval = 0;
+  ASSERT_EQ(UlvixCreatePolynomialScale("tracedPoly", forward, 2, reverse, 2, Ulvix_Val_Volts, "V"),
+            0);
+  std::vector<std::string> expected = {
+      "call UlvixCreatePolynomialScale 501",
+      "param 0 name 110 1 10 \"tracedPoly\"",
+      "param 1 forwardCoeffs 20 " + pointerSizes + hex(forwardAt),
+      "param 2 forwardCoeffs 20 8 16 " + hex(forward, sizeof forward),
+      "param 3 numForwardCoeffsIn 71 4 4 " + hex(two),
+      "param 4 reverseCoeffs 20 " + pointerSizes + hex(reverseAt),
+      "param 5 reverseCoeffs 20 8 16 " + hex(reverse, sizeof reverse),
+      "param 6 numReverseCoeffsIn 71 4 4 " + hex(two),
+      "param 7 preScaledUnits 103 4 8 " + hex(units, sizeof units),
+      "param 8 scaledUnits 110 1 1 \"V\"",
+      "endparams 9",
+      "result 0 retval 75 4 4 " + hex(retval) + " 1",
+      "endreturns 1",
+  };
+  EXPECT_EQ(lines(), expected);
+}
+
+// The reverse coefficients are recorded only when they were written: order + 1 of them.
+TEST_F(Traced, ReverseCoefficientsAreRecordedOnlyAfterSuccess) {
+  const float64 forward[] = {0, 1};
+  float64 reverse[4] = {};
+  float64* reverseAt = reverse;
+  ASSERT_EQ(UlvixCalculateReversePolyCoeff(forward, 2, -1, 1, 10, 3, reverse), 0);
+  auto fitted = lines();
+  ASSERT_EQ(fitted.size(), 13u) << testing::PrintToString(fitted);
+  EXPECT_EQ(fitted[8], "param 7 reverseCoeffs 20 " + pointerSizes + hex(reverseAt));
+  EXPECT_EQ(fitted[9], "endparams 8");
+  EXPECT_EQ(fitted[10], "return 0 reverseCoeffs 20 8 32 " + hex(reverse, sizeof reverse));
+  EXPECT_EQ(fitted[12], "endreturns 2");
+
+  QoTraceRecorderClear();
+  EXPECT_EQ(UlvixCalculateReversePolyCoeff(forward, 2, -1, 1, 10, -1, reverse), -300042);
+  auto refused = lines();
+  ASSERT_EQ(refused.size(), 13u) << testing::PrintToString(refused);
+  EXPECT_EQ(refused[10], "return 0 reverseCoeffs 20 " + pointerSizes + hex(reverseAt));
+  EXPECT_EQ(refused[11].substr(0, 16), "result 1 retval ");
+}
+
 // The generated accessors record their key after the task and an int32 as the pair of its
 // attribute ID and value; a text Get that answers a size query records only the size.
 TEST_F(Traced, GeneratedAccessorsRecordTheirKeyAndValues) {

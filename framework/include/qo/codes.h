@@ -41,6 +41,20 @@ enum : int32 {
   kNoLinesNamed = -300030,              // a property of output lines asked of no line
   kDeviceNotFound = -300031,            // no device, or device channel, of that name
   kOutputBufferFull = -300032,          // a write needs more room than the output buffer has
+
+  // Custom scales: what a scale, or the fit of a reverse polynomial, cannot be made of.
+  kScaleNameInvalid = -300033,         // a scale name that is empty or names several scales
+  kScaleNameTaken = -300034,           // a scale of that name exists already
+  kScaleValueNotFinite = -300035,      // a scale's number that is infinite or not a number
+  kScaleSlopeZero = -300036,           // a linear scale of slope 0, which has no inverse
+  kScaleMapEndsEqual = -300037,        // a map scale whose two ends are equal on one side
+  kScalePolynomialConstant = -300038,  // coefficients that give one value for every input
+  kScaleTableSizesDiffer = -300039,    // table columns of different sizes
+  kScaleTableTooShort = -300040,       // a table of fewer than two points
+  kScaleTableNotMonotonic = -300041,   // a table column neither strictly rising nor falling
+  kFitOrderNegative = -300042,         // a reverse polynomial of negative order
+  kFitTooFewPoints = -300043,          // fewer points to fit than coefficients to find
+  kFitRankDeficient = -300044,         // too few distinct values to fit that order
 };
 
 }  // namespace nQOMSAI100

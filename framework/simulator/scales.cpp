@@ -1,0 +1,318 @@
+// Custom scales: their checks, the registry that keeps them by name, how a channel's range
+// and units meet its scale, and the least-squares fit of a reverse polynomial.
+//
+// The registry lock guards the list of scales only; it is held for one look-up or insertion,
+// never while another lock is taken. A channel works on a copy of its scale, made when the task
+// is verified or committed, so that a transfer takes no lock.
+#include "scales.h"
+
+#include <cmath>
+#include <mutex>
+
+#include "qo/codes.h"
+#include "qo/seam.h"
+#include "task.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "scales";
+constexpr int32 kAttrScalePreScaledUnits = 0x18F7;
+
+// The straight line through the segment of `from` that holds x (or, beyond the ends, the end
+// segment), read off in `to`. `from` rises or falls strictly and holds two points or more.
+float64 interpolate(const tVector<float64>& from, const tVector<float64>& to, float64 x) {
+  bool rising = from[from.size() - 1] > from[0];
+  size_t low = 0, high = from.size() - 1;
+  while (high - low > 1) {
+    size_t middle = low + (high - low) / 2;
+    if ((from[middle] <= x) == rising)
+      low = middle;
+    else
+      high = middle;
+  }
+  float64 t = (x - from[low]) / (from[low + 1] - from[low]);
+  return to[low] + t * (to[low + 1] - to[low]);
+}
+
+// A scale as it is kept: its name and units with the conversion.
+struct tNamedScale {
+  tCaseInsensitiveBasicString name, scaledUnits;
+  int32 preScaledUnits = 0;
+  tScale scale;
+};
+
+class tScaleRegistry {
+ public:
+  ~tScaleRegistry() {
+    for (tNamedScale* scale : scales_) nQOPAL100::release(scale);
+  }
+  // Takes the scale, or refuses a name that is taken.
+  void add(tNamedScale* scale, tStatus2& status) {
+    std::lock_guard guard(lock_);
+    if (findLocked(scale->name)) {
+      raiseForScale(status, kScaleNameTaken, kUnit, __LINE__, scale->name, 0);
+    } else if (scales_.push_back(scale)) {
+      return;
+    } else {
+      status.setCode(-50352);
+    }
+    nQOPAL100::release(scale);
+  }
+  // A copy of the named scale's conversion; false when there is none.
+  bool copy(const tCaseInsensitiveBasicString& name, tScale& scale) {
+    std::lock_guard guard(lock_);
+    const tNamedScale* found = findLocked(name);
+    if (found) scale = found->scale;
+    return found != nullptr;
+  }
+
+ private:
+  const tNamedScale* findLocked(const tCaseInsensitiveBasicString& name) const {
+    for (const tNamedScale* scale : scales_)
+      if (scale->name == name) return scale;
+    return nullptr;
+  }
+
+  std::mutex lock_;
+  tVector<tNamedScale*> scales_;  // lock_
+};
+
+tScaleRegistry& registry() {
+  static tScaleRegistry scales;
+  return scales;
+}
+
+bool finite(const tVector<float64>& values, float64& refused) {
+  for (float64 value : values)
+    if (!std::isfinite(value)) {
+      refused = value;
+      return false;
+    }
+  return true;
+}
+
+// Whether the polynomial depends on its input: a non-zero coefficient of power 1 or more.
+bool varies(const tVector<float64>& coefficients) {
+  for (size_t power = 1; power < coefficients.size(); ++power)
+    if (coefficients[power] != 0) return true;
+  return false;
+}
+
+// The index of the first value that breaks a strict rise or fall, or 0 when there is none.
+size_t firstOutOfOrder(const tVector<float64>& column) {
+  bool rising = column[1] > column[0];
+  for (size_t at = 1; at < column.size(); ++at)
+    if (rising ? !(column[at] > column[at - 1]) : !(column[at] < column[at - 1])) return at;
+  return 0;
+}
+
+// A scale name names exactly one scale: not empty, no list and no range of several names.
+void checkName(const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  tNameVector names;
+  cpStringWcToVector(name, names, status);
+  if (!status.isError() && names.size() != 1)
+    raiseForScale(status, kScaleNameInvalid, kUnit, __LINE__, name,
+                  static_cast<float64>(names.size()));
+}
+
+// The checks every scale has, then the kind's own, then the registry's.
+template <class Check>
+void createScale(const char* operation, const tCaseInsensitiveBasicString& name,
+                 int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
+                 tCaseInsensitiveBasicString& created, tStatus2& status, Check checkAndFill) {
+  if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
+  checkName(name, status);
+  if (!status.isError() && preScaledUnits != Ulvix_Val_Volts)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrScalePreScaledUnits,
+                      preScaledUnits);
+  if (status.isError()) return;
+  auto* scale = nQOPAL100::allocate<tNamedScale>();
+  if (!scale) return status.setCode(-50352);
+  scale->name = name;
+  scale->scaledUnits = scaledUnits;
+  scale->preScaledUnits = preScaledUnits;
+  checkAndFill(scale->scale, status);
+  if (!status.isError() &&
+      (scale->name.allocationFailed() || scale->scaledUnits.allocationFailed() ||
+       scale->scale.allocationFailed()))
+    status.setCode(-50352);
+  if (!status.isError() && !created.assign(name.data(), name.size())) status.setCode(-50352);
+  if (status.isError()) return nQOPAL100::release(scale);
+  registry().add(scale, status);
+}
+
+// scaled = gain * prescaled + offset; refuses a line that cannot be inverted.
+void fillAffine(const tCaseInsensitiveBasicString& name, float64 gain, float64 offset,
+                tScale& scale, tStatus2& status) {
+  if (!std::isfinite(gain))
+    return raiseForScale(status, kScaleValueNotFinite, kUnit, __LINE__, name, gain);
+  if (!std::isfinite(offset))
+    return raiseForScale(status, kScaleValueNotFinite, kUnit, __LINE__, name, offset);
+  if (gain == 0) return raiseForScale(status, kScaleSlopeZero, kUnit, __LINE__, name, gain);
+  scale.kind = tScaleKind::affine;
+  scale.gain = gain;
+  scale.offset = offset;
+}
+
+// Both columns of a table or both polynomials, after their own checks, into the scale.
+void fillColumns(tScaleKind kind, const tVector<float64>& forward, const tVector<float64>& reverse,
+                 tScale& scale) {
+  scale.kind = kind;
+  scale.forward = forward;
+  scale.reverse = reverse;
+}
+
+void checkFinite(const tCaseInsensitiveBasicString& name, const tVector<float64>& first,
+                 const tVector<float64>& second, tStatus2& status) {
+  float64 refused = 0;
+  if (!finite(first, refused) || !finite(second, refused))
+    raiseForScale(status, kScaleValueNotFinite, kUnit, __LINE__, name, refused);
+}
+
+}  // namespace
+
+float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x) {
+  float64 sum = 0;
+  for (size_t power = count; power-- > 0;) sum = sum * x + coefficients[power];
+  return sum;
+}
+
+float64 tScale::toScaled(float64 prescaled) const {
+  switch (kind) {
+    case tScaleKind::affine:
+      return gain * prescaled + offset;
+    case tScaleKind::polynomial:
+      return evaluatePolynomial(forward.data(), forward.size(), prescaled);
+    case tScaleKind::table:
+      return interpolate(forward, reverse, prescaled);
+    case tScaleKind::none:
+      break;
+  }
+  return prescaled;
+}
+
+float64 tScale::toPrescaled(float64 scaled) const {
+  switch (kind) {
+    case tScaleKind::affine:
+      return (scaled - offset) / gain;
+    case tScaleKind::polynomial:
+      return evaluatePolynomial(reverse.data(), reverse.size(), scaled);
+    case tScaleKind::table:
+      return interpolate(reverse, forward, scaled);
+    case tScaleKind::none:
+      break;
+  }
+  return scaled;
+}
+
+void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2& status) {
+  if (status.isError()) return;
+  tScale copy;
+  if (!registry().copy(name, copy))
+    return raiseForName(status, kScaleNotFound, kUnit, __LINE__, name);
+  if (copy.allocationFailed()) return status.setCode(-50352);
+  scale = static_cast<tScale&&>(copy);
+}
+
+void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicString& scaleName,
+                    float64 minimum, float64 maximum, tChannelScaling& scaling, tStatus2& status) {
+  bool input = kind == tChannelKind::analogInput;
+  scaling.scale = tScale();
+  scaling.lowVolts = minimum;
+  scaling.highVolts = maximum;
+  if (units != Ulvix_Val_FromCustomScale) {
+    checkVoltageRange(kind, minimum, maximum, status);
+    if (units != Ulvix_Val_Volts)
+      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
+                        input ? kAttrAIVoltageUnits : kAttrAOVoltageUnits, units);
+    return;
+  }
+  findScale(scaleName, scaling.scale, status);
+  if (status.isError()) return;
+  int32 minimumID = input ? kAttrAIMin : kAttrAOMin, maximumID = input ? kAttrAIMax : kAttrAOMax;
+  if (!(minimum < maximum))
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, minimumID, minimum);
+  float64 atMinimum = scaling.scale.toPrescaled(minimum);
+  float64 atMaximum = scaling.scale.toPrescaled(maximum);
+  bool falling = atMaximum < atMinimum;
+  scaling.lowVolts = falling ? atMaximum : atMinimum;
+  scaling.highVolts = falling ? atMinimum : atMaximum;
+  const tChannelGroup& group = groupOf(kind);
+  // Each end of the range in volts is reported as the end of the caller's range it came from.
+  if (!(scaling.lowVolts >= group.minimum))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, falling ? maximumID : minimumID,
+                      falling ? maximum : minimum);
+  else if (!(scaling.highVolts <= group.maximum && scaling.lowVolts < scaling.highVolts))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, falling ? minimumID : maximumID,
+                      falling ? minimum : maximum);
+}
+
+void MAPICreateLinScale(const tCaseInsensitiveBasicString& name, float64 slope, float64 yIntercept,
+                        int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
+                        tCaseInsensitiveBasicString& created, tStatus2& status) {
+  createScale(
+      "MAPICreateLinScale", name, preScaledUnits, scaledUnits, created, status,
+      [&](tScale& scale, tStatus2& status) { fillAffine(name, slope, yIntercept, scale, status); });
+}
+
+void MAPICreateMapScale(const tCaseInsensitiveBasicString& name, float64 scaledMin,
+                        float64 scaledMax, float64 prescaledMin, float64 prescaledMax,
+                        int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
+                        tCaseInsensitiveBasicString& created, tStatus2& status) {
+  createScale(
+      "MAPICreateMapScale", name, preScaledUnits, scaledUnits, created, status,
+      [&](tScale& scale, tStatus2& status) {
+        for (float64 end : {scaledMin, scaledMax, prescaledMin, prescaledMax})
+          if (!std::isfinite(end))
+            return raiseForScale(status, kScaleValueNotFinite, kUnit, __LINE__, name, end);
+        if (prescaledMin == prescaledMax)
+          return raiseForScale(status, kScaleMapEndsEqual, kUnit, __LINE__, name, prescaledMin);
+        if (scaledMin == scaledMax)
+          return raiseForScale(status, kScaleMapEndsEqual, kUnit, __LINE__, name, scaledMin);
+        float64 gain = (scaledMax - scaledMin) / (prescaledMax - prescaledMin);
+        fillAffine(name, gain, scaledMin - gain * prescaledMin, scale, status);
+      });
+}
+
+void MAPICreatePolynomialScale(const tCaseInsensitiveBasicString& name,
+                               const tVector<float64>& forwardCoeffs,
+                               const tVector<float64>& reverseCoeffs, int32 preScaledUnits,
+                               const tCaseInsensitiveBasicString& scaledUnits,
+                               tCaseInsensitiveBasicString& created, tStatus2& status) {
+  createScale("MAPICreatePolynomialScale", name, preScaledUnits, scaledUnits, created, status,
+              [&](tScale& scale, tStatus2& status) {
+                checkFinite(name, forwardCoeffs, reverseCoeffs, status);
+                if (status.isError()) return;
+                for (const tVector<float64>* coefficients : {&forwardCoeffs, &reverseCoeffs})
+                  if (!varies(*coefficients))
+                    return raiseForScale(status, kScalePolynomialConstant, kUnit, __LINE__, name,
+                                         static_cast<float64>(coefficients->size()));
+                fillColumns(tScaleKind::polynomial, forwardCoeffs, reverseCoeffs, scale);
+              });
+}
+
+void MAPICreateTableScale(const tCaseInsensitiveBasicString& name,
+                          const tVector<float64>& prescaledVals, const tVector<float64>& scaledVals,
+                          int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
+                          tCaseInsensitiveBasicString& created, tStatus2& status) {
+  createScale("MAPICreateTableScale", name, preScaledUnits, scaledUnits, created, status,
+              [&](tScale& scale, tStatus2& status) {
+                if (prescaledVals.size() != scaledVals.size())
+                  return raiseForScale(status, kScaleTableSizesDiffer, kUnit, __LINE__, name,
+                                       static_cast<float64>(scaledVals.size()));
+                if (prescaledVals.size() < 2)
+                  return raiseForScale(status, kScaleTableTooShort, kUnit, __LINE__, name,
+                                       static_cast<float64>(prescaledVals.size()));
+                checkFinite(name, prescaledVals, scaledVals, status);
+                if (status.isError()) return;
+                for (const tVector<float64>* column : {&prescaledVals, &scaledVals})
+                  if (size_t at = firstOutOfOrder(*column))
+                    return raiseForScale(status, kScaleTableNotMonotonic, kUnit, __LINE__, name,
+                                         static_cast<float64>(at));
+                fillColumns(tScaleKind::table, prescaledVals, scaledVals, scale);
+              });
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,48 @@
+// The custom scales that channels use (scales.cpp), and how a voltage channel's units, scale
+// and range come together.
+#pragma once
+
+#include "devices.h"
+#include "qo/scales.h"
+
+namespace nQOMSAI100 {
+
+enum class tScaleKind : uInt32 { none, affine, polynomial, table };
+
+// Turns pre-scaled values (volts) into scaled ones and back. A scale of kind `none` leaves
+// values as they are.
+class tScale {
+ public:
+  float64 toScaled(float64 prescaled) const;
+  float64 toPrescaled(float64 scaled) const;
+  bool scales() const { return kind != tScaleKind::none; }
+  bool allocationFailed() const { return forward.allocationFailed() || reverse.allocationFailed(); }
+
+  tScaleKind kind = tScaleKind::none;
+  // affine (linear and map scales): scaled = gain * prescaled + offset.
+  float64 gain = 1, offset = 0;
+  // polynomial: the forward and reverse coefficients, lowest power first;
+  // table: the pre-scaled column and the scaled column.
+  tVector<float64> forward, reverse;
+};
+
+// Σ coefficients[i] · x^i, by Horner's rule.
+float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x);
+
+// Copies the scale of that name into `scale`; kScaleNotFound when there is none.
+void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2& status);
+
+// How a voltage channel's values relate to volts: the scale in force and the range in volts.
+struct tChannelScaling {
+  tScale scale;  // none unless the units are Ulvix_Val_FromCustomScale
+  float64 lowVolts = 0, highVolts = 0;
+};
+
+// Checks a voltage channel's units, scale and range, and gives its scaling. The range is in the
+// channel's units: volts, or the scale's units, whose inverse must bring both ends inside the
+// device's range. A scale name is used only with Ulvix_Val_FromCustomScale. Raises
+// kValueNotAccepted naming the attribute and the value, or kScaleNotFound.
+void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicString& scaleName,
+                    float64 minimum, float64 maximum, tChannelScaling& scaling, tStatus2& status);
+
+}  // namespace nQOMSAI100

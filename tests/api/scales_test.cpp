@@ -1,0 +1,290 @@
+// Custom scales through the shared library: their checks, and their effect on the channels that
+// name them, in both directions. Scales last for the process, so each test names its own.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "api/fixture.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+constexpr float64 rawStep = 20.0 / 65535;  // volts per code over the widest range
+
+class Scales : public testing_support::Tasks {
+ protected:
+  TaskHandle scaledInput(const char* channels, const char* scale, float64 min, float64 max) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateAIVoltageChan(task, channels, "", Ulvix_Val_Cfg_Default, min, max,
+                                       Ulvix_Val_FromCustomScale, scale),
+              0)
+        << lastErrorText();
+    return task;
+  }
+  TaskHandle scaledOutput(const char* channels, const char* scale, float64 min, float64 max) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(
+        UlvixCreateAOVoltageChan(task, channels, "", min, max, Ulvix_Val_FromCustomScale, scale), 0)
+        << lastErrorText();
+    return task;
+  }
+  static float64 readOne(TaskHandle task) {
+    float64 value = NAN;
+    EXPECT_EQ(UlvixReadAnalogScalarF64(task, 10, &value, nullptr), 0) << lastErrorText();
+    return value;
+  }
+};
+
+// A value written through a scale leaves the output as the volts of the scale's inverse, and
+// reads back through the same scale as the value written.
+TEST_F(Scales, OutputTakesTheInverseAndInputTheScaleOfEveryKind) {
+  const float64 poly[] = {3, 2}, reverse[] = {-1.5, 0.5};       // scaled = 3 + 2 v
+  const float64 pre[] = {-10, 0, 10}, post[] = {-50, 0, 1000};  // 5 v below 0, 100 v above
+  struct {
+    const char* scale;
+    std::function<int32()> create;
+    float64 min, max;  // the channels' range in the scale's units
+    float64 value, volts;
+    float64 gain;  // scaled units per volt near the value
+  } cases[] = {
+      {"roundLinear",
+       [] { return UlvixCreateLinScale("roundLinear", 2.5, -1, Ulvix_Val_Volts, "N"); }, -20, 20, 6,
+       2.8, 2.5},
+      {"roundMap",
+       [] { return UlvixCreateMapScale("roundMap", -5, 5, 200, 0, Ulvix_Val_Volts, "kPa"); }, 0,
+       200, 150, -2.5, 20},
+      {"roundPolynomial",
+       [&] {
+         return UlvixCreatePolynomialScale("roundPolynomial", poly, 2, reverse, 2, Ulvix_Val_Volts,
+                                           "mm");
+       },
+       -10, 20, 8, 2.5, 2},
+      {"roundTable",
+       [&] { return UlvixCreateTableScale("roundTable", pre, 3, post, 3, Ulvix_Val_Volts, "g"); },
+       -50, 1000, 500, 5, 100},
+  };
+  TaskHandle volts = inputTask("Sim1/in28");
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.create(), 0) << c.scale << ": " << lastErrorText();
+    TaskHandle output = scaledOutput("Sim1/out0", c.scale, c.min, c.max);
+    TaskHandle input = scaledInput("Sim1/in28", c.scale, c.min, c.max);
+    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, c.value, nullptr), 0) << lastErrorText();
+    EXPECT_NEAR(readOne(volts), c.volts, 2 * rawStep) << c.scale;
+    EXPECT_NEAR(readOne(input), c.value, 3 * c.gain * rawStep) << c.scale;
+    EXPECT_LT(UlvixWriteAnalogScalarF64(output, 1, 10, c.max + 1, nullptr), 0)
+        << c.scale << ": a value outside the scaled range is refused";
+    clear(output);  // lets the next case have the output line
+  }
+}
+
+// The waveforms of in0:27 are read through the table the scale makes at commit.
+TEST_F(Scales, AWaveformInputReadsTheScaledWaveform) {
+  ASSERT_EQ(UlvixCreateLinScale("waveTimesTen", 10, 5, Ulvix_Val_Volts, "rpm"), 0);
+  TaskHandle volts = inputTask("Sim1/in0:1", -1.5, 1.5);
+  TaskHandle scaled = scaledInput("Sim1/in0:1", "waveTimesTen", -10, 20);
+  float64 plain[40], times[40];
+  int32 read = 0;
+  ASSERT_EQ(UlvixReadAnalogF64(volts, 20, 10, 0, plain, 40, &read, nullptr), 0);
+  ASSERT_EQ(UlvixReadAnalogF64(scaled, 20, 10, 0, times, 40, &read, nullptr), 0);
+  for (int s = 0; s < 40; ++s) EXPECT_NEAR(times[s], 10 * plain[s] + 5, 10 * rawStep) << s;
+}
+
+TEST_F(Scales, NamesIgnoreCaseAndWhiteSpaceAndAreTakenOnce) {
+  ASSERT_EQ(UlvixCreateLinScale(" Gain Of Two ", 2, 0, Ulvix_Val_Volts, " m / s "), 0);
+  TaskHandle task = scaledInput("Sim1/in3", "gainoftwo", -4, 4);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixCreateMapScale("GAINOFTWO", 0, 1, 0, 2, Ulvix_Val_Volts, ""), -300034);
+  EXPECT_NE(lastErrorText().find("Scale Name: GAINOFTWO"), std::string::npos) << lastErrorText();
+}
+
+TEST_F(Scales, ConcurrentCreatorsOfOneNameHaveOneWinner) {
+  std::vector<int32> codes(8);
+  std::vector<std::thread> threads;
+  for (auto& code : codes)
+    threads.emplace_back(
+        [&code] { code = UlvixCreateLinScale("raced", 3, 0, Ulvix_Val_Volts, ""); });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), -300034), 7);
+}
+
+// Each scale that could not be inverted, or that is malformed, has its own code, and leaves no
+// scale behind.
+TEST_F(Scales, ScalesThatCannotScaleAreRefused) {
+  const float64 one[] = {1}, line[] = {0, 1}, nan[] = {0, NAN}, three[] = {0, 1, 2};
+  const float64 flat[] = {0, 1, 1}, falling[] = {3, 2, 1}, zigzag[] = {0, 2, 1};
+  struct {
+    const char* why;
+    std::function<int32(const char*)> create;
+    int32 code;
+  } cases[] = {
+      {"zero slope", [](auto n) { return UlvixCreateLinScale(n, 0, 1, Ulvix_Val_Volts, ""); },
+       -300036},
+      {"infinite intercept",
+       [](auto n) { return UlvixCreateLinScale(n, 1, INFINITY, Ulvix_Val_Volts, ""); }, -300035},
+      {"pre-scaled units", [](auto n) { return UlvixCreateLinScale(n, 1, 0, 12345, ""); }, -300005},
+      {"equal pre-scaled ends",
+       [](auto n) { return UlvixCreateMapScale(n, 2, 2, 0, 1, Ulvix_Val_Volts, ""); }, -300037},
+      {"equal scaled ends",
+       [](auto n) { return UlvixCreateMapScale(n, 0, 1, 5, 5, Ulvix_Val_Volts, ""); }, -300037},
+      {"map end not a number",
+       [](auto n) { return UlvixCreateMapScale(n, 0, NAN, 0, 1, Ulvix_Val_Volts, ""); }, -300035},
+      {"constant forward",
+       [&](auto n) { return UlvixCreatePolynomialScale(n, one, 1, line, 2, Ulvix_Val_Volts, ""); },
+       -300038},
+      {"no reverse",
+       [&](auto n) { return UlvixCreatePolynomialScale(n, line, 2, line, 0, Ulvix_Val_Volts, ""); },
+       -300038},
+      {"coefficient not a number",
+       [&](auto n) { return UlvixCreatePolynomialScale(n, nan, 2, line, 2, Ulvix_Val_Volts, ""); },
+       -300035},
+      {"columns of two sizes",
+       [&](auto n) { return UlvixCreateTableScale(n, three, 3, line, 2, Ulvix_Val_Volts, ""); },
+       -300039},
+      {"one point",
+       [&](auto n) { return UlvixCreateTableScale(n, one, 1, one, 1, Ulvix_Val_Volts, ""); },
+       -300040},
+      {"repeated pre-scaled value",
+       [&](auto n) { return UlvixCreateTableScale(n, flat, 3, three, 3, Ulvix_Val_Volts, ""); },
+       -300041},
+      {"scaled column turns back",
+       [&](auto n) { return UlvixCreateTableScale(n, falling, 3, zigzag, 3, Ulvix_Val_Volts, ""); },
+       -300041},
+      {"empty name", [](auto) { return UlvixCreateLinScale("  ", 1, 0, Ulvix_Val_Volts, ""); },
+       -300033},
+      {"two names", [](auto) { return UlvixCreateLinScale("a, b", 1, 0, Ulvix_Val_Volts, ""); },
+       -300033},
+      {"a range of names",
+       [](auto) { return UlvixCreateLinScale("s0:1", 1, 0, Ulvix_Val_Volts, ""); }, -300033},
+  };
+  TaskHandle task = newTask();
+  for (const auto& c : cases) {
+    std::string name = std::string("refused") + std::to_string(&c - cases);
+    EXPECT_EQ(c.create(name.c_str()), c.code) << c.why;
+    EXPECT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, 0, 1, Ulvix_Val_FromCustomScale,
+                                       name.c_str()),
+              -300011)
+        << c.why << ": no scale was made";
+  }
+}
+
+TEST_F(Scales, AChannelNeedsItsScaleAndARangeThatFitsTheDevice) {
+  ASSERT_EQ(UlvixCreateLinScale("half", 0.5, 0, Ulvix_Val_Volts, ""), 0);
+  TaskHandle task = newTask();
+  EXPECT_EQ(
+      UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -6, 5, Ulvix_Val_FromCustomScale, "half"),
+      -300005)
+      << "-6 is -12 V";
+  EXPECT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -5, 5, Ulvix_Val_Volts, "nowhere"),
+            0)
+      << "a scale name is not used with volts";
+  TaskHandle scaled = scaledInput("Sim1/in1", "half", -5, 5);
+  ASSERT_EQ(UlvixSetAICustomScaleName(scaled, "", "nowhere"), 0);
+  EXPECT_EQ(UlvixStartTask(scaled), -300011);
+  ASSERT_EQ(UlvixSetAICustomScaleName(scaled, "", "HALF"), 0);
+  EXPECT_EQ(UlvixStartTask(scaled), 0) << lastErrorText();
+}
+
+TEST_F(Scales, NullArraysAreRefusedBeforeTheFramework) {
+  const float64 line[] = {0, 1};
+  float64 reverse[2] = {};
+  testing_support::startJournal();
+  EXPECT_EQ(UlvixCalculateReversePolyCoeff(nullptr, 2, 0, 1, 10, 1, nullptr), -200230);
+  EXPECT_NE(lastErrorText().find("Argument Position: 1"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(UlvixCalculateReversePolyCoeff(line, 2, 0, 1, 10, 1, nullptr), -200230);
+  EXPECT_NE(lastErrorText().find("Argument Position: 7"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(UlvixCreatePolynomialScale("nullReverse", line, 2, nullptr, 0, Ulvix_Val_Volts, ""),
+            -200230);
+  std::string journal(nQOSEAM100::journal(nullptr, 0), '\0');
+  nQOSEAM100::journal(journal.data(), journal.size());
+  EXPECT_EQ(journal.find("calculateReversePolyCoeff"), std::string::npos) << journal;
+  EXPECT_EQ(journal.find("MAPICreatePolynomialScale"), std::string::npos) << journal;
+  EXPECT_EQ(UlvixCreatePolynomialScale("emptyArrays", line, 0, reverse, 0, Ulvix_Val_Volts, ""),
+            -300038)
+      << "empty arrays reach the framework, which refuses them";
+  nQOSEAM100::reset();
+}
+
+float64 polynomial(const std::vector<float64>& coefficients, float64 x) {
+  float64 sum = 0;
+  for (size_t power = coefficients.size(); power-- > 0;) sum = sum * x + coefficients[power];
+  return sum;
+}
+
+// The reference is the least-squares solution in exact rational arithmetic, rounded.
+TEST_F(Scales, ReversePolynomialInvertsACubic) {
+  const std::vector<float64> cubic = {0, 1, 0, 0.1};  // y = x + x³ / 10
+  const float64 exact[] = {0, 0.9999868800519244,    0, -0.09974743228581084, 0, 0.0286161535039396,
+                           0, -0.008729797668228826, 0, 0.0015722009633307482};
+  std::vector<float64> reverse(10, NAN);
+  ASSERT_EQ(UlvixCalculateReversePolyCoeff(cubic.data(), 4, -1, 1, 300, 9, reverse.data()), 0)
+      << lastErrorText();
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(reverse[i], exact[i], 1e-10) << i;
+  for (float64 x = -1; x <= 1; x += 0.0625)
+    EXPECT_NEAR(polynomial(reverse, polynomial(cubic, x)), x, 4e-6) << x;
+
+  // Shifted well away from 0, the same fit of order 5 stays as close as the best fit of that
+  // order can be (3.0e-4 here), where solving the normal equations loses 4 times as much.
+  const std::vector<float64> shifted = {10, 1, 0, 0.1};
+  std::vector<float64> back(6, NAN);
+  ASSERT_EQ(UlvixCalculateReversePolyCoeff(shifted.data(), 4, -1, 1, 300, 5, back.data()), 0);
+  for (float64 x = -1; x <= 1; x += 0.0625)
+    EXPECT_NEAR(polynomial(back, polynomial(shifted, x)), x, 3.2e-4) << x;
+
+  // A straight line's reverse is exact, its higher powers 0.
+  const float64 line[] = {3, 2};
+  float64 straight[4] = {NAN, NAN, NAN, NAN};
+  ASSERT_EQ(UlvixCalculateReversePolyCoeff(line, 2, -10, 10, 50, 3, straight), 0);
+  const float64 expected[] = {-1.5, 0.5, 0, 0};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(straight[i], expected[i], 1e-12) << i;
+}
+
+TEST_F(Scales, ReversePolynomialRefusesWhatItCannotFit) {
+  const float64 cubic[] = {0, 1, 0, 1}, flat[] = {4}, nan[] = {0, NAN};
+  struct {
+    const char* why;
+    const float64* forward;
+    uInt32 count;
+    int32 points, order, code;
+  } cases[] = {
+      {"negative order", cubic, 4, 10, -1, -300042},
+      {"fewer points than coefficients", cubic, 4, 3, 3, -300043},
+      {"no points", cubic, 4, 0, 0, -300043},
+      {"a constant", flat, 1, 10, 1, -300044},
+      {"a coefficient not a number", nan, 2, 10, 1, -300035},
+      {"sizes that would wrap", cubic, 4, 0x7FFFFFFF, 0x7FFFFFFE, -50352},
+  };
+  for (const auto& c : cases) {
+    float64 reverse[4] = {7, 7, 7, 7};
+    EXPECT_EQ(UlvixCalculateReversePolyCoeff(c.forward, c.count, -1, 1, c.points, c.order, reverse),
+              c.code)
+        << c.why;
+    for (float64 coefficient : reverse) EXPECT_EQ(coefficient, 7) << c.why << ": nothing written";
+  }
+  float64 mean[1] = {};
+  EXPECT_EQ(UlvixCalculateReversePolyCoeff(flat, 1, -1, 3, 5, 0, mean), 0);
+  EXPECT_NEAR(mean[0], 1, 1e-12) << "order 0 of a constant is the mean x";
+}
+
+// Every allocation of a scale's creation may fail; a failed one leaves no scale, so the name is
+// still free when the creation finally succeeds.
+TEST(ScaleSeam, EveryAllocationOfATableScaleMayFail) {
+  const float64 pre[] = {-1, 0, 1}, post[] = {-3, 0, 4};
+  int32 code = -1;
+  uInt64 nth = 1;
+  for (; nth < 200; ++nth) {
+    nQOSEAM100::failAllocation(nth);
+    code = UlvixCreateTableScale("seamTable", pre, 3, post, 3, Ulvix_Val_Volts, "units");
+    nQOSEAM100::reset();
+    if (code == 0) break;
+    EXPECT_EQ(code, -50352) << "allocation " << nth << ": " << lastErrorText();
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_GT(nth, 3u) << "the seam made some allocation fail";
+}
+
+}  // namespace
