@@ -57,6 +57,27 @@ void readByScan(benchmark::State& state) {
   readLayout(state, Ulvix_Val_GroupByScanNumber);
 }
 
+// A clocked write of 8 x 65,536 samples by channel into the output buffer, which a start would
+// generate; each iteration starts the buffer afresh.
+void writeByChannel(benchmark::State& state) {
+  TaskHandle task = nullptr;
+  UlvixCreateTask("", &task);
+  UlvixCreateAOVoltageChan(task, "Sim1/out0:3, Sim2/out0:3", "", -10, 10, Ulvix_Val_Volts, nullptr);
+  UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, samples);
+  std::vector<float64> data(size_t{channels} * samples, 1.0);
+  int32 written = 0;
+  for (auto _ : state) {
+    if (UlvixWriteAnalogF64(task, samples, 0, 10, Ulvix_Val_GroupByChannel, data.data(), &written,
+                            nullptr) != 0)
+      state.SkipWithError("write failed");
+    state.PauseTiming();
+    UlvixStartTask(task);  // the next write starts a new buffer
+    UlvixStopTask(task);
+    state.ResumeTiming();
+  }
+  UlvixClearTask(task);
+}
+
 void lockAndUnlockAFreeMutex(benchmark::State& state) {
   std::mutex mutex;
   for (auto _ : state) {
@@ -116,6 +137,7 @@ void setAIMax(benchmark::State& state) {
 BENCHMARK(memcpyOfTheSameBytes);
 BENCHMARK(readByChannel);
 BENCHMARK(readByScan);
+BENCHMARK(writeByChannel);
 BENCHMARK(lockAndUnlockAFreeMutex);
 BENCHMARK(readScalar);
 BENCHMARK(getSampClkRate)->Arg(1)->Arg(1000);
@@ -188,6 +210,8 @@ int main(int argc, char** argv) {
   reporter.ratio("UlvixReadAnalogF64, 8 x 65,536 by channel / memcpy", "readByChannel",
                  "memcpyOfTheSameBytes", 1.5);
   reporter.ratio("UlvixReadAnalogF64, 8 x 65,536 by scan / memcpy", "readByScan",
+                 "memcpyOfTheSameBytes", 3);
+  reporter.ratio("UlvixWriteAnalogF64, 8 x 65,536 by channel / memcpy", "writeByChannel",
                  "memcpyOfTheSameBytes", 3);
   reporter.ratio("UlvixReadAnalogScalarF64 / lock and unlock of a free mutex", "readScalar",
                  "lockAndUnlockAFreeMutex", 15);

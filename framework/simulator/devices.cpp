@@ -156,18 +156,6 @@ const tChannelGroup& groupOf(tChannelKind kind) {
   return channelGroups[0];
 }
 
-tRawScale tRawScale::over(float64 minimum, float64 maximum) {
-  tRawScale scale;
-  scale.gain = (maximum - minimum) / 65535.0;
-  scale.offset = minimum + 32768.0 * scale.gain;
-  return scale;
-}
-
-int16 tRawScale::code(float64 volts) const {
-  float64 code = std::nearbyint((volts - offset) / gain);
-  return static_cast<int16>(code < -32768.0 ? -32768.0 : code > 32767.0 ? 32767.0 : code);
-}
-
 float64 waveformVolts(uInt32 input, uInt64 sample) {
   const auto& table = waveformTable();
   return table.volts[table.first[input] + sample % periodOf(input)];

@@ -3,7 +3,9 @@
 // table in devices.cpp.
 #pragma once
 
+#include <cfloat>
 #include <chrono>
+#include <cmath>
 
 #include "qo/strings.h"
 
@@ -60,9 +62,30 @@ const tChannelGroup& groupOf(tChannelKind kind);
 struct tRawScale {
   float64 gain = 1;
   float64 offset = 0;
-  static tRawScale over(float64 minimum, float64 maximum);
+  float64 codesPerVolt = 1;  // 1 / gain, so that a write multiplies
+  static tRawScale over(float64 minimum, float64 maximum) {
+    float64 gain = (maximum - minimum) / 65535.0;
+    return {gain, minimum + 32768.0 * gain, 65535.0 / (maximum - minimum)};
+  }
   float64 volts(int16 code) const { return code * gain + offset; }
-  int16 code(float64 volts) const;  // the nearest code, clipped to the 16 bits
+  // The nearest code (ties to even), clipped to the 16 bits. Inline: every sample written
+  // passes here.
+  int16 code(float64 volts) const {
+    float64 code = nearest((volts - offset) * codesPerVolt);  // NaN clips to the lowest code
+    return static_cast<int16>(code >= -32768.0 ? (code <= 32767.0 ? code : 32767.0) : -32768.0);
+  }
+
+ private:
+  // Adding and taking away 1.5 * 2^52 rounds a double of magnitude below 2^51 to the nearest
+  // integer, as the processor's default rounding does, without a library call; that needs
+  // arithmetic in double precision, which x87 code does not promise.
+  static float64 nearest(float64 value) {
+    constexpr float64 shift = 6755399441055744.0;
+    if constexpr (FLT_EVAL_METHOD == 0)
+      return std::fabs(value) < 0x1p51 ? (value + shift) - shift : value;
+    else
+      return std::nearbyint(value);
+  }
 };
 
 // What an analog input sees at a sample index: a fixed waveform for in0:27, which repeats

@@ -304,11 +304,21 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
     for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
       *chunk = *reinterpret_cast<int16*>(caller);
   } else if (output) {
-    for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step) {
-      float64 value = *reinterpret_cast<float64*>(caller);
-      if (!(value >= minimum && value <= maximum))
+    // All values are checked before any is converted, so that the checks run as one tight pass;
+    // the limits and the scale are copied, since the caller's bytes could alias them.
+    const float64 low = minimum, high = maximum;
+    const tRawScale codes = raw;
+    for (uInt32 s = 0; s < count; ++s) {
+      float64 value = *reinterpret_cast<const float64*>(caller + s * stride);
+      if (!(value >= low && value <= high))
         return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, value);
-      *chunk = raw.code(custom.toPrescaled(value));
+    }
+    if (custom.scales()) {
+      for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
+        *chunk = codes.code(custom.toPrescaled(*reinterpret_cast<float64*>(caller)));
+    } else {
+      for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
+        *chunk = codes.code(*reinterpret_cast<float64*>(caller));
     }
   } else if (period) {
     size_t phase = source.firstSample % period;

@@ -318,3 +318,25 @@ TEST(ClockedReads, ClearingWakesABlockedRead) {
 
 }  // namespace
 }  // namespace nQOMSAI100
+
+namespace nQOMSAI100 {
+namespace {
+
+// A written value becomes the nearest code: every code's own voltage gives that code back, a
+// value half a step away goes to the even neighbour, and values beyond the range clip.
+TEST(RawScale, EveryCodesVoltageGivesItBackAndTiesGoToEven) {
+  for (auto [minimum, maximum] : {std::pair{-10.0, 10.0}, {-0.2, 5.0}, {1.0, 1.5}}) {
+    tRawScale scale = tRawScale::over(minimum, maximum);
+    for (int32 code = -32768; code <= 32767; ++code)
+      ASSERT_EQ(scale.code(scale.volts(static_cast<int16>(code))), code) << minimum;
+  }
+  tRawScale unit = tRawScale::over(-32768, 32767);  // one volt a code
+  EXPECT_EQ(unit.code(0.5), 0);
+  EXPECT_EQ(unit.code(1.5), 2);
+  EXPECT_EQ(unit.code(-2.5), -2);
+  EXPECT_EQ(unit.code(1e9), 32767);
+  EXPECT_EQ(unit.code(-1e9), -32768);
+}
+
+}  // namespace
+}  // namespace nQOMSAI100
