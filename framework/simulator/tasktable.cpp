@@ -153,7 +153,8 @@ namespace {
 
 // The timing attributes whose values the body hands out: the timestamps of the last start.
 bool hasTimestamp(int32 id) {
-  return id == kAttrStartTrigTimestampVal || id == kAttrFirstSampTimestampVal;
+  return id == kAttrStartTrigTimestampVal || id == kAttrFirstSampTimestampVal ||
+         id == kAttrRefTrigTimestampVal;
 }
 
 }  // namespace
