@@ -243,7 +243,8 @@ void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoSt
   if (!scaleOutput(
           body, n, 0, strategy, [&](uInt32, uInt32 count) { lastCount = count; }, status))
     return;
-  for (size_t k = 0; n && k < channels; ++k) {
+  // A digital channel's scaler drives its lines itself.
+  for (size_t k = 0; n && k < channels && !body.isDigital(); ++k) {
     int16 code = body.chunk[(lastCount - 1) * channels + k];
     setOutputVolts(body.channels[k]->physical, body.scalers[k].raw.volts(code));
   }
