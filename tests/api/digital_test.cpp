@@ -35,7 +35,7 @@ class Digital : public testing_support::Tasks {
   }
 };
 
-std::string text(int32 (*get)(TaskHandle, const char*, char*, uInt32), TaskHandle task,
+std::string text(int32(ULVIX_CALL* get)(TaskHandle, const char*, char*, uInt32), TaskHandle task,
                  const std::string& channel) {
   char value[256] = "";
   EXPECT_EQ(get(task, channel.c_str(), value, sizeof value), 0) << lastErrorText();
