@@ -307,6 +307,25 @@ int32 readTyped(const char* function, int32 arrayCode, const tArrayRead& kind,
                      tWaveformTiming{}, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
 }
 
+template <class S>
+using tSignedRead = int32(ULVIX_CALL*)(TaskHandle, int32, float64, bool32, S*, uInt32, int32*,
+                                       bool32*);
+
+// An unsigned binary read is the signed read of its width, which locks, reads and keeps the last
+// error; the caller's array receives the signed codes' bits.
+template <class U, class S>
+int32 readAsSigned(const char* function, int32 arrayCode, tSignedRead<S> signedRead,
+                   TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                   U* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                   bool32* reserved) {
+  return tracedArrayRead(function, arrayCode, taskHandle, numSampsPerChan, timeout, fillMode,
+                         readArray, arraySizeInSamps, sampsPerChanRead, reserved, [&](tCallFrame&) {
+                           return signedRead(taskHandle, numSampsPerChan, timeout, fillMode,
+                                             reinterpret_cast<S*>(readArray), arraySizeInSamps,
+                                             sampsPerChanRead, reserved);
+                         });
+}
+
 constexpr tArrayRead binaryI16{kAnalog, kAnalog, nQOMSRL100::kFormatI16, 0};
 constexpr tArrayRead binaryI32{kAnalog, kAnalog, nQOMSRL100::kFormatI32, 0};
 constexpr tArrayRead digitalU8{kDigital, kDigital, nQOMSRL100::kFormatU8, sizeof(uInt8)};
@@ -383,30 +402,18 @@ int32 ULVIX_CALL UlvixReadBinaryI32(TaskHandle taskHandle, int32 numSampsPerChan
                    fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
 }
 
-// The unsigned binary reads are the signed ones, which lock, read and keep the last error; the
-// caller's array receives the signed codes' bits.
 int32 ULVIX_CALL UlvixReadBinaryU16(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                     bool32 fillMode, uInt16 readArray[], uInt32 arraySizeInSamps,
                                     int32* sampsPerChanRead, bool32* reserved) {
-  return tracedArrayRead(__func__, kTraceUInt16Array, taskHandle, numSampsPerChan, timeout,
-                         fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved,
-                         [&](tCallFrame&) {
-                           return UlvixReadBinaryI16(taskHandle, numSampsPerChan, timeout, fillMode,
-                                                     reinterpret_cast<int16*>(readArray),
-                                                     arraySizeInSamps, sampsPerChanRead, reserved);
-                         });
+  return readAsSigned(__func__, kTraceUInt16Array, UlvixReadBinaryI16, taskHandle, numSampsPerChan,
+                      timeout, fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
 }
 
 int32 ULVIX_CALL UlvixReadBinaryU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                     bool32 fillMode, uInt32 readArray[], uInt32 arraySizeInSamps,
                                     int32* sampsPerChanRead, bool32* reserved) {
-  return tracedArrayRead(__func__, kTraceUInt32Array, taskHandle, numSampsPerChan, timeout,
-                         fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved,
-                         [&](tCallFrame&) {
-                           return UlvixReadBinaryI32(taskHandle, numSampsPerChan, timeout, fillMode,
-                                                     reinterpret_cast<int32*>(readArray),
-                                                     arraySizeInSamps, sampsPerChanRead, reserved);
-                         });
+  return readAsSigned(__func__, kTraceUInt32Array, UlvixReadBinaryI32, taskHandle, numSampsPerChan,
+                      timeout, fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
 }
 
 int32 ULVIX_CALL UlvixReadDigitalU8(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,

@@ -168,6 +168,25 @@ int32 writeOwnCore(const char* function, int32 arrayCode, const tArrayWrite& kin
       });
 }
 
+template <class S>
+using tSignedWrite = int32(ULVIX_CALL*)(TaskHandle, int32, bool32, float64, bool32, const S*,
+                                        int32*, bool32*);
+
+// An unsigned binary write is the signed write of its width, which locks, writes and keeps the
+// last error; the writer receives the caller's bits as signed codes.
+template <class U, class S>
+int32 writeAsSigned(const char* function, int32 arrayCode, tSignedWrite<S> signedWrite,
+                    TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart, float64 timeout,
+                    bool32 dataLayout, const U* writeArray, int32* sampsPerChanWritten,
+                    bool32* reserved) {
+  return tracedArrayWrite(function, arrayCode, taskHandle, numSampsPerChan, autoStart, timeout,
+                          dataLayout, writeArray, sampsPerChanWritten, reserved, [&](tCallFrame&) {
+                            return signedWrite(taskHandle, numSampsPerChan, autoStart, timeout,
+                                               dataLayout, reinterpret_cast<const S*>(writeArray),
+                                               sampsPerChanWritten, reserved);
+                          });
+}
+
 constexpr tArrayWrite analogF64{kAnalog, kFormatF64, false};
 constexpr tArrayWrite binaryI16{kAnalog, nQOMSRL100::kFormatI16, false};
 constexpr tArrayWrite binaryI32{kAnalog, nQOMSRL100::kFormatI32, false};
@@ -202,30 +221,20 @@ int32 ULVIX_CALL UlvixWriteBinaryI32(TaskHandle taskHandle, int32 numSampsPerCha
                       timeout, dataLayout, writeArray, sampsPerChanWritten, reserved);
 }
 
-// The unsigned binary writes are the signed ones, which lock, write and keep the last error; the
-// writer receives the caller's bits as signed codes.
 int32 ULVIX_CALL UlvixWriteBinaryU16(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
                                      float64 timeout, bool32 dataLayout, const uInt16 writeArray[],
                                      int32* sampsPerChanWritten, bool32* reserved) {
-  return tracedArrayWrite(
-      __func__, kTraceUInt16Array, taskHandle, numSampsPerChan, autoStart, timeout, dataLayout,
-      writeArray, sampsPerChanWritten, reserved, [&](tCallFrame&) {
-        return UlvixWriteBinaryI16(taskHandle, numSampsPerChan, autoStart, timeout, dataLayout,
-                                   reinterpret_cast<const int16*>(writeArray), sampsPerChanWritten,
-                                   reserved);
-      });
+  return writeAsSigned(__func__, kTraceUInt16Array, UlvixWriteBinaryI16, taskHandle,
+                       numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
+                       sampsPerChanWritten, reserved);
 }
 
 int32 ULVIX_CALL UlvixWriteBinaryU32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
                                      float64 timeout, bool32 dataLayout, const uInt32 writeArray[],
                                      int32* sampsPerChanWritten, bool32* reserved) {
-  return tracedArrayWrite(
-      __func__, kTraceUInt32Array, taskHandle, numSampsPerChan, autoStart, timeout, dataLayout,
-      writeArray, sampsPerChanWritten, reserved, [&](tCallFrame&) {
-        return UlvixWriteBinaryI32(taskHandle, numSampsPerChan, autoStart, timeout, dataLayout,
-                                   reinterpret_cast<const int32*>(writeArray), sampsPerChanWritten,
-                                   reserved);
-      });
+  return writeAsSigned(__func__, kTraceUInt32Array, UlvixWriteBinaryI32, taskHandle,
+                       numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
+                       sampsPerChanWritten, reserved);
 }
 
 int32 ULVIX_CALL UlvixWriteDigitalU8(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,

@@ -306,6 +306,35 @@ TEST_F(Digital, LinesReadsCountBytesAndStayInsideTheArray) {
   EXPECT_TRUE(small.guardsIntact());
 }
 
+// A clocked lines read that ends short moves each channel's block, of samples 8 bytes wide, to
+// follow the last one without a gap; where the reader wrote nothing the array keeps its zeros.
+TEST_F(Digital, ShortLinesReadByChannelMovesWholeSamples) {
+  TaskHandle output = portsTask(true, {"Sim2/port0", "Sim2/port1"});
+  TaskHandle input = portsTask(false, {"Sim2/port0", "Sim2/port1"});
+  const uInt8 levels[] = {0x81, 0x02};
+  ASSERT_EQ(UlvixWriteDigitalU8(output, 1, 1, 10, 1, levels, nullptr, nullptr), 0);
+  ASSERT_EQ(UlvixCfgSampClkTiming(input, "", 1000, Ulvix_Val_RisingEdge,
+                                  Ulvix_Val_ContinuousSamples, 1000),
+            0);
+  const uInt32 asked = 4000, bytes = asked * 2 * 8;
+  tGuarded<uInt8> array(bytes);
+  ASSERT_EQ(UlvixStartTask(input), 0);
+  int32 read = 0, bytesPerSample = 0;
+  EXPECT_LT(UlvixReadDigitalLines(input, asked, 0.05, Ulvix_Val_GroupByChannel, array.data(), bytes,
+                                  &read, &bytesPerSample, nullptr),
+            0)
+      << "4000 samples at 1 kHz take longer than 50 ms";
+  ASSERT_GT(read, 0) << "some arrive within 50 ms";
+  ASSERT_LT(read, static_cast<int32>(asked));
+  for (uInt32 k = 0; k < 2; ++k)
+    for (uInt32 s = 0; s < static_cast<uInt32>(read); ++s)
+      for (uInt32 line = 0; line < 8; ++line)
+        ASSERT_EQ(array.at((k * read + s) * 8 + line), levels[k] >> line & 1)
+            << k << " " << s << " " << line;
+  for (uInt32 at = 2 * read * 8; at < asked * 8; ++at) ASSERT_EQ(array.at(at), 0) << at;
+  EXPECT_TRUE(array.guardsIntact());
+}
+
 TEST_F(Digital, OneValueTransfersRefuseTasksOfSeveralChannels) {
   TaskHandle output = portsTask(true, {"Sim1/port0", "Sim1/port1"});
   TaskHandle input = portsTask(false, {"Sim1/port0", "Sim1/port1"});
