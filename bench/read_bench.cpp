@@ -50,6 +50,31 @@ void readLayout(benchmark::State& state, bool32 layout) {
   UlvixClearTask(task);
 }
 
+// The binary read moves the channels' codes, 2 bytes each, against a memcpy of as many bytes.
+constexpr size_t binaryBytes = size_t{channels} * samples * sizeof(int16);
+
+void memcpyOfTheBinaryBytes(benchmark::State& state) {
+  std::vector<char> from(binaryBytes, 1), to(binaryBytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), binaryBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void readBinaryByChannel(benchmark::State& state) {
+  TaskHandle task = inputTask("Sim1/in0:7");
+  std::vector<int16> data(size_t{channels} * samples);
+  int32 read = 0;
+  for (auto _ : state) {
+    if (UlvixReadBinaryI16(task, samples, 10, Ulvix_Val_GroupByChannel, data.data(),
+                           channels * samples, &read, nullptr) != 0)
+      state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(data.data());
+  }
+  UlvixClearTask(task);
+}
+
 void readByChannel(benchmark::State& state) {
   readLayout(state, Ulvix_Val_GroupByChannel);
 }
@@ -138,6 +163,8 @@ BENCHMARK(memcpyOfTheSameBytes);
 BENCHMARK(readByChannel);
 BENCHMARK(readByScan);
 BENCHMARK(writeByChannel);
+BENCHMARK(memcpyOfTheBinaryBytes);
+BENCHMARK(readBinaryByChannel);
 BENCHMARK(lockAndUnlockAFreeMutex);
 BENCHMARK(readScalar);
 BENCHMARK(getSampClkRate)->Arg(1)->Arg(1000);
@@ -213,6 +240,8 @@ int main(int argc, char** argv) {
                  "memcpyOfTheSameBytes", 3);
   reporter.ratio("UlvixWriteAnalogF64, 8 x 65,536 by channel / memcpy", "writeByChannel",
                  "memcpyOfTheSameBytes", 3);
+  reporter.ratio("UlvixReadBinaryI16, 8 x 65,536 by channel / memcpy", "readBinaryByChannel",
+                 "memcpyOfTheBinaryBytes", 3);
   reporter.ratio("UlvixReadAnalogScalarF64 / lock and unlock of a free mutex", "readScalar",
                  "lockAndUnlockAFreeMutex", 15);
   reporter.ratio("UlvixGetSampClkRate, 1 task / free mutex", "getSampClkRate/1",

@@ -51,6 +51,8 @@ typedef void* TaskHandle;
 #define Ulvix_Val_GroupByChannel 0      /* array layout: each channel's samples together */
 #define Ulvix_Val_GroupByScanNumber 1   /* array layout: one sample of each channel in turn */
 #define Ulvix_Val_Cfg_Default (-1)      /* terminal configuration: the channel's default */
+#define Ulvix_Val_ChanPerLine 0         /* digital lines: one channel for each line */
+#define Ulvix_Val_ChanForAllLines 1     /* digital lines: one channel for all the lines named */
 
 /* Task actions of UlvixTaskControl. */
 #define Ulvix_Val_Task_Start 0
@@ -300,6 +302,21 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAOVoltageChan(TaskHandle taskHandle,
                                                        float64 minVal, float64 maxVal, int32 units,
                                                        const char customScaleName[]);
 
+/*
+ * Adds digital inputs or outputs. lines: lines or whole ports, such as "Sim1/port0/line0:3" or
+ * "Sim1/port1" (port0 and port1 have 8 lines, port2 32); a line reads what an output last
+ * drove it to. lineGrouping: Ulvix_Val_ChanPerLine, one channel for each line, or
+ * Ulvix_Val_ChanForAllLines, one channel for all the lines named (at most 32, of one device),
+ * the first line in bit 0 of its samples. nameToAssignToLines: names for the new channels ("":
+ * a line's name, or that of the port when the channel holds the whole port).
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateDIChan(TaskHandle taskHandle, const char lines[],
+                                                const char nameToAssignToLines[],
+                                                int32 lineGrouping);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateDOChan(TaskHandle taskHandle, const char lines[],
+                                                const char nameToAssignToLines[],
+                                                int32 lineGrouping);
+
 /* Removes the named channels, whose creation failed, from the task. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalDisableChannel(TaskHandle taskHandle,
                                                           const char channelNames[]);
@@ -383,6 +400,54 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalReadAnalogWaveform(
     int64 dtArray[], uInt32 timingArraySize, float64 readArray[], uInt32 arraySizeInSamps,
     int32* sampsPerChanRead, bool32* reserved);
 
+/*
+ * Binary reads: the unscaled codes of analog inputs, as UlvixReadAnalogF64 lays them out. The
+ * unsigned forms return the same bits as the signed ones.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadBinaryI16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                 float64 timeout, bool32 fillMode,
+                                                 int16 readArray[], uInt32 arraySizeInSamps,
+                                                 int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadBinaryU16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                 float64 timeout, bool32 fillMode,
+                                                 uInt16 readArray[], uInt32 arraySizeInSamps,
+                                                 int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadBinaryI32(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                 float64 timeout, bool32 fillMode,
+                                                 int32 readArray[], uInt32 arraySizeInSamps,
+                                                 int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadBinaryU32(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                 float64 timeout, bool32 fillMode,
+                                                 uInt32 readArray[], uInt32 arraySizeInSamps,
+                                                 int32* sampsPerChanRead, bool32* reserved);
+/*
+ * Digital reads: each sample of a channel is its lines' states, the first line in bit 0, cut to
+ * the element's width. The first arraySizeInSamps elements of readArray are set to 0 first, so
+ * a failed read leaves zeros where nothing was read.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadDigitalU8(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                 float64 timeout, bool32 fillMode,
+                                                 uInt8 readArray[], uInt32 arraySizeInSamps,
+                                                 int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadDigitalU16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  float64 timeout, bool32 fillMode,
+                                                  uInt16 readArray[], uInt32 arraySizeInSamps,
+                                                  int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  float64 timeout, bool32 fillMode,
+                                                  uInt32 readArray[], uInt32 arraySizeInSamps,
+                                                  int32* sampsPerChanRead, bool32* reserved);
+/* One sample of a task of one digital channel; *value is 0 after a failure. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadDigitalScalarU32(TaskHandle taskHandle, float64 timeout,
+                                                        uInt32* value, bool32* reserved);
+/* One byte for each line, 0 or 1; each sample of a channel takes *numBytesPerSamp bytes (the
+   most lines of any channel of the task). arraySizeInBytes counts bytes. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                    float64 timeout, bool32 fillMode,
+                                                    uInt8 readArray[], uInt32 arraySizeInBytes,
+                                                    int32* sampsPerChanRead, int32* numBytesPerSamp,
+                                                    bool32* reserved);
+
 /* ---- Writing --------------------------------------------------------------------------- */
 
 /*
@@ -402,6 +467,55 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteAnalogScalarF64(TaskHandle taskHandle, b
 ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteRaw(TaskHandle taskHandle, int32 numSamps, bool32 autoStart,
                                             float64 timeout, const void* writeArray,
                                             int32* sampsPerChanWritten, bool32* reserved);
+
+/*
+ * Binary writes: the codes of analog outputs (16 bits: a 32-bit value must lie within
+ * -32768 to 32767); digital writes: each channel's lines take the bits of its sample, the first
+ * line bit 0. Arguments as UlvixWriteAnalogF64. A digital write with a sample clock is not
+ * simulated.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteBinaryI16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  bool32 autoStart, float64 timeout,
+                                                  bool32 dataLayout, const int16 writeArray[],
+                                                  int32* sampsPerChanWritten, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteBinaryU16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  bool32 autoStart, float64 timeout,
+                                                  bool32 dataLayout, const uInt16 writeArray[],
+                                                  int32* sampsPerChanWritten, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteBinaryI32(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  bool32 autoStart, float64 timeout,
+                                                  bool32 dataLayout, const int32 writeArray[],
+                                                  int32* sampsPerChanWritten, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteBinaryU32(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  bool32 autoStart, float64 timeout,
+                                                  bool32 dataLayout, const uInt32 writeArray[],
+                                                  int32* sampsPerChanWritten, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteDigitalU8(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  bool32 autoStart, float64 timeout,
+                                                  bool32 dataLayout, const uInt8 writeArray[],
+                                                  int32* sampsPerChanWritten, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteDigitalU16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                   bool32 autoStart, float64 timeout,
+                                                   bool32 dataLayout, const uInt16 writeArray[],
+                                                   int32* sampsPerChanWritten, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                   bool32 autoStart, float64 timeout,
+                                                   bool32 dataLayout, const uInt32 writeArray[],
+                                                   int32* sampsPerChanWritten, bool32* reserved);
+/* One value to a task of one digital channel. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart,
+                                                         float64 timeout, uInt32 value,
+                                                         bool32* reserved);
+/* One byte for each line (0 low, any other value high), as many for each channel as
+   UlvixGetWriteDigitalLinesBytesPerChan tells. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                     bool32 autoStart, float64 timeout,
+                                                     bool32 dataLayout, const uInt8 writeArray[],
+                                                     int32* sampsPerChanWritten, bool32* reserved);
+
+/* Asserts a trigger of a running task from software: on the simulated devices, the reference
+   trigger (Ulvix_Val_ReferenceTrigger), whose timestamp becomes the time it was sent. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSendSoftwareTrigger(TaskHandle taskHandle, int32 triggerID);
 
 /* Tells whether errorCode reports a read or write that came too late. No code of this driver
    does, so the answer is always 0; the thread's last error is left as it was. */

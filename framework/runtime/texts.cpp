@@ -15,6 +15,18 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300062,
+     "The trigger named cannot be sent from software to this task: only a running task's "
+     "reference trigger can.\n"
+     "Start the task, and send Ulvix_Val_ReferenceTrigger."},
+    {-300061,
+     "A task holds channels of one kind only, and this one already has channels of another "
+     "kind.\n"
+     "Create these channels in a task of their own."},
+    {-300060,
+     "The digital lines named cannot form the channels asked for: the lines of one call must "
+     "belong to one device, and a channel for all lines holds at most 32 of them.\n"
+     "Name lines of one device, and at most 32 for one channel, such as Sim1/port0:1."},
     {-300044,
      "The forward polynomial takes too few distinct values over the range of x to fit a "
      "reverse polynomial of that order.\n"

@@ -261,9 +261,10 @@ void get18F5(tTask& task, const tNameVector& channels,
   if (!body) return;
   forNamedChannels(*body, channels, status, [&](tChannel& channel) {
     tCaseInsensitiveBasicString name;
-    if (physicalChannelName(channel.physical, name) &&
-        names.push_back(static_cast<tCaseInsensitiveBasicString&&>(name)))
-      return true;
+    bool named = isDigitalKind(channel.physical.kind)
+                     ? digitalLinesName(channel.physical.device, channel.lines, name)
+                     : physicalChannelName(channel.physical, name);
+    if (named && names.push_back(static_cast<tCaseInsensitiveBasicString&&>(name))) return true;
     status.setCode(-50352);
     return false;
   });

@@ -57,6 +57,7 @@ enum : int32 {
   kAttrSampClkSrc = 0x1852,
   kAttrStartTrigTimestampVal = 0x314B,
   kAttrFirstSampTimestampVal = 0x313A,
+  kAttrRefTrigTimestampVal = 0x312F,
   kAttrReadReadAllAvailSamp = 0x1215,
   kAttrReadCurrReadPos = 0x1221,
   kAttrReadAvailSampPerChan = 0x1223,
@@ -77,6 +78,8 @@ enum : int32 {
   kAttrAOMin = 0x1187,
   kAttrAOCustomScaleName = 0x1188,
   kAttrChanType = 0x187F,
+  kAttrDINumLines = 0x2178,
+  kAttrDONumLines = 0x2179,
   kAttrPhysicalChanName = 0x18F5,
   kAttrChanIsGlobal = 0x2304,
   kAttrAODevScalingCoeff = 0x1931,
@@ -99,6 +102,8 @@ enum : int32 {
   kTimingPipelinedSampleClock = 20017,
   kChanTypeAnalogInput = 20018,
   kChanTypeAnalogOutput = 20019,
+  kChanTypeDigitalInput = 20400,
+  kChanTypeDigitalOutput = 20401,
 };
 
 // A strategy that hands out the live values of some attributes, and which attributes those are;

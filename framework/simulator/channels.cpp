@@ -29,17 +29,6 @@ bool appendText(tCaseInsensitiveBasicString& text, const char* ascii) {
   return true;
 }
 
-// The name of new channel `at` of `count`: the physical name, the one name given, that name
-// numbered from 0 when it names several channels, or the name in the same place.
-bool channelName(const tNameVector& assigned, size_t at, size_t count,
-                 const tCaseInsensitiveBasicString& physical, tCaseInsensitiveBasicString& name) {
-  if (assigned.empty()) return name.assign(physical.data(), physical.size());
-  if (assigned.size() == count) return name.assign(assigned[at].data(), assigned[at].size());
-  char number[16];
-  std::snprintf(number, sizeof number, "%u", static_cast<uInt32>(at));
-  return name.assign(assigned[0].data(), assigned[0].size()) && appendText(name, number);
-}
-
 bool taken(const tVector<tChannel*>& channels, const tChannel& candidate) {
   for (const tChannel* channel : channels)
     if (channel->name == candidate.name || (channel->physical.device == candidate.physical.device &&
@@ -95,7 +84,7 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
   tCaseInsensitiveBasicString canonical;
   auto* channel = nQOPAL100::allocate<tChannel>();
   if (!channel || !physicalChannelName(physical, canonical) ||
-      !channelName(assigned, at, count, canonical, channel->name)) {
+      !nameNewChannel(assigned, at, count, canonical, channel->name)) {
     nQOPAL100::release(channel);
     status.setCode(-50352);
     return nullptr;
@@ -114,11 +103,8 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
 }
 
 void checkRequest(tTaskBody& body, const tVoltageRequest& request, tStatus2& status) {
-  if (body.currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  checkChannelKind(body, request.kind, status);
   bool input = request.kind == tChannelKind::analogInput;
-  if ((input && body.isOutput()) || (!input && body.isInput()))
-    return raiseCode(status, kMixedChannelDirections, kUnit, __LINE__);
   tChannelScaling scaling;
   channelScaling(request.kind, request.units, request.customScale, request.minimum, request.maximum,
                  scaling, status);
@@ -148,20 +134,44 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
       status.setCode(-50352);
     }
   }
-  if (!status.isError() && body->channels.reserve(body->channels.size() + made.size()) &&
+  addNewChannels(*body, made, channels, status);
+}
+
+}  // namespace
+
+bool nameNewChannel(const tNameVector& assigned, size_t at, size_t count,
+                    const tCaseInsensitiveBasicString& physical,
+                    tCaseInsensitiveBasicString& name) {
+  if (assigned.empty()) return name.assign(physical.data(), physical.size());
+  if (assigned.size() == count) return name.assign(assigned[at].data(), assigned[at].size());
+  char number[16];
+  std::snprintf(number, sizeof number, "%u", static_cast<uInt32>(at));
+  return name.assign(assigned[0].data(), assigned[0].size()) && appendText(name, number);
+}
+
+void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& channels,
+                    tStatus2& status) {
+  if (!status.isError() && body.channels.reserve(body.channels.size() + made.size()) &&
       channels.reserve(channels.size() + made.size())) {
     for (tChannel* channel : made) {
-      body->channels.push_back(channel);
+      body.channels.push_back(channel);
       channels.push_back(channel->name);
     }
     if (anyAllocationFailed(channels)) status.setCode(-50352);
-    return settingsChanged(*body);
+    return settingsChanged(body);
   }
   if (!status.isError()) status.setCode(-50352);
   for (tChannel* channel : made) nQOPAL100::release(channel);
 }
 
-}  // namespace
+void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status) {
+  if (body.currentState() >= tTaskState::running)
+    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (body.channels.empty() || body.channels[0]->physical.kind == kind) return;
+  bool input = kind == tChannelKind::analogInput || kind == tChannelKind::digitalInput;
+  raiseCode(status, input == body.isInput() ? kMixedChannelKinds : kMixedChannelDirections, kUnit,
+            __LINE__);
+}
 
 void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status) {
   const tChannelGroup& group = groupOf(kind);

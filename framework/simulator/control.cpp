@@ -24,6 +24,7 @@ void setState(tTaskBody& body, tTaskState state) {
 void releaseOutputLines(tTaskBody& body) {
   for (uInt32 k = 0; k < body.outputLineCount; ++k) releaseOutput(body.outputLines[k], &body);
   body.outputLineCount = 0;
+  releaseDigitalOutputs(body);
 }
 
 // The channel's scaling by its settings as they stand.
@@ -39,6 +40,7 @@ void scalingOf(tChannel& channel, tChannelScaling& scaling, tStatus2& status) {
 }
 
 void verifyChannel(tChannel& channel, tStatus2& status) {
+  if (isDigitalKind(channel.physical.kind)) return;  // a digital channel has no range to check
   tChannelScaling scaling;
   scalingOf(channel, scaling, status);
   if (channel.physical.kind == tChannelKind::analogInput)
@@ -65,6 +67,7 @@ void reserveLines(tTaskBody& body, tStatus2& status) {
     }
     body.outputLines[body.outputLineCount++] = channel->physical;
   }
+  reserveDigitalOutputs(body, status);
 }
 
 // A waveform input's table: one period and kChunkSamples more, as codes and as the values that
@@ -86,6 +89,11 @@ uInt32 waveformPeriodOf(const tChannel& channel) {
 // The scalers with their tables, the channel IDs and the raw chunk that every transfer uses;
 // made here so that a transfer allocates nothing.
 void prepareStreams(tTaskBody& body, tStatus2& status) {
+  if (prepareDigitalScalers(body, status)) {
+    body.reader.selectChannels(status);
+    body.streamsCurrent = !status.isError();
+    return;
+  }
   size_t count = body.channels.size(), tableSize = 0;
   for (const tChannel* channel : body.channels)
     if (uInt32 period = waveformPeriodOf(*channel)) tableSize += period + kChunkSamples;
@@ -170,6 +178,8 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType, type);
   if (clocked && !sourceIsSimulated(body.timing.get<tAttributeString>(kAttrSampClkSrc, status)))
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampClkSrc, 0);
+  if (clocked && body.isOutput() && body.isDigital())
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType, type);
   if (clocked && body.isOutput() && mode == Ulvix_Val_HWTimedSinglePoint)
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampQuantSampMode, mode);
   if (clocked && body.isOutput() && body.outputScans.empty())
@@ -382,14 +392,16 @@ bool tTaskBody::refusesChanges(tStatus2&) {
   return false;
 }
 
-// Triggers count as having fired at start, and the first sample is taken then, so both
-// timestamps are the time of the last start; 0 before the first. A start, which holds no task
-// lock, writes that time under the body lock, so it is read under it too.
+// Hardware triggers count as having fired at start, and the first sample is taken then, so
+// those timestamps are the time of the last start; 0 before the first. The reference trigger's
+// is the time of the run's software trigger. A start, which holds no task lock, writes those
+// times under the body lock, so they are read under it too.
 void tTaskBody::retrieve(iAttribute& attribute, tStatus2&) {
   auto* time = static_cast<tAttributeTime*>(attribute.dynamicCast(tAttributeTime::classID));
   if (!time) return;
   std::lock_guard guard(lock);
-  time->desiredValue = time->coercedValue = run.startAbsolute;
+  time->desiredValue = time->coercedValue =
+      time->id == kAttrRefTrigTimestampVal ? run.referenceAbsolute : run.startAbsolute;
 }
 
 void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) {
@@ -479,6 +491,22 @@ void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64,
   std::lock_guard guard(body->lock);
   if (body->state < tTaskState::running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
   timestamp = body->run.startAbsolute;
+}
+
+// The reference trigger of a running task is the one trigger sent from software: its timestamp
+// becomes the time it was sent.
+void MAPISendSoftwareTrigger(tTask* task, int32 triggerID, tStatus2& status) {
+  char arguments[16];
+  std::snprintf(arguments, sizeof arguments, "%d", triggerID);
+  if (status.isError() || nQOSEAM100::enterOperation("MAPISendSoftwareTrigger", arguments, status))
+    return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  if (triggerID != Ulvix_Val_ReferenceTrigger)
+    return raiseForAttribute(status, kTriggerNotSoftware, kUnit, __LINE__, 0, triggerID);
+  std::lock_guard guard(body->lock);
+  if (body->state < tTaskState::running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
+  body->run.referenceAbsolute = absoluteNow();
 }
 
 void setAttributeStateNotVerified(tTask& task, tStatus2& status) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "qo/codes.h"
 #include "qo/mapi.h"
@@ -39,8 +40,18 @@ void writeCount(uInt32 n, char (&text)[16]) {
   *std::to_chars(text, text + sizeof text - 1, n).ptr = 0;
 }
 
-bool formatSupported(tScaledDataFormat format) {
-  return format == kFormatF64 || format == kFormatI16;
+constexpr uInt32 kDigital = 2;
+
+// The data kind of the task's channels, which are all of one kind.
+uInt32 dataKindOf(const tTaskBody& body) {
+  return body.isDigital() ? kDigital : kAnalog;
+}
+
+bool formatSupported(uInt32 dataKind, tScaledDataFormat format) {
+  if (dataKind == kDigital)
+    return format == kFormatU8 || format == kFormatU16 || format == kFormatU32 ||
+           format == kFormatDigitalLines;
+  return format == kFormatF64 || format == kFormatI16 || format == kFormatI32;
 }
 
 uInt32 bytesOf(tScaledDataFormat format) {
@@ -63,11 +74,11 @@ uInt32 bytesOf(tScaledDataFormat format) {
 // The checks every scaled transfer of `channels` channels makes before it moves a sample.
 bool transferAccepted(uInt32 channels, bool hasKind, uInt32 dataKind, uInt32 n,
                       tScalingStrategy& strategy, tStatus2& status) {
-  if (dataKind != kAnalog || !hasKind) {
+  if (!hasKind) {
     raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, dataKind);
   } else if (strategy.channelCount == 1 && n == 1 && channels > 1) {
     raiseForAttribute(status, kScalarTransferOfMany, kUnit, __LINE__, 0, channels);
-  } else if (!formatSupported(strategy.getScaledDataFormat(status))) {
+  } else if (!formatSupported(dataKind, strategy.getScaledDataFormat(status))) {
     raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0,
                       strategy.getScaledDataFormat(status));
   }
@@ -111,7 +122,8 @@ void fillReadBack(tTaskBody& body, uInt32 count) {
   for (size_t k = 0; k < channels; ++k) {
     const tPhysicalChannel& physical = body.channels[k]->physical;
     uInt32 output = 0;
-    if (!readsBackOutput(physical.index, output)) continue;
+    if (physical.kind != tChannelKind::analogInput || !readsBackOutput(physical.index, output))
+      continue;
     if (now == tSteadyTime{}) now = steady_clock::now();  // one time for the whole chunk
     int16 present = body.scalers[k].raw.code(presentOutputVolts(physical.device, output, now));
     int16* code = body.chunk.data() + k;
@@ -209,6 +221,7 @@ bool scaleOutput(tTaskBody& body, uInt32 n, uInt64 first, tScalingStrategy& stra
                  tStatus2& status) {
   strategy.setChannelIDVtr(body.channelIDs, status);
   strategy.setScalerVtr(body.scalerPointers, status);
+  strategy.setMaximumScaledDataWidth(digitalLineBytes(body));
   uInt32 rawStride = static_cast<uInt32>(body.channels.size() * sizeof(int16));
   for (uInt32 done = 0; done < n && !status.isError();) {
     uInt32 chunk = std::min(n - done, kChunkSamples);
@@ -230,7 +243,8 @@ void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoSt
   if (!scaleOutput(
           body, n, 0, strategy, [&](uInt32, uInt32 count) { lastCount = count; }, status))
     return;
-  for (size_t k = 0; n && k < channels; ++k) {
+  // A digital channel's scaler drives its lines itself.
+  for (size_t k = 0; n && k < channels && !body.isDigital(); ++k) {
     int16 code = body.chunk[(lastCount - 1) * channels + k];
     setOutputVolts(body.channels[k]->physical, body.scalers[k].raw.volts(code));
   }
@@ -243,6 +257,9 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
                  uInt32& written, tStatus2& status) {
   if (body.currentState() >= tTaskState::running)
     return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (body.isDigital())
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType,
+                             kTimingSampleClock);
   {
     tRunForTransfer committed(body, false, status);
     if (status.isError()) return;
@@ -282,12 +299,28 @@ void reportStream(tTaskBody& body, const tClaim& claim,
   }
 }
 
-// Copies `count` elements `step` apart to the caller's array, `stride` bytes apart.
-template <class T>
+// Copies `count` elements `step` apart to the caller's array, `stride` bytes apart, as `To`.
+template <class To = void, class T>
 void spread(const T* from, size_t step, char* caller, size_t stride, uInt32 count) {
-  if (step == 1 && stride == sizeof(T)) return void(std::memcpy(caller, from, count * sizeof(T)));
+  using tTo = std::conditional_t<std::is_void_v<To>, T, To>;
+  if (std::is_same_v<tTo, T> && step == 1 && stride == sizeof(T))
+    return void(std::memcpy(caller, from, count * sizeof(T)));
   for (uInt32 s = 0; s < count; ++s, from += step, caller += stride)
-    *reinterpret_cast<T*>(caller) = *from;
+    *reinterpret_cast<tTo*>(caller) = static_cast<tTo>(*from);
+}
+
+// A binary output value of 32 bits must be a code of the channel's 16 bits.
+bool takeWideCodes(const char* caller, size_t stride, int16* chunk, size_t step, uInt32 count,
+                   tStatus2& status) {
+  for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step) {
+    int32 code = *reinterpret_cast<const int32*>(caller);
+    if (code < -32768 || code > 32767) {
+      raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, code);
+      return false;
+    }
+    *chunk = static_cast<int16>(code);
+  }
+  return true;
 }
 
 }  // namespace
@@ -303,6 +336,8 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
   if (output && format == kFormatI16) {
     for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
       *chunk = *reinterpret_cast<int16*>(caller);
+  } else if (output && format == kFormatI32) {
+    takeWideCodes(caller, stride, chunk, step, count, status);
   } else if (output) {
     // All values are checked before any is converted, so that the checks run as one tight pass;
     // the limits and the scale are copied, since the caller's bytes could alias them.
@@ -322,10 +357,13 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
     }
   } else if (period) {
     size_t phase = source.firstSample % period;
-    format == kFormatI16 ? spread(codes + phase, 1, caller, stride, count)
-                         : spread(values + phase, 1, caller, stride, count);
+    if (format == kFormatI16) spread(codes + phase, 1, caller, stride, count);
+    if (format == kFormatI32) spread<int32>(codes + phase, 1, caller, stride, count);
+    if (format == kFormatF64) spread(values + phase, 1, caller, stride, count);
   } else if (format == kFormatI16) {
     spread(chunk, step, caller, stride, count);
+  } else if (format == kFormatI32) {
+    spread<int32>(chunk, step, caller, stride, count);
   } else {
     for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
       *reinterpret_cast<float64*>(caller) = custom.toScaled(raw.volts(*chunk));
@@ -345,19 +383,19 @@ iAttribute* tStream<Interface>::getAttribute(int32 attributeID, tStatus2& status
 
 template <class Interface>
 uInt32 tStream<Interface>::getNumChannels(uInt32 dataKind, tStatus2&) {
-  return dataKind == kAnalog ? static_cast<uInt32>(body_.channels.size()) : 0;
+  return dataKind == dataKindOf(body_) ? static_cast<uInt32>(body_.channels.size()) : 0;
 }
 
-// The simulated devices have no digital lines, so a lines sample has no bytes.
+// A lines sample of a task without digital channels has no bytes.
 template <class Interface>
 uInt32 tStream<Interface>::getDataProperty(uInt32, uInt32 property, tStatus2& status) {
   if (property != kFormatDigitalLines) raiseCode(status, kDataFormatNotSupported, kUnit, __LINE__);
-  return 0;
+  return digitalLineBytes(body_);
 }
 
 template <class Interface>
 uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, tStatus2&) {
-  return bytesOf(format);
+  return format == kFormatDigitalLines ? digitalLineBytes(body_) : bytesOf(format);
 }
 
 template <class Interface>
@@ -466,7 +504,8 @@ void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy,
   char arguments[16];
   writeCount(n, arguments);
   if (!status.isError() && !nQOSEAM100::enterOperation("readSamples", arguments, status) &&
-      transferAccepted(getNumChannels(kAnalog, status), body_.isInput(), dataKind, n, strategy,
+      transferAccepted(getNumChannels(dataKind, status),
+                       body_.isInput() && dataKind == dataKindOf(body_), dataKind, n, strategy,
                        status))
     transfer(n, strategy, read, attributes, status);
   strategy.endScaling(n, read, status);
@@ -486,7 +525,7 @@ bool tReader::reads(const tChannel& channel, tStatus2& status) {
 }
 
 uInt32 tReader::getNumChannels(uInt32 dataKind, tStatus2& status) {
-  if (dataKind != kAnalog) return 0;
+  if (dataKind != dataKindOf(body_)) return 0;
   // Each read asks: once the streams are made, the selection is in the channel IDs.
   if (body_.streamsCurrent) return static_cast<uInt32>(body_.channelIDs.size());
   uInt32 count = 0;
@@ -497,7 +536,7 @@ uInt32 tReader::getNumChannels(uInt32 dataKind, tStatus2& status) {
 void tReader::getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& status) {
   if (status.isError()) return;
   names.clear();
-  if (dataKind != 0 && dataKind != kAnalog) return;
+  if (dataKind != 0 && dataKind != dataKindOf(body_)) return;
   for (const tChannel* channel : body_.channels)
     if (reads(*channel, status) && !names.push_back(channel->name)) return status.setCode(-50352);
   if (anyAllocationFailed(names)) status.setCode(-50352);
@@ -527,7 +566,8 @@ int32 tReader::commit(iAttribute& attribute, tStatus2& status) {
 void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
   read = 0;
   if (status.isError() || nQOSEAM100::enterOperation("readRaw", "", status)) return;
-  if (!body_.isInput()) return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
+  if (!body_.isInput() || body_.isDigital())
+    return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
   tInterleavedScalingStrategy<int16> scans(kFormatI16);  // a raw sample is a scan
   scans.buffer = buffer;
   transfer(n, scans, read, nullptr, status);
@@ -541,6 +581,7 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   if (status.isError()) return;
   strategy.setChannelIDVtr(body_.channelIDs, status);
   strategy.setScalerVtr(body_.scalerPointers, status);
+  strategy.setMaximumScaledDataWidth(digitalLineBytes(body_));
   tClaim claim = claimSamples(body_, clocked, n, timeout, status);
   if (status.isError()) return;
   read = scaleInput(body_, claim.first, claim.count, n, strategy, status);
@@ -554,8 +595,9 @@ void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy
   char arguments[16];
   writeCount(n, arguments);
   if (!status.isError() && !nQOSEAM100::enterOperation("writeSamples", arguments, status) &&
-      transferAccepted(static_cast<uInt32>(body_.channels.size()), body_.isOutput(), dataKind, n,
-                       strategy, status))
+      transferAccepted(static_cast<uInt32>(body_.channels.size()),
+                       body_.isOutput() && dataKind == dataKindOf(body_), dataKind, n, strategy,
+                       status))
     transfer(n, strategy, written, status);
   strategy.endScaling(n, written, status);
 }
@@ -563,7 +605,8 @@ void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy
 void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) {
   written = 0;
   if (status.isError() || nQOSEAM100::enterOperation("writeRaw", "", status)) return;
-  if (!body_.isOutput()) return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
+  if (!body_.isOutput() || body_.isDigital())
+    return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
   tRawCopy copy(buffer);
   transfer(n, copy, written, status);
 }

@@ -16,6 +16,7 @@
 
 #include "attributestore.h"
 #include "devices.h"
+#include "digital.h"
 #include "qo/events.h"
 #include "scales.h"
 
@@ -36,6 +37,7 @@ constexpr uInt64 kEndless = UINT64_MAX;  // the sample count of a run without en
 struct tChannel {
   tCaseInsensitiveBasicString name;
   tPhysicalChannel physical;
+  tDigitalLines lines;  // of a digital channel
   tAttributeStore attributes{tScope::channel};
 };
 
@@ -72,6 +74,7 @@ struct tRun {
   uInt64 endTicks = kEndless;  // set when the run ends: its last tick count
   tSteadyTime start;
   tSSTimeAbsolute startAbsolute{};
+  tSSTimeAbsolute referenceAbsolute{};  // when the reference trigger was sent; 0 until then
   uInt64 readPosition = 0;    // the next sample a read returns; on demand, also the acquired
   uInt64 lastTickWaited = 0;  // of the single-point wait
   int32 failure = 0;          // the error that ended the run
@@ -204,12 +207,16 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   void retrieve(iAttribute& attribute, tStatus2& status) override;
 
   // Task lock.
+  // A task's channels are all of one kind.
   bool isInput() const {
-    return !channels.empty() && channels[0]->physical.kind == tChannelKind::analogInput;
+    return !channels.empty() && (channels[0]->physical.kind == tChannelKind::analogInput ||
+                                 channels[0]->physical.kind == tChannelKind::digitalInput);
   }
   bool isOutput() const {
-    return !channels.empty() && channels[0]->physical.kind == tChannelKind::analogOutput;
+    return !channels.empty() && (channels[0]->physical.kind == tChannelKind::analogOutput ||
+                                 channels[0]->physical.kind == tChannelKind::digitalOutput);
   }
+  bool isDigital() const { return !channels.empty() && isDigitalKind(channels[0]->physical.kind); }
   tTaskState currentState();
 
   tTask* slot = nullptr;  // set once, when the slot is taken
@@ -240,6 +247,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // all of an output task, those read of an input task.
   tVector<uInt32> channelIDs;
   tVector<tScaler> scalers;
+  tVector<tDigitalScaler> digitalScalers;  // of a digital task, in place of `scalers`
   tVector<nQOMSRL100::iScaler*> scalerPointers;
   tVector<int16> chunk;          // kChunkSamples scans
   tVector<int16> waveformCodes;  // the scalers' tables, one after another
@@ -330,6 +338,25 @@ tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, t
 // channelScaling (scales.h); each raises kValueNotAccepted naming the attribute and the value.
 void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status);
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status);
+// Refuses channels of `kind` on a running task or beside channels of another kind.
+void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status);
+
+// What every channel creator shares (channels.cpp): the name of new channel `at` of `count`, from
+// the names to assign or its physical name; and adding the new channels to the task and to its
+// channel list, all or, after an error, none (they are then released).
+bool nameNewChannel(const tNameVector& assigned, size_t at, size_t count,
+                    const tCaseInsensitiveBasicString& physical, tCaseInsensitiveBasicString& name);
+void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& channels,
+                    tStatus2& status);
+
+// Digital tasks (digital.cpp). The bytes of one channel's sample in the lines format: the
+// most lines of any digital channel of the task.
+uInt32 digitalLineBytes(const tTaskBody& body);
+// Makes a digital task's scalers; false, doing nothing, for a task of another kind.
+bool prepareDigitalScalers(tTaskBody& body, tStatus2& status);
+// The lines that a digital output task drives, reserved at reserve and released below it.
+void reserveDigitalOutputs(tTaskBody& body, tStatus2& status);
+void releaseDigitalOutputs(tTaskBody& body);
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status);
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status);
 

@@ -153,7 +153,8 @@ namespace {
 
 // The timing attributes whose values the body hands out: the timestamps of the last start.
 bool hasTimestamp(int32 id) {
-  return id == kAttrStartTrigTimestampVal || id == kAttrFirstSampTimestampVal;
+  return id == kAttrStartTrigTimestampVal || id == kAttrFirstSampTimestampVal ||
+         id == kAttrRefTrigTimestampVal;
 }
 
 }  // namespace
@@ -174,6 +175,7 @@ tTaskBody::~tTaskBody() {
     unpublishGenerator(outputLines[k], std::chrono::steady_clock::now());
     releaseOutput(outputLines[k], this);
   }
+  releaseDigitalOutputs(*this);
   for (tChannel* channel : channels) nQOPAL100::release(channel);
   for (tLineAttributes* line : lines) nQOPAL100::release(line);
   for (tFaultReport* fault : faults) nQOPAL100::release(fault);
@@ -351,6 +353,7 @@ void MAPIDestroyTask(tTask* task, void*, tStatus2& status) {
     taken = endRunLocked(*body, kDestroyedWhileWaiting);
     for (uInt32 k = 0; k < body->outputLineCount; ++k) releaseOutput(body->outputLines[k], &*body);
     body->outputLineCount = 0;
+    releaseDigitalOutputs(*body);
     std::swap(actions, body->actions);
     body->changed.notify_all();
   }

@@ -73,10 +73,45 @@ tTraced tracedTerminalConfig(const int32& terminalConfig) {
   return tracedEnum("terminalConfig", kTerminalConfigNames, terminalConfig);
 }
 
+constexpr tTraceName lineGroupingNames[] = {{0, "Ulvix_Val_ChanPerLine"},
+                                            {1, "Ulvix_Val_ChanForAllLines"}};
+
+using tCreateDigital = void (*)(tTask*, const tCaseInsensitiveBasicString&,
+                                const tCaseInsensitiveBasicString&, tNameVector&, tStatus2&);
+
+// A digital creator: the grouping picks the framework operation, one channel per line for 0
+// and one for all the lines for every other value, and is not passed on.
+int32 createDigitalChannels(const char* function, TaskHandle taskHandle, const char* lines,
+                            const char* nameToAssignToLines, int32 lineGrouping,
+                            tCreateDigital perLine, tCreateDigital forAllLines) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  tracedText("lines", lines),
+                  tracedText("nameToAssignToLines", nameToAssignToLines),
+                  tracedNamed("lineGrouping", lineGrouping, lineGroupingNames, kTraceInt32));
+  tCreateDigital create = lineGrouping == 0 ? perLine : forAllLines;
+  createChannels(call, taskHandle, lines, nameToAssignToLines, nullptr, tNameFirst::yes,
+                 [&](tTask& task, tChannelTexts& texts, tNameVector& list, tStatus2& status) {
+                   create(&task, texts.physicalChannel, texts.name, list, status);
+                 });
+  return call.finishNamed("error");
+}
+
 }  // namespace
 }  // namespace nQOZKA100
 
 using namespace nQOZKA100;
+
+int32 ULVIX_CALL UlvixCreateDIChan(TaskHandle taskHandle, const char lines[],
+                                   const char nameToAssignToLines[], int32 lineGrouping) {
+  return createDigitalChannels(__func__, taskHandle, lines, nameToAssignToLines, lineGrouping,
+                               nQOMSAI100::MAPICreateDILineChan, nQOMSAI100::MAPICreateDIPortChan);
+}
+
+int32 ULVIX_CALL UlvixCreateDOChan(TaskHandle taskHandle, const char lines[],
+                                   const char nameToAssignToLines[], int32 lineGrouping) {
+  return createDigitalChannels(__func__, taskHandle, lines, nameToAssignToLines, lineGrouping,
+                               nQOMSAI100::MAPICreateDOLineChan, nQOMSAI100::MAPICreateDOPortChan);
+}
 
 int32 ULVIX_CALL UlvixCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
                                           const char nameToAssignToChannel[], int32 terminalConfig,

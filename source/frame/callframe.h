@@ -58,8 +58,11 @@ class tCallFrame {
   int32 finishNamed(const char* resultName, const O&... outputs) {
     return record(resultName, status_.code(), status_.code() >= 0, outputs...);
   }
-  // A function whose result is that of the export it forwards to.
-  int32 finishWith(int32 result) { return finishWithNamed("retval", result); }
+  // A function whose result is that of the export it forwards to, with its outputs.
+  template <class... O>
+  int32 finishWith(int32 result, const O&... outputs) {
+    return record("retval", result, result >= 0, outputs...);
+  }
   int32 finishWithNamed(const char* resultName, int32 result) {
     return record(resultName, result, result >= 0);
   }

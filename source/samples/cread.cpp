@@ -3,6 +3,8 @@
 // array through a scaling strategy. The library copies no sample itself and allocates nothing.
 #include "read.h"
 
+#include <limits>
+
 #include "attributehelpers.h"
 #include "tWaveformAttributesCallback.h"
 #include "transfer.h"
@@ -15,17 +17,23 @@ using nQOMSRL100::kFormatF64;
 using nQOMSRL100::tInterleavedInputScalingStrategy;
 using nQOMSRL100::tNoninterleavedInputScalingStrategy;
 
+using nQOMSRL100::kFormatDigitalLines;
+
 constexpr int32 readTimeoutAttribute = 0x1224;
+constexpr uInt32 kAnalog = 1, kDigital = 2;  // data kinds
 
 constexpr tTraceName autoNames[] = {{-1, "Ulvix_Val_Auto"}};
 constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
                                       {1, "Ulvix_Val_GroupByScanNumber"}};
 
-// -200229 when `perChannel` × `factor` does not fit the caller's `arraySize`; the product is
-// formed without overflow.
-void checkArraySize(uInt32 perChannel, uInt32 factor, uInt32 arraySize, int32 neededItem,
-                    tStatus2& status) {
-  uInt64 needed = static_cast<uInt64>(perChannel) * factor;
+// a × b, or UINT64_MAX when that does not fit 64 bits.
+uInt64 saturatedProduct(uInt64 a, uInt64 b) {
+  return b && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
+// -200229 when the `needed` elements (a product formed without overflow) do not fit the
+// caller's `arraySize`.
+void checkArraySize(uInt64 needed, uInt32 arraySize, int32 neededItem, tStatus2& status) {
   if (status.isError() || (needed <= 0xFFFFFFFFu && needed <= arraySize)) return;
   tGenericStatusDescription description;
   description.addUnsigned(12, arraySize);
@@ -66,56 +74,123 @@ void updateReadTimeout(tTask& task, iReader& reader, tStatus2& status, float64 t
   holdStreamTimeout(task, object, task.readTimeoutCache, timeout, status);
 }
 
+namespace {
+
+// What sets one array read apart from another: the data kind it reads, the kind whose channels
+// it counts, the caller's element format, and the width of an element that the read clears
+// before anything can fail (0: it clears nothing).
+struct tArrayRead {
+  uInt32 dataKind;
+  uInt32 countedKind;
+  nQOMSRL100::tScaledDataFormat format;
+  size_t clearedWidth;
+};
+
+// Sets the caller's first `count` elements of `width` bytes to 0. A byte count beyond the
+// address space names no real array: it is refused, and nothing is cleared.
+void clearCallerArray(void* array, uInt32 count, size_t width, tStatus2& status) {
+  uInt64 bytes = static_cast<uInt64>(count) * width;
+  if (!array || !width) return;
+  if (bytes > std::numeric_limits<size_t>::max()) {
+    tGenericStatusDescription description;
+    description.addUnsigned(12, count);
+    if (!status.isError()) raiseWithDescription(status, -200229, description);
+    return;
+  }
+  std::memset(array, 0, static_cast<size_t>(bytes));
+}
+
+// The by-channel layout needs several channels and samples; the by-channel strategy gets the
+// caller's array only while the status is clean.
+template <class T>
+void readThroughStrategy(iReader& reader, const tArrayRead& kind, bool byChannel, uInt32 n,
+                         T* readArray, uInt32& read,
+                         nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
+  if (byChannel) {
+    tNoninterleavedInputScalingStrategy<T> strategy(kind.format);
+    strategy.buffer = status.isError() ? nullptr : readArray;
+    reader.readSamples(kind.dataKind, n, strategy, read, attributes, status);
+  } else {
+    tInterleavedInputScalingStrategy<T> strategy(kind.format);
+    strategy.buffer = readArray;
+    reader.readSamples(kind.dataKind, n, strategy, read, attributes, status);
+  }
+}
+
+// The array read of every element type: tests, count, size test, timeout, then the reader.
+template <class T>
+uInt32 readArrayCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
+                     bool32 fillMode, const tWaveformTiming& timing, T* readArray,
+                     uInt32 arraySizeInSamps, const tArrayRead& kind, bool32* reserved,
+                     float64 timeout) {
+  tStatus2& status = call.status();
+  uInt32 read = 0;
+  tTask* task = call.lockTask(taskHandle);
+  if (!task) return read;
+  refuseReserved(reserved, status);
+  refuseNullArray(readArray, numSampsPerChan, 5, status);
+  clearCallerArray(readArray, arraySizeInSamps, kind.clearedWidth, status);
+  iReader* reader = readerOf(*task, status);
+  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kind.countedKind, status);
+  int32 n = numSampsPerChan;
+  if (!status.isError()) resolveNumSampsPerChan(*task, n, status);
+  auto perChannel =
+      clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInSamps, channels);
+  checkArraySize(saturatedProduct(perChannel, channels), arraySizeInSamps, 100, status);
+  if (status.isError()) return read;
+  updateReadTimeout(*task, *reader, status, timeout);
+  tWaveformAttributesCallback callback(timing);
+  auto* attributes = timing.complete() ? &callback : nullptr;
+  bool byChannel = fillMode == 0 && perChannel != 1 && channels != 1;
+  readThroughStrategy(*reader, kind, byChannel, perChannel, readArray, read, attributes, status);
+  return read;
+}
+
+void storeRead(int32* sampsPerChanRead, uInt32 read) {
+  if (sampsPerChanRead) *sampsPerChanRead = static_cast<int32>(read);
+}
+
+}  // namespace
+
 int32 readF64Core(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan, bool32 fillMode,
                   const tWaveformTiming& timing, float64* readArray, uInt32 arraySizeInSamps,
                   int32* sampsPerChanRead, uInt32 dataKind, bool32* reserved, float64 timeout) {
-  tStatus2& status = call.status();
-  uInt32 read = 0;
-  if (tTask* task = call.lockTask(taskHandle)) {
-    refuseReserved(reserved, status);
-    refuseNullArray(readArray, numSampsPerChan, 5, status);
-    iReader* reader = readerOf(*task, status);
-    uInt32 channels = status.isError() ? 0 : reader->getNumChannels(dataKind == 3 ? 3 : 1, status);
-    int32 n = numSampsPerChan;
-    if (!status.isError()) resolveNumSampsPerChan(*task, n, status);
-    auto perChannel =
-        clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInSamps, channels);
-    checkArraySize(perChannel, channels, arraySizeInSamps, 100, status);
-    if (!status.isError()) {
-      updateReadTimeout(*task, *reader, status, timeout);
-      tWaveformAttributesCallback callback(timing);
-      auto* attributes = timing.complete() ? &callback : nullptr;
-      if (fillMode == 0 && perChannel != 1 && channels != 1) {
-        tNoninterleavedInputScalingStrategy<double> strategy(kFormatF64);
-        strategy.buffer = status.isError() ? nullptr : readArray;
-        reader->readSamples(dataKind, perChannel, strategy, read, attributes, status);
-      } else {
-        tInterleavedInputScalingStrategy<double> strategy(kFormatF64);
-        strategy.buffer = readArray;
-        reader->readSamples(dataKind, perChannel, strategy, read, attributes, status);
-      }
-    }
-  }
-  if (sampsPerChanRead) *sampsPerChanRead = static_cast<int32>(read);
-  return status.code();
+  tArrayRead kind{dataKind, dataKind == 3 ? 3u : 1u, kFormatF64, 0};
+  storeRead(sampsPerChanRead, readArrayCore(call, taskHandle, numSampsPerChan, fillMode, timing,
+                                            readArray, arraySizeInSamps, kind, reserved, timeout));
+  return call.status().code();
 }
 
-int32 readScalarCore(tCallFrame& call, TaskHandle taskHandle, float64* value, uInt32 dataKind,
-                     bool32* reserved, float64 timeout) {
+namespace {
+
+// One sample of a task of one channel. A read that clears its value leaves 0 there when it
+// fails.
+template <class T>
+void readOneSample(tCallFrame& call, TaskHandle taskHandle, T* value, uInt32 dataKind,
+                   nQOMSRL100::tScaledDataFormat format, bool clears, bool32* reserved,
+                   float64 timeout) {
   tStatus2& status = call.status();
   tTask* task = call.lockTask(taskHandle);
-  if (!task) return status.code();
+  if (!task) return;
   refuseReserved(reserved, status);
   refuseNullArray(value, 1, 3, status);
+  if (value && clears) *value = 0;
   iReader* reader = readerOf(*task, status);
-  if (status.isError()) return status.code();
+  if (status.isError()) return;
   updateReadTimeout(*task, *reader, status, timeout);
-  tInterleavedInputScalingStrategy<double> strategy(kFormatF64);
+  tInterleavedInputScalingStrategy<T> strategy(format);
   strategy.buffer = value;
   strategy.channelCount = 1;
   uInt32 read = 0;
   reader->readSamples(dataKind, 1, strategy, read, nullptr, status);
-  return status.code();
+}
+
+}  // namespace
+
+int32 readScalarCore(tCallFrame& call, TaskHandle taskHandle, float64* value, uInt32 dataKind,
+                     bool32* reserved, float64 timeout) {
+  readOneSample(call, taskHandle, value, dataKind, kFormatF64, false, reserved, timeout);
+  return call.status().code();
 }
 
 namespace {
@@ -140,10 +215,77 @@ void readRawCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
   bytesPerSample = (bits + 7) / 8;
   auto samples =
       clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInBytes, bytesPerSample);
-  checkArraySize(samples, bytesPerSample, arraySizeInBytes, 99, status);
+  checkArraySize(saturatedProduct(samples, bytesPerSample), arraySizeInBytes, 99, status);
   if (status.isError()) return;
   updateReadTimeout(*task, *reader, status, timeout);
   reader->readRaw(samples, readArray, read, status);
+}
+
+// The read of digital lines: the array counts bytes, and each sample of a channel takes the bytes
+// that the reader gives one channel's lines. The array is cleared before anything can fail.
+void readDigitalLinesCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
+                          bool32 fillMode, uInt8* readArray, uInt32 arraySizeInBytes, uInt32& read,
+                          uInt32& bytesPerSample, bool32* reserved, float64 timeout) {
+  tStatus2& status = call.status();
+  tTask* task = call.lockTask(taskHandle);
+  if (!task) return;
+  refuseReserved(reserved, status);
+  refuseNullArray(readArray, numSampsPerChan, 5, status);
+  if (readArray) std::memset(readArray, 0, arraySizeInBytes);
+  iReader* reader = readerOf(*task, status);
+  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kDigital, status);
+  int32 n = numSampsPerChan;
+  resolveNumSampsPerChan(*task, n, status);
+  if (status.isError()) return;
+  bytesPerSample = reader->getBytesPerSample(kDigital, kFormatDigitalLines, status);
+  if (status.isError()) return;
+  auto perChannel = static_cast<uInt32>(n);
+  if (numSampsPerChan == -1 && bytesPerSample && channels)
+    perChannel = std::min(perChannel, arraySizeInBytes / bytesPerSample / channels);
+  checkArraySize(saturatedProduct(saturatedProduct(perChannel, channels), bytesPerSample),
+                 arraySizeInBytes, 99, status);
+  if (status.isError()) return;
+  updateReadTimeout(*task, *reader, status, timeout);
+  bool byChannel = fillMode == 0 && perChannel != 1 && channels != 1;
+  readThroughStrategy(*reader, {kDigital, kDigital, kFormatDigitalLines, 0}, byChannel, perChannel,
+                      readArray, read, nullptr, status);
+}
+
+// The frame of an array read: its parameters, `run`, which reads or forwards and returns the
+// code, then the caller's whole array and the counts.
+template <class T, class Run>
+int32 tracedArrayRead(const char* function, int32 arrayCode, TaskHandle taskHandle,
+                      int32 numSampsPerChan, float64 timeout, bool32 fillMode, T* readArray,
+                      uInt32 arraySizeInSamps, int32* sampsPerChanRead, bool32* reserved, Run run) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
+                  traced("timeout", timeout, kTraceFloat64),
+                  tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
+                  traced("readArray", readArray, arrayCode),
+                  traced("arraySizeInSamps", arraySizeInSamps, kTraceUInt32),
+                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
+                  traced("reserved", reserved, kTraceBool32Output));
+  int32 result = run(call);
+  return call.finishWith(result,
+                         tracedArrayOutput("readArray", readArray, arraySizeInSamps, arrayCode),
+                         tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
+                         tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+// An array read of its own core, traced as `function`.
+template <class T>
+int32 readOwnCore(const char* function, int32 arrayCode, const tArrayRead& kind,
+                  TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                  const tWaveformTiming& timing, T* readArray, uInt32 arraySizeInSamps,
+                  int32* sampsPerChanRead, bool32* reserved) {
+  return tracedArrayRead(
+      function, arrayCode, taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+      arraySizeInSamps, sampsPerChanRead, reserved, [&](tCallFrame& call) {
+        storeRead(sampsPerChanRead,
+                  readArrayCore(call, taskHandle, numSampsPerChan, fillMode, timing, readArray,
+                                arraySizeInSamps, kind, reserved, timeout));
+        return call.status().code();
+      });
 }
 
 // The read of UlvixReadAnalogF64, with the waveform's timing arrays when it has them; the
@@ -151,21 +293,44 @@ void readRawCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
 int32 readAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
                     const tWaveformTiming& timing, float64 readArray[], uInt32 arraySizeInSamps,
                     int32* sampsPerChanRead, bool32* reserved) {
-  tCallFrame call("UlvixReadAnalogF64", traced("taskHandle", taskHandle, kTracePointer),
-                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
-                  traced("timeout", timeout, kTraceFloat64),
-                  tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
-                  traced("readArray", readArray, kTraceFloat64Array),
-                  traced("arraySizeInSamps", arraySizeInSamps, kTraceUInt32),
-                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  readF64Core(call, taskHandle, numSampsPerChan, fillMode, timing, readArray, arraySizeInSamps,
-              sampsPerChanRead, 1, reserved, timeout);
-  return call.finish(
-      tracedArrayOutput("readArray", readArray, arraySizeInSamps, kTraceFloat64Array),
-      tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
-      tracedOutput("*reserved", reserved, kTraceBool32));
+  return readOwnCore("UlvixReadAnalogF64", kTraceFloat64Array, {1, 1, kFormatF64, 0}, taskHandle,
+                     numSampsPerChan, timeout, fillMode, timing, readArray, arraySizeInSamps,
+                     sampsPerChanRead, reserved);
 }
+
+// The binary and digital reads differ only in these.
+template <class T>
+int32 readTyped(const char* function, int32 arrayCode, const tArrayRead& kind,
+                TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                T* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead, bool32* reserved) {
+  return readOwnCore(function, arrayCode, kind, taskHandle, numSampsPerChan, timeout, fillMode,
+                     tWaveformTiming{}, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+template <class S>
+using tSignedRead = int32(ULVIX_CALL*)(TaskHandle, int32, float64, bool32, S*, uInt32, int32*,
+                                       bool32*);
+
+// An unsigned binary read is the signed read of its width, which locks, reads and keeps the last
+// error; the caller's array receives the signed codes' bits.
+template <class U, class S>
+int32 readAsSigned(const char* function, int32 arrayCode, tSignedRead<S> signedRead,
+                   TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                   U* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                   bool32* reserved) {
+  return tracedArrayRead(function, arrayCode, taskHandle, numSampsPerChan, timeout, fillMode,
+                         readArray, arraySizeInSamps, sampsPerChanRead, reserved, [&](tCallFrame&) {
+                           return signedRead(taskHandle, numSampsPerChan, timeout, fillMode,
+                                             reinterpret_cast<S*>(readArray), arraySizeInSamps,
+                                             sampsPerChanRead, reserved);
+                         });
+}
+
+constexpr tArrayRead binaryI16{kAnalog, kAnalog, nQOMSRL100::kFormatI16, 0};
+constexpr tArrayRead binaryI32{kAnalog, kAnalog, nQOMSRL100::kFormatI32, 0};
+constexpr tArrayRead digitalU8{kDigital, kDigital, nQOMSRL100::kFormatU8, sizeof(uInt8)};
+constexpr tArrayRead digitalU16{kDigital, kDigital, nQOMSRL100::kFormatU16, sizeof(uInt16)};
+constexpr tArrayRead digitalU32{kDigital, kDigital, nQOMSRL100::kFormatU32, sizeof(uInt32)};
 
 }  // namespace
 }  // namespace nQOZKA100
@@ -219,6 +384,90 @@ int32 ULVIX_CALL UlvixReadRaw(TaskHandle taskHandle, int32 numSampsPerChan, floa
   auto* bytes = static_cast<uInt8*>(readArray);
   return call.finish(tracedArrayOutput("readArray", bytes, arraySizeInBytes, kTraceUInt8Array),
                      tracedOutput("*sampsRead", sampsRead, kTraceInt32),
+                     tracedOutput("*numBytesPerSamp", numBytesPerSamp, kTraceInt32),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+int32 ULVIX_CALL UlvixReadBinaryI16(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                    bool32 fillMode, int16 readArray[], uInt32 arraySizeInSamps,
+                                    int32* sampsPerChanRead, bool32* reserved) {
+  return readTyped(__func__, kTraceInt16Array, binaryI16, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadBinaryI32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                    bool32 fillMode, int32 readArray[], uInt32 arraySizeInSamps,
+                                    int32* sampsPerChanRead, bool32* reserved) {
+  return readTyped(__func__, kTraceInt32Array, binaryI32, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadBinaryU16(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                    bool32 fillMode, uInt16 readArray[], uInt32 arraySizeInSamps,
+                                    int32* sampsPerChanRead, bool32* reserved) {
+  return readAsSigned(__func__, kTraceUInt16Array, UlvixReadBinaryI16, taskHandle, numSampsPerChan,
+                      timeout, fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadBinaryU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                    bool32 fillMode, uInt32 readArray[], uInt32 arraySizeInSamps,
+                                    int32* sampsPerChanRead, bool32* reserved) {
+  return readAsSigned(__func__, kTraceUInt32Array, UlvixReadBinaryI32, taskHandle, numSampsPerChan,
+                      timeout, fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadDigitalU8(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                    bool32 fillMode, uInt8 readArray[], uInt32 arraySizeInSamps,
+                                    int32* sampsPerChanRead, bool32* reserved) {
+  return readTyped(__func__, kTraceUInt8Array, digitalU8, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadDigitalU16(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                     bool32 fillMode, uInt16 readArray[], uInt32 arraySizeInSamps,
+                                     int32* sampsPerChanRead, bool32* reserved) {
+  return readTyped(__func__, kTraceUInt16Array, digitalU16, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                     bool32 fillMode, uInt32 readArray[], uInt32 arraySizeInSamps,
+                                     int32* sampsPerChanRead, bool32* reserved) {
+  return readTyped(__func__, kTraceUInt32Array, digitalU32, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadDigitalScalarU32(TaskHandle taskHandle, float64 timeout, uInt32* value,
+                                           bool32* reserved) {
+  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
+                  traced("timeout", timeout, kTraceFloat64),
+                  traced("value", value, kTraceUInt32Output),
+                  traced("reserved", reserved, kTraceBool32Output));
+  readOneSample(call, taskHandle, value, kDigital, nQOMSRL100::kFormatU32, true, reserved, timeout);
+  return call.finish(tracedOutput("*value", value, kTraceUInt32),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+int32 ULVIX_CALL UlvixReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan,
+                                       float64 timeout, bool32 fillMode, uInt8 readArray[],
+                                       uInt32 arraySizeInBytes, int32* sampsPerChanRead,
+                                       int32* numBytesPerSamp, bool32* reserved) {
+  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
+                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
+                  traced("timeout", timeout, kTraceFloat64),
+                  tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
+                  traced("readArray", readArray, kTraceUInt8Array),
+                  traced("arraySizeInBytes", arraySizeInBytes, kTraceUInt32),
+                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
+                  traced("numBytesPerSamp", numBytesPerSamp, kTraceInt32Output),
+                  traced("reserved", reserved, kTraceBool32Output));
+  uInt32 read = 0, bytesPerSample = 0;
+  readDigitalLinesCore(call, taskHandle, numSampsPerChan, fillMode, readArray, arraySizeInBytes,
+                       read, bytesPerSample, reserved, timeout);
+  storeRead(sampsPerChanRead, read);
+  if (numBytesPerSamp) *numBytesPerSamp = static_cast<int32>(bytesPerSample);
+  return call.finish(tracedArrayOutput("readArray", readArray, arraySizeInBytes, kTraceUInt8Array),
+                     tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
                      tracedOutput("*numBytesPerSamp", numBytesPerSamp, kTraceInt32),
                      tracedOutput("*reserved", reserved, kTraceBool32));
 }

@@ -13,6 +13,7 @@ using nQOMSRL100::tInterleavedOutputScalingStrategy;
 using nQOMSRL100::tNoninterleavedOutputScalingStrategy;
 
 constexpr int32 writeTimeoutAttribute = 0x1461;
+constexpr uInt32 kAnalog = 1, kDigital = 2;  // data kinds
 
 constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
                                       {1, "Ulvix_Val_GroupByScanNumber"}};
@@ -50,33 +51,53 @@ void writePrologue(tTask& task, bool32 autoStart, tStatus2& status, float64 time
   if (writer && timeout != task.writeTimeoutCache) syncWriteTimeout(task, writer, status, timeout);
 }
 
-uInt32 writeAnalog(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
-                   float64 timeout, bool32 dataLayout, const float64* array, bool32* reserved) {
+// What sets one array write apart from another: the data kind, the caller's element format, and
+// whether the by-channel layout is taken for one sample too, and the writer tested last.
+struct tArrayWrite {
+  uInt32 dataKind;
+  nQOMSRL100::tScaledDataFormat format;
+  bool linesRules;
+};
+
+// The argument tests: the writer first, or (the lines write) last.
+iWriter* testWriteArguments(tTask& task, const tArrayWrite& kind, int32 numSampsPerChan,
+                            const void* array, bool32* reserved, tStatus2& status) {
+  iWriter* writer = kind.linesRules ? nullptr : writerOf(task, status);
+  refuseReserved(reserved, status);
+  refuseNullArray(array, numSampsPerChan, 6, status);
+  refuseNegativeCount(numSampsPerChan, status);
+  return kind.linesRules ? writerOf(task, status) : writer;
+}
+
+template <class T>
+uInt32 writeArrayCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
+                      bool32 autoStart, float64 timeout, bool32 dataLayout, const T* array,
+                      bool32* reserved, const tArrayWrite& kind) {
   tStatus2& status = call.status();
   uInt32 written = 0;
   tTask* task = call.lockTask(taskHandle);
   if (!task) return written;
-  iWriter* writer = writerOf(*task, status);
-  refuseReserved(reserved, status);
-  refuseNullArray(array, numSampsPerChan, 6, status);
-  refuseNegativeCount(numSampsPerChan, status);
+  iWriter* writer = testWriteArguments(*task, kind, numSampsPerChan, array, reserved, status);
   if (status.isError()) return written;
   writePrologue(*task, autoStart, status, timeout);
-  auto* samples = const_cast<float64*>(array);  // the output strategy only reads it
-  if (dataLayout == 0 && numSampsPerChan != 1) {
-    tNoninterleavedOutputScalingStrategy<double> strategy(kFormatF64);
+  auto* samples = const_cast<T*>(array);  // the output strategy only reads it
+  auto n = static_cast<uInt32>(numSampsPerChan);
+  if (dataLayout == 0 && (n != 1 || kind.linesRules)) {
+    tNoninterleavedOutputScalingStrategy<T> strategy(kind.format);
     strategy.buffer = status.isError() ? nullptr : samples;
-    writer->writeSamples(1, static_cast<uInt32>(numSampsPerChan), strategy, written, status);
+    writer->writeSamples(kind.dataKind, n, strategy, written, status);
   } else {
-    tInterleavedOutputScalingStrategy<double> strategy(kFormatF64);
+    tInterleavedOutputScalingStrategy<T> strategy(kind.format);
     strategy.buffer = samples;
-    writer->writeSamples(1, static_cast<uInt32>(numSampsPerChan), strategy, written, status);
+    writer->writeSamples(kind.dataKind, n, strategy, written, status);
   }
   return written;
 }
 
-void writeAnalogScalar(tCallFrame& call, TaskHandle taskHandle, bool32 autoStart, float64 timeout,
-                       float64& value, bool32* reserved) {
+template <class T>
+void writeOneSample(tCallFrame& call, TaskHandle taskHandle, bool32 autoStart, float64 timeout,
+                    T& value, bool32* reserved, uInt32 dataKind,
+                    nQOMSRL100::tScaledDataFormat format) {
   tStatus2& status = call.status();
   tTask* task = call.lockTask(taskHandle);
   if (!task) return;
@@ -84,11 +105,11 @@ void writeAnalogScalar(tCallFrame& call, TaskHandle taskHandle, bool32 autoStart
   refuseReserved(reserved, status);
   if (status.isError()) return;
   writePrologue(*task, autoStart, status, timeout);
-  tInterleavedOutputScalingStrategy<double> strategy(kFormatF64);
+  tInterleavedOutputScalingStrategy<T> strategy(format);
   strategy.buffer = &value;
   strategy.channelCount = 1;
   uInt32 written = 0;
-  writer->writeSamples(1, 1, strategy, written, status);
+  writer->writeSamples(dataKind, 1, strategy, written, status);
 }
 
 uInt32 writeRawImpl(tCallFrame& call, TaskHandle taskHandle, bool32 autoStart, int32 numSamps,
@@ -111,6 +132,69 @@ void storeCount(int32* sampsPerChanWritten, uInt32 written) {
   if (sampsPerChanWritten) *sampsPerChanWritten = static_cast<int32>(written);
 }
 
+// The frame of an array write: its parameters, the array's elements among them, `run`, which
+// writes or forwards and returns the code, then the count.
+template <class T, class Run>
+int32 tracedArrayWrite(const char* function, int32 arrayCode, TaskHandle taskHandle,
+                       int32 numSampsPerChan, bool32 autoStart, float64 timeout, bool32 dataLayout,
+                       const T* writeArray, int32* sampsPerChanWritten, bool32* reserved, Run run) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  traced("numSampsPerChan", numSampsPerChan, kTraceInt32),
+                  traced("autoStart", autoStart, kTraceBool32),
+                  traced("timeout", timeout, kTraceFloat64),
+                  tracedNamed("dataLayout", dataLayout, layoutNames, kTraceBool32),
+                  tracedArray("writeArray", writeArray, numSampsPerChan, arrayCode),
+                  traced("sampsPerChanWritten", sampsPerChanWritten, kTraceInt32Output),
+                  traced("reserved", reserved, kTraceBool32Output));
+  int32 result = run(call);
+  return call.finishWith(result,
+                         tracedOutput("*sampsPerChanWritten", sampsPerChanWritten, kTraceInt32),
+                         tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+// An array write that runs its own core, traced as `function`.
+template <class T>
+int32 writeOwnCore(const char* function, int32 arrayCode, const tArrayWrite& kind,
+                   TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart, float64 timeout,
+                   bool32 dataLayout, const T* writeArray, int32* sampsPerChanWritten,
+                   bool32* reserved) {
+  return tracedArrayWrite(
+      function, arrayCode, taskHandle, numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
+      sampsPerChanWritten, reserved, [&](tCallFrame& call) {
+        storeCount(sampsPerChanWritten,
+                   writeArrayCore(call, taskHandle, numSampsPerChan, autoStart, timeout, dataLayout,
+                                  writeArray, reserved, kind));
+        return call.status().code();
+      });
+}
+
+template <class S>
+using tSignedWrite = int32(ULVIX_CALL*)(TaskHandle, int32, bool32, float64, bool32, const S*,
+                                        int32*, bool32*);
+
+// An unsigned binary write is the signed write of its width, which locks, writes and keeps the
+// last error; the writer receives the caller's bits as signed codes.
+template <class U, class S>
+int32 writeAsSigned(const char* function, int32 arrayCode, tSignedWrite<S> signedWrite,
+                    TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart, float64 timeout,
+                    bool32 dataLayout, const U* writeArray, int32* sampsPerChanWritten,
+                    bool32* reserved) {
+  return tracedArrayWrite(function, arrayCode, taskHandle, numSampsPerChan, autoStart, timeout,
+                          dataLayout, writeArray, sampsPerChanWritten, reserved, [&](tCallFrame&) {
+                            return signedWrite(taskHandle, numSampsPerChan, autoStart, timeout,
+                                               dataLayout, reinterpret_cast<const S*>(writeArray),
+                                               sampsPerChanWritten, reserved);
+                          });
+}
+
+constexpr tArrayWrite analogF64{kAnalog, kFormatF64, false};
+constexpr tArrayWrite binaryI16{kAnalog, nQOMSRL100::kFormatI16, false};
+constexpr tArrayWrite binaryI32{kAnalog, nQOMSRL100::kFormatI32, false};
+constexpr tArrayWrite digitalU8{kDigital, nQOMSRL100::kFormatU8, false};
+constexpr tArrayWrite digitalU16{kDigital, nQOMSRL100::kFormatU16, false};
+constexpr tArrayWrite digitalU32{kDigital, nQOMSRL100::kFormatU32, false};
+constexpr tArrayWrite digitalLines{kDigital, nQOMSRL100::kFormatDigitalLines, true};
+
 }  // namespace
 }  // namespace nQOZKA100
 
@@ -119,18 +203,69 @@ using namespace nQOZKA100;
 int32 ULVIX_CALL UlvixWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
                                      float64 timeout, bool32 dataLayout, const float64 writeArray[],
                                      int32* sampsPerChanWritten, bool32* reserved) {
-  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
-                  traced("numSampsPerChan", numSampsPerChan, kTraceInt32),
-                  traced("autoStart", autoStart, kTraceBool32),
-                  traced("timeout", timeout, kTraceFloat64),
-                  tracedNamed("dataLayout", dataLayout, layoutNames, kTraceBool32),
-                  tracedArray("writeArray", writeArray, numSampsPerChan, kTraceFloat64Array),
-                  traced("sampsPerChanWritten", sampsPerChanWritten, kTraceInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  storeCount(sampsPerChanWritten, writeAnalog(call, taskHandle, numSampsPerChan, autoStart, timeout,
-                                              dataLayout, writeArray, reserved));
-  return call.finish(tracedOutput("*sampsPerChanWritten", sampsPerChanWritten, kTraceInt32),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
+  return writeOwnCore(__func__, kTraceFloat64Array, analogF64, taskHandle, numSampsPerChan,
+                      autoStart, timeout, dataLayout, writeArray, sampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteBinaryI16(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                     float64 timeout, bool32 dataLayout, const int16 writeArray[],
+                                     int32* sampsPerChanWritten, bool32* reserved) {
+  return writeOwnCore(__func__, kTraceInt16Array, binaryI16, taskHandle, numSampsPerChan, autoStart,
+                      timeout, dataLayout, writeArray, sampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteBinaryI32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                     float64 timeout, bool32 dataLayout, const int32 writeArray[],
+                                     int32* sampsPerChanWritten, bool32* reserved) {
+  return writeOwnCore(__func__, kTraceInt32Array, binaryI32, taskHandle, numSampsPerChan, autoStart,
+                      timeout, dataLayout, writeArray, sampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteBinaryU16(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                     float64 timeout, bool32 dataLayout, const uInt16 writeArray[],
+                                     int32* sampsPerChanWritten, bool32* reserved) {
+  return writeAsSigned(__func__, kTraceUInt16Array, UlvixWriteBinaryI16, taskHandle,
+                       numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
+                       sampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteBinaryU32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                     float64 timeout, bool32 dataLayout, const uInt32 writeArray[],
+                                     int32* sampsPerChanWritten, bool32* reserved) {
+  return writeAsSigned(__func__, kTraceUInt32Array, UlvixWriteBinaryI32, taskHandle,
+                       numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
+                       sampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteDigitalU8(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                     float64 timeout, bool32 dataLayout, const uInt8 writeArray[],
+                                     int32* sampsPerChanWritten, bool32* reserved) {
+  return writeOwnCore(__func__, kTraceUInt8Array, digitalU8, taskHandle, numSampsPerChan, autoStart,
+                      timeout, dataLayout, writeArray, sampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteDigitalU16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                      bool32 autoStart, float64 timeout, bool32 dataLayout,
+                                      const uInt16 writeArray[], int32* sampsPerChanWritten,
+                                      bool32* reserved) {
+  return writeOwnCore(__func__, kTraceUInt16Array, digitalU16, taskHandle, numSampsPerChan,
+                      autoStart, timeout, dataLayout, writeArray, sampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan,
+                                      bool32 autoStart, float64 timeout, bool32 dataLayout,
+                                      const uInt32 writeArray[], int32* sampsPerChanWritten,
+                                      bool32* reserved) {
+  return writeOwnCore(__func__, kTraceUInt32Array, digitalU32, taskHandle, numSampsPerChan,
+                      autoStart, timeout, dataLayout, writeArray, sampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan,
+                                        bool32 autoStart, float64 timeout, bool32 dataLayout,
+                                        const uInt8 writeArray[], int32* sampsPerChanWritten,
+                                        bool32* reserved) {
+  return writeOwnCore(__func__, kTraceUInt8Array, digitalLines, taskHandle, numSampsPerChan,
+                      autoStart, timeout, dataLayout, writeArray, sampsPerChanWritten, reserved);
 }
 
 int32 ULVIX_CALL UlvixWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoStart, float64 timeout,
@@ -139,7 +274,18 @@ int32 ULVIX_CALL UlvixWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoSta
                   traced("autoStart", autoStart, kTraceBool32),
                   traced("timeout", timeout, kTraceFloat64), traced("value", value, kTraceFloat64),
                   traced("reserved", reserved, kTraceBool32Output));
-  writeAnalogScalar(call, taskHandle, autoStart, timeout, value, reserved);
+  writeOneSample(call, taskHandle, autoStart, timeout, value, reserved, kAnalog, kFormatF64);
+  return call.finish(tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+int32 ULVIX_CALL UlvixWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart,
+                                            float64 timeout, uInt32 value, bool32* reserved) {
+  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
+                  traced("autoStart", autoStart, kTraceBool32),
+                  traced("timeout", timeout, kTraceFloat64), traced("value", value, kTraceUInt32),
+                  traced("reserved", reserved, kTraceBool32Output));
+  writeOneSample(call, taskHandle, autoStart, timeout, value, reserved, kDigital,
+                 nQOMSRL100::kFormatU32);
   return call.finish(tracedOutput("*reserved", reserved, kTraceBool32));
 }
 

@@ -5,6 +5,7 @@
 // callback, and again when a posted message is dispatched, the task's suppression is tested.
 #include "eventwindow.h"
 #include "qo/events.h"
+#include "signalNames.h"
 
 namespace nQOZKA100 {
 namespace {
@@ -189,14 +190,6 @@ namespace {
 
 constexpr tTraceName everyNTypeNames[] = {{1, "Ulvix_Val_Acquired_Into_Buffer"},
                                           {2, "Ulvix_Val_Transferred_From_Buffer"}};
-constexpr tTraceName signalNames[] = {
-    {12484, "Ulvix_Val_AIConvertClock"},       {12536, "Ulvix_Val_10MHzRefClock"},
-    {12486, "Ulvix_Val_20MHzTimebaseClock"},   {12487, "Ulvix_Val_SampleClock"},
-    {12488, "Ulvix_Val_ReferenceTrigger"},     {12491, "Ulvix_Val_StartTrigger"},
-    {12492, "Ulvix_Val_AIHoldCmpltEvent"},     {12494, "Ulvix_Val_CounterOutputEvent"},
-    {12511, "Ulvix_Val_ChangeDetectionEvent"}, {12512, "Ulvix_Val_WDTExpiredEvent"},
-    {12530, "Ulvix_Val_SampleCompleteEvent"},
-};
 
 // The callback data is recorded as the pointer it is: the library never reads through it.
 tTraced tracedCallbackData(void* const& callbackData) {

@@ -155,6 +155,8 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   // A channel moves onto another physical channel alone.
   if (std::string(row.name) == "PhysicalChanName") return {"Sim1/in0"};
   if (row.key == tKey::channel && std::string(row.kind) == "AO") return {"", "Sim1/out0"};
+  if (row.key == tKey::channel && std::string(row.kind) == "DI") return {"", "Sim1/port0/line1"};
+  if (row.key == tKey::channel && std::string(row.kind) == "DO") return {"", "Sim1/port1/line0"};
   if (row.key == tKey::channel) return {"", "Sim1/in0"};
   return {nullptr};
 }
@@ -162,7 +164,7 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
 // Whether the simulated devices have channels of the row's kind yet.
 bool hasChannelsOfKind(const tCatalogueRow& row) {
   std::string kind = row.kind;
-  return kind.empty() || kind == "AI" || kind == "AO";
+  return kind.empty() || kind == "AI" || kind == "AO" || kind == "DI" || kind == "DO";
 }
 
 class Catalogue : public testing_support::Tasks {};
@@ -171,10 +173,19 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
   ASSERT_NE(library(), nullptr);
   TaskHandle input = inputTask("Sim1/in0:1, Sim2/in0");
   TaskHandle output = outputTask("Sim1/out0:1");
+  TaskHandle digitalInput = newTask(), digitalOutput = newTask();
+  ASSERT_EQ(UlvixCreateDIChan(digitalInput, "Sim1/port0/line0:1", "", Ulvix_Val_ChanPerLine), 0);
+  ASSERT_EQ(UlvixCreateDOChan(digitalOutput, "Sim1/port1/line0:1", "", Ulvix_Val_ChanPerLine), 0);
+  // The task that has channels of the row's kind.
+  auto taskFor = [&](const tCatalogueRow& row) {
+    std::string kind = row.kind;
+    if (kind == "DI") return digitalInput;
+    if (kind == "DO") return digitalOutput;
+    return row.output || kind == "AO" ? output : input;
+  };
   for (const auto& row : catalogue) {
     for (const char* names : keyTexts(row)) {
-      bool onOutput = row.output || std::string(row.kind) == "AO";
-      tAccessor accessor(row, onOutput ? output : input, names);
+      tAccessor accessor(row, taskFor(row), names);
       SCOPED_TRACE(accessor.name("Get") + (names ? std::string(" on '") + names + "'" : ""));
       ASSERT_TRUE(accessor.exists("Get"));
       EXPECT_EQ(accessor.exists("Set"), row.set);

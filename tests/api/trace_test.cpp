@@ -376,3 +376,68 @@ TEST(OldTracingLibrary, EveryCallAsksForACookie) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line grouping and the trigger ID are recorded by name for their named values, else as
+// numbers; a digital creator's result is "error".
+TEST_F(Traced, DigitalGroupingAndTriggerIDsByName) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  const std::pair<int32, std::string> groupings[] = {
+      {0, "110 1 21 \"Ulvix_Val_ChanPerLine\""},
+      {1, "110 1 25 \"Ulvix_Val_ChanForAllLines\""},
+      {2, "75 4 4 " + hex(int32{2})},
+  };
+  const char* lines[] = {"Sim1/port0/line0", "Sim1/port0/line1", "Sim1/port0/line2"};
+  for (size_t at = 0; at < 3; ++at) {
+    QoTraceRecorderClear();
+    ASSERT_EQ(UlvixCreateDIChan(task, lines[at], "", groupings[at].first), 0);
+    auto create = recordsOf("UlvixCreateDIChan");
+    ASSERT_EQ(create.size(), 8u) << testing::PrintToString(create);
+    EXPECT_EQ(create[4], "param 3 lineGrouping " + groupings[at].second);
+    EXPECT_EQ(create[6].rfind("result 0 error 75", 0), 0u) << create[6];
+  }
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  const std::pair<int32, std::string> triggers[] = {
+      {12491, "110 1 22 \"Ulvix_Val_StartTrigger\""},
+      {7, "75 4 4 " + hex(int32{7})},
+  };
+  for (const auto& [id, recorded] : triggers) {
+    QoTraceRecorderClear();
+    EXPECT_LT(UlvixSendSoftwareTrigger(task, id), 0);
+    auto send = recordsOf("UlvixSendSoftwareTrigger");
+    ASSERT_GE(send.size(), 4u) << testing::PrintToString(send);
+    EXPECT_EQ(send[2], "param 1 triggerID " + recorded);
+  }
+  UlvixClearTask(task);
+}
+
+// An unsigned binary read records its own call around the signed one it makes, and both the
+// same result.
+TEST_F(Traced, UnsignedBinaryReadRecordsTheSignedReadInside) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", -1, -10, 10, Ulvix_Val_Volts, nullptr),
+            0);
+  QoTraceRecorderClear();
+  uInt16 codes[2] = {};
+  bool32 reserved = 0;
+  int32 result = UlvixReadBinaryU16(task, 2, 10, 1, codes, 2, nullptr, &reserved);
+  EXPECT_EQ(result, -200492);
+  auto all = lines();
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all[0].rfind("call UlvixReadBinaryU16", 0), 0u);
+  EXPECT_EQ(all[1].rfind("param 0 taskHandle", 0), 0u);
+  auto outer = recordsOf("UlvixReadBinaryU16"), inner = recordsOf("UlvixReadBinaryI16");
+  ASSERT_EQ(outer.size(), 15u) << testing::PrintToString(all);
+  ASSERT_EQ(inner.size(), 15u);
+  EXPECT_EQ(outer[5].rfind("param 4 readArray 6 " + pointerSizes, 0), 0u) << outer[5];
+  EXPECT_EQ(inner[5].rfind("param 4 readArray 8 " + pointerSizes, 0), 0u) << inner[5];
+  EXPECT_EQ(outer[10], "return 0 readArray 6 2 4 " + hex(codes, sizeof codes));
+  EXPECT_EQ(outer[13], inner[13]) << "the same result";
+  EXPECT_EQ(outer[13], "result 3 retval 75 4 4 " + hex(result) + " 0");
+  UlvixClearTask(task);
+}
+
+}  // namespace

@@ -55,6 +55,11 @@ enum : int32 {
   kFitOrderNegative = -300042,         // a reverse polynomial of negative order
   kFitTooFewPoints = -300043,          // fewer points to fit than coefficients to find
   kFitRankDeficient = -300044,         // too few distinct values to fit that order
+
+  // Digital channels and software triggers.
+  kLinesNotOneChannel = -300060,  // digital lines of several devices, or over 32 in one channel
+  kMixedChannelKinds = -300061,   // channels of different kinds in one task
+  kTriggerNotSoftware = -300062,  // a trigger that the task cannot be sent from software
 };
 
 }  // namespace nQOMSAI100

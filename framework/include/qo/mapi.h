@@ -32,6 +32,8 @@ QO_API void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64
                                       tSSTimeAbsolute& timestamp, tStatus2& status);
 // Marks the task's settings as changed, so that they are verified again before it runs.
 QO_API void setAttributeStateNotVerified(tTask& task, tStatus2& status);
+// Asserts a trigger of a running task from software, the trigger named by its public value.
+QO_API void MAPISendSoftwareTrigger(tTask* task, int32 triggerID, tStatus2& status);
 
 // Timing.
 QO_API void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source,
@@ -68,6 +70,20 @@ QO_API void MAPICreateAOVoltageChan(tTask* task, const tCaseInsensitiveBasicStri
                                     int32 terminalConfig, float64 minVal, float64 maxVal,
                                     int32 units, const tCaseInsensitiveBasicString& customScale,
                                     tNameVector& channels, tStatus2& status);
+// Digital channels: one for each line named (ports name all their lines), or one for all the
+// lines named.
+QO_API void MAPICreateDILineChan(tTask* task, const tCaseInsensitiveBasicString& lines,
+                                 const tCaseInsensitiveBasicString& nameToAssign,
+                                 tNameVector& channels, tStatus2& status);
+QO_API void MAPICreateDIPortChan(tTask* task, const tCaseInsensitiveBasicString& lines,
+                                 const tCaseInsensitiveBasicString& nameToAssign,
+                                 tNameVector& channels, tStatus2& status);
+QO_API void MAPICreateDOLineChan(tTask* task, const tCaseInsensitiveBasicString& lines,
+                                 const tCaseInsensitiveBasicString& nameToAssign,
+                                 tNameVector& channels, tStatus2& status);
+QO_API void MAPICreateDOPortChan(tTask* task, const tCaseInsensitiveBasicString& lines,
+                                 const tCaseInsensitiveBasicString& nameToAssign,
+                                 tNameVector& channels, tStatus2& status);
 // Removes the named channels, whose creation failed.
 QO_API void MAPIRollbackFailedChannelCreations(tTask* task,
                                                const tCaseInsensitiveBasicString& names,

@@ -85,17 +85,26 @@ class tScalingStrategy {
     (void)requested, (void)read, (void)status;
   }
 
+  // Set by the framework: the bytes of one element in the formats whose width the stream
+  // decides, 16 to 22 (the digital lines).
+  void setMaximumScaledDataWidth(uInt32 width) { streamWidth_ = width; }
+
   // Set by the library: the channel count (1 in one-value transfers) and the caller's array.
   uInt32 channelCount = 0;
   void* buffer = nullptr;
 
  protected:
   explicit tScalingStrategy(tScaledDataFormat format) : format_(format) {}
+  // The bytes of one element: the element type's, or the stream's in formats 16 to 22.
+  size_t elementWidth(size_t own) const {
+    return format_ >= 16 && format_ <= 22 ? streamWidth_ : own;
+  }
   size_t channels() const { return channelIDs_ ? channelIDs_->size() : 0; }
   iScaler& scalerOf(size_t k) const { return *(*scalers_)[(*channelIDs_)[k]]; }
 
  private:
   tScaledDataFormat format_;
+  uInt32 streamWidth_ = 0;
   const tVector<uInt32>* channelIDs_ = nullptr;
   const tVector<iScaler*>* scalers_ = nullptr;
 };
@@ -107,9 +116,9 @@ class tInterleavedScalingStrategy : public tScalingStrategy {
   explicit tInterleavedScalingStrategy(tScaledDataFormat format) : tScalingStrategy(format) {}
   void scaleChannels(uInt32, uInt32 firstSample, uInt32 count, const tChunkSource& source,
                      tStatus2& status) override {
-    size_t stride = channels() * sizeof(T);
+    size_t width = elementWidth(sizeof(T)), stride = channels() * width;
     auto* address = static_cast<char*>(buffer) + firstSample * stride;
-    for (size_t k = 0; k < channels(); ++k, address += sizeof(T))
+    for (size_t k = 0; k < channels(); ++k, address += width)
       scalerOf(k).scale(address, stride, source, count, getScaledDataFormat(status), status);
   }
 };
@@ -121,10 +130,10 @@ class tNoninterleavedScalingStrategy : public tScalingStrategy {
   explicit tNoninterleavedScalingStrategy(tScaledDataFormat format) : tScalingStrategy(format) {}
   void scaleChannels(uInt32 samplesPerChannel, uInt32 firstSample, uInt32 count,
                      const tChunkSource& source, tStatus2& status) override {
-    size_t block = samplesPerChannel * sizeof(T);
-    auto* address = static_cast<char*>(buffer) + firstSample * sizeof(T);
+    size_t width = elementWidth(sizeof(T)), block = samplesPerChannel * width;
+    auto* address = static_cast<char*>(buffer) + firstSample * width;
     for (size_t k = 0; k < channels(); ++k, address += block)
-      scalerOf(k).scale(address, sizeof(T), source, count, getScaledDataFormat(status), status);
+      scalerOf(k).scale(address, width, source, count, getScaledDataFormat(status), status);
   }
 };
 
@@ -144,9 +153,9 @@ class tNoninterleavedInputScalingStrategy : public tNoninterleavedScalingStrateg
   void endScaling(uInt32 requested, uInt32 read, tStatus2&) override {
     if (read == 0 || read >= requested || !this->buffer) return;
     auto* bytes = static_cast<char*>(this->buffer);
+    size_t width = this->elementWidth(sizeof(T));
     for (size_t k = 1; k < this->channels(); ++k)
-      std::memmove(bytes + k * read * sizeof(T), bytes + k * requested * sizeof(T),
-                   read * sizeof(T));
+      std::memmove(bytes + k * read * width, bytes + k * requested * width, read * width);
   }
 };
 

@@ -1,0 +1,427 @@
+// The digital lines, their names and states, the digital channel creators and the scaler that
+// moves digital samples.
+#include "digital.h"
+
+#include <mutex>
+
+#include "qo/codes.h"
+#include "qo/mapi.h"
+#include "qo/names.h"
+#include "qo/seam.h"
+#include "task.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "digital";
+using namespace nQOMSRL100;
+
+constexpr uInt32 portWidths[kPortCount] = {8, 8, 32};
+
+struct tDigitalState {
+  std::mutex lock;  // the digital-line lock: guards every field
+  uInt32 levels[kDeviceCount][kPortCount] = {};
+  const void* owners[kDeviceCount][kPortCount][32] = {};
+};
+tDigitalState& digitalState() {
+  static tDigitalState state;
+  return state;
+}
+
+bool skipNoCase(const char16_t*& at, const char16_t* end, const char16_t* word, size_t length) {
+  if (static_cast<size_t>(end - at) < length ||
+      nQOULVS100::compareWideRangesNoCase(at, at + length, word, word + length) != 0)
+    return false;
+  at += length;
+  return true;
+}
+
+// A decimal number without a leading zero, below `limit`, up to the next '/' or the end.
+bool readIndex(const char16_t*& at, const char16_t* end, uInt32 limit, uInt32& index) {
+  const char16_t* first = at;
+  index = 0;
+  for (; at != end && *at != u'/'; ++at) {
+    if (*at < u'0' || *at > u'9' || at - first > 3) return false;
+    index = index * 10 + (*at - u'0');
+  }
+  return at != first && (*first != u'0' || at - first == 1) && index < limit;
+}
+
+bool appendNumber(tCaseInsensitiveBasicString& text, uInt32 value) {
+  char16_t digits[12];
+  size_t count = 0;
+  do digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+  while (value /= 10);
+  while (count)
+    if (!text.append(digits[--count])) return false;
+  return true;
+}
+
+bool appendWord(tCaseInsensitiveBasicString& text, const char16_t* word) {
+  return text.append(word, std::char_traits<char16_t>::length(word));
+}
+
+// Lines first..last of one port, as "Sim1/port0", "Sim1/port0/line3" or "Sim1/port0/line1:4".
+bool appendRun(tCaseInsensitiveBasicString& text, uInt32 device, uInt32 port, uInt32 first,
+               uInt32 last) {
+  bool kept = appendWord(text, deviceNameOf(device)) && appendWord(text, u"/port") &&
+              appendNumber(text, port);
+  if (!kept || (first == 0 && last + 1 == linesOfPort(port))) return kept;
+  kept = appendWord(text, u"/line") && appendNumber(text, first);
+  return kept && (first == last || (text.append(u':') && appendNumber(text, last)));
+}
+
+template <class T>
+void storeEach(char* caller, size_t stride, uInt32 count, T value) {
+  for (uInt32 s = 0; s < count; ++s, caller += stride) std::memcpy(caller, &value, sizeof value);
+}
+
+template <class T>
+uInt32 loadAt(const char* caller) {
+  T value;
+  std::memcpy(&value, caller, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+uInt32 linesOfPort(uInt32 port) {
+  return portWidths[port];
+}
+
+bool findDigitalLines(const tCaseInsensitiveBasicString& name, uInt32& device,
+                      tDigitalLines& lines) {
+  const char16_t *at = name.begin(), *end = name.end();
+  const char16_t* slash = at;
+  while (slash != end && *slash != u'/') ++slash;
+  uInt32 port = 0, line = 0;
+  if (slash == end || !findDevice(tCaseInsensitiveBasicString(at, slash - at), device))
+    return false;
+  at = slash + 1;
+  if (!skipNoCase(at, end, u"port", 4) || !readIndex(at, end, kPortCount, port)) return false;
+  uInt32 first = 0, last = linesOfPort(port) - 1;
+  if (at != end) {
+    if (!skipNoCase(at, end, u"/line", 5) || !readIndex(at, end, linesOfPort(port), line) ||
+        at != end)
+      return false;
+    first = last = line;
+  }
+  for (uInt32 l = first; l <= last; ++l) {
+    if (lines.count == kMaximumLinesPerChannel) return false;
+    lines.port[lines.count] = static_cast<uInt8>(port);
+    lines.line[lines.count++] = static_cast<uInt8>(l);
+  }
+  return true;
+}
+
+bool digitalLinesName(uInt32 device, const tDigitalLines& lines,
+                      tCaseInsensitiveBasicString& name) {
+  name.clear();
+  bool kept = true;
+  for (uInt32 k = 0; kept && k < lines.count;) {
+    uInt32 end = k + 1;
+    while (end < lines.count && lines.port[end] == lines.port[k] &&
+           lines.line[end] == lines.line[end - 1] + 1)
+      ++end;
+    if (k) kept = appendWord(name, u", ");
+    kept = kept && appendRun(name, device, lines.port[k], lines.line[k], lines.line[end - 1]);
+    k = end;
+  }
+  return kept;
+}
+
+bool overlap(const tDigitalLines& a, const tDigitalLines& b) {
+  for (uInt32 i = 0; i < a.count; ++i)
+    for (uInt32 j = 0; j < b.count; ++j)
+      if (a.port[i] == b.port[j] && a.line[i] == b.line[j]) return true;
+  return false;
+}
+
+uInt32 readLines(uInt32 device, const tDigitalLines& lines) {
+  tDigitalState& state = digitalState();
+  std::lock_guard guard(state.lock);
+  uInt32 value = 0;
+  for (uInt32 k = 0; k < lines.count; ++k)
+    value |= (state.levels[device][lines.port[k]] >> lines.line[k] & 1u) << k;
+  return value;
+}
+
+void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value) {
+  tDigitalState& state = digitalState();
+  std::lock_guard guard(state.lock);
+  for (uInt32 k = 0; k < lines.count; ++k) {
+    uInt32& level = state.levels[device][lines.port[k]];
+    uInt32 bit = 1u << lines.line[k];
+    level = value >> k & 1u ? level | bit : level & ~bit;
+  }
+}
+
+bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner) {
+  tDigitalState& state = digitalState();
+  std::lock_guard guard(state.lock);
+  for (uInt32 k = 0; k < lines.count; ++k) {
+    const void* held = state.owners[device][lines.port[k]][lines.line[k]];
+    if (held && held != owner) return false;
+  }
+  for (uInt32 k = 0; k < lines.count; ++k)
+    state.owners[device][lines.port[k]][lines.line[k]] = owner;
+  return true;
+}
+
+void releaseLines(uInt32 device, const tDigitalLines& lines, const void* owner) {
+  tDigitalState& state = digitalState();
+  std::lock_guard guard(state.lock);
+  for (uInt32 k = 0; k < lines.count; ++k) {
+    const void*& held = state.owners[device][lines.port[k]][lines.line[k]];
+    if (held == owner) held = nullptr;
+  }
+}
+
+// Ports read as their bits, cut to the element's width; lines as one byte each. An output takes
+// each sample in turn, so the last one is what the lines keep.
+void tDigitalScaler::scale(void* address, size_t stride, const tChunkSource&, uInt32 count,
+                           tScaledDataFormat format, tStatus2& status) {
+  auto* caller = static_cast<char*>(address);
+  if (!output) {
+    uInt32 value = readLines(device, *lines);
+    switch (format) {
+      case kFormatU8:
+        return storeEach(caller, stride, count, static_cast<uInt8>(value));
+      case kFormatU16:
+        return storeEach(caller, stride, count, static_cast<uInt16>(value));
+      case kFormatU32:
+        return storeEach(caller, stride, count, value);
+      case kFormatDigitalLines:
+        for (uInt32 s = 0; s < count; ++s, caller += stride)
+          for (uInt32 k = 0; k < lineBytes; ++k)
+            caller[k] = static_cast<char>(k < lines->count ? value >> k & 1u : 0);
+        return;
+      default:
+        return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
+    }
+  }
+  if (count == 0) return;
+  const char* last = caller + (count - 1) * stride;
+  uInt32 value = 0;
+  switch (format) {
+    case kFormatU8:
+      value = loadAt<uInt8>(last);
+      break;
+    case kFormatU16:
+      value = loadAt<uInt16>(last);
+      break;
+    case kFormatU32:
+      value = loadAt<uInt32>(last);
+      break;
+    case kFormatDigitalLines:
+      for (uInt32 k = 0; k < lines->count; ++k) value |= (last[k] ? 1u : 0u) << k;
+      break;
+    default:
+      return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
+  }
+  driveLines(device, *lines, value);
+}
+
+}  // namespace nQOMSAI100
+
+namespace nQOMSAI100 {
+namespace {
+
+// What a digital creator was given, with the lines of every name named.
+struct tDigitalRequest {
+  tChannelKind kind;
+  bool perLine;
+};
+
+// The lines of each new channel: one line each, or all the lines named together.
+bool groupLines(const tNameVector& physical, bool perLine, uInt32& device,
+                tVector<tDigitalLines>& groups, tStatus2& status) {
+  tDigitalLines all;
+  for (size_t at = 0; at < physical.size(); ++at) {
+    uInt32 named = 0;
+    tDigitalLines lines;
+    bool found = findDigitalLines(physical[at], named, lines);
+    if (!found || (at && named != device) || (!perLine && all.count + lines.count > 32)) {
+      raiseForName(status, found ? kLinesNotOneChannel : kPhysicalChannelNotFound, kUnit, __LINE__,
+                   physical[at]);
+      return false;
+    }
+    device = named;
+    for (uInt32 k = 0; k < lines.count; ++k) {
+      tDigitalLines one;
+      one.count = 1;
+      one.port[0] = lines.port[k];
+      one.line[0] = lines.line[k];
+      if (perLine && !groups.push_back(one)) return status.setCode(-50352), false;
+      if (perLine) continue;
+      all.port[all.count] = lines.port[k];
+      all.line[all.count++] = lines.line[k];
+    }
+  }
+  if (!perLine && !groups.push_back(all)) return status.setCode(-50352), false;
+  return true;
+}
+
+// A channel of several lines is named after its port when it holds the whole port, else after
+// its first line, so that its name never reads as a list.
+bool defaultName(uInt32 device, const tDigitalLines& lines, tCaseInsensitiveBasicString& name) {
+  tDigitalLines first;
+  first.count = 1;
+  first.port[0] = lines.port[0];
+  first.line[0] = lines.line[0];
+  bool wholePort = lines.count == linesOfPort(lines.port[0]) && lines.line[0] == 0;
+  for (uInt32 k = 1; wholePort && k < lines.count; ++k)
+    wholePort = lines.port[k] == lines.port[0] && lines.line[k] == k;
+  return digitalLinesName(device, wholePort ? lines : first, name);
+}
+
+bool linesTaken(const tVector<tChannel*>& channels, const tChannel& candidate) {
+  for (const tChannel* channel : channels)
+    if (channel->name == candidate.name ||
+        (channel->physical.device == candidate.physical.device &&
+         isDigitalKind(channel->physical.kind) && overlap(channel->lines, candidate.lines)))
+      return true;
+  return false;
+}
+
+tChannel* newDigitalChannel(tTaskBody& body, const tVector<tChannel*>& made, uInt32 device,
+                            const tDigitalLines& lines, const tNameVector& assigned, size_t at,
+                            size_t count, tChannelKind kind, tStatus2& status) {
+  tCaseInsensitiveBasicString canonical, physicalName;
+  auto* channel = nQOPAL100::allocate<tChannel>();
+  if (!channel || !defaultName(device, lines, canonical) ||
+      !digitalLinesName(device, lines, physicalName) ||
+      !nameNewChannel(assigned, at, count, canonical, channel->name)) {
+    nQOPAL100::release(channel);
+    status.setCode(-50352);
+    return nullptr;
+  }
+  channel->physical = {device, kind, lines.port[0] * 32u + lines.line[0]};
+  channel->lines = lines;
+  if (linesTaken(body.channels, *channel) || linesTaken(made, *channel)) {
+    raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, channel->name);
+  } else {
+    bool input = kind == tChannelKind::digitalInput;
+    tAttributeStore& store = channel->attributes;
+    store.bind(&body, nullptr);
+    store.restrictTo(kind);
+    store.setDefault<tAttributeString>(kAttrPhysicalChanName, physicalName, status);
+    store.set<tAttributeI32>(kAttrChanType, input ? kChanTypeDigitalInput : kChanTypeDigitalOutput,
+                             status);
+    store.setDefault<tAttributeU32>(input ? kAttrDINumLines : kAttrDONumLines, lines.count, status);
+  }
+  if (!status.isError()) return channel;
+  nQOPAL100::release(channel);
+  return nullptr;
+}
+
+void createDigitalChannels(tTask* task, const tCaseInsensitiveBasicString& lines,
+                           const tCaseInsensitiveBasicString& nameToAssign,
+                           const tDigitalRequest& request, tNameVector& channels,
+                           tStatus2& status) {
+  tTaskAccess body(task, status);
+  if (!body) return;
+  checkChannelKind(*body, request.kind, status);
+  tNameVector physical, assigned;
+  cpStringWcToVector(lines, physical, status);
+  cpStringWcToVector(nameToAssign, assigned, status);
+  if (status.isError()) return;
+  if (physical.empty()) return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, {});
+  uInt32 device = 0;
+  tVector<tDigitalLines> groups;
+  if (!groupLines(physical, request.perLine, device, groups, status)) return;
+  if (assigned.size() > 1 && assigned.size() != groups.size())
+    return raiseForName(status, kChannelNameCountMismatch, kUnit, __LINE__, nameToAssign);
+  tVector<tChannel*> made;
+  for (size_t at = 0; at < groups.size() && !status.isError(); ++at) {
+    tChannel* channel = newDigitalChannel(*body, made, device, groups[at], assigned, at,
+                                          groups.size(), request.kind, status);
+    if (channel && !made.push_back(channel)) {
+      nQOPAL100::release(channel);
+      status.setCode(-50352);
+    }
+  }
+  addNewChannels(*body, made, channels, status);
+}
+
+void createOperation(const char* operation, tTask* task, const tCaseInsensitiveBasicString& lines,
+                     const tCaseInsensitiveBasicString& nameToAssign, tDigitalRequest request,
+                     tNameVector& channels, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
+  createDigitalChannels(task, lines, nameToAssign, request, channels, status);
+}
+
+}  // namespace
+
+uInt32 digitalLineBytes(const tTaskBody& body) {
+  uInt32 bytes = 0;
+  for (const tChannel* channel : body.channels)
+    if (isDigitalKind(channel->physical.kind)) bytes = std::max(bytes, channel->lines.count);
+  return bytes;
+}
+
+bool prepareDigitalScalers(tTaskBody& body, tStatus2& status) {
+  size_t count = body.channels.size();
+  if (count == 0 || !isDigitalKind(body.channels[0]->physical.kind)) return false;
+  if (!body.digitalScalers.resize(count) || !body.scalerPointers.resize(count)) {
+    status.setCode(-50352);
+    return true;
+  }
+  uInt32 lineBytes = digitalLineBytes(body);
+  for (size_t k = 0; k < count; ++k) {
+    const tChannel& channel = *body.channels[k];
+    tDigitalScaler& scaler = body.digitalScalers[k];
+    scaler.device = channel.physical.device;
+    scaler.lines = &channel.lines;
+    scaler.lineBytes = lineBytes;
+    scaler.output = channel.physical.kind == tChannelKind::digitalOutput;
+    body.scalerPointers[k] = &scaler;
+  }
+  return true;
+}
+
+void reserveDigitalOutputs(tTaskBody& body, tStatus2& status) {
+  for (size_t k = 0; k < body.channels.size() && !status.isError(); ++k) {
+    const tChannel& channel = *body.channels[k];
+    if (channel.physical.kind != tChannelKind::digitalOutput) continue;
+    if (reserveLines(channel.physical.device, channel.lines, &body)) continue;
+    releaseDigitalOutputs(body);
+    raiseForName(status, kOutputLineInUse, kUnit, __LINE__, channel.name);
+  }
+}
+
+void releaseDigitalOutputs(tTaskBody& body) {
+  for (const tChannel* channel : body.channels)
+    if (channel->physical.kind == tChannelKind::digitalOutput)
+      releaseLines(channel->physical.device, channel->lines, &body);
+}
+
+void MAPICreateDILineChan(tTask* task, const tCaseInsensitiveBasicString& lines,
+                          const tCaseInsensitiveBasicString& nameToAssign, tNameVector& channels,
+                          tStatus2& status) {
+  createOperation("MAPICreateDILineChan", task, lines, nameToAssign,
+                  {tChannelKind::digitalInput, true}, channels, status);
+}
+
+void MAPICreateDIPortChan(tTask* task, const tCaseInsensitiveBasicString& lines,
+                          const tCaseInsensitiveBasicString& nameToAssign, tNameVector& channels,
+                          tStatus2& status) {
+  createOperation("MAPICreateDIPortChan", task, lines, nameToAssign,
+                  {tChannelKind::digitalInput, false}, channels, status);
+}
+
+void MAPICreateDOLineChan(tTask* task, const tCaseInsensitiveBasicString& lines,
+                          const tCaseInsensitiveBasicString& nameToAssign, tNameVector& channels,
+                          tStatus2& status) {
+  createOperation("MAPICreateDOLineChan", task, lines, nameToAssign,
+                  {tChannelKind::digitalOutput, true}, channels, status);
+}
+
+void MAPICreateDOPortChan(tTask* task, const tCaseInsensitiveBasicString& lines,
+                          const tCaseInsensitiveBasicString& nameToAssign, tNameVector& channels,
+                          tStatus2& status) {
+  createOperation("MAPICreateDOPortChan", task, lines, nameToAssign,
+                  {tChannelKind::digitalOutput, false}, channels, status);
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,62 @@
+// The digital lines of the simulated devices. Each device has three ports: port0 and port1 of 8
+// lines and port2 of 32. A line is both an input and an output: it reads what an output last
+// drove it to (0 at first). A digital channel is one line, or several lines of one device whose
+// states are the bits of its sample, the first line named in bit 0.
+#pragma once
+
+#include "devices.h"
+#include "qo/streams.h"
+
+namespace nQOMSAI100 {
+
+using nQOMDBG100::tStatus2;
+using nQOMSRL100::tChunkSource;
+using nQOMSRL100::tScaledDataFormat;
+
+constexpr uInt32 kPortCount = 3;
+constexpr uInt32 kMaximumLinesPerChannel = 32;
+
+struct tDigitalLines {
+  uInt32 count = 0;
+  uInt8 port[kMaximumLinesPerChannel] = {};
+  uInt8 line[kMaximumLinesPerChannel] = {};
+};
+
+inline bool isDigitalKind(tChannelKind kind) {
+  return kind == tChannelKind::digitalInput || kind == tChannelKind::digitalOutput;
+}
+uInt32 linesOfPort(uInt32 port);
+
+// The lines that a name such as "Sim1/port0" or "Sim1/port2/line17" names, appended to `lines`
+// of `device`; false when the name is no digital line or port of a device.
+bool findDigitalLines(const tCaseInsensitiveBasicString& name, uInt32& device,
+                      tDigitalLines& lines);
+// The lines as a name list, runs of a port in colon form: "Sim1/port0, Sim1/port2/line0:3".
+bool digitalLinesName(uInt32 device, const tDigitalLines& lines, tCaseInsensitiveBasicString& name);
+// Whether two sets of lines of one device share a line.
+bool overlap(const tDigitalLines& a, const tDigitalLines& b);
+
+// The lines' states, guarded by the digital-line lock, which comes after any task's body lock
+// and is held only inside these functions. A task reserves the lines it drives; the owner is its
+// body's address.
+uInt32 readLines(uInt32 device, const tDigitalLines& lines);
+void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value);
+bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner);
+void releaseLines(uInt32 device, const tDigitalLines& lines, const void* owner);
+
+// Moves one digital channel's samples between its lines and the caller's array: an input reads
+// the lines' present state into every sample of the chunk, an output drives them to each sample
+// in turn, so that the last one stays. Lines formats give one byte of 0 or 1 for each line,
+// `lineBytes` bytes for every channel.
+class tDigitalScaler final : public nQOMSRL100::iScaler {
+ public:
+  void scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
+             tScaledDataFormat format, tStatus2& status) override;
+
+  uInt32 device = 0;
+  const tDigitalLines* lines = nullptr;
+  uInt32 lineBytes = 0;
+  bool output = false;
+};
+
+}  // namespace nQOMSAI100
