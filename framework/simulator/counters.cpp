@@ -169,23 +169,28 @@ class tCounterRequest final : public tChannelRequest {
                         settings_[0].number);
   }
 
+  // The arguments become the channel's own defaults, which a reset brings back.
   void assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
               tStatus2& status) const override {
     tAttributeStore& store = channel.attributes;
     bool input = kind == tChannelKind::counterInput;
     store.setDefault<tAttributeString>(kAttrPhysicalChanName, physical, status);
-    store.set<tAttributeI32>(kAttrChanType, input ? kChanTypeCounterInput : kChanTypeCounterOutput,
-                             status);
-    store.set<tAttributeI32>(input ? kAttrCIMeasType : kAttrCOOutputType, measurement_, status);
+    store.setDefault<tAttributeI32>(kAttrChanType,
+                                    input ? kChanTypeCounterInput : kChanTypeCounterOutput, status);
+    store.setDefault<tAttributeI32>(input ? kAttrCIMeasType : kAttrCOOutputType, measurement_,
+                                    status);
     for (const tSetting& setting : std::span(settings_, count_)) {
       using enum tSetting::tKind;
-      if (setting.kind == number) store.set<tAttributeF64>(setting.id, setting.number, status);
+      if (setting.kind == number)
+        store.setDefault<tAttributeF64>(setting.id, setting.number, status);
       if (setting.kind == count)
-        store.set<tAttributeU32>(setting.id, static_cast<uInt32>(setting.number), status);
+        store.setDefault<tAttributeU32>(setting.id, static_cast<uInt32>(setting.number), status);
       if (setting.kind == choice)
-        store.set<tAttributeI32>(setting.id, static_cast<int32>(setting.number), status);
-      if (setting.kind == text) store.set<tAttributeString>(setting.id, *setting.text, status);
-      if (setting.kind == scale) store.set<tAttributeScaleName>(setting.id, *setting.text, status);
+        store.setDefault<tAttributeI32>(setting.id, static_cast<int32>(setting.number), status);
+      if (setting.kind == text)
+        store.setDefault<tAttributeString>(setting.id, *setting.text, status);
+      if (setting.kind == scale)
+        store.setDefault<tAttributeScaleName>(setting.id, *setting.text, status);
     }
   }
 
@@ -236,13 +241,20 @@ tPulses pulsesSeenBy(const tPhysicalChannel& counter) {
   return {period / 4, period * 3 / 4};
 }
 
-// The seconds since the start at which sample `sample` was taken: the sample clock's tick, or
-// now on demand (0 before the task has started).
-float64 secondsAt(const tTaskBody& body, uInt64 sample) {
+// When a sample was taken: the seconds since the start, and the pulses seen until then. With a
+// sample clock, sample k is taken at its tick, (k + 1) / rate seconds after the start; on demand,
+// now (at the start before the task has started).
+struct tMoment {
+  float64 seconds;
+  float64 pulses;
+};
+tMoment momentOf(const tTaskBody& body, uInt64 sample, float64 frequency) {
   const tRun& run = body.run;
-  if (run.clocked) return static_cast<float64>(sample + 1) / run.rate;
-  if (body.state.load() < tTaskState::running) return 0;
-  return std::chrono::duration<float64>(steady_clock::now() - run.start).count();
+  if (run.clocked)
+    return {(sample + 1) / run.rate, std::floor((sample + 1) * frequency / run.rate)};
+  if (body.state.load() < tTaskState::running) return {0, 0};
+  float64 seconds = std::chrono::duration<float64>(steady_clock::now() - run.start).count();
+  return {seconds, std::floor(seconds * frequency)};
 }
 
 bool isPulseMeasurement(int32 measurement) {
@@ -255,10 +267,10 @@ float64 inTimeUnits(const tCounterSettings& settings, float64 seconds) {
   return settings.units == Ulvix_Val_TimebaseTicks ? seconds * settings.timebaseRate : seconds;
 }
 
-// What a measurement gives of `pulses`, `seconds` after the start, at sample `sample`.
-float64 measured(const tCounterSettings& settings, const tPulses& pulses, float64 seconds,
+// What a measurement gives of `pulses` at sample `sample`, taken at `moment`.
+float64 measured(const tCounterSettings& settings, const tPulses& pulses, const tMoment& moment,
                  uInt64 sample) {
-  auto edgesSeen = std::floor(seconds * pulses.frequency());
+  float64 edgesSeen = moment.pulses;
   bool rising = settings.edge == Ulvix_Val_RisingEdge;
   switch (settings.measurement) {
     case Ulvix_Val_Measure_Frequency:
@@ -287,7 +299,7 @@ float64 measured(const tCounterSettings& settings, const tPulses& pulses, float6
     case Ulvix_Val_Measure_AngularVelocity:
       return pulses.frequency() * settings.perPulse;
     default:  // a GPS timestamp: the time of the sample
-      return seconds;
+      return moment.seconds;
   }
 }
 
@@ -315,7 +327,7 @@ bool formatFits(const tCounterSettings& settings, tScaledDataFormat format) {
 }
 
 void storeSample(void* address, const tCounterSettings& settings, const tPulses& pulses,
-                 float64 seconds, uInt64 sample, tScaledDataFormat format) {
+                 const tMoment& moment, uInt64 sample, tScaledDataFormat format) {
   if (format == kFormatCounterFreq)
     return store(address, tCounterDutyCycleAndFrequencyF64{pulses.high / pulses.period(),
                                                            pulses.frequency()});
@@ -325,7 +337,7 @@ void storeSample(void* address, const tCounterSettings& settings, const tPulses&
     return store(address,
                  tCounterHighAndLowTicks<uInt32>{ticksOf(pulses.high, settings.timebaseRate),
                                                  ticksOf(pulses.low, settings.timebaseRate)});
-  float64 value = measured(settings, pulses, seconds, sample);
+  float64 value = measured(settings, pulses, moment, sample);
   if (format == kFormatCounterU32) return store(address, ticksOf(value, 1));
   store(address, value);
 }
@@ -468,7 +480,8 @@ void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 
   tPulses seen = pulsesSeenBy(physical);
   auto* caller = static_cast<char*>(address);
   for (uInt32 s = 0; s < count; ++s, caller += stride)
-    storeSample(caller, settings, seen, secondsAt(*body, first + s), first + s, format);
+    storeSample(caller, settings, seen, momentOf(*body, first + s, seen.frequency()), first + s,
+                format);
 }
 
 void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
