@@ -130,7 +130,7 @@ tSetting choice(int32 id, int32 value, std::span<const int32> accepted) {
 tSetting text(int32 id, const tCaseInsensitiveBasicString& value) {
   return {tSetting::tKind::text, id, 0, &value};
 }
-// Custom scales are not simulated yet, so no scale name is found.
+// A scale name, which must name a scale when it is not empty.
 tSetting scale(const tCaseInsensitiveBasicString& value) {
   return {tSetting::tKind::scale, kAttrCICustomScaleName, 0, &value};
 }
@@ -158,8 +158,10 @@ class tCounterRequest final : public tChannelRequest {
 
   void check(tStatus2& status) const override {
     for (const tSetting& setting : std::span(settings_, count_)) {
+      tScale named;
       if (setting.kind == tSetting::tKind::scale && !setting.text->empty())
-        return raiseForName(status, kScaleNotFound, kUnit, __LINE__, *setting.text);
+        findScale(*setting.text, named, status);
+      if (status.isError()) return;
       if (!accepts(setting))
         return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, setting.id,
                                  setting.number);
@@ -326,8 +328,9 @@ bool formatFits(const tCounterSettings& settings, tScaledDataFormat format) {
   return format == kFormatF64 && !pulse;
 }
 
-void storeSample(void* address, const tCounterSettings& settings, const tPulses& pulses,
-                 const tMoment& moment, uInt64 sample, tScaledDataFormat format) {
+void storeSample(void* address, const tCounterSettings& settings, const tScale& custom,
+                 const tPulses& pulses, const tMoment& moment, uInt64 sample,
+                 tScaledDataFormat format) {
   if (format == kFormatCounterFreq)
     return store(address, tCounterDutyCycleAndFrequencyF64{pulses.high / pulses.period(),
                                                            pulses.frequency()});
@@ -339,7 +342,7 @@ void storeSample(void* address, const tCounterSettings& settings, const tPulses&
                                                  ticksOf(pulses.low, settings.timebaseRate)});
   float64 value = measured(settings, pulses, moment, sample);
   if (format == kFormatCounterU32) return store(address, ticksOf(value, 1));
-  store(address, value);
+  store(address, custom.scales() ? custom.toScaled(value) : value);
 }
 
 // The pulses that an output's pair stands for; false for a pair that no counter can generate.
@@ -480,8 +483,8 @@ void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 
   tPulses seen = pulsesSeenBy(physical);
   auto* caller = static_cast<char*>(address);
   for (uInt32 s = 0; s < count; ++s, caller += stride)
-    storeSample(caller, settings, seen, momentOf(*body, first + s, seen.frequency()), first + s,
-                format);
+    storeSample(caller, settings, custom, seen, momentOf(*body, first + s, seen.frequency()),
+                first + s, format);
 }
 
 void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
@@ -507,6 +510,8 @@ void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
     scaler.physical = channel.physical;
     if (channel.physical.kind == tChannelKind::counterInput) {
       scaler.settings = inputSettings(store, status);
+      const auto& scaleName = store.get<tAttributeScaleName>(kAttrCICustomScaleName, status);
+      if (!scaleName.empty()) findScale(scaleName, scaler.custom, status);
     } else {
       scaler.settings.measurement = store.get<tAttributeI32>(kAttrCOOutputType, status);
       scaler.settings.timebaseRate = store.get<tAttributeF64>(kAttrCOCtrTimebaseRate, status);

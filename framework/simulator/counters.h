@@ -6,6 +6,7 @@
 
 #include "devices.h"
 #include "qo/streams.h"
+#include "scales.h"
 
 namespace nQOMSAI100 {
 
@@ -44,6 +45,7 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
   tTaskBody* body = nullptr;
   tPhysicalChannel physical;
   tCounterSettings settings;
+  tScale custom;    // the channel's custom scale, which its float64 values pass through
   tPulses pulses;   // an output's pulses
   tPulses written;  // the last pair of a write, not yet taken on
   bool hasWritten = false;

@@ -433,6 +433,20 @@ TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {
   }
 }
 
+TEST_F(Counters, ACustomScaleScalesTheMeasuredValues) {
+  ASSERT_EQ(UlvixCreateLinScale("kilohertzPlusOne", 0.001, 1, Ulvix_Val_Volts, "kHz"), 0)
+      << lastErrorText();
+  TaskHandle task = newTask();
+  ASSERT_EQ(
+      UlvixCreateCIFreqChan(task, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_Hertz, Ulvix_Val_RisingEdge,
+                            Ulvix_Val_OneCounter, 0.001, 4, " kilohertzPlusOne "),
+      0)
+      << lastErrorText();
+  float64 value = 0;
+  ASSERT_EQ(UlvixReadCounterScalarF64(task, 10, &value, nullptr), 0) << lastErrorText();
+  EXPECT_NEAR(value, 2, 1e-12) << "1000 Hz as 0.001 × 1000 + 1";
+}
+
 TEST_F(Counters, EdgesAreCountedUpOrDownFromTheInitialCount) {
   const struct {
     int32 direction;
