@@ -87,7 +87,8 @@ struct tArrayRead {
   uInt32 countedKind;
   nQOMSRL100::tScaledDataFormat format;
   size_t clearedWidth;
-  uInt32 arrayPosition = 5;  // of the array among the arguments, which a NULL array reports
+  uInt32 arrayPosition = 5;       // of the array among the arguments, which a NULL array reports
+  int32 sizeCode = kTraceUInt32;  // how the trace records the array's size
 };
 
 // Sets the caller's first `count` elements of `width` bytes to 0. A byte count beyond the
@@ -258,7 +259,7 @@ void readDigitalLinesCore(tCallFrame& call, TaskHandle taskHandle, int32 numSamp
 // The frame of an array read: its parameters, `run`, which reads or forwards and returns the
 // code, then the caller's whole array and the counts.
 template <class T, class Run>
-int32 tracedArrayRead(const char* function, int32 arrayCode, TaskHandle taskHandle,
+int32 tracedArrayRead(const char* function, int32 arrayCode, int32 sizeCode, TaskHandle taskHandle,
                       int32 numSampsPerChan, float64 timeout, bool32 fillMode, T* readArray,
                       uInt32 arraySizeInSamps, int32* sampsPerChanRead, bool32* reserved, Run run) {
   tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
@@ -266,7 +267,7 @@ int32 tracedArrayRead(const char* function, int32 arrayCode, TaskHandle taskHand
                   traced("timeout", timeout, kTraceFloat64),
                   tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
                   traced("readArray", readArray, arrayCode),
-                  traced("arraySizeInSamps", arraySizeInSamps, kTraceUInt32),
+                  traced("arraySizeInSamps", arraySizeInSamps, sizeCode),
                   traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
                   traced("reserved", reserved, kTraceBool32Output));
   int32 result = run(call);
@@ -283,7 +284,7 @@ int32 readOwnCore(const char* function, int32 arrayCode, const tArrayRead& kind,
                   const tWaveformTiming& timing, T* readArray, uInt32 arraySizeInSamps,
                   int32* sampsPerChanRead, bool32* reserved) {
   return tracedArrayRead(
-      function, arrayCode, taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+      function, arrayCode, kind.sizeCode, taskHandle, numSampsPerChan, timeout, fillMode, readArray,
       arraySizeInSamps, sampsPerChanRead, reserved, [&](tCallFrame& call) {
         storeRead(sampsPerChanRead,
                   readArrayCore(call, taskHandle, numSampsPerChan, fillMode, timing, readArray,
@@ -322,8 +323,9 @@ int32 readAsSigned(const char* function, int32 arrayCode, tSignedRead<S> signedR
                    TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
                    U* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
                    bool32* reserved) {
-  return tracedArrayRead(function, arrayCode, taskHandle, numSampsPerChan, timeout, fillMode,
-                         readArray, arraySizeInSamps, sampsPerChanRead, reserved, [&](tCallFrame&) {
+  return tracedArrayRead(function, arrayCode, kTraceUInt32, taskHandle, numSampsPerChan, timeout,
+                         fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved,
+                         [&](tCallFrame&) {
                            return signedRead(taskHandle, numSampsPerChan, timeout, fillMode,
                                              reinterpret_cast<S*>(readArray), arraySizeInSamps,
                                              sampsPerChanRead, reserved);
@@ -485,29 +487,6 @@ int32 tracedPairScalar(const char* function, const tPairNames& names, TaskHandle
                      tracedOutput("*reserved", reserved, kTraceBool32));
 }
 
-// The single-value counter reads of an array; `arraySizeCode` is how the size is traced.
-template <class T>
-int32 tracedCounterArray(const char* function, TaskHandle taskHandle, int32 numSampsPerChan,
-                         float64 timeout, bool32 fillMode, T* readArray, uInt32 arraySizeInSamps,
-                         int32* sampsPerChanRead, bool32* reserved, tScaledDataFormat format,
-                         int32 arraySizeCode, uInt32 arrayPosition) {
-  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
-                  traced("timeout", timeout, kTraceFloat64),
-                  tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
-                  traced("readArray", readArray, arrayTraceCode<T>),
-                  traced("arraySizeInSamps", arraySizeInSamps, arraySizeCode),
-                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  tArrayRead kind{kCounter, kCounter, format, 0, arrayPosition};
-  storeRead(sampsPerChanRead,
-            readArrayCore(call, taskHandle, numSampsPerChan, fillMode, tWaveformTiming{}, readArray,
-                          arraySizeInSamps, kind, reserved, timeout));
-  return call.finish(tracedArrayOutput("readArray", readArray, arraySizeInSamps, arrayTraceCode<T>),
-                     tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
-}
-
 template <class T>
 int32 tracedCounterScalar(const char* function, TaskHandle taskHandle, float64 timeout, T* value,
                           tScaledDataFormat format, bool32* reserved) {
@@ -522,18 +501,17 @@ int32 tracedCounterScalar(const char* function, TaskHandle taskHandle, float64 t
 
 // The counter reads without a layout argument, which read in the one layout given.
 template <class T>
-int32 tracedCounterArrayIn(const char* function, bool32 layout, TaskHandle taskHandle,
-                           int32 numSampsPerChan, float64 timeout, T* readArray,
-                           uInt32 arraySizeInSamps, int32* sampsPerChanRead, bool32* reserved,
-                           tScaledDataFormat format, int32 arraySizeCode, uInt32 arrayPosition) {
+int32 tracedCounterArrayIn(const char* function, bool32 layout, const tArrayRead& kind,
+                           TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                           T* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                           bool32* reserved) {
   tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
                   tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
                   traced("timeout", timeout, kTraceFloat64),
                   traced("readArray", readArray, arrayTraceCode<T>),
-                  traced("arraySizeInSamps", arraySizeInSamps, arraySizeCode),
+                  traced("arraySizeInSamps", arraySizeInSamps, kind.sizeCode),
                   traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
                   traced("reserved", reserved, kTraceBool32Output));
-  tArrayRead kind{kCounter, kCounter, format, 0, arrayPosition};
   storeRead(sampsPerChanRead,
             readArrayCore(call, taskHandle, numSampsPerChan, layout, tWaveformTiming{}, readArray,
                           arraySizeInSamps, kind, reserved, timeout));
@@ -541,6 +519,12 @@ int32 tracedCounterArrayIn(const char* function, bool32 layout, TaskHandle taskH
                      tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
                      tracedOutput("*reserved", reserved, kTraceBool32));
 }
+
+// The uInt32 counter reads trace the array's size as an int32; UlvixReadCounterU32 reports its
+// array at the fourth argument.
+constexpr tArrayRead counterF64{kCounter, kCounter, kFormatF64, 0};
+constexpr tArrayRead counterU32{kCounter, kCounter, kFormatCounterU32, 0, 5, kTraceInt32};
+constexpr tArrayRead counterU32ByScan{kCounter, kCounter, kFormatCounterU32, 0, 4, kTraceInt32};
 
 constexpr tPairNames frequencyNames{"readArrayFrequency", "readArrayDutyCycle"};
 constexpr tPairNames timeNames{"readArrayHighTime", "readArrayLowTime"};
@@ -692,18 +676,17 @@ int32 ULVIX_CALL UlvixReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerC
 int32 ULVIX_CALL UlvixReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      float64 readArray[], uInt32 arraySizeInSamps,
                                      int32* sampsPerChanRead, bool32* reserved) {
-  return tracedCounterArrayIn(__func__, Ulvix_Val_GroupByChannel, taskHandle, numSampsPerChan,
-                              timeout, readArray, arraySizeInSamps, sampsPerChanRead, reserved,
-                              kFormatF64, kTraceUInt32, 5);
+  return tracedCounterArrayIn(__func__, Ulvix_Val_GroupByChannel, counterF64, taskHandle,
+                              numSampsPerChan, timeout, readArray, arraySizeInSamps,
+                              sampsPerChanRead, reserved);
 }
 
 int32 ULVIX_CALL UlvixReadCounterF64Ex(TaskHandle taskHandle, int32 numSampsPerChan,
                                        float64 timeout, bool32 fillMode, float64 readArray[],
                                        uInt32 arraySizeInSamps, int32* sampsPerChanRead,
                                        bool32* reserved) {
-  return tracedCounterArray(__func__, taskHandle, numSampsPerChan, timeout, fillMode, readArray,
-                            arraySizeInSamps, sampsPerChanRead, reserved, kFormatF64, kTraceUInt32,
-                            5);
+  return readTyped(__func__, kTraceFloat64Array, counterF64, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
 }
 
 int32 ULVIX_CALL UlvixReadCounterScalarF64(TaskHandle taskHandle, float64 timeout, float64* value,
@@ -716,18 +699,17 @@ int32 ULVIX_CALL UlvixReadCounterScalarF64(TaskHandle taskHandle, float64 timeou
 int32 ULVIX_CALL UlvixReadCounterU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      uInt32 readArray[], uInt32 arraySizeInSamps,
                                      int32* sampsPerChanRead, bool32* reserved) {
-  return tracedCounterArrayIn(__func__, Ulvix_Val_GroupByScanNumber, taskHandle, numSampsPerChan,
-                              timeout, readArray, arraySizeInSamps, sampsPerChanRead, reserved,
-                              kFormatCounterU32, kTraceInt32, 4);
+  return tracedCounterArrayIn(__func__, Ulvix_Val_GroupByScanNumber, counterU32ByScan, taskHandle,
+                              numSampsPerChan, timeout, readArray, arraySizeInSamps,
+                              sampsPerChanRead, reserved);
 }
 
 int32 ULVIX_CALL UlvixReadCounterU32Ex(TaskHandle taskHandle, int32 numSampsPerChan,
                                        float64 timeout, bool32 fillMode, uInt32 readArray[],
                                        uInt32 arraySizeInSamps, int32* sampsPerChanRead,
                                        bool32* reserved) {
-  return tracedCounterArray(__func__, taskHandle, numSampsPerChan, timeout, fillMode, readArray,
-                            arraySizeInSamps, sampsPerChanRead, reserved, kFormatCounterU32,
-                            kTraceInt32, 5);
+  return readTyped(__func__, kTraceUInt32Array, counterU32, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
 }
 
 int32 ULVIX_CALL UlvixReadCounterScalarU32(TaskHandle taskHandle, float64 timeout, uInt32* value,
