@@ -226,6 +226,27 @@ void reportAllocations() {
   UlvixClearTask(output);
 }
 
+// A counter pair read allocates its one array of pairs a call; a scalar pair read nothing.
+void reportCounterAllocations() {
+  TaskHandle counters = nullptr;
+  UlvixCreateTask("", &counters);
+  UlvixCreateCIPulseChanTime(counters, "Sim1/ctr0:3", "", 1e-7, 1, Ulvix_Val_Seconds);
+  std::vector<float64> high(4), low(4);
+  uInt64 pairReads = allocationsOf(
+      [&] { UlvixReadCtrTime(counters, 1, 10, 1, high.data(), low.data(), 4, nullptr, nullptr); },
+      100);
+  UlvixClearTask(counters);
+  UlvixCreateTask("", &counters);
+  UlvixCreateCIPulseChanTime(counters, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds);
+  uInt64 scalarReads = allocationsOf(
+      [&] { UlvixReadCtrTimeScalar(counters, 10, high.data(), low.data(), nullptr); }, 100);
+  std::printf("%-58s %6llu  (at most 100)\n", "heap allocations in 100 UlvixReadCtrTime",
+              static_cast<unsigned long long>(pairReads));
+  std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 UlvixReadCtrTimeScalar",
+              static_cast<unsigned long long>(scalarReads));
+  UlvixClearTask(counters);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -253,5 +274,6 @@ int main(int argc, char** argv) {
   reporter.ratio("UlvixSetAIMax per channel, 64 channels / 8 channels", "setAIMax/64", "setAIMax/8",
                  1.5, 64, 8);
   reportAllocations();
+  reportCounterAllocations();
   return 0;
 }

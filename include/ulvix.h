@@ -100,6 +100,53 @@ typedef void* TaskHandle;
 #define Ulvix_Val_ChannelCurrent 1
 #define Ulvix_Val_ChannelHighImpedance 2
 
+/* Counter channels: units, directions, methods, decodings, index phases, synchronisation,
+   levels, and the measurements and pulses that CIMeasType and COOutputType report. */
+#define Ulvix_Val_Hertz 20300
+#define Ulvix_Val_Seconds 20301
+#define Ulvix_Val_Degrees 20302
+#define Ulvix_Val_Metres 20303
+#define Ulvix_Val_RevolutionsPerSecond 20304
+#define Ulvix_Val_MetresPerSecond 20305
+#define Ulvix_Val_TimebaseTicks 20319
+#define Ulvix_Val_CountingUp 20306
+#define Ulvix_Val_CountingDown 20320
+#define Ulvix_Val_CountingByInput 20321 /* the direction input says: high counts up */
+#define Ulvix_Val_OneCounter 20307
+#define Ulvix_Val_TwoCountersFast 20322
+#define Ulvix_Val_TwoCountersWide 20323
+#define Ulvix_Val_DecodeEveryEdge 20310 /* four counts for each pulse of A */
+#define Ulvix_Val_DecodeEdgesOfA 20324  /* two counts for each pulse of A */
+#define Ulvix_Val_DecodeRisingA 20325   /* one count for each pulse of A */
+#define Ulvix_Val_DecodeTwoPulses 20326 /* A counts up, B counts down */
+#define Ulvix_Val_IndexAHighBHigh 20311
+#define Ulvix_Val_IndexAHighBLow 20327
+#define Ulvix_Val_IndexALowBHigh 20328
+#define Ulvix_Val_IndexALowBLow 20329
+#define Ulvix_Val_SyncPulsePerSecond 20312
+#define Ulvix_Val_SyncTimeCode 20330
+#define Ulvix_Val_SyncNone 20331
+#define Ulvix_Val_LevelLow 20317
+#define Ulvix_Val_LevelHigh 20332
+#define Ulvix_Val_Measure_Frequency 20318
+#define Ulvix_Val_Measure_Period 20333
+#define Ulvix_Val_Measure_EdgeCount 20334
+#define Ulvix_Val_Measure_DutyCycle 20335
+#define Ulvix_Val_Measure_PulseWidth 20336
+#define Ulvix_Val_Measure_SemiPeriod 20337
+#define Ulvix_Val_Measure_TwoEdgeSeparation 20338
+#define Ulvix_Val_Measure_LinearPosition 20339
+#define Ulvix_Val_Measure_AngularPosition 20340
+#define Ulvix_Val_Measure_LinearVelocity 20341
+#define Ulvix_Val_Measure_AngularVelocity 20342
+#define Ulvix_Val_Measure_GPSTimestamp 20343
+#define Ulvix_Val_Measure_PulseFrequency 20344
+#define Ulvix_Val_Measure_PulseTime 20345
+#define Ulvix_Val_Measure_PulseTicks 20346
+#define Ulvix_Val_Pulses_ByFrequency 20347
+#define Ulvix_Val_Pulses_ByTime 20348
+#define Ulvix_Val_Pulses_ByTicks 20349
+
 /* An absolute time: a signed 128-bit count of 2^-64 s since 1904-01-01 00:00 UTC, least
    significant word first (words 0 and 1 the fraction of a second, 2 and 3 the seconds). */
 typedef struct {
@@ -317,6 +364,105 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateDOChan(TaskHandle taskHandle, const cha
                                                 const char nameToAssignToLines[],
                                                 int32 lineGrouping);
 
+/*
+ * Counter inputs ("Sim1/ctr0:3"): each counter measures one thing of the pulses at its input,
+ * in units of its kind, between minVal and maxVal. Enumerations: edges Ulvix_Val_RisingEdge or
+ * _FallingEdge; units as each kind names them (Ulvix_Val_Hertz, _Seconds, _TimebaseTicks,
+ * _Metres, _Degrees, ...); customScaleName NULL or "" for none. Every argument is kept as the
+ * channel attribute of the same meaning (UlvixGetCIFreqMeasTime, ...); the duty-cycle kind keeps
+ * its frequency range as CIMin and CIMax.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIFreqChan(TaskHandle taskHandle, const char counter[],
+                                                    const char nameToAssignToChannel[],
+                                                    float64 minVal, float64 maxVal, int32 units,
+                                                    int32 startingEdge, int32 measMethod,
+                                                    float64 measTime, uInt32 divisor,
+                                                    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIPeriodChan(TaskHandle taskHandle, const char counter[],
+                                                      const char nameToAssignToChannel[],
+                                                      float64 minVal, float64 maxVal, int32 units,
+                                                      int32 startingEdge, int32 measMethod,
+                                                      float64 measTime, uInt32 divisor,
+                                                      const char customScaleName[]);
+/* countDirection: Ulvix_Val_CountingUp, _CountingDown or _CountingByInput. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCICountEdgesChan(TaskHandle taskHandle,
+                                                          const char counter[],
+                                                          const char nameToAssignToChannel[],
+                                                          int32 edge, uInt32 initialCount,
+                                                          int32 countDirection);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIDutyCycleChan(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[],
+    float64 minFreq, float64 maxFreq, int32 startingEdge, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIPulseWidthChan(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[], float64 minVal,
+    float64 maxVal, int32 units, int32 startingEdge, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCISemiPeriodChan(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[], float64 minVal,
+    float64 maxVal, int32 units, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCITwoEdgeSepChan(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[], float64 minVal,
+    float64 maxVal, int32 units, int32 firstEdge, int32 secondEdge, const char customScaleName[]);
+/* decodingType: Ulvix_Val_DecodeEveryEdge, _DecodeEdgesOfA, _DecodeRisingA or _DecodeTwoPulses;
+   ZidxPhase: Ulvix_Val_IndexAHighBHigh and its siblings. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCILinEncoderChan(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[],
+    int32 decodingType, bool32 ZidxEnable, float64 ZidxVal, int32 ZidxPhase, int32 units,
+    float64 distPerPulse, float64 initialPos, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIAngEncoderChan(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[],
+    int32 decodingType, bool32 ZidxEnable, float64 ZidxVal, int32 ZidxPhase, int32 units,
+    uInt32 pulsesPerRev, float64 initialAngle, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCILinVelocityChan(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[], float64 minVal,
+    float64 maxVal, int32 decodingType, int32 units, float64 distPerPulse,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIAngVelocityChan(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[], float64 minVal,
+    float64 maxVal, int32 decodingType, int32 units, uInt32 pulsesPerRev,
+    const char customScaleName[]);
+/* syncMethod: Ulvix_Val_SyncPulsePerSecond, _SyncTimeCode or _SyncNone. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIGPSTimestampChan(TaskHandle taskHandle,
+                                                            const char counter[],
+                                                            const char nameToAssignToChannel[],
+                                                            int32 units, int32 syncMethod,
+                                                            const char customScaleName[]);
+/* Pulses measured as pairs: read them with UlvixReadCtrFreq, UlvixReadCtrTime, UlvixReadCtrTicks.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIPulseChanFreq(TaskHandle taskHandle,
+                                                         const char counter[],
+                                                         const char nameToAssignToChannel[],
+                                                         float64 minVal, float64 maxVal,
+                                                         int32 units);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIPulseChanTime(TaskHandle taskHandle,
+                                                         const char counter[],
+                                                         const char nameToAssignToChannel[],
+                                                         float64 minVal, float64 maxVal,
+                                                         int32 units);
+/* sourceTerminal: the one terminal whose ticks are counted; more than one gives -200098. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCIPulseChanTicks(TaskHandle taskHandle,
+                                                          const char counter[],
+                                                          const char nameToAssignToChannel[],
+                                                          const char sourceTerminal[],
+                                                          float64 minVal, float64 maxVal);
+
+/*
+ * Counter outputs: each counter generates pulses while its task runs, given as a frequency and
+ * duty cycle, as high and low times, or as high and low ticks of sourceTerminal. idleState:
+ * Ulvix_Val_LevelLow or _LevelHigh. The writes below change the pulses.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCOPulseChanFreq(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[], int32 units,
+    int32 idleState, float64 initialDelay, float64 freq, float64 dutyCycle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCOPulseChanTime(
+    TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[], int32 units,
+    int32 idleState, float64 initialDelay, float64 lowTime, float64 highTime);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateCOPulseChanTicks(TaskHandle taskHandle,
+                                                          const char counter[],
+                                                          const char nameToAssignToChannel[],
+                                                          const char sourceTerminal[],
+                                                          int32 idleState, int32 initialDelay,
+                                                          int32 lowTicks, int32 highTicks);
+
 /* Removes the named channels, whose creation failed, from the task. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalDisableChannel(TaskHandle taskHandle,
                                                           const char channelNames[]);
@@ -448,6 +594,64 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixReadDigitalLines(TaskHandle taskHandle, int32
                                                     int32* sampsPerChanRead, int32* numBytesPerSamp,
                                                     bool32* reserved);
 
+/*
+ * Counter samples, one value each: as UlvixReadAnalogF64, from the task's counter channels. The
+ * forms without fillMode lay the array out by channel (UlvixReadCounterU32: by scan). The
+ * uInt32 forms read edge counts and measurements in ticks. The scalar forms read a task of one
+ * counter channel; more channels are refused.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  float64 timeout, float64 readArray[],
+                                                  uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                                                  bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCounterF64Ex(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                    float64 timeout, bool32 fillMode,
+                                                    float64 readArray[], uInt32 arraySizeInSamps,
+                                                    int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCounterScalarF64(TaskHandle taskHandle, float64 timeout,
+                                                        float64* value, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCounterU32(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                  float64 timeout, uInt32 readArray[],
+                                                  uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                                                  bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCounterU32Ex(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                    float64 timeout, bool32 fillMode,
+                                                    uInt32 readArray[], uInt32 arraySizeInSamps,
+                                                    int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCounterScalarU32(TaskHandle taskHandle, float64 timeout,
+                                                        uInt32* value, bool32* reserved);
+/*
+ * Pulses measured as pairs, into two arrays of arraySizeInSamps elements each, laid out as
+ * dataLayout says. *sampsPerChanRead is written only when the read succeeds; after an error
+ * the arrays hold zeros.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan,
+                                               float64 timeout, bool32 dataLayout,
+                                               float64 readArrayFrequency[],
+                                               float64 readArrayDutyCycle[],
+                                               uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                                               bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCtrTime(TaskHandle taskHandle, int32 numSampsPerChan,
+                                               float64 timeout, bool32 dataLayout,
+                                               float64 readArrayHighTime[],
+                                               float64 readArrayLowTime[], uInt32 arraySizeInSamps,
+                                               int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCtrTicks(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                float64 timeout, bool32 dataLayout,
+                                                uInt32 readArrayHighTicks[],
+                                                uInt32 readArrayLowTicks[], uInt32 arraySizeInSamps,
+                                                int32* sampsPerChanRead, bool32* reserved);
+/* One pair of a task of one counter channel; the outputs are left alone when none was read. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCtrFreqScalar(TaskHandle taskHandle, float64 timeout,
+                                                     float64* frequency, float64* dutyCycle,
+                                                     bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCtrTimeScalar(TaskHandle taskHandle, float64 timeout,
+                                                     float64* highTime, float64* lowTime,
+                                                     bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCtrTicksScalar(TaskHandle taskHandle, float64 timeout,
+                                                      uInt32* highTicks, uInt32* lowTicks,
+                                                      bool32* reserved);
+
 /* ---- Writing --------------------------------------------------------------------------- */
 
 /*
@@ -516,6 +720,37 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteDigitalLines(TaskHandle taskHandle, int3
 /* Asserts a trigger of a running task from software: on the simulated devices, the reference
    trigger (Ulvix_Val_ReferenceTrigger), whose timestamp becomes the time it was sent. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSendSoftwareTrigger(TaskHandle taskHandle, int32 triggerID);
+
+/*
+ * New pulses for the counter outputs: numSampsPerChan pairs of every counter channel, given as
+ * two arrays laid out as dataLayout says; the last pair of each channel is generated from now
+ * on. reserved is not looked at.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                bool32 autoStart, float64 timeout,
+                                                bool32 dataLayout, const float64 frequency[],
+                                                const float64 dutyCycle[],
+                                                int32* numSampsPerChanWritten, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrTime(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                bool32 autoStart, float64 timeout,
+                                                bool32 dataLayout, const float64 highTime[],
+                                                const float64 lowTime[],
+                                                int32* numSampsPerChanWritten, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrTicks(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                 bool32 autoStart, float64 timeout,
+                                                 bool32 dataLayout, const uInt32 highTicks[],
+                                                 const uInt32 lowTicks[],
+                                                 int32* numSampsPerChanWritten, bool32* reserved);
+/* One pair to a task of one counter channel. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrFreqScalar(TaskHandle taskHandle, bool32 autoStart,
+                                                      float64 timeout, float64 frequency,
+                                                      float64 dutyCycle, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrTimeScalar(TaskHandle taskHandle, bool32 autoStart,
+                                                      float64 timeout, float64 highTime,
+                                                      float64 lowTime, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrTicksScalar(TaskHandle taskHandle, bool32 autoStart,
+                                                       float64 timeout, uInt32 highTicks,
+                                                       uInt32 lowTicks, bool32* reserved);
 
 /* Tells whether errorCode reports a read or write that came too late. No code of this driver
    does, so the answer is always 0; the thread's last error is left as it was. */

@@ -281,7 +281,7 @@ void set18F5(tTask& task, const tNameVector& channels,
   tChannel* moved = channelToMove(*body, channels, status);
   tPhysicalChannel target;
   if (!moved) return;
-  if (!findPhysicalChannel(physicalChannel, target) || target.kind != moved->physical.kind)
+  if (!findPhysicalChannel(physicalChannel, moved->physical.kind, target))
     return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, physicalChannel);
   for (const tChannel* other : body->channels)
     if (other != moved && other->physical.device == target.device &&

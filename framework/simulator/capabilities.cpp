@@ -72,8 +72,9 @@ bool findHolder(const tCaseInsensitiveBasicString& name, tHolder& holder) {
   if (findDevice(name, device)) {
     holder = tHolder::device;
   } else if (findPhysicalChannel(name, channel)) {
-    holder =
-        channel.kind == tChannelKind::analogInput ? tHolder::analogInput : tHolder::analogOutput;
+    holder = channel.kind == tChannelKind::analogInput    ? tHolder::analogInput
+             : channel.kind == tChannelKind::analogOutput ? tHolder::analogOutput
+                                                          : tHolder::nobody;
   } else {
     return false;
   }

@@ -15,8 +15,20 @@ namespace {
 constexpr char kUnit[] = "channels";
 
 // What a voltage channel creator was given.
-struct tVoltageRequest {
-  tChannelKind kind;
+class tVoltageRequest final : public tChannelRequest {
+ public:
+  tVoltageRequest(tChannelKind kind, int32 terminalConfig, float64 minimum, float64 maximum,
+                  int32 units, const tCaseInsensitiveBasicString& customScale)
+      : tChannelRequest(kind),
+        terminalConfig(terminalConfig),
+        minimum(minimum),
+        maximum(maximum),
+        units(units),
+        customScale(customScale) {}
+  void check(tStatus2& status) const override;
+  void assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
+              tStatus2& status) const override;
+
   int32 terminalConfig;
   float64 minimum, maximum;
   int32 units;
@@ -49,35 +61,35 @@ tVector<float64> deviceScalingCoefficients(const tPhysicalChannel& physical) {
   return coefficients;
 }
 
-void assignAttributes(tChannel& channel, const tVoltageRequest& request,
-                      const tCaseInsensitiveBasicString& physical, tStatus2& status) {
+void tVoltageRequest::assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
+                             tStatus2& status) const {
   tAttributeStore& store = channel.attributes;
   store.setDefault<tAttributeString>(kAttrPhysicalChanName, physical, status);
-  if (request.kind == tChannelKind::analogInput) {
+  if (kind == tChannelKind::analogInput) {
     store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogInput, status);
-    store.set<tAttributeF64>(kAttrAIMax, request.maximum, status);
-    store.set<tAttributeF64>(kAttrAIMin, request.minimum, status);
-    store.set<tAttributeI32>(kAttrAIVoltageUnits, request.units, status);
-    store.set<tAttributeScaleName>(kAttrAICustomScaleName, request.customScale, status);
-    if (request.terminalConfig != Ulvix_Val_Cfg_Default)
-      store.set<tAttributeI32>(kAttrAITermCfg, request.terminalConfig, status);
+    store.set<tAttributeF64>(kAttrAIMax, maximum, status);
+    store.set<tAttributeF64>(kAttrAIMin, minimum, status);
+    store.set<tAttributeI32>(kAttrAIVoltageUnits, units, status);
+    store.set<tAttributeScaleName>(kAttrAICustomScaleName, customScale, status);
+    if (terminalConfig != Ulvix_Val_Cfg_Default)
+      store.set<tAttributeI32>(kAttrAITermCfg, terminalConfig, status);
   } else {
     store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogOutput, status);
-    store.set<tAttributeF64>(kAttrAOMax, request.maximum, status);
-    store.set<tAttributeF64>(kAttrAOMin, request.minimum, status);
-    store.set<tAttributeI32>(kAttrAOVoltageUnits, request.units, status);
+    store.set<tAttributeF64>(kAttrAOMax, maximum, status);
+    store.set<tAttributeF64>(kAttrAOMin, minimum, status);
+    store.set<tAttributeI32>(kAttrAOVoltageUnits, units, status);
     store.setDefault<tAttributeF64Vector>(kAttrAODevScalingCoeff,
                                           deviceScalingCoefficients(channel.physical), status);
-    store.set<tAttributeScaleName>(kAttrAOCustomScaleName, request.customScale, status);
+    store.set<tAttributeScaleName>(kAttrAOCustomScaleName, customScale, status);
   }
 }
 
 // One new channel, checked against the task's and the other new ones; nullptr after a refusal.
 tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
                      const tCaseInsensitiveBasicString& given, const tNameVector& assigned,
-                     size_t at, size_t count, const tVoltageRequest& request, tStatus2& status) {
+                     size_t at, size_t count, const tChannelRequest& request, tStatus2& status) {
   tPhysicalChannel physical;
-  if (!findPhysicalChannel(given, physical) || physical.kind != request.kind) {
+  if (!findPhysicalChannel(given, request.kind, physical)) {
     raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, given);
     return nullptr;
   }
@@ -95,29 +107,29 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
   } else {
     channel->attributes.bind(&body, nullptr);
     channel->attributes.restrictTo(physical.kind);
-    assignAttributes(*channel, request, canonical, status);
+    request.assign(*channel, canonical, status);
   }
   if (!status.isError()) return channel;
   nQOPAL100::release(channel);
   return nullptr;
 }
 
-void checkRequest(tTaskBody& body, const tVoltageRequest& request, tStatus2& status) {
-  checkChannelKind(body, request.kind, status);
-  bool input = request.kind == tChannelKind::analogInput;
+void tVoltageRequest::check(tStatus2& status) const {
+  bool input = kind == tChannelKind::analogInput;
   tChannelScaling scaling;
-  channelScaling(request.kind, request.units, request.customScale, request.minimum, request.maximum,
-                 scaling, status);
-  if (input && request.terminalConfig != Ulvix_Val_Cfg_Default)
-    checkTerminalConfig(request.terminalConfig, status);
+  channelScaling(kind, units, customScale, minimum, maximum, scaling, status);
+  if (input && terminalConfig != Ulvix_Val_Cfg_Default) checkTerminalConfig(terminalConfig, status);
 }
 
+}  // namespace
+
 void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
-                    const tCaseInsensitiveBasicString& nameToAssign, const tVoltageRequest& request,
+                    const tCaseInsensitiveBasicString& nameToAssign, const tChannelRequest& request,
                     tNameVector& channels, tStatus2& status) {
   tTaskAccess body(task, status);
   if (!body) return;
-  checkRequest(*body, request, status);
+  checkChannelKind(*body, request.kind, status);
+  request.check(status);
   tNameVector physical, assigned;
   cpStringWcToVector(physicalChannel, physical, status);
   cpStringWcToVector(nameToAssign, assigned, status);
@@ -136,8 +148,6 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
   }
   addNewChannels(*body, made, channels, status);
 }
-
-}  // namespace
 
 bool nameNewChannel(const tNameVector& assigned, size_t at, size_t count,
                     const tCaseInsensitiveBasicString& physical,
@@ -168,9 +178,9 @@ void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status) {
   if (body.currentState() >= tTaskState::running)
     return raiseCode(status, kTaskRunning, kUnit, __LINE__);
   if (body.channels.empty() || body.channels[0]->physical.kind == kind) return;
-  bool input = kind == tChannelKind::analogInput || kind == tChannelKind::digitalInput;
-  raiseCode(status, input == body.isInput() ? kMixedChannelKinds : kMixedChannelDirections, kUnit,
-            __LINE__);
+  raiseCode(status,
+            isInputKind(kind) == body.isInput() ? kMixedChannelKinds : kMixedChannelDirections,
+            kUnit, __LINE__);
 }
 
 void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status) {

@@ -40,7 +40,8 @@ void scalingOf(tChannel& channel, tChannelScaling& scaling, tStatus2& status) {
 }
 
 void verifyChannel(tChannel& channel, tStatus2& status) {
-  if (isDigitalKind(channel.physical.kind)) return;  // a digital channel has no range to check
+  // A digital channel has no range to check; a counter's settings were judged when it was made.
+  if (isDigitalKind(channel.physical.kind) || isCounterKind(channel.physical.kind)) return;
   tChannelScaling scaling;
   scalingOf(channel, scaling, status);
   if (channel.physical.kind == tChannelKind::analogInput)
@@ -60,7 +61,8 @@ void verifySettings(tTaskBody& body, tStatus2& status) {
 void reserveLines(tTaskBody& body, tStatus2& status) {
   std::lock_guard guard(body.lock);
   for (tChannel* channel : body.channels) {
-    if (channel->physical.kind != tChannelKind::analogOutput) continue;
+    tChannelKind kind = channel->physical.kind;
+    if (kind != tChannelKind::analogOutput && !isCounterKind(kind)) continue;
     if (!reserveOutput(channel->physical, &body)) {
       releaseOutputLines(body);
       return raiseForName(status, kOutputLineInUse, kUnit, __LINE__, channel->name);
@@ -86,14 +88,8 @@ uInt32 waveformPeriodOf(const tChannel& channel) {
   return input ? waveformPeriod(channel.physical.index) : 0;
 }
 
-// The scalers with their tables, the channel IDs and the raw chunk that every transfer uses;
-// made here so that a transfer allocates nothing.
-void prepareStreams(tTaskBody& body, tStatus2& status) {
-  if (prepareDigitalScalers(body, status)) {
-    body.reader.selectChannels(status);
-    body.streamsCurrent = !status.isError();
-    return;
-  }
+// The scalers with their tables and the raw chunk that every transfer uses.
+void prepareAnalogScalers(tTaskBody& body, tStatus2& status) {
   size_t count = body.channels.size(), tableSize = 0;
   for (const tChannel* channel : body.channels)
     if (uInt32 period = waveformPeriodOf(*channel)) tableSize += period + kChunkSamples;
@@ -126,6 +122,14 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
     }
     body.scalerPointers[k] = &scaler;
   }
+}
+
+// The scalers and the channel IDs, made here so that a transfer allocates nothing.
+void prepareStreams(tTaskBody& body, tStatus2& status) {
+  if (body.isCounter())
+    prepareCounterScalers(body, status);
+  else if (!prepareDigitalScalers(body, status))
+    prepareAnalogScalers(body, status);
   body.reader.selectChannels(status);
   body.streamsCurrent = !status.isError();
 }
@@ -174,7 +178,7 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
   bool clocked = isClockedTiming(type);
   int32 mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
-  if (!clocked && type != kTimingOnDemand)
+  if ((!clocked && type != kTimingOnDemand) || (clocked && body.isCounter() && body.isOutput()))
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType, type);
   if (clocked && !sourceIsSimulated(body.timing.get<tAttributeString>(kAttrSampClkSrc, status)))
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampClkSrc, 0);
@@ -238,6 +242,7 @@ std::thread endRunLocked(tTaskBody& body, int32 cause) {
   tSteadyTime now = steady_clock::now();
   if (body.run.clocked) body.run.endTicks = body.run.ticksAt(now);
   for (uInt32 k = 0; k < body.outputLineCount; ++k) unpublishGenerator(body.outputLines[k], now);
+  if (body.isCounter()) unpublishCounterPulses(body);
   body.state = body.stateBeforeStart;
   if (body.state < tTaskState::reserved) releaseOutputLines(body);
   ++body.generation;
@@ -332,6 +337,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
   body.run.start = steady_clock::now();
   body.run.startAbsolute = absoluteNow();
   body.run.signalFired = body.run.start;
+  if (body.isCounter()) publishCounterPulses(body);
   if (run.clocked && !run.input) {
     publishOutput(body);
     body.outputFresh = true;  // task lock: the next write starts a new buffer

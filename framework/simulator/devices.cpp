@@ -14,6 +14,8 @@ static_assert(std::size(deviceNames) == kDeviceCount);
 constexpr tChannelGroup channelGroups[] = {
     {u"in", tChannelKind::analogInput, 32, -10.0, 10.0},
     {u"out", tChannelKind::analogOutput, 4, -10.0, 10.0},
+    {u"ctr", tChannelKind::counterInput, kCountersPerDevice, 0, 0},
+    {u"ctr", tChannelKind::counterOutput, kCountersPerDevice, 0, 0},
 };
 constexpr uInt32 outputsPerDevice = 4;
 constexpr uInt32 firstReadbackInput = 28;  // in28:31 read back out0:3
@@ -95,6 +97,7 @@ struct tOutputLine {
 struct tOutputs {
   std::mutex lock;  // guards every line
   tOutputLine lines[kDeviceCount][outputsPerDevice];
+  tOutputLine counters[kDeviceCount][kCountersPerDevice];
 };
 tOutputs& outputs() {
   static tOutputs state;
@@ -102,6 +105,7 @@ tOutputs& outputs() {
 }
 
 tOutputLine& lineOf(const tPhysicalChannel& line) {
+  if (isCounterKind(line.kind)) return outputs().counters[line.device][line.index];
   return outputs().lines[line.device][line.index];
 }
 
@@ -115,9 +119,11 @@ float64 generatedVolts(const tOutputLine& line, tSteadyTime now) {
   return line.scale.volts(code);
 }
 
-}  // namespace
-
-bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found) {
+// The first group whose kind `accepts` takes, so that a counter's name finds its input group
+// unless the output is asked for.
+template <class Accepts>
+bool findChannelOf(const tCaseInsensitiveBasicString& name, Accepts accepts,
+                   tPhysicalChannel& found) {
   for (uInt32 device = 0; device < kDeviceCount; ++device) {
     const char16_t* at = name.begin();
     if (!startsWithNoCase(at, name.end(), deviceNames[device]) || at == name.end() || *at != u'/')
@@ -126,7 +132,7 @@ bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChann
     for (const auto& group : channelGroups) {
       const char16_t* rest = at;
       uInt32 index = 0;
-      if (startsWithNoCase(rest, name.end(), group.prefix) &&
+      if (accepts(group.kind) && startsWithNoCase(rest, name.end(), group.prefix) &&
           parseIndex(rest, name.end(), group.count, index)) {
         found = {device, group.kind, index};
         return true;
@@ -134,6 +140,19 @@ bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChann
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found) {
+  return findChannelOf(
+      name, [](tChannelKind) { return true; }, found);
+}
+
+bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tChannelKind kind,
+                         tPhysicalChannel& found) {
+  return findChannelOf(
+      name, [kind](tChannelKind group) { return group == kind; }, found);
 }
 
 bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicString& name) {

@@ -14,7 +14,7 @@ namespace nQOMSAI100 {
 using nQOULVS100::tCaseInsensitiveBasicString;
 using tSteadyTime = std::chrono::steady_clock::time_point;
 
-// The kinds of channel; the simulated devices have analog channels only so far.
+// The kinds of channel. A counter is a counter input or a counter output, as its channel makes it.
 enum class tChannelKind : uInt32 {
   analogInput,
   analogOutput,
@@ -24,6 +24,15 @@ enum class tChannelKind : uInt32 {
   counterOutput,
   power
 };
+
+// Inputs feed a task's reader, outputs its writer.
+constexpr bool isInputKind(tChannelKind kind) {
+  return kind == tChannelKind::analogInput || kind == tChannelKind::digitalInput ||
+         kind == tChannelKind::counterInput || kind == tChannelKind::power;
+}
+constexpr bool isCounterKind(tChannelKind kind) {
+  return kind == tChannelKind::counterInput || kind == tChannelKind::counterOutput;
+}
 
 struct tPhysicalChannel {
   uInt32 device = 0;  // index into the device table
@@ -37,6 +46,8 @@ struct tChannelGroup {
   uInt32 count;
   float64 minimum, maximum;  // the range, in volts, that a channel of the group accepts
 };
+
+constexpr uInt32 kCountersPerDevice = 4;  // ctr0:3
 
 constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
 // The sample rates, per channel, that a device's clock makes. The slowest still gives a sample
@@ -54,6 +65,9 @@ bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device);
 // The device channel of a name such as "Sim1/in3", compared without regard to case; false when
 // no device has it.
 bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found);
+// The same, as a channel of `kind`: a counter is found as an input or as an output.
+bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tChannelKind kind,
+                         tPhysicalChannel& found);
 // The channel's name as the tables write it; false without memory for it.
 bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicString& name);
 const tChannelGroup& groupOf(tChannelKind kind);
@@ -108,10 +122,10 @@ struct tGenerator {
   float64 rate = 1;
 };
 
-// The output lines. All of them are guarded by one device lock, which comes after any task's
-// body lock and is held only inside these functions.
+// The output lines and the counters. All of them are guarded by one device lock, which comes after
+// any task's body lock and is held only inside these functions.
 //
-// A task reserves a line before it drives it; the owner is its body's address.
+// A task reserves a line or a counter before it uses it; the owner is its body's address.
 bool reserveOutput(const tPhysicalChannel& line, const void* owner);
 void releaseOutput(const tPhysicalChannel& line, const void* owner);
 void setOutputVolts(const tPhysicalChannel& line, float64 volts);

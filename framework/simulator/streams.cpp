@@ -20,6 +20,7 @@ using namespace nQOMSRL100;
 using std::chrono::steady_clock;
 
 constexpr uInt32 kAnalog = 1;
+constexpr uInt32 kCounter = 3;
 
 // A raw write copies whole scans from the caller's array into the chunk.
 class tRawCopy final : public tScalingStrategy {
@@ -44,10 +45,11 @@ constexpr uInt32 kDigital = 2;
 
 // The data kind of the task's channels, which are all of one kind.
 uInt32 dataKindOf(const tTaskBody& body) {
-  return body.isDigital() ? kDigital : kAnalog;
+  return body.isDigital() ? kDigital : body.isCounter() ? kCounter : kAnalog;
 }
 
 bool formatSupported(uInt32 dataKind, tScaledDataFormat format) {
+  if (dataKind == kCounter) return isCounterFormat(format);
   if (dataKind == kDigital)
     return format == kFormatU8 || format == kFormatU16 || format == kFormatU32 ||
            format == kFormatDigitalLines;
@@ -232,7 +234,7 @@ bool scaleOutput(tTaskBody& body, uInt32 n, uInt64 first, tScalingStrategy& stra
   return !status.isError();
 }
 
-// On demand the last scan becomes each line's output at once.
+// On demand the last scan becomes each line's output, or each counter's pulses, at once.
 void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoStart,
               uInt32& written, tStatus2& status) {
   tRunForTransfer running(body, false, status);
@@ -240,11 +242,12 @@ void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoSt
   if (status.isError()) return;
   size_t channels = body.channels.size();
   uInt32 lastCount = 0;
-  if (!scaleOutput(
-          body, n, 0, strategy, [&](uInt32, uInt32 count) { lastCount = count; }, status))
-    return;
-  // A digital channel's scaler drives its lines itself.
-  for (size_t k = 0; n && k < channels && !body.isDigital(); ++k) {
+  bool scaled = scaleOutput(
+      body, n, 0, strategy, [&](uInt32, uInt32 count) { lastCount = count; }, status);
+  if (body.isCounter()) finishCounterWrite(body, scaled, status);
+  if (!scaled) return;
+  // A digital channel's scaler drives its lines itself; a counter's pulses are taken on above.
+  for (size_t k = 0; n && k < channels && !body.isDigital() && !body.isCounter(); ++k) {
     int16 code = body.chunk[(lastCount - 1) * channels + k];
     setOutputVolts(body.channels[k]->physical, body.scalers[k].raw.volts(code));
   }
@@ -511,6 +514,13 @@ void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy,
   strategy.endScaling(n, read, status);
 }
 
+// A pair is one sample of its channel, scaled as any other.
+void tReader::readSamplePairs(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                              nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
+                              tStatus2& status) {
+  readSamples(dataKind, n, strategy, read, attributes, status);
+}
+
 uInt32 tReader::getRawSampleWidthInBits(tStatus2& status) {
   return 16 * getNumChannels(kAnalog, status);
 }
@@ -617,7 +627,7 @@ void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tS
   bool autoStart = state < tTaskState::running &&
                    body_.taskAttributes.get<tAttributeI32>(kAttrAutoStart, status) == 1;
   if (status.isError()) return;
-  if (clocked)
+  if (clocked && !body_.isCounter())
     writeBuffer(body_, n, strategy, autoStart, written, status);
   else
     writeNow(body_, n, strategy, autoStart, written, status);

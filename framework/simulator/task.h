@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "attributestore.h"
+#include "counters.h"
 #include "devices.h"
 #include "digital.h"
 #include "qo/events.h"
@@ -31,7 +32,7 @@ using nQOULVS100::tVector;
 enum class tTaskState : uInt32 { unverified, verified, reserved, committed, running, done };
 
 constexpr uInt32 kChunkSamples = 256;    // samples per channel moved through one raw chunk
-constexpr uInt32 kMaximumOutputs = 8;    // every output line of both devices
+constexpr uInt32 kMaximumOutputs = 8;    // every output line, or every counter, of both devices
 constexpr uInt64 kEndless = UINT64_MAX;  // the sample count of a run without end
 
 struct tChannel {
@@ -150,6 +151,9 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   void readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
                    nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
                    tStatus2& status) override;
+  void readSamplePairs(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                       nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
+                       tStatus2& status) override;
   void readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) override;
   // A raw sample is a whole scan, so that a caller's byte count covers every channel.
   uInt32 getRawSampleWidthInBits(tStatus2&) override;
@@ -207,16 +211,11 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   void retrieve(iAttribute& attribute, tStatus2& status) override;
 
   // Task lock.
-  // A task's channels are all of one kind.
-  bool isInput() const {
-    return !channels.empty() && (channels[0]->physical.kind == tChannelKind::analogInput ||
-                                 channels[0]->physical.kind == tChannelKind::digitalInput);
-  }
-  bool isOutput() const {
-    return !channels.empty() && (channels[0]->physical.kind == tChannelKind::analogOutput ||
-                                 channels[0]->physical.kind == tChannelKind::digitalOutput);
-  }
+  // A task's channels are all of one kind, that of its first.
+  bool isInput() const { return !channels.empty() && isInputKind(channels[0]->physical.kind); }
+  bool isOutput() const { return !channels.empty() && !isInputKind(channels[0]->physical.kind); }
   bool isDigital() const { return !channels.empty() && isDigitalKind(channels[0]->physical.kind); }
+  bool isCounter() const { return !channels.empty() && isCounterKind(channels[0]->physical.kind); }
   tTaskState currentState();
 
   tTask* slot = nullptr;  // set once, when the slot is taken
@@ -248,6 +247,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tVector<uInt32> channelIDs;
   tVector<tScaler> scalers;
   tVector<tDigitalScaler> digitalScalers;  // of a digital task, in place of `scalers`
+  tVector<tCounterScaler> counterScalers;  // of a counter task, in place of `scalers`
   tVector<nQOMSRL100::iScaler*> scalerPointers;
   tVector<int16> chunk;          // kChunkSamples scans
   tVector<int16> waveformCodes;  // the scalers' tables, one after another
@@ -333,6 +333,27 @@ tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& 
 tAttributeStore& timingOf(tTaskBody& body, uInt32 device);
 // The store of an output line's properties, made on first use; nullptr with -50352.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
+
+// What a channel creator adds to the creation that every kind shares.
+class tChannelRequest {
+ public:
+  explicit tChannelRequest(tChannelKind kind) : kind(kind) {}
+  // Refuses what the devices do not take, before any channel is made.
+  virtual void check(tStatus2& status) const = 0;
+  // Gives a new channel on `physical`, the physical channel's name, its attributes.
+  virtual void assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
+                      tStatus2& status) const = 0;
+
+  const tChannelKind kind;
+
+ protected:
+  ~tChannelRequest() = default;
+};
+// The names are expanded and checked and every new channel is made; only then are they added to
+// the task and to `channels`, so that a refusal leaves the task as it was.
+void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                    const tCaseInsensitiveBasicString& nameToAssign, const tChannelRequest& request,
+                    tNameVector& channels, tStatus2& status);
 
 // The settings checks that creation, configuration and verification share, with
 // channelScaling (scales.h); each raises kValueNotAccepted naming the attribute and the value.

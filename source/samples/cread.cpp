@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "attributehelpers.h"
+#include "counterpairs.h"
 #include "tWaveformAttributesCallback.h"
 #include "transfer.h"
 
@@ -13,14 +14,16 @@ namespace nQOZKA100 {
 namespace {
 
 using nQOMSRL100::iReader;
+using nQOMSRL100::kFormatCounterU32;
 using nQOMSRL100::kFormatF64;
 using nQOMSRL100::tInterleavedInputScalingStrategy;
 using nQOMSRL100::tNoninterleavedInputScalingStrategy;
+using nQOMSRL100::tScaledDataFormat;
 
 using nQOMSRL100::kFormatDigitalLines;
 
 constexpr int32 readTimeoutAttribute = 0x1224;
-constexpr uInt32 kAnalog = 1, kDigital = 2;  // data kinds
+constexpr uInt32 kAnalog = 1, kDigital = 2, kCounter = 3;  // data kinds
 
 constexpr tTraceName autoNames[] = {{-1, "Ulvix_Val_Auto"}};
 constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
@@ -84,6 +87,8 @@ struct tArrayRead {
   uInt32 countedKind;
   nQOMSRL100::tScaledDataFormat format;
   size_t clearedWidth;
+  uInt32 arrayPosition = 5;       // of the array among the arguments, which a NULL array reports
+  int32 sizeCode = kTraceUInt32;  // how the trace records the array's size
 };
 
 // Sets the caller's first `count` elements of `width` bytes to 0. A byte count beyond the
@@ -128,7 +133,7 @@ uInt32 readArrayCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerC
   tTask* task = call.lockTask(taskHandle);
   if (!task) return read;
   refuseReserved(reserved, status);
-  refuseNullArray(readArray, numSampsPerChan, 5, status);
+  refuseNullArray(readArray, numSampsPerChan, kind.arrayPosition, status);
   clearCallerArray(readArray, arraySizeInSamps, kind.clearedWidth, status);
   iReader* reader = readerOf(*task, status);
   uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kind.countedKind, status);
@@ -254,7 +259,7 @@ void readDigitalLinesCore(tCallFrame& call, TaskHandle taskHandle, int32 numSamp
 // The frame of an array read: its parameters, `run`, which reads or forwards and returns the
 // code, then the caller's whole array and the counts.
 template <class T, class Run>
-int32 tracedArrayRead(const char* function, int32 arrayCode, TaskHandle taskHandle,
+int32 tracedArrayRead(const char* function, int32 arrayCode, int32 sizeCode, TaskHandle taskHandle,
                       int32 numSampsPerChan, float64 timeout, bool32 fillMode, T* readArray,
                       uInt32 arraySizeInSamps, int32* sampsPerChanRead, bool32* reserved, Run run) {
   tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
@@ -262,7 +267,7 @@ int32 tracedArrayRead(const char* function, int32 arrayCode, TaskHandle taskHand
                   traced("timeout", timeout, kTraceFloat64),
                   tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
                   traced("readArray", readArray, arrayCode),
-                  traced("arraySizeInSamps", arraySizeInSamps, kTraceUInt32),
+                  traced("arraySizeInSamps", arraySizeInSamps, sizeCode),
                   traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
                   traced("reserved", reserved, kTraceBool32Output));
   int32 result = run(call);
@@ -279,7 +284,7 @@ int32 readOwnCore(const char* function, int32 arrayCode, const tArrayRead& kind,
                   const tWaveformTiming& timing, T* readArray, uInt32 arraySizeInSamps,
                   int32* sampsPerChanRead, bool32* reserved) {
   return tracedArrayRead(
-      function, arrayCode, taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+      function, arrayCode, kind.sizeCode, taskHandle, numSampsPerChan, timeout, fillMode, readArray,
       arraySizeInSamps, sampsPerChanRead, reserved, [&](tCallFrame& call) {
         storeRead(sampsPerChanRead,
                   readArrayCore(call, taskHandle, numSampsPerChan, fillMode, timing, readArray,
@@ -318,8 +323,9 @@ int32 readAsSigned(const char* function, int32 arrayCode, tSignedRead<S> signedR
                    TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
                    U* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
                    bool32* reserved) {
-  return tracedArrayRead(function, arrayCode, taskHandle, numSampsPerChan, timeout, fillMode,
-                         readArray, arraySizeInSamps, sampsPerChanRead, reserved, [&](tCallFrame&) {
+  return tracedArrayRead(function, arrayCode, kTraceUInt32, taskHandle, numSampsPerChan, timeout,
+                         fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved,
+                         [&](tCallFrame&) {
                            return signedRead(taskHandle, numSampsPerChan, timeout, fillMode,
                                              reinterpret_cast<S*>(readArray), arraySizeInSamps,
                                              sampsPerChanRead, reserved);
@@ -331,6 +337,201 @@ constexpr tArrayRead binaryI32{kAnalog, kAnalog, nQOMSRL100::kFormatI32, 0};
 constexpr tArrayRead digitalU8{kDigital, kDigital, nQOMSRL100::kFormatU8, sizeof(uInt8)};
 constexpr tArrayRead digitalU16{kDigital, kDigital, nQOMSRL100::kFormatU16, sizeof(uInt16)};
 constexpr tArrayRead digitalU32{kDigital, kDigital, nQOMSRL100::kFormatU32, sizeof(uInt32)};
+
+template <class T>
+constexpr int32 arrayTraceCode =
+    std::is_same_v<T, float64> ? kTraceFloat64Array : kTraceUInt32Array;
+template <class T>
+constexpr int32 outputTraceCode =
+    std::is_same_v<T, float64> ? kTraceFloat64Output : kTraceUInt32Output;
+template <class T>
+constexpr int32 valueTraceCode = std::is_same_v<T, float64> ? kTraceFloat64 : kTraceUInt32;
+
+// The names under which a pair read traces its two arrays, or its two outputs ("*frequency"),
+// whose parameters are the names without the "*".
+struct tPairNames {
+  const char* first;
+  const char* second;
+};
+
+// A NULL array is reported only when samples are asked for, the first before the second;
+// otherwise each array given is cleared over its whole size, whatever else has failed, so that
+// a failed read leaves zeros.
+template <class T>
+void clearPairArrays(T* first, T* second, int32 numSampsPerChan, uInt32 arraySizeInSamps,
+                     tStatus2& status) {
+  if (!first && numSampsPerChan != 0) return refuseNullArray(first, numSampsPerChan, 5, status);
+  if (!second && numSampsPerChan != 0) return refuseNullArray(second, numSampsPerChan, 6, status);
+  if (first) std::fill(first, first + arraySizeInSamps, T{});
+  if (second) std::fill(second, second + arraySizeInSamps, T{});
+}
+
+// The reader's counter channels; a task without any cannot read pairs (-201395).
+uInt32 counterChannels(iReader* reader, tStatus2& status) {
+  if (status.isError()) return 0;
+  uInt32 channels = reader->getNumChannels(kCounter, status);
+  if (channels == 0 && !status.isError()) raiseIn(status, "cread", -201395);
+  return status.isError() ? 0 : channels;
+}
+
+template <class Pair>
+void readPairsThrough(iReader& reader, bool byChannel, uInt32 n, uInt32 channels, Pair* pairs,
+                      tScaledDataFormat format, uInt32& read, tStatus2& status) {
+  if (byChannel) {
+    tNoninterleavedInputScalingStrategy<Pair> strategy(format);
+    strategy.buffer = pairs;
+    reader.readSamplePairs(kCounter, n, strategy, read, nullptr, status);
+  } else {
+    tInterleavedInputScalingStrategy<Pair> strategy(format);
+    strategy.buffer = pairs;
+    strategy.channelCount = channels;
+    reader.readSamplePairs(kCounter, n, strategy, read, nullptr, status);
+  }
+}
+
+// The pair array reads: the reader fills one array of n × channels pairs, whose fields are
+// split into the caller's two arrays, in the same layout, only when the read succeeded. No
+// sample asks for no memory.
+template <class Pairs, class T = typename Pairs::tElement>
+void readPairArrays(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
+                    bool32 dataLayout, T* first, T* second, uInt32 arraySizeInSamps,
+                    int32* sampsPerChanRead, bool32* reserved, float64 timeout) {
+  tStatus2& status = call.status();
+  tTask* task = call.lockTask(taskHandle);
+  if (!task) return;
+  refuseReserved(reserved, status);
+  clearPairArrays(first, second, numSampsPerChan, arraySizeInSamps, status);
+  iReader* reader = readerOf(*task, status);
+  uInt32 channels = counterChannels(reader, status);
+  int32 n = numSampsPerChan;
+  resolveNumSampsPerChan(*task, n, status);
+  auto perChannel =
+      clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInSamps, channels);
+  checkArraySize(saturatedProduct(perChannel, channels), arraySizeInSamps, 100, status);
+  if (status.isError()) return;
+  updateReadTimeout(*task, *reader, status, timeout);
+  if (status.isError()) return;
+  uInt32 count = perChannel * channels;  // within arraySizeInSamps, by the size test
+  tPairArray<typename Pairs::tPair> pairs(count);
+  if (pairs.failed()) return void(raiseIn(status, "cread", -224707));
+  if constexpr (std::is_same_v<Pairs, tTickPairs>) zeroCounterTickPairs(pairs.data(), count);
+  uInt32 read = 0;
+  readPairsThrough(*reader, dataLayout == 0 && perChannel != 1, perChannel, channels, pairs.data(),
+                   Pairs::format, read, status);
+  if (status.isError()) return;
+  if (sampsPerChanRead) *sampsPerChanRead = static_cast<int32>(read);
+  const auto* pair = pairs.data();
+  for (uInt32 i = 0, end = std::min(read, perChannel) * channels; i < end; ++i, ++pair) {
+    first[i] = Pairs::first(*pair);
+    second[i] = Pairs::second(*pair);
+  }
+}
+
+// One pair of a task of one counter channel; the outputs change only when a pair was read.
+template <class Pairs, class T = typename Pairs::tElement>
+void readPairScalar(tCallFrame& call, TaskHandle taskHandle, T* first, T* second, bool32* reserved,
+                    float64 timeout) {
+  tStatus2& status = call.status();
+  tTask* task = call.lockTask(taskHandle);
+  if (!task) return;
+  refuseReserved(reserved, status);
+  refuseNullArray(first, 1, 3, status);
+  refuseNullArray(second, 1, 4, status);
+  iReader* reader = readerOf(*task, status);
+  if (status.isError()) return;
+  updateReadTimeout(*task, *reader, status, timeout);
+  typename Pairs::tPair pair{};
+  tInterleavedInputScalingStrategy<typename Pairs::tPair> strategy(Pairs::format);
+  strategy.buffer = &pair;
+  strategy.channelCount = 1;
+  uInt32 read = 0;
+  reader->readSamplePairs(kCounter, 1, strategy, read, nullptr, status);
+  if (status.isError() || read == 0) return;
+  *first = Pairs::first(pair);
+  *second = Pairs::second(pair);
+}
+
+template <class Pairs, class T = typename Pairs::tElement>
+int32 tracedPairArrays(const char* function, const tPairNames& names, TaskHandle taskHandle,
+                       int32 numSampsPerChan, float64 timeout, bool32 dataLayout, T* first,
+                       T* second, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                       bool32* reserved) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
+                  traced("timeout", timeout, kTraceFloat64),
+                  tracedNamed("dataLayout", dataLayout, layoutNames, kTraceBool32),
+                  traced(names.first, first, arrayTraceCode<T>),
+                  traced(names.second, second, arrayTraceCode<T>),
+                  traced("arraySizeInSamps", arraySizeInSamps, kTraceUInt32),
+                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
+                  traced("reserved", reserved, kTraceBool32Output));
+  readPairArrays<Pairs>(call, taskHandle, numSampsPerChan, dataLayout, first, second,
+                        arraySizeInSamps, sampsPerChanRead, reserved, timeout);
+  return call.finish(tracedArrayOutput(names.first, first, arraySizeInSamps, arrayTraceCode<T>),
+                     tracedArrayOutput(names.second, second, arraySizeInSamps, arrayTraceCode<T>),
+                     tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+template <class Pairs, class T = typename Pairs::tElement>
+int32 tracedPairScalar(const char* function, const tPairNames& names, TaskHandle taskHandle,
+                       float64 timeout, T* first, T* second, bool32* reserved) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  traced("timeout", timeout, kTraceFloat64),
+                  traced(names.first + 1, first, outputTraceCode<T>),
+                  traced(names.second + 1, second, outputTraceCode<T>),
+                  traced("reserved", reserved, kTraceBool32Output));
+  readPairScalar<Pairs>(call, taskHandle, first, second, reserved, timeout);
+  return call.finish(tracedOutput(names.first, first, valueTraceCode<T>),
+                     tracedOutput(names.second, second, valueTraceCode<T>),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+template <class T>
+int32 tracedCounterScalar(const char* function, TaskHandle taskHandle, float64 timeout, T* value,
+                          tScaledDataFormat format, bool32* reserved) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  traced("timeout", timeout, kTraceFloat64),
+                  traced("value", value, outputTraceCode<T>),
+                  traced("reserved", reserved, kTraceBool32Output));
+  readOneSample(call, taskHandle, value, kCounter, format, false, reserved, timeout);
+  return call.finish(tracedOutput("*value", value, valueTraceCode<T>),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+// The counter reads without a layout argument, which read in the one layout given.
+template <class T>
+int32 tracedCounterArrayIn(const char* function, bool32 layout, const tArrayRead& kind,
+                           TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                           T* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                           bool32* reserved) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
+                  traced("timeout", timeout, kTraceFloat64),
+                  traced("readArray", readArray, arrayTraceCode<T>),
+                  traced("arraySizeInSamps", arraySizeInSamps, kind.sizeCode),
+                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
+                  traced("reserved", reserved, kTraceBool32Output));
+  storeRead(sampsPerChanRead,
+            readArrayCore(call, taskHandle, numSampsPerChan, layout, tWaveformTiming{}, readArray,
+                          arraySizeInSamps, kind, reserved, timeout));
+  return call.finish(tracedArrayOutput("readArray", readArray, arraySizeInSamps, arrayTraceCode<T>),
+                     tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+// The uInt32 counter reads trace the array's size as an int32; UlvixReadCounterU32 reports its
+// array at the fourth argument.
+constexpr tArrayRead counterF64{kCounter, kCounter, kFormatF64, 0};
+constexpr tArrayRead counterU32{kCounter, kCounter, kFormatCounterU32, 0, 5, kTraceInt32};
+constexpr tArrayRead counterU32ByScan{kCounter, kCounter, kFormatCounterU32, 0, 4, kTraceInt32};
+
+constexpr tPairNames frequencyNames{"readArrayFrequency", "readArrayDutyCycle"};
+constexpr tPairNames timeNames{"readArrayHighTime", "readArrayLowTime"};
+constexpr tPairNames tickNames{"readArrayHighTicks", "readArrayLowTicks"};
+constexpr tPairNames frequencyValues{"*frequency", "*dutyCycle"};
+constexpr tPairNames timeValues{"*highTime", "*lowTime"};
+constexpr tPairNames tickValues{"*highTicks", "*lowTicks"};
 
 }  // namespace
 }  // namespace nQOZKA100
@@ -470,4 +671,93 @@ int32 ULVIX_CALL UlvixReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerC
                      tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
                      tracedOutput("*numBytesPerSamp", numBytesPerSamp, kTraceInt32),
                      tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+int32 ULVIX_CALL UlvixReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                     float64 readArray[], uInt32 arraySizeInSamps,
+                                     int32* sampsPerChanRead, bool32* reserved) {
+  return tracedCounterArrayIn(__func__, Ulvix_Val_GroupByChannel, counterF64, taskHandle,
+                              numSampsPerChan, timeout, readArray, arraySizeInSamps,
+                              sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCounterF64Ex(TaskHandle taskHandle, int32 numSampsPerChan,
+                                       float64 timeout, bool32 fillMode, float64 readArray[],
+                                       uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                                       bool32* reserved) {
+  return readTyped(__func__, kTraceFloat64Array, counterF64, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCounterScalarF64(TaskHandle taskHandle, float64 timeout, float64* value,
+                                           bool32* reserved) {
+  return tracedCounterScalar(__func__, taskHandle, timeout, value, kFormatF64, reserved);
+}
+
+// Sized for every counter channel of the task, as the Ex form is, so that a task of several
+// channels can never have more values stored than the array holds.
+int32 ULVIX_CALL UlvixReadCounterU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                     uInt32 readArray[], uInt32 arraySizeInSamps,
+                                     int32* sampsPerChanRead, bool32* reserved) {
+  return tracedCounterArrayIn(__func__, Ulvix_Val_GroupByScanNumber, counterU32ByScan, taskHandle,
+                              numSampsPerChan, timeout, readArray, arraySizeInSamps,
+                              sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCounterU32Ex(TaskHandle taskHandle, int32 numSampsPerChan,
+                                       float64 timeout, bool32 fillMode, uInt32 readArray[],
+                                       uInt32 arraySizeInSamps, int32* sampsPerChanRead,
+                                       bool32* reserved) {
+  return readTyped(__func__, kTraceUInt32Array, counterU32, taskHandle, numSampsPerChan, timeout,
+                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCounterScalarU32(TaskHandle taskHandle, float64 timeout, uInt32* value,
+                                           bool32* reserved) {
+  return tracedCounterScalar(__func__, taskHandle, timeout, value, kFormatCounterU32, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                  bool32 dataLayout, float64 readArrayFrequency[],
+                                  float64 readArrayDutyCycle[], uInt32 arraySizeInSamps,
+                                  int32* sampsPerChanRead, bool32* reserved) {
+  return tracedPairArrays<tFrequencyPairs>(
+      __func__, frequencyNames, taskHandle, numSampsPerChan, timeout, dataLayout,
+      readArrayFrequency, readArrayDutyCycle, arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCtrTime(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                  bool32 dataLayout, float64 readArrayHighTime[],
+                                  float64 readArrayLowTime[], uInt32 arraySizeInSamps,
+                                  int32* sampsPerChanRead, bool32* reserved) {
+  return tracedPairArrays<tTimePairs>(__func__, timeNames, taskHandle, numSampsPerChan, timeout,
+                                      dataLayout, readArrayHighTime, readArrayLowTime,
+                                      arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCtrTicks(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                   bool32 dataLayout, uInt32 readArrayHighTicks[],
+                                   uInt32 readArrayLowTicks[], uInt32 arraySizeInSamps,
+                                   int32* sampsPerChanRead, bool32* reserved) {
+  return tracedPairArrays<tTickPairs>(__func__, tickNames, taskHandle, numSampsPerChan, timeout,
+                                      dataLayout, readArrayHighTicks, readArrayLowTicks,
+                                      arraySizeInSamps, sampsPerChanRead, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCtrFreqScalar(TaskHandle taskHandle, float64 timeout, float64* frequency,
+                                        float64* dutyCycle, bool32* reserved) {
+  return tracedPairScalar<tFrequencyPairs>(__func__, frequencyValues, taskHandle, timeout,
+                                           frequency, dutyCycle, reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCtrTimeScalar(TaskHandle taskHandle, float64 timeout, float64* highTime,
+                                        float64* lowTime, bool32* reserved) {
+  return tracedPairScalar<tTimePairs>(__func__, timeValues, taskHandle, timeout, highTime, lowTime,
+                                      reserved);
+}
+
+int32 ULVIX_CALL UlvixReadCtrTicksScalar(TaskHandle taskHandle, float64 timeout, uInt32* highTicks,
+                                         uInt32* lowTicks, bool32* reserved) {
+  return tracedPairScalar<tTickPairs>(__func__, tickValues, taskHandle, timeout, highTicks,
+                                      lowTicks, reserved);
 }

@@ -2,6 +2,7 @@
 // writer, the timeout), and let the task's writer take the caller's array through a scaling
 // strategy. The library never waits and never starts a task: both wishes reach the framework as
 // attributes.
+#include "counterpairs.h"
 #include "transfer.h"
 
 namespace nQOZKA100 {
@@ -13,7 +14,7 @@ using nQOMSRL100::tInterleavedOutputScalingStrategy;
 using nQOMSRL100::tNoninterleavedOutputScalingStrategy;
 
 constexpr int32 writeTimeoutAttribute = 0x1461;
-constexpr uInt32 kAnalog = 1, kDigital = 2;  // data kinds
+constexpr uInt32 kAnalog = 1, kDigital = 2, kCounter = 3;  // data kinds
 
 constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
                                       {1, "Ulvix_Val_GroupByScanNumber"}};
@@ -195,6 +196,108 @@ constexpr tArrayWrite digitalU16{kDigital, nQOMSRL100::kFormatU16, false};
 constexpr tArrayWrite digitalU32{kDigital, nQOMSRL100::kFormatU32, false};
 constexpr tArrayWrite digitalLines{kDigital, nQOMSRL100::kFormatDigitalLines, true};
 
+template <class Pair>
+void writePairsThrough(iWriter& writer, bool byChannel, uInt32 n, uInt32 channels, Pair* pairs,
+                       nQOMSRL100::tScaledDataFormat format, uInt32& written, tStatus2& status) {
+  if (byChannel) {
+    tNoninterleavedOutputScalingStrategy<Pair> strategy(format);
+    strategy.buffer = status.isError() ? nullptr : pairs;
+    writer.writeSamples(kCounter, n, strategy, written, status);
+  } else {
+    tInterleavedOutputScalingStrategy<Pair> strategy(format);
+    strategy.buffer = pairs;
+    strategy.channelCount = channels;
+    writer.writeSamples(kCounter, n, strategy, written, status);
+  }
+}
+
+// The counter writes take no notice of `reserved`. The two arrays are merged into one array of
+// pairs in the caller's layout, allocated for the call; no sample asks for no memory.
+template <class Pairs, class T = typename Pairs::tElement>
+uInt32 writePairArrays(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
+                       bool32 autoStart, float64 timeout, bool32 dataLayout, const T* first,
+                       const T* second) {
+  tStatus2& status = call.status();
+  uInt32 written = 0;
+  tTask* task = call.lockTask(taskHandle);
+  if (!task) return written;
+  refuseNullArray(first, numSampsPerChan, 6, status);
+  refuseNullArray(second, numSampsPerChan, 7, status);
+  refuseNegativeCount(numSampsPerChan, status);
+  writePrologue(*task, autoStart, status, timeout);
+  iWriter* writer = task->writer();
+  if (status.isError() || !writer) return written;
+  uInt32 channels = writer->getNumChannels(kCounter, status);
+  if (status.isError()) return written;
+  if (channels == 0) return raise(status, -201395), written;
+  auto n = static_cast<uInt32>(numSampsPerChan);
+  uInt64 count = uInt64{n} * channels;
+  tPairArray<typename Pairs::tPair> pairs(count);
+  if (pairs.failed()) return raise(status, -224707), written;
+  if constexpr (std::is_same_v<Pairs, tTickPairs>) zeroCounterTickPairs(pairs.data(), count);
+  for (uInt64 i = 0; i < count; ++i) pairs.data()[i] = Pairs::join(first[i], second[i]);
+  writePairsThrough(*writer, dataLayout == 0 && n != 1, n, channels, pairs.data(), Pairs::format,
+                    written, status);
+  return written;
+}
+
+// One pair of a task of one counter channel.
+template <class Pairs, class T = typename Pairs::tElement>
+void writePairScalar(tCallFrame& call, TaskHandle taskHandle, bool32 autoStart, float64 timeout,
+                     T first, T second) {
+  tStatus2& status = call.status();
+  tTask* task = call.lockTask(taskHandle);
+  if (!task) return;
+  writePrologue(*task, autoStart, status, timeout);
+  iWriter* writer = task->writer();
+  if (!writer) return;
+  typename Pairs::tPair pair = Pairs::join(first, second);
+  tInterleavedOutputScalingStrategy<typename Pairs::tPair> strategy(Pairs::format);
+  strategy.buffer = &pair;
+  strategy.channelCount = 1;
+  uInt32 written = 0;
+  writer->writeSamples(kCounter, 1, strategy, written, status);
+}
+
+template <class T>
+constexpr int32 pairTraceCode = std::is_same_v<T, float64> ? kTraceFloat64Array : kTraceUInt32Array;
+template <class T>
+constexpr int32 pairValueCode = std::is_same_v<T, float64> ? kTraceFloat64 : kTraceUInt32;
+
+template <class Pairs, class T = typename Pairs::tElement>
+int32 tracedPairArrays(const char* function, const char* firstName, const char* secondName,
+                       TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                       float64 timeout, bool32 dataLayout, const T* first, const T* second,
+                       int32* numSampsPerChanWritten, bool32* reserved) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  traced("numSampsPerChan", numSampsPerChan, kTraceInt32),
+                  traced("autoStart", autoStart, kTraceBool32),
+                  traced("timeout", timeout, kTraceFloat64),
+                  tracedNamed("dataLayout", dataLayout, layoutNames, kTraceBool32),
+                  tracedArray(firstName, first, numSampsPerChan, pairTraceCode<T>),
+                  tracedArray(secondName, second, numSampsPerChan, pairTraceCode<T>),
+                  traced("numSampsPerChanWritten", numSampsPerChanWritten, kTraceInt32Output),
+                  traced("reserved", reserved, kTraceBool32Output));
+  storeCount(numSampsPerChanWritten,
+             writePairArrays<Pairs>(call, taskHandle, numSampsPerChan, autoStart, timeout,
+                                    dataLayout, first, second));
+  return call.finish(tracedOutput("*numSampsPerChanWritten", numSampsPerChanWritten, kTraceInt32),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+template <class Pairs, class T = typename Pairs::tElement>
+int32 tracedPairScalar(const char* function, const char* firstName, const char* secondName,
+                       TaskHandle taskHandle, bool32 autoStart, float64 timeout, T first, T second,
+                       bool32* reserved) {
+  tCallFrame call(
+      function, traced("taskHandle", taskHandle, kTracePointer),
+      traced("autoStart", autoStart, kTraceBool32), traced("timeout", timeout, kTraceFloat64),
+      traced(firstName, first, pairValueCode<T>), traced(secondName, second, pairValueCode<T>),
+      traced("reserved", reserved, kTraceBool32Output));
+  writePairScalar<Pairs>(call, taskHandle, autoStart, timeout, first, second);
+  return call.finish(tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
 }  // namespace
 }  // namespace nQOZKA100
 
@@ -302,4 +405,49 @@ int32 ULVIX_CALL UlvixWriteRaw(TaskHandle taskHandle, int32 numSamps, bool32 aut
              writeRawImpl(call, taskHandle, autoStart, numSamps, writeArray, reserved, timeout));
   return call.finish(tracedOutput("*sampsPerChanWritten", sampsPerChanWritten, kTraceInt32),
                      tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+int32 ULVIX_CALL UlvixWriteCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                   float64 timeout, bool32 dataLayout, const float64 frequency[],
+                                   const float64 dutyCycle[], int32* numSampsPerChanWritten,
+                                   bool32* reserved) {
+  return tracedPairArrays<tFrequencyPairs>(__func__, "frequency", "dutyCycle", taskHandle,
+                                           numSampsPerChan, autoStart, timeout, dataLayout,
+                                           frequency, dutyCycle, numSampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteCtrTime(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                   float64 timeout, bool32 dataLayout, const float64 highTime[],
+                                   const float64 lowTime[], int32* numSampsPerChanWritten,
+                                   bool32* reserved) {
+  return tracedPairArrays<tTimePairs>(__func__, "highTime", "lowTime", taskHandle, numSampsPerChan,
+                                      autoStart, timeout, dataLayout, highTime, lowTime,
+                                      numSampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteCtrTicks(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                    float64 timeout, bool32 dataLayout, const uInt32 highTicks[],
+                                    const uInt32 lowTicks[], int32* numSampsPerChanWritten,
+                                    bool32* reserved) {
+  return tracedPairArrays<tTickPairs>(__func__, "highTicks", "lowTicks", taskHandle,
+                                      numSampsPerChan, autoStart, timeout, dataLayout, highTicks,
+                                      lowTicks, numSampsPerChanWritten, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteCtrFreqScalar(TaskHandle taskHandle, bool32 autoStart, float64 timeout,
+                                         float64 frequency, float64 dutyCycle, bool32* reserved) {
+  return tracedPairScalar<tFrequencyPairs>(__func__, "frequency", "dutyCycle", taskHandle,
+                                           autoStart, timeout, frequency, dutyCycle, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteCtrTimeScalar(TaskHandle taskHandle, bool32 autoStart, float64 timeout,
+                                         float64 highTime, float64 lowTime, bool32* reserved) {
+  return tracedPairScalar<tTimePairs>(__func__, "highTime", "lowTime", taskHandle, autoStart,
+                                      timeout, highTime, lowTime, reserved);
+}
+
+int32 ULVIX_CALL UlvixWriteCtrTicksScalar(TaskHandle taskHandle, bool32 autoStart, float64 timeout,
+                                          uInt32 highTicks, uInt32 lowTicks, bool32* reserved) {
+  return tracedPairScalar<tTickPairs>(__func__, "highTicks", "lowTicks", taskHandle, autoStart,
+                                      timeout, highTicks, lowTicks, reserved);
 }

@@ -157,6 +157,8 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   if (row.key == tKey::channel && std::string(row.kind) == "AO") return {"", "Sim1/out0"};
   if (row.key == tKey::channel && std::string(row.kind) == "DI") return {"", "Sim1/port0/line1"};
   if (row.key == tKey::channel && std::string(row.kind) == "DO") return {"", "Sim1/port1/line0"};
+  if (row.key == tKey::channel && std::string(row.kind) == "CI") return {"", "Sim1/ctr0"};
+  if (row.key == tKey::channel && std::string(row.kind) == "CO") return {"", "Sim1/ctr1"};
   if (row.key == tKey::channel) return {"", "Sim1/in0"};
   return {nullptr};
 }
@@ -164,7 +166,8 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
 // Whether the simulated devices have channels of the row's kind yet.
 bool hasChannelsOfKind(const tCatalogueRow& row) {
   std::string kind = row.kind;
-  return kind.empty() || kind == "AI" || kind == "AO" || kind == "DI" || kind == "DO";
+  return kind.empty() || kind == "AI" || kind == "AO" || kind == "DI" || kind == "DO" ||
+         kind == "CI" || kind == "CO";
 }
 
 class Catalogue : public testing_support::Tasks {};
@@ -176,11 +179,20 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
   TaskHandle digitalInput = newTask(), digitalOutput = newTask();
   ASSERT_EQ(UlvixCreateDIChan(digitalInput, "Sim1/port0/line0:1", "", Ulvix_Val_ChanPerLine), 0);
   ASSERT_EQ(UlvixCreateDOChan(digitalOutput, "Sim1/port1/line0:1", "", Ulvix_Val_ChanPerLine), 0);
+  TaskHandle counterInput = newTask(), counterOutput = newTask();
+  ASSERT_EQ(UlvixCreateCICountEdgesChan(counterInput, "Sim1/ctr0", "", Ulvix_Val_RisingEdge, 0,
+                                        Ulvix_Val_CountingUp),
+            0);
+  ASSERT_EQ(UlvixCreateCOPulseChanFreq(counterOutput, "Sim1/ctr1", "", Ulvix_Val_Hertz,
+                                       Ulvix_Val_LevelLow, 0, 100, 0.5),
+            0);
   // The task that has channels of the row's kind.
   auto taskFor = [&](const tCatalogueRow& row) {
     std::string kind = row.kind;
     if (kind == "DI") return digitalInput;
     if (kind == "DO") return digitalOutput;
+    if (kind == "CI") return counterInput;
+    if (kind == "CO") return counterOutput;
     return row.output || kind == "AO" ? output : input;
   };
   for (const auto& row : catalogue) {

@@ -50,6 +50,21 @@ enum tScaledDataFormat : uInt32 {
   kFormatPowerI16 = 23,
 };
 
+// The elements of counter transfers whose samples are pairs, fields in this order.
+struct tCounterDutyCycleAndFrequencyF64 {
+  float64 dutyCycle;
+  float64 frequency;
+};
+struct tCounterHighAndLowTimesF64 {
+  float64 highTime;
+  float64 lowTime;
+};
+template <class T>
+struct tCounterHighAndLowTicks {
+  T highTicks;
+  T lowTicks;
+};
+
 // Where the raw samples of the current chunk lie: the framework's side of a scale call.
 struct tChunkSource {
   const void* raw;     // the chunk's raw samples, scan after scan
@@ -186,6 +201,10 @@ class iReader : public iStream {
   virtual void readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
                            nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
                            tStatus2& status) = 0;
+  // The read of samples whose elements are pairs, such as a counter's frequency and duty cycle.
+  virtual void readSamplePairs(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                               nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
+                               tStatus2& status) = 0;
   virtual void readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) = 0;
   virtual uInt32 getRawSampleWidthInBits(tStatus2& status) = 0;
 

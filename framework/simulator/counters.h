@@ -1,0 +1,71 @@
+// The simulated counters, ctr0:3 of each device. Counter ctrC's input is wired to the output of
+// ctr((C + 1) mod 4) of the same device: while that counter generates pulses, ctrC measures
+// them; otherwise it sees a fixed train of 1000 × (C + 1) pulses a second, each high for a
+// quarter of its period. docs/simulator.md tells what each measurement makes of the pulses.
+#pragma once
+
+#include "devices.h"
+#include "qo/streams.h"
+#include "scales.h"
+
+namespace nQOMSAI100 {
+
+using nQOMDBG100::tStatus2;
+class tTaskBody;
+
+// One pulse of a train: how long it is high, then low, in seconds.
+struct tPulses {
+  float64 high = 0;
+  float64 low = 0;
+  float64 period() const { return high + low; }
+  float64 frequency() const { return 1 / period(); }
+};
+
+// What a counter channel measures or generates, taken from its attributes when the task is
+// committed, so that a transfer reads no attribute.
+struct tCounterSettings {
+  int32 measurement = 0;  // CIMeasType of an input, COOutputType of an output
+  int32 units = 0;
+  float64 timebaseRate = 1;  // ticks a second
+  int32 edge = 0, secondEdge = 0;
+  uInt32 initialCount = 0;
+  int32 direction = 0;
+  float64 perPulse = 0;  // the distance or angle of one pulse of an encoder
+  float64 initialPosition = 0;
+  uInt32 countsPerPulse = 1;  // of an encoder's decoding
+};
+
+// Converts a counter channel's samples into the caller's format, or an output's pairs into its
+// next pulses; the format must fit the channel's measurement.
+class tCounterScaler final : public nQOMSRL100::iScaler {
+ public:
+  void scale(void* address, size_t stride, const nQOMSRL100::tChunkSource& source, uInt32 count,
+             nQOMSRL100::tScaledDataFormat format, tStatus2& status) override;
+
+  tTaskBody* body = nullptr;
+  tPhysicalChannel physical;
+  tCounterSettings settings;
+  tScale custom;    // the channel's custom scale, which its float64 values pass through
+  tPulses pulses;   // an output's pulses
+  tPulses written;  // the last pair of a write, not yet taken on
+  bool hasWritten = false;
+
+ private:
+  void measure(void* address, size_t stride, uInt64 first, uInt32 count,
+               nQOMSRL100::tScaledDataFormat format, tStatus2& status) const;
+  void take(const void* address, size_t stride, uInt32 count, nQOMSRL100::tScaledDataFormat format,
+            tStatus2& status);
+};
+
+// Whether a counter transfer can move samples in `format`.
+bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);
+// The scalers of a counter task, at commit, pointed to by body.scalerPointers.
+void prepareCounterScalers(tTaskBody& body, tStatus2& status);
+// With the body lock held: the task's counter outputs start or stop generating their pulses.
+void publishCounterPulses(tTaskBody& body);
+void unpublishCounterPulses(tTaskBody& body);
+// The end of a write to counter outputs: when `scaled`, every channel's last pair becomes its
+// pulses, at once while the task runs; otherwise the pairs are dropped.
+void finishCounterWrite(tTaskBody& body, bool scaled, tStatus2& status);
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,742 @@
+// Counter channels through the shared library: every kind made and read back, what the
+// simulated counters measure of the pulses they see, pulses generated and measured, and the
+// reads and writes of pairs.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "api/fixture.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+// ctr0's input sees ctr1's output, or else a fixed train of 1000 pulses a second, high for a
+// quarter of each: 0.25 ms high, 0.75 ms low.
+constexpr float64 fixedHigh = 0.25e-3, fixedLow = 0.75e-3;
+
+// A channel attribute's value as text, through its Get.
+using tGet = std::function<int32(TaskHandle, std::string&)>;
+template <class T>
+tGet get(int32(ULVIX_CALL* getter)(TaskHandle, const char[], T*)) {
+  return [getter](TaskHandle task, std::string& value) {
+    T data{};
+    int32 code = getter(task, "", &data);
+    value = std::to_string(data);
+    return code;
+  };
+}
+tGet get(int32(ULVIX_CALL* getter)(TaskHandle, const char[], char[], uInt32)) {
+  return [getter](TaskHandle task, std::string& value) {
+    char text[64] = "";
+    int32 code = getter(task, "", text, sizeof text);
+    value = text;
+    return code;
+  };
+}
+
+struct tReadBack {
+  tGet get;
+  std::string expected;
+};
+
+std::string f64(float64 value) {
+  return std::to_string(value);
+}
+std::string i32(int64 value) {
+  return std::to_string(value);
+}
+
+class Counters : public testing_support::Tasks {
+ protected:
+  TaskHandle frequencyTask(const char* counters) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateCIFreqChan(task, counters, "", 1, 1e6, Ulvix_Val_Hertz,
+                                    Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, nullptr),
+              0)
+        << lastErrorText();
+    return task;
+  }
+  TaskHandle pulseTask(const char* counters) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateCIPulseChanTime(task, counters, "", 1e-7, 1, Ulvix_Val_Seconds), 0)
+        << lastErrorText();
+    return task;
+  }
+  TaskHandle edgeTask(const char* counters, uInt32 initial, int32 direction) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(
+        UlvixCreateCICountEdgesChan(task, counters, "", Ulvix_Val_RisingEdge, initial, direction),
+        0)
+        << lastErrorText();
+    return task;
+  }
+  TaskHandle pulseOutput(const char* counters, float64 frequency, float64 duty) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateCOPulseChanFreq(task, counters, "", Ulvix_Val_Hertz, Ulvix_Val_LevelLow, 0,
+                                         frequency, duty),
+              0)
+        << lastErrorText();
+    return task;
+  }
+  // A finite acquisition of `samples` per channel at `rate`.
+  void clock(TaskHandle task, float64 rate, uInt64 samples) {
+    ASSERT_EQ(UlvixCfgSampClkTiming(task, "", rate, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples,
+                                    samples),
+              0)
+        << lastErrorText();
+  }
+};
+
+TEST_F(Counters, EveryKindIsMadeWithItsArgumentsReadBack) {
+  struct {
+    const char* kind;
+    std::function<int32(TaskHandle)> create;
+    std::vector<tReadBack> readBack;
+  } kinds[] = {
+      {"frequency",
+       [](TaskHandle t) {
+         return UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 2, 5000, Ulvix_Val_Hertz,
+                                      Ulvix_Val_FallingEdge, Ulvix_Val_TwoCountersFast, 0.01, 8,
+                                      "");
+       },
+       {{get(UlvixGetCIMin), f64(2)},
+        {get(UlvixGetCIMax), f64(5000)},
+        {get(UlvixGetCIFreqUnits), i32(Ulvix_Val_Hertz)},
+        {get(UlvixGetCIFreqStartingEdge), i32(Ulvix_Val_FallingEdge)},
+        {get(UlvixGetCIFreqMeasMeth), i32(Ulvix_Val_TwoCountersFast)},
+        {get(UlvixGetCIFreqMeasTime), f64(0.01)},
+        {get(UlvixGetCIFreqDiv), i32(8)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_Frequency)}}},
+      {"period",
+       [](TaskHandle t) {
+         return UlvixCreateCIPeriodChan(t, "Sim1/ctr0", "", 1e-6, 0.5, Ulvix_Val_TimebaseTicks,
+                                        Ulvix_Val_RisingEdge, Ulvix_Val_TwoCountersWide, 0.02, 3,
+                                        nullptr);
+       },
+       {{get(UlvixGetCIMin), f64(1e-6)},
+        {get(UlvixGetCIMax), f64(0.5)},
+        {get(UlvixGetCIPeriodUnits), i32(Ulvix_Val_TimebaseTicks)},
+        {get(UlvixGetCIPeriodStartingEdge), i32(Ulvix_Val_RisingEdge)},
+        {get(UlvixGetCIPeriodMeasMeth), i32(Ulvix_Val_TwoCountersWide)},
+        {get(UlvixGetCIPeriodMeasTime), f64(0.02)},
+        {get(UlvixGetCIPeriodDiv), i32(3)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_Period)}}},
+      {"edge count",
+       [](TaskHandle t) {
+         return UlvixCreateCICountEdgesChan(t, "Sim1/ctr0", "", Ulvix_Val_FallingEdge, 42,
+                                            Ulvix_Val_CountingDown);
+       },
+       {{get(UlvixGetCICountEdgesActiveEdge), i32(Ulvix_Val_FallingEdge)},
+        {get(UlvixGetCICountEdgesInitialCnt), i32(42)},
+        {get(UlvixGetCICountEdgesDir), i32(Ulvix_Val_CountingDown)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_EdgeCount)}}},
+      {"duty cycle",
+       [](TaskHandle t) {
+         return UlvixCreateCIDutyCycleChan(t, "Sim1/ctr0", "", 10, 2000, Ulvix_Val_FallingEdge, "");
+       },
+       {{get(UlvixGetCIMin), f64(10)},
+        {get(UlvixGetCIMax), f64(2000)},
+        {get(UlvixGetCIDutyCycleStartingEdge), i32(Ulvix_Val_FallingEdge)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_DutyCycle)}}},
+      {"pulse width",
+       [](TaskHandle t) {
+         return UlvixCreateCIPulseWidthChan(t, "Sim1/ctr0", "", 1e-6, 0.1, Ulvix_Val_Seconds,
+                                            Ulvix_Val_FallingEdge, "");
+       },
+       {{get(UlvixGetCIMax), f64(0.1)},
+        {get(UlvixGetCIPulseWidthUnits), i32(Ulvix_Val_Seconds)},
+        {get(UlvixGetCIPulseWidthStartingEdge), i32(Ulvix_Val_FallingEdge)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseWidth)}}},
+      {"semi-period",
+       [](TaskHandle t) {
+         return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-6, 0.2, Ulvix_Val_TimebaseTicks,
+                                            "");
+       },
+       {{get(UlvixGetCIMax), f64(0.2)},
+        {get(UlvixGetCISemiPeriodUnits), i32(Ulvix_Val_TimebaseTicks)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_SemiPeriod)}}},
+      {"two-edge separation",
+       [](TaskHandle t) {
+         return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-6, 0.3, Ulvix_Val_Seconds,
+                                            Ulvix_Val_FallingEdge, Ulvix_Val_RisingEdge, "");
+       },
+       {{get(UlvixGetCIMax), f64(0.3)},
+        {get(UlvixGetCITwoEdgeSepUnits), i32(Ulvix_Val_Seconds)},
+        {get(UlvixGetCITwoEdgeSepFirstEdge), i32(Ulvix_Val_FallingEdge)},
+        {get(UlvixGetCITwoEdgeSepSecondEdge), i32(Ulvix_Val_RisingEdge)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_TwoEdgeSeparation)}}},
+      {"linear encoder",
+       [](TaskHandle t) {
+         return UlvixCreateCILinEncoderChan(t, "Sim1/ctr0", "", Ulvix_Val_DecodeEdgesOfA, 1, 0.5,
+                                            Ulvix_Val_IndexALowBHigh, Ulvix_Val_Metres, 0.004, 1.5,
+                                            "");
+       },
+       {{get(UlvixGetCIEncoderDecodingType), i32(Ulvix_Val_DecodeEdgesOfA)},
+        {get(UlvixGetCIEncoderZIndexEnable), i32(1)},
+        {get(UlvixGetCIEncoderZIndexVal), f64(0.5)},
+        {get(UlvixGetCIEncoderZIndexPhase), i32(Ulvix_Val_IndexALowBHigh)},
+        {get(UlvixGetCILinEncoderUnits), i32(Ulvix_Val_Metres)},
+        {get(UlvixGetCILinEncoderDistPerPulse), f64(0.004)},
+        {get(UlvixGetCILinEncoderInitialPos), f64(1.5)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_LinearPosition)}}},
+      {"angular encoder",
+       [](TaskHandle t) {
+         return UlvixCreateCIAngEncoderChan(t, "Sim1/ctr0", "", Ulvix_Val_DecodeRisingA, 0, 0,
+                                            Ulvix_Val_IndexAHighBLow, Ulvix_Val_Degrees, 360, 90,
+                                            "");
+       },
+       {{get(UlvixGetCIEncoderDecodingType), i32(Ulvix_Val_DecodeRisingA)},
+        {get(UlvixGetCIEncoderZIndexPhase), i32(Ulvix_Val_IndexAHighBLow)},
+        {get(UlvixGetCIAngEncoderUnits), i32(Ulvix_Val_Degrees)},
+        {get(UlvixGetCIAngEncoderPulsesPerRev), i32(360)},
+        {get(UlvixGetCIAngEncoderInitialAngle), f64(90)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_AngularPosition)}}},
+      {"linear velocity",
+       [](TaskHandle t) {
+         return UlvixCreateCILinVelocityChan(t, "Sim1/ctr0", "", 0, 10, Ulvix_Val_DecodeTwoPulses,
+                                             Ulvix_Val_MetresPerSecond, 0.002, "");
+       },
+       {{get(UlvixGetCIMax), f64(10)},
+        {get(UlvixGetCIVelocityEncoderDecodingType), i32(Ulvix_Val_DecodeTwoPulses)},
+        {get(UlvixGetCIVelocityLinEncoderUnits), i32(Ulvix_Val_MetresPerSecond)},
+        {get(UlvixGetCIVelocityLinEncoderDistPerPulse), f64(0.002)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_LinearVelocity)}}},
+      {"angular velocity",
+       [](TaskHandle t) {
+         return UlvixCreateCIAngVelocityChan(t, "Sim1/ctr0", "", 0, 50, Ulvix_Val_DecodeEveryEdge,
+                                             Ulvix_Val_RevolutionsPerSecond, 100, "");
+       },
+       {{get(UlvixGetCIMin), f64(0)},
+        {get(UlvixGetCIVelocityAngEncoderUnits), i32(Ulvix_Val_RevolutionsPerSecond)},
+        {get(UlvixGetCIVelocityAngEncoderPulsesPerRev), i32(100)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_AngularVelocity)}}},
+      {"GPS timestamp",
+       [](TaskHandle t) {
+         return UlvixCreateCIGPSTimestampChan(t, "Sim1/ctr0", "", Ulvix_Val_Seconds,
+                                              Ulvix_Val_SyncTimeCode, "");
+       },
+       {{get(UlvixGetCITimestampUnits), i32(Ulvix_Val_Seconds)},
+        {get(UlvixGetCIGPSSyncMethod), i32(Ulvix_Val_SyncTimeCode)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_GPSTimestamp)}}},
+      {"pulses by frequency",
+       [](TaskHandle t) {
+         return UlvixCreateCIPulseChanFreq(t, "Sim1/ctr0", "", 5, 500, Ulvix_Val_Hertz);
+       },
+       {{get(UlvixGetCIMin), f64(5)},
+        {get(UlvixGetCIPulseFreqUnits), i32(Ulvix_Val_Hertz)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseFrequency)}}},
+      {"pulses by time",
+       [](TaskHandle t) {
+         return UlvixCreateCIPulseChanTime(t, "Sim1/ctr0", "", 1e-5, 0.4, Ulvix_Val_TimebaseTicks);
+       },
+       {{get(UlvixGetCIMax), f64(0.4)},
+        {get(UlvixGetCIPulseTimeUnits), i32(Ulvix_Val_TimebaseTicks)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseTime)}}},
+      {"pulses by ticks",
+       [](TaskHandle t) {
+         return UlvixCreateCIPulseChanTicks(t, "Sim1/ctr0", "", " /Sim1/PFI5 ", 2, 100000);
+       },
+       {{get(UlvixGetCICtrTimebaseSrc), "/Sim1/PFI5"},
+        {get(UlvixGetCIMax), f64(100000)},
+        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseTicks)}}},
+      {"output by frequency",
+       [](TaskHandle t) {
+         return UlvixCreateCOPulseChanFreq(t, "Sim1/ctr1", "", Ulvix_Val_Hertz, Ulvix_Val_LevelHigh,
+                                           0.002, 250, 0.4);
+       },
+       {{get(UlvixGetCOPulseFreqUnits), i32(Ulvix_Val_Hertz)},
+        {get(UlvixGetCOPulseIdleState), i32(Ulvix_Val_LevelHigh)},
+        {get(UlvixGetCOPulseFreqInitialDelay), f64(0.002)},
+        {get(UlvixGetCOPulseFreq), f64(250)},
+        {get(UlvixGetCOPulseDutyCyc), f64(0.4)},
+        {get(UlvixGetCOOutputType), i32(Ulvix_Val_Pulses_ByFrequency)}}},
+      {"output by time",
+       [](TaskHandle t) {
+         return UlvixCreateCOPulseChanTime(t, "Sim1/ctr1", "", Ulvix_Val_Seconds,
+                                           Ulvix_Val_LevelLow, 0.001, 0.003, 0.002);
+       },
+       {{get(UlvixGetCOPulseTimeUnits), i32(Ulvix_Val_Seconds)},
+        {get(UlvixGetCOPulseIdleState), i32(Ulvix_Val_LevelLow)},
+        {get(UlvixGetCOPulseTimeInitialDelay), f64(0.001)},
+        {get(UlvixGetCOPulseLowTime), f64(0.003)},
+        {get(UlvixGetCOPulseHighTime), f64(0.002)},
+        {get(UlvixGetCOOutputType), i32(Ulvix_Val_Pulses_ByTime)}}},
+      {"output by ticks",
+       [](TaskHandle t) {
+         return UlvixCreateCOPulseChanTicks(t, "Sim1/ctr1", "", "/Sim1/PFI2", Ulvix_Val_LevelHigh,
+                                            7, 300, 100);
+       },
+       {{get(UlvixGetCOCtrTimebaseSrc), "/Sim1/PFI2"},
+        {get(UlvixGetCOPulseIdleState), i32(Ulvix_Val_LevelHigh)},
+        {get(UlvixGetCOPulseTicksInitialDelay), i32(7)},
+        {get(UlvixGetCOPulseLowTicks), i32(300)},
+        {get(UlvixGetCOPulseHighTicks), i32(100)},
+        {get(UlvixGetCOOutputType), i32(Ulvix_Val_Pulses_ByTicks)}}},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.kind);
+    TaskHandle task = newTask();
+    ASSERT_EQ(kind.create(task), 0) << lastErrorText();
+    for (const auto& attribute : kind.readBack) {
+      std::string value;
+      ASSERT_EQ(attribute.get(task, value), 0) << lastErrorText();
+      EXPECT_EQ(value, attribute.expected);
+    }
+  }
+}
+
+TEST_F(Counters, ARefusedCreationLeavesTheTaskAsItWas) {
+  TaskHandle task = frequencyTask("Sim1/ctr2");
+  struct {
+    const char* what;
+    int32 code;
+    std::function<int32()> create;
+  } refusals[] = {
+      {"a range upside down", -300005,
+       [&] {
+         return UlvixCreateCIPeriodChan(task, "Sim1/ctr0", "", 1, 0.5, Ulvix_Val_Seconds,
+                                        Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       }},
+      {"units of another kind", -300005,
+       [&] {
+         return UlvixCreateCIFreqChan(task, "Sim1/ctr0", "", 1, 10, Ulvix_Val_Seconds,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       }},
+      {"an edge that is none", -300005,
+       [&] {
+         return UlvixCreateCICountEdgesChan(task, "Sim1/ctr0", "", 7, 0, Ulvix_Val_CountingUp);
+       }},
+      {"a custom scale", -300011,
+       [&] {
+         return UlvixCreateCIDutyCycleChan(task, "Sim1/ctr0", "", 1, 10, Ulvix_Val_RisingEdge, "s");
+       }},
+      {"a counter that does not exist", -300007,
+       [&] {
+         return UlvixCreateCIPulseChanFreq(task, "Sim1/ctr0, Sim1/ctr4", "", 1, 10,
+                                           Ulvix_Val_Hertz);
+       }},
+      {"an output in an input task", -300010,
+       [&] {
+         return UlvixCreateCOPulseChanFreq(task, "Sim1/ctr0", "", Ulvix_Val_Hertz,
+                                           Ulvix_Val_LevelLow, 0, 100, 0.5);
+       }},
+      {"an analog input in a counter task", -300061,
+       [&] {
+         return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -1, 1,
+                                         Ulvix_Val_Volts, nullptr);
+       }},
+      {"two source terminals", -200098,
+       [&] {
+         return UlvixCreateCIPulseChanTicks(task, "Sim1/ctr0", "", "/Sim1/PFI0, /Sim1/PFI1", 2, 9);
+       }},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    EXPECT_EQ(refusal.create(), refusal.code);
+    uInt32 channels = 0;
+    ASSERT_EQ(UlvixGetTaskNumChans(task, &channels), 0);
+    EXPECT_EQ(channels, 1u);
+  }
+  TaskHandle output = newTask();
+  EXPECT_EQ(UlvixCreateCOPulseChanFreq(output, "Sim1/ctr1", "", Ulvix_Val_Hertz, Ulvix_Val_LevelLow,
+                                       0, 100, 1.5),
+            -300005)
+      << "a duty cycle of more than 1";
+}
+
+TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {
+  struct {
+    const char* kind;
+    std::function<int32(TaskHandle)> create;
+    float64 expected[2];  // samples 0 and 1
+  } measurements[] = {
+      {"frequency",
+       [](TaskHandle t) {
+         return UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_Hertz,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       {1000, 1000}},
+      {"period in ticks of 20 MHz",
+       [](TaskHandle t) {
+         return UlvixCreateCIPeriodChan(t, "Sim1/ctr0", "", 1, 1e6, Ulvix_Val_TimebaseTicks,
+                                        Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       {20000, 20000}},
+      {"pulse width from a falling edge",
+       [](TaskHandle t) {
+         return UlvixCreateCIPulseWidthChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds,
+                                            Ulvix_Val_FallingEdge, "");
+       },
+       {fixedLow, fixedLow}},
+      {"semi-periods, high then low",
+       [](TaskHandle t) {
+         return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds, "");
+       },
+       {fixedHigh, fixedLow}},
+      {"rising to falling edge",
+       [](TaskHandle t) {
+         return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds,
+                                            Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge, "");
+       },
+       {fixedHigh, fixedHigh}},
+      {"duty cycle",
+       [](TaskHandle t) {
+         return UlvixCreateCIDutyCycleChan(t, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_RisingEdge, "");
+       },
+       {0.25, 0.25}},
+      {"linear velocity",
+       [](TaskHandle t) {
+         return UlvixCreateCILinVelocityChan(t, "Sim1/ctr0", "", 0, 10, Ulvix_Val_DecodeEveryEdge,
+                                             Ulvix_Val_MetresPerSecond, 0.002, "");
+       },
+       {2, 2}},
+      {"angular velocity",
+       [](TaskHandle t) {
+         return UlvixCreateCIAngVelocityChan(t, "Sim1/ctr0", "", 0, 50, Ulvix_Val_DecodeEveryEdge,
+                                             Ulvix_Val_RevolutionsPerSecond, 100, "");
+       },
+       {10, 10}},
+      // With a clock of 100 samples a second, sample k is taken 10 × (k + 1) pulses in.
+      {"linear position",
+       [](TaskHandle t) {
+         return UlvixCreateCILinEncoderChan(t, "Sim1/ctr0", "", Ulvix_Val_DecodeEveryEdge, 0, 0,
+                                            Ulvix_Val_IndexAHighBHigh, Ulvix_Val_Metres, 0.5, 3,
+                                            "");
+       },
+       {8, 13}},
+      {"angle in counts",
+       [](TaskHandle t) {
+         return UlvixCreateCIAngEncoderChan(t, "Sim1/ctr0", "", Ulvix_Val_DecodeEveryEdge, 0, 0,
+                                            Ulvix_Val_IndexAHighBHigh, Ulvix_Val_TimebaseTicks, 24,
+                                            0, "");
+       },
+       {40, 80}},
+      {"timestamps",
+       [](TaskHandle t) {
+         return UlvixCreateCIGPSTimestampChan(t, "Sim1/ctr0", "", Ulvix_Val_Seconds,
+                                              Ulvix_Val_SyncNone, "");
+       },
+       {0.01, 0.02}},
+  };
+  for (const auto& measurement : measurements) {
+    SCOPED_TRACE(measurement.kind);
+    TaskHandle task = newTask();
+    ASSERT_EQ(measurement.create(task), 0) << lastErrorText();
+    clock(task, 100, 2);
+    float64 values[2] = {};
+    int32 read = 0;
+    ASSERT_EQ(UlvixReadCounterF64(task, 2, 10, values, 2, &read, nullptr), 0) << lastErrorText();
+    ASSERT_EQ(read, 2);
+    EXPECT_NEAR(values[0], measurement.expected[0], 1e-9 * measurement.expected[0]);
+    EXPECT_NEAR(values[1], measurement.expected[1], 1e-9 * measurement.expected[1]);
+  }
+}
+
+TEST_F(Counters, ACustomScaleScalesTheMeasuredValues) {
+  ASSERT_EQ(UlvixCreateLinScale("kilohertzPlusOne", 0.001, 1, Ulvix_Val_Volts, "kHz"), 0)
+      << lastErrorText();
+  TaskHandle task = newTask();
+  ASSERT_EQ(
+      UlvixCreateCIFreqChan(task, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_Hertz, Ulvix_Val_RisingEdge,
+                            Ulvix_Val_OneCounter, 0.001, 4, " kilohertzPlusOne "),
+      0)
+      << lastErrorText();
+  float64 value = 0;
+  ASSERT_EQ(UlvixReadCounterScalarF64(task, 10, &value, nullptr), 0) << lastErrorText();
+  EXPECT_NEAR(value, 2, 1e-12) << "1000 Hz as 0.001 × 1000 + 1";
+}
+
+TEST_F(Counters, EdgesAreCountedUpOrDownFromTheInitialCount) {
+  const struct {
+    int32 direction;
+    uInt32 initial;
+    uInt32 expected[3];
+  } directions[] = {
+      {Ulvix_Val_CountingUp, 7, {17, 27, 37}},
+      {Ulvix_Val_CountingDown, 25, {15, 5, 0xFFFFFFFBu}},
+  };
+  for (const auto& d : directions) {
+    TaskHandle task = edgeTask("Sim2/ctr0", d.initial, d.direction);
+    clock(task, 100, 3);
+    uInt32 counts[3] = {};
+    int32 read = 0;
+    ASSERT_EQ(UlvixReadCounterU32(task, -1, 10, counts, 3, &read, nullptr), 0) << lastErrorText();
+    ASSERT_EQ(read, 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(counts[k], d.expected[k]) << k;
+  }
+  TaskHandle frequency = frequencyTask("Sim1/ctr0");
+  uInt32 count = 5;
+  EXPECT_EQ(UlvixReadCounterScalarU32(frequency, 10, &count, nullptr), -300026)
+      << "a frequency in hertz has no uInt32 form";
+  EXPECT_EQ(count, 5u);
+}
+
+TEST_F(Counters, PulsesAreReadAsPairsOfEveryKind) {
+  TaskHandle task = pulseTask("Sim1/ctr0");
+  float64 frequency = 0, duty = 0, high = 0, low = 0;
+  uInt32 highTicks = 0, lowTicks = 0;
+  ASSERT_EQ(UlvixReadCtrFreqScalar(task, 10, &frequency, &duty, nullptr), 0) << lastErrorText();
+  ASSERT_EQ(UlvixReadCtrTimeScalar(task, 10, &high, &low, nullptr), 0) << lastErrorText();
+  ASSERT_EQ(UlvixReadCtrTicksScalar(task, 10, &highTicks, &lowTicks, nullptr), 0);
+  EXPECT_NEAR(frequency, 1000, 1e-9);
+  EXPECT_NEAR(duty, 0.25, 1e-12);
+  EXPECT_NEAR(high, fixedHigh, 1e-15);
+  EXPECT_NEAR(low, fixedLow, 1e-15);
+  EXPECT_EQ(highTicks, 5000u) << "ticks of the 20 MHz timebase";
+  EXPECT_EQ(lowTicks, 15000u);
+  float64 value = 0;
+  EXPECT_EQ(UlvixReadCounterScalarF64(task, 10, &value, nullptr), -300026)
+      << "a pulse is read as a pair";
+}
+
+// Two counters of different trains, 3 samples each, by channel and by scan.
+TEST_F(Counters, PairArraysFollowTheLayoutAndStoreACountOnlyOnSuccess) {
+  TaskHandle task = pulseTask("Sim1/ctr0, Sim1/ctr1");  // 1000 and 2000 pulses a second
+  clock(task, 1000, 3);
+  const float64 highs[] = {fixedHigh, fixedHigh / 2};
+  for (bool32 layout : {Ulvix_Val_GroupByChannel, Ulvix_Val_GroupByScanNumber}) {
+    SCOPED_TRACE(layout);
+    float64 high[6] = {}, low[6] = {};
+    int32 read = -1;
+    ASSERT_EQ(UlvixReadCtrTime(task, 3, 10, layout, high, low, 6, &read, nullptr), 0)
+        << lastErrorText();
+    EXPECT_EQ(read, 3);
+    for (int i = 0; i < 6; ++i) {
+      int channel = layout == Ulvix_Val_GroupByChannel ? i / 3 : i % 2;
+      EXPECT_NEAR(high[i], highs[channel], 1e-15) << i;
+      EXPECT_NEAR(low[i], 3 * highs[channel], 1e-15) << i;
+    }
+  }
+  float64 frequency[6], duty[6];
+  int32 read = 99;
+  bool32 reserved = 0;
+  EXPECT_EQ(UlvixReadCtrFreq(task, 3, 10, 1, frequency, duty, 6, &read, &reserved), -200492);
+  EXPECT_EQ(read, 99) << "no count after an error";
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(frequency[i] + duty[i], 0) << "the arrays are cleared";
+  EXPECT_EQ(UlvixReadCtrFreq(task, 4, 10, 1, frequency, duty, 6, &read, nullptr), -200229)
+      << "4 samples of 2 counters need 8 elements";
+  EXPECT_EQ(UlvixReadCtrFreq(task, 2, 10, 1, nullptr, nullptr, 6, &read, nullptr), -200230);
+  EXPECT_NE(lastErrorText().find("Argument Position: 5\n"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(read, 99);
+}
+
+TEST_F(Counters, AGeneratedTrainIsMeasuredByTheCounterWiredToIt) {
+  TaskHandle output = pulseOutput("Sim2/ctr2", 250, 0.4);
+  TaskHandle input = pulseTask("Sim2/ctr1");
+  float64 frequency = 0, duty = 0;
+  ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+  ASSERT_EQ(UlvixReadCtrFreqScalar(input, 10, &frequency, &duty, nullptr), 0) << lastErrorText();
+  EXPECT_NEAR(frequency, 250, 1e-9);
+  EXPECT_NEAR(duty, 0.4, 1e-12);
+  // Each pair written is generated at once, and kept as the channel's pulses.
+  ASSERT_EQ(UlvixWriteCtrFreqScalar(output, 0, 10, 500, 0.1, nullptr), 0) << lastErrorText();
+  ASSERT_EQ(UlvixReadCtrFreqScalar(input, 10, &frequency, &duty, nullptr), 0);
+  EXPECT_NEAR(frequency, 500, 1e-9);
+  EXPECT_NEAR(duty, 0.1, 1e-12);
+  float64 kept = 0;
+  ASSERT_EQ(UlvixGetCOPulseFreq(output, "", &kept), 0);
+  EXPECT_NEAR(kept, 500, 1e-9);
+  EXPECT_EQ(UlvixWriteCtrFreqScalar(output, 0, 10, 500, 1.5, nullptr), -300020)
+      << "a duty cycle above 1";
+  ASSERT_EQ(UlvixStopTask(output), 0);
+  ASSERT_EQ(UlvixReadCtrFreqScalar(input, 10, &frequency, &duty, nullptr), 0);
+  EXPECT_NEAR(frequency, 2000, 1e-9) << "back to ctr1's fixed train";
+}
+
+TEST_F(Counters, TimeAndTickPairsAreWrittenInTheirOwnTerms) {
+  TaskHandle time = newTask();
+  ASSERT_EQ(UlvixCreateCOPulseChanTime(time, "Sim1/ctr3", "", Ulvix_Val_Seconds, Ulvix_Val_LevelLow,
+                                       0, 0.001, 0.001),
+            0);
+  const float64 high[] = {0.002, 0.004}, low[] = {0.006, 0.001};
+  int32 written = 0;
+  bool32 reserved = 1;
+  ASSERT_EQ(UlvixWriteCtrTime(time, 2, 1, 10, 1, high, low, &written, &reserved), 0)
+      << "reserved is not looked at; " << lastErrorText();
+  EXPECT_EQ(written, 2);
+  TaskHandle input = pulseTask("Sim1/ctr2");
+  float64 measuredHigh = 0, measuredLow = 0;
+  ASSERT_EQ(UlvixReadCtrTimeScalar(input, 10, &measuredHigh, &measuredLow, nullptr), 0);
+  EXPECT_NEAR(measuredHigh, 0.004, 1e-15) << "the last pair is generated";
+  EXPECT_NEAR(measuredLow, 0.001, 1e-15);
+  EXPECT_EQ(UlvixWriteCtrFreqScalar(time, 1, 10, 100, 0.5, nullptr), -300026)
+      << "pulses given by time take time pairs";
+
+  TaskHandle ticks = newTask();
+  ASSERT_EQ(UlvixCreateCOPulseChanTicks(ticks, "Sim2/ctr3", "", "", Ulvix_Val_LevelLow, 0, 2, 2),
+            0);
+  const uInt32 highTicks[] = {5, 6}, lowTicks[] = {7, 8};
+  ASSERT_EQ(UlvixWriteCtrTicks(ticks, 2, 0, 10, 0, highTicks, lowTicks, &written, nullptr), 0)
+      << lastErrorText();
+  uInt32 kept = 0;
+  ASSERT_EQ(UlvixGetCOPulseLowTicks(ticks, "", &kept), 0);
+  EXPECT_EQ(kept, 8u);
+}
+
+TEST_F(Counters, OneValueTransfersRefuseATaskOfSeveralCounters) {
+  TaskHandle inputs = pulseTask("Sim1/ctr0:1");
+  float64 first = 7, second = 7;
+  uInt32 ticks[2] = {7, 7};
+  EXPECT_EQ(UlvixReadCtrTimeScalar(inputs, 10, &first, &second, nullptr), -300019);
+  EXPECT_EQ(UlvixReadCtrTicksScalar(inputs, 10, &ticks[0], &ticks[1], nullptr), -300019);
+  TaskHandle frequencies = frequencyTask("Sim1/ctr2:3");
+  EXPECT_EQ(UlvixReadCounterScalarF64(frequencies, 10, &first, nullptr), -300019);
+  EXPECT_EQ(first + second, 14) << "nothing is stored";
+  EXPECT_EQ(ticks[0] + ticks[1], 14u);
+  TaskHandle outputs = pulseOutput("Sim2/ctr0:1", 100, 0.5);
+  EXPECT_EQ(UlvixWriteCtrFreqScalar(outputs, 0, 10, 200, 0.5, nullptr), -300019);
+  float64 kept = 0;
+  ASSERT_EQ(UlvixGetCOPulseFreq(outputs, "Sim2/ctr0", &kept), 0);
+  EXPECT_EQ(kept, 100);
+}
+
+TEST_F(Counters, TheU32ReadSizesItsArrayForEveryChannel) {
+  TaskHandle task = edgeTask("Sim1/ctr0:2", 0, Ulvix_Val_CountingUp);
+  std::vector<uInt32> counts(12, 0xABABABABu);
+  int32 read = -1;
+  EXPECT_EQ(UlvixReadCounterU32(task, 4, 10, counts.data(), 10, &read, nullptr), -200229);
+  std::string report = lastErrorText();
+  EXPECT_NE(report.find("Size Given: 10\nElements Needed: 12\n"), std::string::npos) << report;
+  EXPECT_EQ(read, 0);
+  EXPECT_EQ(counts[10], 0xABABABABu);
+  ASSERT_EQ(UlvixReadCounterU32(task, -1, 10, counts.data(), 10, &read, nullptr), 0);
+  EXPECT_EQ(read, 1) << "an on-demand read of Ulvix_Val_Auto reads one scan";
+}
+
+// No read stores outside the caller's arrays, whatever their size and the count asked for.
+TEST_F(Counters, NoReadWritesOutsideTheCallersArrays) {
+  constexpr size_t guard = 4;
+  constexpr uInt32 pattern = 0x5A5A5A5Au;
+  TaskHandle counts = edgeTask("Sim1/ctr0:2", 3, Ulvix_Val_CountingUp);
+  TaskHandle pulses = pulseTask("Sim2/ctr0:2");
+  clock(counts, 1e6, 40);
+  clock(pulses, 1e6, 40);
+  using tRead = std::function<int32(int32 n, uInt32 size, void* first, void* second)>;
+  const struct {
+    const char* name;
+    size_t width;
+    tRead read;
+  } reads[] = {
+      {"F64", 8,
+       [&](int32 n, uInt32 size, void* a, void*) {
+         return UlvixReadCounterF64(counts, n, 10, static_cast<float64*>(a), size, nullptr,
+                                    nullptr);
+       }},
+      {"F64Ex", 8,
+       [&](int32 n, uInt32 size, void* a, void*) {
+         return UlvixReadCounterF64Ex(counts, n, 10, 1, static_cast<float64*>(a), size, nullptr,
+                                      nullptr);
+       }},
+      {"U32", 4,
+       [&](int32 n, uInt32 size, void* a, void*) {
+         return UlvixReadCounterU32(counts, n, 10, static_cast<uInt32*>(a), size, nullptr, nullptr);
+       }},
+      {"U32Ex", 4,
+       [&](int32 n, uInt32 size, void* a, void*) {
+         return UlvixReadCounterU32Ex(counts, n, 10, 0, static_cast<uInt32*>(a), size, nullptr,
+                                      nullptr);
+       }},
+      {"Freq", 8,
+       [&](int32 n, uInt32 size, void* a, void* b) {
+         return UlvixReadCtrFreq(pulses, n, 10, 0, static_cast<float64*>(a),
+                                 static_cast<float64*>(b), size, nullptr, nullptr);
+       }},
+      {"Time", 8,
+       [&](int32 n, uInt32 size, void* a, void* b) {
+         return UlvixReadCtrTime(pulses, n, 10, 1, static_cast<float64*>(a),
+                                 static_cast<float64*>(b), size, nullptr, nullptr);
+       }},
+      {"Ticks", 4,
+       [&](int32 n, uInt32 size, void* a, void* b) {
+         return UlvixReadCtrTicks(pulses, n, 10, 0, static_cast<uInt32*>(a),
+                                  static_cast<uInt32*>(b), size, nullptr, nullptr);
+       }},
+  };
+  for (const auto& read : reads) {
+    for (uInt32 size : {0u, 1u, 2u, 3u, 5u, 8u, 13u}) {
+      for (int32 n : {-1, 0, 1, 2, 4}) {
+        SCOPED_TRACE(std::string(read.name) + " of " + std::to_string(n) + " into " +
+                     std::to_string(size));
+        // Whole 32-bit words, so that one pattern fills every element type.
+        size_t words = (size * read.width + 3) / 4 + 2 * guard;
+        std::vector<uInt32> first(words, pattern), second(words, pattern);
+        read.read(n, size, first.data() + guard, second.data() + guard);
+        for (const auto* array : {&first, &second}) {
+          for (size_t at = 0; at < guard; ++at) {
+            EXPECT_EQ((*array)[at], pattern) << "before, word " << at;
+            EXPECT_EQ((*array)[words - 1 - at], pattern) << "after, word " << at;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Counters, OnlyThePairArrayTransfersAllocateAndNoSampleAllocatesNothing) {
+  TaskHandle input = pulseTask("Sim1/ctr0");
+  TaskHandle output = pulseOutput("Sim1/ctr2", 100, 0.5);
+  float64 a[4] = {}, b[4] = {};
+  const float64 frequencies[] = {100, 200}, duties[] = {0.5, 0.5};
+  int32 count = -1;
+  ASSERT_EQ(UlvixReadCtrTime(input, 1, 10, 1, a, b, 4, &count, nullptr), 0) << lastErrorText();
+  ASSERT_EQ(UlvixWriteCtrFreq(output, 1, 0, 10, 1, frequencies, duties, &count, nullptr), 0);
+  struct {
+    const char* what;
+    std::function<int32()> transfer;
+    uInt64 allocations;
+  } transfers[] = {
+      {"a pair read", [&] { return UlvixReadCtrTime(input, 2, 10, 0, a, b, 4, &count, nullptr); },
+       1},
+      {"a pair write",
+       [&] { return UlvixWriteCtrFreq(output, 2, 0, 10, 0, frequencies, duties, &count, nullptr); },
+       1},
+      {"a pair read of nothing",
+       [&] { return UlvixReadCtrTime(input, 0, 10, 0, nullptr, nullptr, 0, &count, nullptr); }, 0},
+      {"a pair write of nothing",
+       [&] { return UlvixWriteCtrFreq(output, 0, 0, 10, 0, nullptr, nullptr, &count, nullptr); },
+       0},
+      {"a scalar pair read", [&] { return UlvixReadCtrTimeScalar(input, 10, a, b, nullptr); }, 0},
+      {"a scalar pair write",
+       [&] { return UlvixWriteCtrFreqScalar(output, 0, 10, 300, 0.5, nullptr); }, 0},
+  };
+  for (const auto& transfer : transfers) {
+    SCOPED_TRACE(transfer.what);
+    uInt64 before = nQOSEAM100::allocationCount();
+    EXPECT_EQ(transfer.transfer(), 0) << lastErrorText();
+    EXPECT_EQ(nQOSEAM100::allocationCount() - before, transfer.allocations);
+    // The one allocation failing is reported as such; none to fail, nothing fails.
+    nQOSEAM100::failAllocation(1);
+    EXPECT_EQ(transfer.transfer(), transfer.allocations ? -224707 : 0);
+    nQOSEAM100::reset();
+  }
+}
+
+TEST_F(Counters, APairWriteTooLargeToAddressFailsAsAnAllocationDoes) {
+  TaskHandle output = pulseOutput("Sim2/ctr0:1", 100, 0.5);
+  const float64 few[] = {100, 0.5};
+  int32 written = -1;
+  // 2^31 - 1 samples of 2 counters, 16 bytes a pair: far above 32 bits of bytes.
+  EXPECT_EQ(UlvixWriteCtrFreq(output, 0x7FFFFFFF, 0, 10, 1, few, few, &written, nullptr), -224707);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(UlvixWriteCtrTicks(output, -1, 0, 10, 1, nullptr, nullptr, &written, nullptr), -200230);
+}
+
+TEST_F(Counters, AScalarPairReadWithoutAReaderStopsThere) {
+  TaskHandle output = pulseOutput("Sim1/ctr3", 100, 0.5);
+  testing_support::startJournal();
+  float64 frequency = 7, duty = 7;
+  EXPECT_EQ(UlvixReadCtrFreqScalar(output, 10, &frequency, &duty, nullptr), -200092);
+  EXPECT_EQ(frequency + duty, 14);
+  std::string journal(nQOSEAM100::journal(nullptr, 0), '\0');
+  nQOSEAM100::journal(journal.data(), journal.size());
+  EXPECT_EQ(journal.find("readSamples"), std::string::npos) << journal;
+  nQOSEAM100::reset();
+  float64 frequencies[2] = {7, 7}, duties[2] = {7, 7};
+  int32 read = 99;
+  EXPECT_EQ(UlvixReadCtrFreq(output, 1, 10, 1, frequencies, duties, 2, &read, nullptr), -200092);
+  EXPECT_EQ(read, 99);
+  EXPECT_EQ(frequencies[0] + duties[1], 0) << "cleared before the reader was asked for";
+}
+
+}  // namespace
