@@ -770,7 +770,6 @@ namespace {
 using nQOMSRL100::tPowerVoltageAndCurrentF64;
 using nQOMSRL100::tPowerVoltageAndCurrentI16;
 
-
 template <class Pair>
 constexpr nQOMSRL100::tScaledDataFormat powerFormat =
     std::is_same_v<Pair, tPowerVoltageAndCurrentF64> ? nQOMSRL100::kFormatPowerF64
