@@ -833,6 +833,15 @@ TEST_F(AnalogChannels, ARefusedCreationLeavesTheTaskAsItWas) {
          return UlvixCreateAOCurrentChan(task, "Sim1/out0", "", 0, 0.01, Ulvix_Val_Amps, "");
        },
        -300010},
+      {"a table without its values, even of none",
+       [](TaskHandle task) {
+         const float64 physical[] = {0, 1};
+         return UlvixCreateAIForceBridgeTableChan(
+             task, "Sim1/in1", "", 0, 1, Ulvix_Val_Newtons, Ulvix_Val_FullBridge,
+             Ulvix_Val_InternalExcitation, 2.5, 350, nullptr, 0, Ulvix_Val_MillivoltsPerVolt,
+             physical, 2, Ulvix_Val_Newtons, "");
+       },
+       -200230},
       {"a scale that does not exist",
        [](TaskHandle task) {
          return UlvixCreateAICurrentChan(task, "Sim1/in1", "", -1, -0.01, 0.01,
