@@ -146,6 +146,149 @@ typedef void* TaskHandle;
 #define Ulvix_Val_Pulses_ByFrequency 20347
 #define Ulvix_Val_Pulses_ByTime 20348
 #define Ulvix_Val_Pulses_ByTicks 20349
+/* Units of the analog channel kinds, each kind's own besides Ulvix_Val_FromCustomScale. */
+#define Ulvix_Val_Amps 20100
+#define Ulvix_Val_DegreesCelsius 20101
+#define Ulvix_Val_DegreesFahrenheit 20102
+#define Ulvix_Val_Kelvins 20103
+#define Ulvix_Val_DegreesRankine 20104
+#define Ulvix_Val_Ohms 20105
+#define Ulvix_Val_Strain 20106
+#define Ulvix_Val_Newtons 20107
+#define Ulvix_Val_Pounds 20108
+#define Ulvix_Val_KilogramForce 20109
+#define Ulvix_Val_Pascals 20110
+#define Ulvix_Val_PoundsPerSquareInch 20111
+#define Ulvix_Val_Bar 20112
+#define Ulvix_Val_NewtonMetres 20113
+#define Ulvix_Val_InchPounds 20114
+#define Ulvix_Val_FootPounds 20115
+#define Ulvix_Val_MillivoltsPerVolt 20116
+#define Ulvix_Val_VoltsPerVolt 20117
+#define Ulvix_Val_Inches 20118
+#define Ulvix_Val_Radians 20119
+#define Ulvix_Val_StandardGravities 20120
+#define Ulvix_Val_MetresPerSecondSquared 20121
+#define Ulvix_Val_InchesPerSecondSquared 20122
+#define Ulvix_Val_InchesPerSecond 20123
+#define Ulvix_Val_Coulombs 20124
+#define Ulvix_Val_PicoCoulombs 20125
+
+/* Units of a sensor's sensitivity. */
+#define Ulvix_Val_MillivoltsPerVoltPerMillimetre 20130
+#define Ulvix_Val_MillivoltsPerVoltPerMil 20131 /* a mil: a thousandth of an inch */
+#define Ulvix_Val_MillivoltsPerVoltPerDegree 20132
+#define Ulvix_Val_MillivoltsPerVoltPerRadian 20133
+#define Ulvix_Val_MillivoltsPerMillimetre 20134
+#define Ulvix_Val_MillivoltsPerMil 20135
+#define Ulvix_Val_MillivoltsPerStandardGravity 20136
+#define Ulvix_Val_VoltsPerStandardGravity 20137
+#define Ulvix_Val_MillivoltsPerMillimetrePerSecond 20138
+#define Ulvix_Val_MillivoltsPerInchPerSecond 20139
+#define Ulvix_Val_MillivoltsPerNewton 20140
+#define Ulvix_Val_MillivoltsPerPound 20141
+#define Ulvix_Val_PicoCoulombsPerStandardGravity 20142
+#define Ulvix_Val_PicoCoulombsPerMetrePerSecondSquared 20143
+#define Ulvix_Val_MillivoltsPerVoltPerStandardGravity 20144
+
+/* Where a current input's shunt resistor is. */
+#define Ulvix_Val_InternalShunt 20150
+#define Ulvix_Val_ExternalShunt 20151
+/* Thermocouple types, and where the cold-junction temperature comes from. */
+#define Ulvix_Val_Thermocouple_J 20152
+#define Ulvix_Val_Thermocouple_K 20153
+#define Ulvix_Val_Thermocouple_N 20154
+#define Ulvix_Val_Thermocouple_R 20155
+#define Ulvix_Val_Thermocouple_S 20156
+#define Ulvix_Val_Thermocouple_T 20157
+#define Ulvix_Val_Thermocouple_B 20158
+#define Ulvix_Val_Thermocouple_E 20159
+#define Ulvix_Val_BuiltInCJC 20160
+#define Ulvix_Val_ConstantCJC 20161 /* cjcVal */
+#define Ulvix_Val_ChannelCJC 20162  /* cjcChannel */
+/* Resistance temperature detectors by their temperature coefficient, or a custom one. */
+#define Ulvix_Val_RTD_Pt385 20163
+#define Ulvix_Val_RTD_Pt392 20164
+#define Ulvix_Val_RTD_Custom 20165
+/* The wires of a resistance measurement. */
+#define Ulvix_Val_TwoWire 20166
+#define Ulvix_Val_ThreeWire 20167
+#define Ulvix_Val_FourWire 20168
+/* Where excitation comes from. */
+#define Ulvix_Val_InternalExcitation 20169
+#define Ulvix_Val_ExternalExcitation 20170
+#define Ulvix_Val_NoExcitation 20171
+/* Strain gage bridges. */
+#define Ulvix_Val_StrainFullBridge1 20172
+#define Ulvix_Val_StrainFullBridge2 20173
+#define Ulvix_Val_StrainFullBridge3 20174
+#define Ulvix_Val_StrainHalfBridge1 20175
+#define Ulvix_Val_StrainHalfBridge2 20176
+#define Ulvix_Val_StrainQuarterBridge1 20177
+#define Ulvix_Val_StrainQuarterBridge2 20178
+/* Bridges of the other bridge kinds. */
+#define Ulvix_Val_FullBridge 20179
+#define Ulvix_Val_HalfBridge 20180
+#define Ulvix_Val_QuarterBridge 20181
+#define Ulvix_Val_NoBridge 20182
+/* Strain rosettes, and what each rosette channel measures. */
+#define Ulvix_Val_RosetteRectangular 20183
+#define Ulvix_Val_RosetteDelta 20184
+#define Ulvix_Val_RosetteTee 20185
+#define Ulvix_Val_PrincipalStrain1 20186
+#define Ulvix_Val_PrincipalStrain2 20187
+#define Ulvix_Val_PrincipalStrainAngle 20188
+#define Ulvix_Val_CartesianStrainX 20189
+#define Ulvix_Val_CartesianStrainY 20190
+#define Ulvix_Val_CartesianShearStrainXY 20191
+#define Ulvix_Val_MaxShearStrain 20192
+#define Ulvix_Val_MaxShearStrainAngle 20193
+/* The wiring of AC excitation (position sensors). */
+#define Ulvix_Val_FourWireExcitation 20194
+#define Ulvix_Val_FiveWireExcitation 20195
+#define Ulvix_Val_SixWireExcitation 20196
+/* Waveforms of a function-generator output. */
+#define Ulvix_Val_SineWave 20197
+#define Ulvix_Val_TriangleWave 20198
+#define Ulvix_Val_SquareWave 20199
+#define Ulvix_Val_SawtoothWave 20200
+/* How a bridge's electrical values become physical ones (AIBridgeScaleType). */
+#define Ulvix_Val_TwoPointLinearScaling 20240
+#define Ulvix_Val_TableScaling 20241
+#define Ulvix_Val_PolynomialScaling 20242
+
+/* What an analog input measures (AIMeasType), as its creator made it. */
+#define Ulvix_Val_Measure_Voltage 10322
+#define Ulvix_Val_Measure_Current 20210
+#define Ulvix_Val_Measure_VoltageRMS 20211
+#define Ulvix_Val_Measure_CurrentRMS 20212
+#define Ulvix_Val_Measure_Thermocouple 20213
+#define Ulvix_Val_Measure_RTD 20214
+#define Ulvix_Val_Measure_Thermistor 20215
+#define Ulvix_Val_Measure_BuiltInTemperature 20216
+#define Ulvix_Val_Measure_FrequencyFromVoltage 20217
+#define Ulvix_Val_Measure_Resistance 20218
+#define Ulvix_Val_Measure_Strain 20219
+#define Ulvix_Val_Measure_RosetteStrain 20220
+#define Ulvix_Val_Measure_ForceBridge 20221
+#define Ulvix_Val_Measure_PressureBridge 20222
+#define Ulvix_Val_Measure_TorqueBridge 20223
+#define Ulvix_Val_Measure_Bridge 20224
+#define Ulvix_Val_Measure_VoltageWithExcitation 20225
+#define Ulvix_Val_Measure_LVDTPosition 20226
+#define Ulvix_Val_Measure_RVDTPosition 20227
+#define Ulvix_Val_Measure_EddyCurrentPosition 20228
+#define Ulvix_Val_Measure_Acceleration 20229
+#define Ulvix_Val_Measure_IEPEVelocity 20230
+#define Ulvix_Val_Measure_IEPEForce 20231
+#define Ulvix_Val_Measure_SoundPressure 20232
+#define Ulvix_Val_Measure_Charge 20233
+#define Ulvix_Val_Measure_ChargeAcceleration 20234
+#define Ulvix_Val_Measure_FourWireDCAcceleration 20235
+/* What an analog output generates (AOOutputType). */
+#define Ulvix_Val_Output_Voltage 20020
+#define Ulvix_Val_Output_Current 20245
+#define Ulvix_Val_Output_FunctionGenerator 20246
 
 /* An absolute time: a signed 128-bit count of 2^-64 s since 1904-01-01 00:00 UTC, least
    significant word first (words 0 and 1 the fraction of a second, 2 and 3 the seconds). */
@@ -348,6 +491,285 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAOVoltageChan(TaskHandle taskHandle,
                                                        const char nameToAssignToChannel[],
                                                        float64 minVal, float64 maxVal, int32 units,
                                                        const char customScaleName[]);
+/*
+ * Analog inputs of the other kinds, on the same inputs ("Sim1/in0:3"). Arguments as
+ * UlvixCreateAIVoltageChan; minVal and maxVal are in the kind's units (each kind's own
+ * Ulvix_Val_ units, or Ulvix_Val_FromCustomScale with customScaleName), and each further argument
+ * is read back through the channel attribute of its name. Enumerations take the Ulvix_Val_
+ * constants above. A failed creation leaves the task as it was.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAICurrentChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, int32 shuntResistorLoc,
+    float64 extShuntResistorVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIVoltageRMSChan(TaskHandle taskHandle,
+                                                          const char physicalChannel[],
+                                                          const char nameToAssignToChannel[],
+                                                          int32 terminalConfig, float64 minVal,
+                                                          float64 maxVal, int32 units,
+                                                          const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAICurrentRMSChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, int32 shuntResistorLoc,
+    float64 extShuntResistorVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIThrmcplChan(TaskHandle taskHandle,
+                                                       const char physicalChannel[],
+                                                       const char nameToAssignToChannel[],
+                                                       float64 minVal, float64 maxVal, int32 units,
+                                                       int32 thermocoupleType, int32 cjcSource,
+                                                       float64 cjcVal, const char cjcChannel[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIRTDChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 rtdType, int32 resistanceConfig,
+    int32 currentExcitSource, float64 currentExcitVal, float64 r0);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIThrmstrChanIex(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 resistanceConfig, int32 currentExcitSource,
+    float64 currentExcitVal, float64 a, float64 b, float64 c);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIThrmstrChanVex(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 resistanceConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 a, float64 b, float64 c, float64 r1);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIFreqVoltageChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, float64 thresholdLevel, float64 hysteresis,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIResistanceChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 resistanceConfig, int32 currentExcitSource,
+    float64 currentExcitVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIStrainGageChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 strainConfig, int32 excitSource,
+    float64 voltageExcitVal, float64 gageFactor, float64 initialBridgeVoltage,
+    float64 nominalGageResistance, float64 poissonRatio, float64 leadWireResistance,
+    const char customScaleName[]);
+/* data: what each rosette gage measures (Ulvix_Val_PrincipalStrain1 ...), arraySizeInElements
+   of them. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIRosetteStrainGageChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 rosetteType, float64 gageOrientation, const int32 data[],
+    uInt32 arraySizeInElements, int32 strainConfig, int32 excitSource, float64 voltageExcitVal,
+    float64 gageFactor, float64 nominalGageResistance, float64 poissonRatio,
+    float64 leadWireResistance);
+/* Force, pressure and torque bridges, scaled by two points, by a table (electricalValues and
+   physicalValues, each with its count) or by polynomials (forward and reverse coefficients). */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIForceBridgeTwoPointLinChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, float64 firstElectricalValue,
+    float64 secondElectricalValue, int32 electricalUnits, float64 firstPhysicalValue,
+    float64 secondPhysicalValue, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIForceBridgeTableChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, const float64 electricalValues[],
+    uInt32 numElectricalValues, int32 electricalUnits, const float64 physicalValues[],
+    uInt32 numPhysicalValues, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIForceBridgePolynomialChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, const float64 forwardCoeffs[],
+    uInt32 numForwardCoeffs, const float64 reverseCoeffs[], uInt32 numReverseCoeffs,
+    int32 electricalUnits, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIPressureBridgeTwoPointLinChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, float64 firstElectricalValue,
+    float64 secondElectricalValue, int32 electricalUnits, float64 firstPhysicalValue,
+    float64 secondPhysicalValue, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIPressureBridgeTableChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, const float64 electricalValues[],
+    uInt32 numElectricalValues, int32 electricalUnits, const float64 physicalValues[],
+    uInt32 numPhysicalValues, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIPressureBridgePolynomialChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, const float64 forwardCoeffs[],
+    uInt32 numForwardCoeffs, const float64 reverseCoeffs[], uInt32 numReverseCoeffs,
+    int32 electricalUnits, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAITorqueBridgeTwoPointLinChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, float64 firstElectricalValue,
+    float64 secondElectricalValue, int32 electricalUnits, float64 firstPhysicalValue,
+    float64 secondPhysicalValue, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAITorqueBridgeTableChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, const float64 electricalValues[],
+    uInt32 numElectricalValues, int32 electricalUnits, const float64 physicalValues[],
+    uInt32 numPhysicalValues, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAITorqueBridgePolynomialChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalGageResistance, const float64 forwardCoeffs[],
+    uInt32 numForwardCoeffs, const float64 reverseCoeffs[], uInt32 numReverseCoeffs,
+    int32 electricalUnits, int32 physicalUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIBridgeChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 nominalBridgeResistance, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIVoltageChanWithExcit(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, int32 bridgeConfig,
+    int32 excitSource, float64 voltageExcitVal, bool32 useExcitForScaling,
+    const char customScaleName[]);
+/* The device's own temperature sensor; the two are one function under two names. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIDeviceTempChan(TaskHandle taskHandle,
+                                                          const char physicalChannel[],
+                                                          const char nameToAssignToChannel[],
+                                                          int32 units);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAITempBuiltInSensorChan(TaskHandle taskHandle,
+                                                                 const char physicalChannel[],
+                                                                 const char nameToAssignToChannel[],
+                                                                 int32 units);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIPosLVDTChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, float64 sensitivity, int32 sensitivityUnits,
+    int32 voltageExcitSource, float64 voltageExcitVal, float64 voltageExcitFreq,
+    int32 ACExcitWireMode, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIPosRVDTChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, float64 sensitivity, int32 sensitivityUnits,
+    int32 voltageExcitSource, float64 voltageExcitVal, float64 voltageExcitFreq,
+    int32 ACExcitWireMode, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIPosEddyCurrProxProbeChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, float64 sensitivity, int32 sensitivityUnits,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIAccelChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, float64 sensitivity,
+    int32 sensitivityUnits, int32 currentExcitSource, float64 currentExcitVal,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIVelocityIEPEChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, float64 sensitivity,
+    int32 sensitivityUnits, int32 currentExcitSource, float64 currentExcitVal,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIForceIEPEChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, float64 sensitivity,
+    int32 sensitivityUnits, int32 currentExcitSource, float64 currentExcitVal,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIMicrophoneChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, int32 units, float64 micSensitivity, float64 maxSndPressLevel,
+    int32 currentExcitSource, float64 currentExcitVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIChargeChan(TaskHandle taskHandle,
+                                                      const char physicalChannel[],
+                                                      const char nameToAssignToChannel[],
+                                                      int32 terminalConfig, float64 minVal,
+                                                      float64 maxVal, int32 units,
+                                                      const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIAccelChargeChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, float64 sensitivity,
+    int32 sensitivityUnits, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIAccel4WireDCVoltageChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, float64 sensitivity,
+    int32 sensitivityUnits, int32 voltageExcitSource, float64 voltageExcitVal,
+    bool32 useExcitForScaling, const char customScaleName[]);
+/* The device's power supply ("Sim1/supply"): its voltage setpoint, current limit and whether
+   its output is on. Read with UlvixReadPower... */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAIPowerChan(TaskHandle taskHandle,
+                                                     const char physicalChannel[],
+                                                     const char nameToAssignToChannel[],
+                                                     float64 voltageSetpoint,
+                                                     float64 currentSetpoint, bool32 outputEnable);
+/* Inputs whose sensor TEDS data describe ("Sim1/in0" has them); arguments as the kinds above. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIVoltageChan(TaskHandle taskHandle,
+                                                           const char physicalChannel[],
+                                                           const char nameToAssignToChannel[],
+                                                           int32 terminalConfig, float64 minVal,
+                                                           float64 maxVal, int32 units,
+                                                           const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAICurrentChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, int32 shuntResistorLoc,
+    float64 extShuntResistorVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIThrmcplChan(TaskHandle taskHandle,
+                                                           const char physicalChannel[],
+                                                           const char nameToAssignToChannel[],
+                                                           float64 minVal, float64 maxVal,
+                                                           int32 units, int32 cjcSource,
+                                                           float64 cjcVal, const char cjcChannel[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIRTDChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 resistanceConfig, int32 currentExcitSource,
+    float64 currentExcitVal);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIThrmstrChanIex(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 resistanceConfig, int32 currentExcitSource,
+    float64 currentExcitVal);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIThrmstrChanVex(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 resistanceConfig, int32 voltageExcitSource,
+    float64 voltageExcitVal, float64 r1);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIResistanceChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 resistanceConfig, int32 currentExcitSource,
+    float64 currentExcitVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIStrainGageChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 initialBridgeVoltage, float64 leadWireResistance, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIForceBridgeChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 voltageExcitSource, float64 voltageExcitVal,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIPressureBridgeChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 voltageExcitSource, float64 voltageExcitVal,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAITorqueBridgeChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 voltageExcitSource, float64 voltageExcitVal,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIBridgeChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 voltageExcitSource, float64 voltageExcitVal,
+    const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIVoltageChanWithExcit(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, int32 voltageExcitSource,
+    float64 voltageExcitVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIPosLVDTChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 voltageExcitFreq, int32 ACExcitWireMode, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIPosRVDTChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    float64 minVal, float64 maxVal, int32 units, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 voltageExcitFreq, int32 ACExcitWireMode, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIAccelChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, int32 currentExcitSource,
+    float64 currentExcitVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIForceIEPEChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, float64 minVal, float64 maxVal, int32 units, int32 currentExcitSource,
+    float64 currentExcitVal, const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTEDSAIMicrophoneChan(
+    TaskHandle taskHandle, const char physicalChannel[], const char nameToAssignToChannel[],
+    int32 terminalConfig, int32 units, float64 maxSndPressLevel, int32 currentExcitSource,
+    float64 currentExcitVal, const char customScaleName[]);
+/* Current outputs ("Sim1/out0"), in Ulvix_Val_Amps; and function-generator outputs: type
+   Ulvix_Val_SineWave ..., freq in hertz, amplitude and offset in volts. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAOCurrentChan(TaskHandle taskHandle,
+                                                       const char physicalChannel[],
+                                                       const char nameToAssignToChannel[],
+                                                       float64 minVal, float64 maxVal, int32 units,
+                                                       const char customScaleName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateAOFuncGenChan(TaskHandle taskHandle,
+                                                       const char physicalChannel[],
+                                                       const char nameToAssignToChannel[],
+                                                       int32 type, float64 freq, float64 amplitude,
+                                                       float64 offset);
 
 /*
  * Adds digital inputs or outputs. lines: lines or whole ports, such as "Sim1/port0/line0:3" or
@@ -650,6 +1072,27 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCtrTimeScalar(TaskHandle taskHandle, floa
                                                      bool32* reserved);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixReadCtrTicksScalar(TaskHandle taskHandle, float64 timeout,
                                                       uInt32* highTicks, uInt32* lowTicks,
+                                                      bool32* reserved);
+/*
+ * Reads numSampsPerChan voltage and current pairs of every power channel into readArrayVoltage
+ * and readArrayCurrent, each of arraySizeInSamps values, laid out as fillMode says (as
+ * UlvixReadAnalogF64). *sampsPerChanRead (may be NULL) gets the pairs read per channel, also
+ * after a failure, and the arrays hold those pairs. The binary form reads the device's codes.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadPowerF64(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                float64 timeout, bool32 fillMode,
+                                                float64 readArrayVoltage[],
+                                                float64 readArrayCurrent[], uInt32 arraySizeInSamps,
+                                                int32* sampsPerChanRead, bool32* reserved);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadPowerBinaryI16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                      float64 timeout, bool32 fillMode,
+                                                      int16 readArrayVoltage[],
+                                                      int16 readArrayCurrent[],
+                                                      uInt32 arraySizeInSamps,
+                                                      int32* sampsPerChanRead, bool32* reserved);
+/* One pair of a task of one power channel; *voltage and *current are 0 unless it was read. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixReadPowerScalarF64(TaskHandle taskHandle, float64 timeout,
+                                                      float64* voltage, float64* current,
                                                       bool32* reserved);
 
 /* ---- Writing --------------------------------------------------------------------------- */

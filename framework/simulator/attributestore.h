@@ -46,6 +46,8 @@ template <class T>
 void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope);
 // Refuses with kValueNotAccepted a value that the attribute's coercer would refuse.
 void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status);
+// Whether the range table judges the attribute's values.
+bool hasAcceptedValues(int32 id, tScope scope);
 
 // The attributes that the simulator itself reads or writes.
 enum : int32 {
@@ -104,6 +106,7 @@ enum : int32 {
   kChanTypeAnalogOutput = 20019,
   kChanTypeDigitalInput = 20400,
   kChanTypeDigitalOutput = 20401,
+  kChanTypePower = 20250,
 };
 
 // A strategy that hands out the live values of some attributes, and which attributes those are;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analog.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
-#include "task.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
@@ -27,25 +27,10 @@ void releaseOutputLines(tTaskBody& body) {
   releaseDigitalOutputs(body);
 }
 
-// The channel's scaling by its settings as they stand.
-void scalingOf(tChannel& channel, tChannelScaling& scaling, tStatus2& status) {
-  tAttributeStore& store = channel.attributes;
-  bool input = channel.physical.kind == tChannelKind::analogInput;
-  const auto& scale = store.get<tAttributeScaleName>(
-      input ? kAttrAICustomScaleName : kAttrAOCustomScaleName, status);
-  int32 units = store.get<tAttributeI32>(input ? kAttrAIVoltageUnits : kAttrAOVoltageUnits, status);
-  float64 minimum = store.get<tAttributeF64>(input ? kAttrAIMin : kAttrAOMin, status);
-  float64 maximum = store.get<tAttributeF64>(input ? kAttrAIMax : kAttrAOMax, status);
-  channelScaling(channel.physical.kind, units, scale, minimum, maximum, scaling, status);
-}
-
 void verifyChannel(tChannel& channel, tStatus2& status) {
   // A digital channel has no range to check; a counter's settings were judged when it was made.
   if (isDigitalKind(channel.physical.kind) || isCounterKind(channel.physical.kind)) return;
-  tChannelScaling scaling;
-  scalingOf(channel, scaling, status);
-  if (channel.physical.kind == tChannelKind::analogInput)
-    checkTerminalConfig(channel.attributes.get<tAttributeI32>(kAttrAITermCfg, status), status);
+  verifyAnalogChannel(channel, status);
 }
 
 void verifySettings(tTaskBody& body, tStatus2& status) {
@@ -76,7 +61,7 @@ void reserveLines(tTaskBody& body, tStatus2& status) {
 // they stand for in the channel's units, which are what scaling each sample would give.
 void makeWaveformTable(tScaler& scaler, uInt32 input, int16* codes, float64* values) {
   for (uInt32 sample = 0; sample < scaler.period + kChunkSamples; ++sample) {
-    codes[sample] = scaler.raw.code(waveformVolts(input, sample));
+    codes[sample] = scaler.input.code(waveformVolts(input, sample));
     values[sample] = scaler.custom.toScaled(scaler.raw.volts(codes[sample]));
   }
   scaler.codes = codes;
@@ -100,18 +85,8 @@ void prepareAnalogScalers(tTaskBody& body, tStatus2& status) {
   size_t tableAt = 0;
   for (size_t k = 0; k < count; ++k) {
     tChannel& channel = *body.channels[k];
-    bool output = channel.physical.kind == tChannelKind::analogOutput;
     tScaler& scaler = body.scalers[k];
-    scaler.column = static_cast<uInt32>(k);
-    scaler.output = output;
-    scaler.minimum =
-        channel.attributes.get<tAttributeF64>(output ? kAttrAOMin : kAttrAIMin, status);
-    scaler.maximum =
-        channel.attributes.get<tAttributeF64>(output ? kAttrAOMax : kAttrAIMax, status);
-    tChannelScaling scaling;
-    scalingOf(channel, scaling, status);
-    scaler.raw = tRawScale::over(scaling.lowVolts, scaling.highVolts);
-    scaler.custom = static_cast<tScale&&>(scaling.scale);
+    prepareScaler(channel, static_cast<uInt32>(k), scaler, status);
     scaler.period = waveformPeriodOf(channel);
     scaler.codes = nullptr;
     scaler.values = nullptr;
@@ -174,7 +149,10 @@ void checkInputSimulated(tChannel& channel, tStatus2& status) {
 
 // What start refuses that verification lets pass: the settings that are stored, not simulated.
 void checkStartable(tTaskBody& body, tStatus2& status) {
-  for (tChannel* channel : body.channels) checkInputSimulated(*channel, status);
+  for (tChannel* channel : body.channels) {
+    checkInputSimulated(*channel, status);
+    checkAnalogSimulated(*channel, status);
+  }
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
   bool clocked = isClockedTiming(type);
   int32 mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);

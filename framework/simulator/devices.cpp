@@ -16,6 +16,7 @@ constexpr tChannelGroup channelGroups[] = {
     {u"out", tChannelKind::analogOutput, 4, -10.0, 10.0},
     {u"ctr", tChannelKind::counterInput, kCountersPerDevice, 0, 0},
     {u"ctr", tChannelKind::counterOutput, kCountersPerDevice, 0, 0},
+    {u"supply", tChannelKind::power, 1, 0.0, kSupplyMaximumVolts},
 };
 constexpr uInt32 outputsPerDevice = 4;
 constexpr uInt32 firstReadbackInput = 28;  // in28:31 read back out0:3
@@ -133,7 +134,8 @@ bool findChannelOf(const tCaseInsensitiveBasicString& name, Accepts accepts,
       const char16_t* rest = at;
       uInt32 index = 0;
       if (accepts(group.kind) && startsWithNoCase(rest, name.end(), group.prefix) &&
-          parseIndex(rest, name.end(), group.count, index)) {
+          (group.count == 1 ? rest == name.end()
+                            : parseIndex(rest, name.end(), group.count, index))) {
         found = {device, group.kind, index};
         return true;
       }
@@ -165,6 +167,7 @@ bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicS
   name.clear();
   bool kept = name.append(device, std::char_traits<char16_t>::length(device)) &&
               name.append(u'/') && name.append(prefix, std::char_traits<char16_t>::length(prefix));
+  if (groupOf(channel.kind).count == 1) return kept;  // the one channel of its group: no number
   while (kept && digits) kept = name.append(number[--digits]);
   return kept;
 }

@@ -40,6 +40,7 @@ struct tPhysicalChannel {
   uInt32 index = 0;  // within the kind: in5 is 5
 };
 
+// A group of one channel, such as the power supply, names it without a number.
 struct tChannelGroup {
   const char16_t* prefix;  // the channel name without its number
   tChannelKind kind;
@@ -50,6 +51,8 @@ struct tChannelGroup {
 constexpr uInt32 kCountersPerDevice = 4;  // ctr0:3
 
 constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
+// The power supply's limits: its voltage setpoint and its current limit.
+inline constexpr float64 kSupplyMaximumVolts = 10.0, kSupplyMaximumAmps = 2.0;
 // The sample rates, per channel, that a device's clock makes. The slowest still gives a sample
 // within a read's default timeout of 10 s.
 inline constexpr float64 kMinimumSampleRate = 0.1, kMaximumSampleRate = 1e6;

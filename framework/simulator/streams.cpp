@@ -6,10 +6,10 @@
 #include <cmath>
 #include <type_traits>
 
+#include "analog.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
-#include "task.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
@@ -53,7 +53,8 @@ bool formatSupported(uInt32 dataKind, tScaledDataFormat format) {
   if (dataKind == kDigital)
     return format == kFormatU8 || format == kFormatU16 || format == kFormatU32 ||
            format == kFormatDigitalLines;
-  return format == kFormatF64 || format == kFormatI16 || format == kFormatI32;
+  return format == kFormatF64 || format == kFormatI16 || format == kFormatI32 ||
+         isPowerFormat(format);
 }
 
 uInt32 bytesOf(tScaledDataFormat format) {
@@ -127,7 +128,7 @@ void fillReadBack(tTaskBody& body, uInt32 count) {
     if (physical.kind != tChannelKind::analogInput || !readsBackOutput(physical.index, output))
       continue;
     if (now == tSteadyTime{}) now = steady_clock::now();  // one time for the whole chunk
-    int16 present = body.scalers[k].raw.code(presentOutputVolts(physical.device, output, now));
+    int16 present = body.scalers[k].input.code(presentOutputVolts(physical.device, output, now));
     int16* code = body.chunk.data() + k;
     for (uInt32 s = 0; s < count; ++s) code[s * channels] = present;
   }
@@ -336,6 +337,9 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
   auto* chunk = const_cast<int16*>(static_cast<const int16*>(source.raw)) + column;
   size_t step = source.rawStride / sizeof(int16);
   auto* caller = static_cast<char*>(address);
+  if (power != isPowerFormat(format))
+    return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
+  if (power) return scalePowerPairs(*this, caller, stride, count, format);
   if (output && format == kFormatI16) {
     for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
       *chunk = *reinterpret_cast<int16*>(caller);

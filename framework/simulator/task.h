@@ -55,6 +55,9 @@ class tScaler final : public nQOMSRL100::iScaler {
   uInt32 column = 0;  // the channel's place in a scan
   tRawScale raw;
   tScale custom;  // the channel's custom scale, or none
+  // Turns what an input sees, in volts, into its codes: `raw` for a voltage, else the device's
+  // whole range, which a sensor's codes span.
+  tRawScale input;
   float64 minimum = 0, maximum = 0;
   bool output = false;
   // A waveform's samples from phase 0 on, period + kChunkSamples of them, so that the chunk
@@ -62,6 +65,10 @@ class tScaler final : public nQOMSRL100::iScaler {
   uInt32 period = 0;  // 0: no waveform
   const int16* codes = nullptr;
   const float64* values = nullptr;
+  // A power channel reads one pair, the codes of its voltage and current on their raw scales.
+  bool power = false;
+  tRawScale currentRaw;
+  int16 voltageCode = 0, currentCode = 0;
 };
 
 // One run of the task, from start to stop; fixed at start except where noted.

@@ -761,3 +761,160 @@ int32 ULVIX_CALL UlvixReadCtrTicksScalar(TaskHandle taskHandle, float64 timeout,
   return tracedPairScalar<tTickPairs>(__func__, tickValues, taskHandle, timeout, highTicks,
                                       lowTicks, reserved);
 }
+
+// Power reads: the reader fills voltage and current pairs through a scaling strategy, into an
+// array of the call's own, which the library then splits into the caller's two arrays.
+namespace nQOZKA100 {
+namespace {
+
+using nQOMSRL100::tPowerVoltageAndCurrentF64;
+using nQOMSRL100::tPowerVoltageAndCurrentI16;
+
+template <class Pair>
+constexpr nQOMSRL100::tScaledDataFormat powerFormat =
+    std::is_same_v<Pair, tPowerVoltageAndCurrentF64> ? nQOMSRL100::kFormatPowerF64
+                                                     : nQOMSRL100::kFormatPowerI16;
+
+// The caller's arrays of one power read.
+template <class T>
+struct tPowerArrays {
+  T* voltages;
+  T* currents;
+  uInt32 size;  // elements in each
+};
+
+// Reads n pairs of each channel into `pairs`, by channel or by scan as the layout asks.
+template <class Pair>
+void readPairs(nQOMSRL100::iReader& reader, uInt32 n, uInt32 channels, bool32 fillMode, Pair* pairs,
+               uInt32& read, tStatus2& status) {
+  auto run = [&](nQOMSRL100::tScalingStrategy& strategy) {
+    strategy.buffer = pairs;
+    strategy.channelCount = channels;
+    reader.readSamplePairs(kAnalog, n, strategy, read, nullptr, status);
+  };
+  if (fillMode == 0 && n != 1 && channels != 1) {
+    tNoninterleavedInputScalingStrategy<Pair> strategy(powerFormat<Pair>);
+    run(strategy);
+  } else {
+    tInterleavedInputScalingStrategy<Pair> strategy(powerFormat<Pair>);
+    run(strategy);
+  }
+}
+
+// Delivers every pair that was read, also after a failure part-way, so that the count of
+// samples read always describes the arrays.
+template <class Pair, class T>
+void splitPairs(const Pair* pairs, uInt64 count, const tPowerArrays<T>& arrays) {
+  for (size_t at = 0; at < count; ++at) {
+    arrays.voltages[at] = pairs[at].voltage;
+    arrays.currents[at] = pairs[at].current;
+  }
+}
+
+template <class Pair, class T>
+void readPower(tTask& task, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+               const tPowerArrays<T>& arrays, bool32* reserved, uInt32& read, tStatus2& status) {
+  refuseReserved(reserved, status);
+  refuseNullArray(arrays.voltages, numSampsPerChan, 5, status);
+  refuseNullArray(arrays.currents, numSampsPerChan, 6, status);
+  bool nullArray = numSampsPerChan != 0 && !(arrays.voltages && arrays.currents);
+  for (T* array : {arrays.voltages, arrays.currents})
+    if (array && !nullArray) std::fill(array, array + arrays.size, T{});
+  if (status.isError()) return;
+  iReader* reader = readerOf(task, status);
+  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kAnalog, status);
+  if (channels == 0) raise(status, -201395);
+  int32 n = numSampsPerChan;
+  resolveNumSampsPerChan(task, n, status);
+  auto perChannel = clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arrays.size, channels);
+  checkArraySize(saturatedProduct(perChannel, channels), arrays.size, 100, status);
+  if (status.isError()) return;
+  updateReadTimeout(task, *reader, status, timeout);
+  uInt32 count = perChannel * channels;  // within arrays.size, by the size test
+  tPairArray<Pair> pairs(count);
+  if (pairs.failed() && !status.isError()) status.setCode(-50352);
+  if (pairs.data()) std::fill(pairs.data(), pairs.data() + count, Pair{0, 0});
+  readPairs(*reader, perChannel, channels, fillMode, pairs.data(), read, status);
+  splitPairs(pairs.data(), uInt64{read} * channels, arrays);
+}
+
+template <class Pair, class T>
+int32 readPowerArrays(const char* function, TaskHandle taskHandle, int32 numSampsPerChan,
+                      float64 timeout, bool32 fillMode, const tPowerArrays<T>& arrays,
+                      int32* sampsPerChanRead, bool32* reserved, int32 arrayCode) {
+  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
+                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
+                  traced("timeout", timeout, kTraceFloat64),
+                  tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
+                  traced("readArrayVoltage", arrays.voltages, arrayCode),
+                  traced("readArrayCurrent", arrays.currents, arrayCode),
+                  traced("arraySizeInSamps", arrays.size, kTraceUInt32),
+                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
+                  traced("reserved", reserved, kTraceBool32Output));
+  uInt32 read = 0;
+  if (tTask* task = call.lockTask(taskHandle))
+    readPower<Pair>(*task, numSampsPerChan, timeout, fillMode, arrays, reserved, read,
+                    call.status());
+  if (sampsPerChanRead) *sampsPerChanRead = static_cast<int32>(read);
+  return call.finish(tracedArrayOutput("readArrayVoltage", arrays.voltages, arrays.size, arrayCode),
+                     tracedArrayOutput("readArrayCurrent", arrays.currents, arrays.size, arrayCode),
+                     tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}
+
+// One pair of a task of one power channel: the outputs are cleared first and hold the pair only
+// when exactly one was read.
+void readPowerScalar(tTask& task, float64 timeout, float64* voltage, float64* current,
+                     bool32* reserved, tStatus2& status) {
+  refuseReserved(reserved, status);
+  refuseNullArray(voltage, 1, 3, status);
+  refuseNullArray(current, 1, 4, status);
+  if (voltage && current) *voltage = *current = 0.0;
+  if (status.isError()) return;
+  iReader* reader = readerOf(task, status);
+  if (status.isError()) return;
+  updateReadTimeout(task, *reader, status, timeout);
+  tPowerVoltageAndCurrentF64 pair;
+  uInt32 read = 0;
+  readPairs(*reader, 1, 1, Ulvix_Val_GroupByScanNumber, &pair, read, status);
+  if (status.isError() || read != 1) return;
+  *voltage = pair.voltage;
+  *current = pair.current;
+}
+
+}  // namespace
+}  // namespace nQOZKA100
+
+int32 ULVIX_CALL UlvixReadPowerF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                   bool32 fillMode, float64 readArrayVoltage[],
+                                   float64 readArrayCurrent[], uInt32 arraySizeInSamps,
+                                   int32* sampsPerChanRead, bool32* reserved) {
+  return readPowerArrays<tPowerVoltageAndCurrentF64>(
+      __func__, taskHandle, numSampsPerChan, timeout, fillMode,
+      tPowerArrays<float64>{readArrayVoltage, readArrayCurrent, arraySizeInSamps}, sampsPerChanRead,
+      reserved, kTraceFloat64Array);
+}
+
+int32 ULVIX_CALL UlvixReadPowerBinaryI16(TaskHandle taskHandle, int32 numSampsPerChan,
+                                         float64 timeout, bool32 fillMode, int16 readArrayVoltage[],
+                                         int16 readArrayCurrent[], uInt32 arraySizeInSamps,
+                                         int32* sampsPerChanRead, bool32* reserved) {
+  return readPowerArrays<tPowerVoltageAndCurrentI16>(
+      __func__, taskHandle, numSampsPerChan, timeout, fillMode,
+      tPowerArrays<int16>{readArrayVoltage, readArrayCurrent, arraySizeInSamps}, sampsPerChanRead,
+      reserved, kTraceInt16Array);
+}
+
+int32 ULVIX_CALL UlvixReadPowerScalarF64(TaskHandle taskHandle, float64 timeout, float64* voltage,
+                                         float64* current, bool32* reserved) {
+  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
+                  traced("timeout", timeout, kTraceFloat64),
+                  traced("voltage", voltage, kTraceFloat64Array),
+                  traced("current", current, kTraceFloat64Array),
+                  traced("reserved", reserved, kTraceBool32Output));
+  if (tTask* task = call.lockTask(taskHandle))
+    readPowerScalar(*task, timeout, voltage, current, reserved, call.status());
+  return call.finish(tracedOutput("*voltage", voltage, kTraceFloat64Array),
+                     tracedOutput("*current", current, kTraceFloat64Array),
+                     tracedOutput("*reserved", reserved, kTraceBool32));
+}

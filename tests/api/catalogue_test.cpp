@@ -1,5 +1,6 @@
 // Every catalogued attribute through its real exports, found by name in the loaded library: a
 // Get, then a Set of a value of its type that a Get reads back, then a Reset to the first value.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,53 @@ class tAccessor {
 // simulated devices judge.
 std::string sampleValue(const std::string& type, const std::string& name) {
   if (name == "AIVoltageUnits" || name == "AOVoltageUnits") return std::to_string(Ulvix_Val_Volts);
+  static const std::map<std::string, int32> acceptedSettings = {
+      {"AICurrentUnits", Ulvix_Val_Amps},
+      {"AICurrentACRMSUnits", Ulvix_Val_Amps},
+      {"AIVoltageACRMSUnits", Ulvix_Val_Volts},
+      {"AITempUnits", Ulvix_Val_Kelvins},
+      {"AIFreqUnits", Ulvix_Val_Hertz},
+      {"AIResistanceUnits", Ulvix_Val_Ohms},
+      {"AIStrainUnits", Ulvix_Val_Strain},
+      {"AIForceUnits", Ulvix_Val_Pounds},
+      {"AIPressureUnits", Ulvix_Val_Bar},
+      {"AITorqueUnits", Ulvix_Val_FootPounds},
+      {"AIBridgeUnits", Ulvix_Val_VoltsPerVolt},
+      {"AILVDTUnits", Ulvix_Val_Inches},
+      {"AIEddyCurrentProxProbeUnits", Ulvix_Val_Inches},
+      {"AIRVDTUnits", Ulvix_Val_Radians},
+      {"AIAccelUnits", Ulvix_Val_MetresPerSecondSquared},
+      {"AIVelocityUnits", Ulvix_Val_InchesPerSecond},
+      {"AISoundPressureUnits", Ulvix_Val_Pascals},
+      {"AIChargeUnits", Ulvix_Val_PicoCoulombs},
+      {"AOCurrentUnits", Ulvix_Val_Amps},
+      {"AILVDTSensitivityUnits", Ulvix_Val_MillivoltsPerVoltPerMil},
+      {"AIRVDTSensitivityUnits", Ulvix_Val_MillivoltsPerVoltPerRadian},
+      {"AIEddyCurrentProxProbeSensitivityUnits", Ulvix_Val_MillivoltsPerMil},
+      {"AIAccelSensitivityUnits", Ulvix_Val_VoltsPerStandardGravity},
+      {"AIVelocityIEPESensorSensitivityUnits", Ulvix_Val_MillivoltsPerInchPerSecond},
+      {"AIForceIEPESensorSensitivityUnits", Ulvix_Val_MillivoltsPerPound},
+      {"AIAccelChargeSensitivityUnits", Ulvix_Val_PicoCoulombsPerMetrePerSecondSquared},
+      {"AIAccel4WireDCVoltageSensitivityUnits", Ulvix_Val_MillivoltsPerVoltPerStandardGravity},
+      {"AICurrentShuntLoc", Ulvix_Val_ExternalShunt},
+      {"AIThrmcplType", Ulvix_Val_Thermocouple_T},
+      {"AIThrmcplCJCSrc", Ulvix_Val_ChannelCJC},
+      {"AIRTDType", Ulvix_Val_RTD_Custom},
+      {"AIResistanceCfg", Ulvix_Val_ThreeWire},
+      {"AIExcitSrc", Ulvix_Val_ExternalExcitation},
+      {"AIStrainGageCfg", Ulvix_Val_StrainHalfBridge2},
+      {"AIBridgeCfg", Ulvix_Val_QuarterBridge},
+      {"AIRosetteStrainGageRosetteType", Ulvix_Val_RosetteTee},
+      {"AIRosetteStrainGageRosetteMeasType", Ulvix_Val_MaxShearStrain},
+      {"AIACExcitWireMode", Ulvix_Val_SixWireExcitation},
+      {"AIBridgeElectricalUnits", Ulvix_Val_VoltsPerVolt},
+      {"AIBridgePhysicalUnits", Ulvix_Val_Bar},
+      {"AIBridgeScaleType", Ulvix_Val_PolynomialScaling},
+      {"AOFuncGenType", Ulvix_Val_SawtoothWave},
+  };
+  if (auto accepted = acceptedSettings.find(name); accepted != acceptedSettings.end())
+    return std::to_string(accepted->second);
+  if (name == "PwrCurrentSetpoint") return "0.500000";  // within the supply's 2 A
   if (name == "PhysicalChanName") return "Sim1/in5";
   if (name == "AITermCfg") return std::to_string(Ulvix_Val_Diff);
   // A scale must exist to be named, and the simulated devices have none until one is made.
@@ -159,6 +207,7 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   if (row.key == tKey::channel && std::string(row.kind) == "DO") return {"", "Sim1/port1/line0"};
   if (row.key == tKey::channel && std::string(row.kind) == "CI") return {"", "Sim1/ctr0"};
   if (row.key == tKey::channel && std::string(row.kind) == "CO") return {"", "Sim1/ctr1"};
+  if (row.key == tKey::channel && std::string(row.kind) == "Pwr") return {"", "Sim1/supply"};
   if (row.key == tKey::channel) return {"", "Sim1/in0"};
   return {nullptr};
 }
@@ -167,7 +216,7 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
 bool hasChannelsOfKind(const tCatalogueRow& row) {
   std::string kind = row.kind;
   return kind.empty() || kind == "AI" || kind == "AO" || kind == "DI" || kind == "DO" ||
-         kind == "CI" || kind == "CO";
+         kind == "CI" || kind == "CO" || kind == "Pwr";
 }
 
 class Catalogue : public testing_support::Tasks {};
@@ -186,6 +235,9 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
   ASSERT_EQ(UlvixCreateCOPulseChanFreq(counterOutput, "Sim1/ctr1", "", Ulvix_Val_Hertz,
                                        Ulvix_Val_LevelLow, 0, 100, 0.5),
             0);
+  // At the attributes' defaults, which a reset brings back.
+  TaskHandle power = newTask();
+  ASSERT_EQ(UlvixCreateAIPowerChan(power, "Sim1/supply", "", 0, 0, 0), 0) << lastErrorText();
   // The task that has channels of the row's kind.
   auto taskFor = [&](const tCatalogueRow& row) {
     std::string kind = row.kind;
@@ -193,6 +245,7 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
     if (kind == "DO") return digitalOutput;
     if (kind == "CI") return counterInput;
     if (kind == "CO") return counterOutput;
+    if (kind == "Pwr") return power;
     return row.output || kind == "AO" ? output : input;
   };
   for (const auto& row : catalogue) {

@@ -441,3 +441,55 @@ TEST_F(Traced, UnsignedBinaryReadRecordsTheSignedReadInside) {
 }
 
 }  // namespace
+
+// A bridge's array takes its own position, as the pointer, and its count's, as the values; a
+// TEDS bridge's units are named by the TEDS units attribute; the output kinds and the power reads
+// record their results under their own rules.
+TEST_F(Traced, AnalogKindsRecordArraysUnitsAndResultsByTheirRules) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  const float64 forward[] = {0, 1, 2, 3}, reverse[] = {0, 1};
+  const float64* forwardAt = forward;
+  ASSERT_EQ(UlvixCreateAIForceBridgePolynomialChan(
+                task, "Sim1/in1", "", -100, 100, Ulvix_Val_Newtons, Ulvix_Val_FullBridge,
+                Ulvix_Val_InternalExcitation, 2.5, 350, forward, 4, reverse, 2,
+                Ulvix_Val_MillivoltsPerVolt, Ulvix_Val_Newtons, ""),
+            0);
+  auto bridge = recordsOf("UlvixCreateAIForceBridgePolynomialChan");
+  ASSERT_EQ(bridge.size(), 21u) << testing::PrintToString(bridge);
+  EXPECT_EQ(bridge[11], "param 10 forwardCoeffs 20 " + pointerSizes + hex(forwardAt));
+  EXPECT_EQ(bridge[12], "param 11 forwardCoeffs 20 8 32 " + hex(forward, sizeof forward));
+  EXPECT_EQ(bridge[14], "param 13 reverseCoeffs 20 8 16 " + hex(reverse, sizeof reverse));
+  EXPECT_EQ(bridge[18], "endparams 17");
+  EXPECT_EQ(bridge[19].rfind("result 0 retval 75", 0), 0u) << bridge[19];
+
+  QoTraceRecorderClear();
+  ASSERT_EQ(UlvixCreateTEDSAIBridgeChan(task, "Sim1/in0", "", -1, 1, Ulvix_Val_MillivoltsPerVolt,
+                                        Ulvix_Val_InternalExcitation, 2.5, ""),
+            0);
+  int32 units[2] = {0x21E0, Ulvix_Val_MillivoltsPerVolt};
+  EXPECT_EQ(recordsOf("UlvixCreateTEDSAIBridgeChan")[6],
+            "param 5 units 103 4 8 " + hex(units, sizeof units));
+  UlvixClearTask(task);
+
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  QoTraceRecorderClear();
+  ASSERT_EQ(UlvixCreateAOCurrentChan(task, "Sim1/out0", "", 0, 0.01, Ulvix_Val_Amps, ""), 0);
+  auto current = recordsOf("UlvixCreateAOCurrentChan");
+  ASSERT_EQ(current.size(), 11u) << testing::PrintToString(current);
+  EXPECT_EQ(current[9].rfind("result 0 error 75", 0), 0u) << current[9];
+  UlvixClearTask(task);
+
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAIPowerChan(task, "Sim1/supply", "", 7.5, 1, 1), 0);
+  QoTraceRecorderClear();
+  int16 volts[2] = {}, amps[2] = {};
+  ASSERT_EQ(UlvixReadPowerBinaryI16(task, 2, 10, 0, volts, amps, 2, nullptr, nullptr), 0);
+  auto read = recordsOf("UlvixReadPowerBinaryI16");
+  EXPECT_NE(volts[0], 0);
+  ASSERT_GE(read.size(), 12u) << testing::PrintToString(read);
+  EXPECT_EQ(read[4], "param 3 fillMode 110 1 24 \"Ulvix_Val_GroupByChannel\"");
+  EXPECT_EQ(read[11].rfind("return 0 readArrayVoltage 8 2 4 " + hex(volts, sizeof volts), 0), 0u)
+      << read[11];
+  UlvixClearTask(task);
+}

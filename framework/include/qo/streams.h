@@ -72,6 +72,16 @@ struct tChunkSource {
   uInt64 firstSample;  // the stream position of the chunk's first sample
 };
 
+// The elements of power transfers: one voltage and current pair a sample, fields in this order.
+struct tPowerVoltageAndCurrentF64 {
+  float64 voltage;
+  float64 current;
+};
+struct tPowerVoltageAndCurrentI16 {
+  int16 voltage;
+  int16 current;
+};
+
 // Converts one channel's samples of a chunk between the stream and the caller's array.
 class iScaler {
  public:

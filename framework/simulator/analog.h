@@ -1,0 +1,27 @@
+// The analog channels of every measurement: what start verifies of them, and how their samples
+// are scaled (analogchannels.cpp).
+#pragma once
+
+#include "task.h"
+
+namespace nQOMSAI100 {
+
+// Refuses, as the creators do, a channel whose settings the devices do not take.
+void verifyAnalogChannel(tChannel& channel, tStatus2& status);
+// Refuses to start a function-generator output, or a sensor with a custom scale, which are kept
+// but not simulated.
+void checkAnalogSimulated(tChannel& channel, tStatus2& status);
+constexpr bool isAnalogKind(tChannelKind kind) {
+  return kind == tChannelKind::analogInput || kind == tChannelKind::analogOutput ||
+         kind == tChannelKind::power;
+}
+// The channel's scaler: its range, its raw scales and, for a power channel, its pair.
+void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& status);
+// Writes `count` pairs of the power channel to the caller's array in a power format.
+void scalePowerPairs(const tScaler& scaler, char* caller, size_t stride, uInt32 count,
+                     tScaledDataFormat format);
+constexpr bool isPowerFormat(tScaledDataFormat format) {
+  return format == nQOMSRL100::kFormatPowerF64 || format == nQOMSRL100::kFormatPowerI16;
+}
+
+}  // namespace nQOMSAI100

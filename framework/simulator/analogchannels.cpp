@@ -1,0 +1,1438 @@
+// The analog channels other than voltage inputs and outputs: sensor inputs, inputs that TEDS data
+// describe, the power supply, current and function-generator outputs. A creator is a short list
+// of attribute assignments over the creation that every kind shares (channels.cpp); the row of
+// its measurement says which attribute holds its units and how it reads the input.
+//
+// An input of a voltage measurement reads the input's volts. Any other maps the device's whole
+// range (-10 V to 10 V) linearly onto its own [min, max], with no sensor physics: the code that a
+// voltage gives reads as the same fraction of the channel's range, in the channel's units.
+#include <cmath>
+
+#include "analog.h"
+#include "qo/analogchannels.h"
+#include "qo/codes.h"
+#include "qo/seam.h"
+#include "scales.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "analogchannels";
+
+constexpr int32 kPowerSupply = 0;  // the measurement of a power channel, which has no AIMeasType
+constexpr float64 kBuiltInSensorMinimum = 0, kBuiltInSensorMaximum = 50;  // its range, in units
+constexpr float64 kOutputAmps = 0.02;         // a current output drives up to 20 mA either way
+constexpr float64 kReferencePascals = 20e-6;  // 0 dB of sound pressure
+
+struct tMeasurement {
+  int32 type;  // AIMeasType, AOOutputType, or kPowerSupply
+  tChannelKind kind;
+  int32 unitsAttribute;  // 0: none
+  bool readsVolts;
+};
+
+constexpr tMeasurement measurements[] = {
+    {Ulvix_Val_Measure_Voltage, tChannelKind::analogInput, Ulvix_Attr_AIVoltageUnits, true},
+    {Ulvix_Val_Measure_Current, tChannelKind::analogInput, Ulvix_Attr_AICurrentUnits, false},
+    {Ulvix_Val_Measure_VoltageRMS, tChannelKind::analogInput, Ulvix_Attr_AIVoltageACRMSUnits, true},
+    {Ulvix_Val_Measure_CurrentRMS, tChannelKind::analogInput, Ulvix_Attr_AICurrentACRMSUnits,
+     false},
+    {Ulvix_Val_Measure_Thermocouple, tChannelKind::analogInput, Ulvix_Attr_AITempUnits, false},
+    {Ulvix_Val_Measure_RTD, tChannelKind::analogInput, Ulvix_Attr_AITempUnits, false},
+    {Ulvix_Val_Measure_Thermistor, tChannelKind::analogInput, Ulvix_Attr_AITempUnits, false},
+    {Ulvix_Val_Measure_BuiltInTemperature, tChannelKind::analogInput, Ulvix_Attr_AITempUnits,
+     false},
+    {Ulvix_Val_Measure_FrequencyFromVoltage, tChannelKind::analogInput, Ulvix_Attr_AIFreqUnits,
+     false},
+    {Ulvix_Val_Measure_Resistance, tChannelKind::analogInput, Ulvix_Attr_AIResistanceUnits, false},
+    {Ulvix_Val_Measure_Strain, tChannelKind::analogInput, Ulvix_Attr_AIStrainUnits, false},
+    {Ulvix_Val_Measure_RosetteStrain, tChannelKind::analogInput, Ulvix_Attr_AIStrainUnits, false},
+    {Ulvix_Val_Measure_ForceBridge, tChannelKind::analogInput, Ulvix_Attr_AIForceUnits, false},
+    {Ulvix_Val_Measure_PressureBridge, tChannelKind::analogInput, Ulvix_Attr_AIPressureUnits,
+     false},
+    {Ulvix_Val_Measure_TorqueBridge, tChannelKind::analogInput, Ulvix_Attr_AITorqueUnits, false},
+    {Ulvix_Val_Measure_Bridge, tChannelKind::analogInput, Ulvix_Attr_AIBridgeUnits, false},
+    {Ulvix_Val_Measure_VoltageWithExcitation, tChannelKind::analogInput, Ulvix_Attr_AIVoltageUnits,
+     true},
+    {Ulvix_Val_Measure_LVDTPosition, tChannelKind::analogInput, Ulvix_Attr_AILVDTUnits, false},
+    {Ulvix_Val_Measure_RVDTPosition, tChannelKind::analogInput, Ulvix_Attr_AIRVDTUnits, false},
+    {Ulvix_Val_Measure_EddyCurrentPosition, tChannelKind::analogInput,
+     Ulvix_Attr_AIEddyCurrentProxProbeUnits, false},
+    {Ulvix_Val_Measure_Acceleration, tChannelKind::analogInput, Ulvix_Attr_AIAccelUnits, false},
+    {Ulvix_Val_Measure_IEPEVelocity, tChannelKind::analogInput, Ulvix_Attr_AIVelocityUnits, false},
+    {Ulvix_Val_Measure_IEPEForce, tChannelKind::analogInput, Ulvix_Attr_AIForceUnits, false},
+    {Ulvix_Val_Measure_SoundPressure, tChannelKind::analogInput, Ulvix_Attr_AISoundPressureUnits,
+     false},
+    {Ulvix_Val_Measure_Charge, tChannelKind::analogInput, Ulvix_Attr_AIChargeUnits, false},
+    {Ulvix_Val_Measure_ChargeAcceleration, tChannelKind::analogInput, Ulvix_Attr_AIAccelUnits,
+     false},
+    {Ulvix_Val_Measure_FourWireDCAcceleration, tChannelKind::analogInput, Ulvix_Attr_AIAccelUnits,
+     false},
+    {Ulvix_Val_Output_Voltage, tChannelKind::analogOutput, Ulvix_Attr_AOVoltageUnits, true},
+    {Ulvix_Val_Output_Current, tChannelKind::analogOutput, Ulvix_Attr_AOCurrentUnits, false},
+    {Ulvix_Val_Output_FunctionGenerator, tChannelKind::analogOutput, 0, false},
+    {kPowerSupply, tChannelKind::power, 0, false},
+};
+
+// Every type a channel holds is one of the table's: the creators name their own.
+const tMeasurement& measurementOf(int32 type) {
+  for (const auto& measurement : measurements)
+    if (measurement.type == type) return measurement;
+  return measurements[0];
+}
+
+const tMeasurement& measurementOf(tChannel& channel, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  switch (channel.physical.kind) {
+    case tChannelKind::analogInput:
+      return measurementOf(store.get<tAttributeI32>(Ulvix_Attr_AIMeasType, status));
+    case tChannelKind::analogOutput:
+      return measurementOf(store.get<tAttributeI32>(Ulvix_Attr_AOOutputType, status));
+    default:
+      return measurementOf(kPowerSupply);
+  }
+}
+
+float64 pascalsAt(float64 decibels) {
+  return kReferencePascals * std::pow(10.0, decibels / 20);
+}
+
+const tCaseInsensitiveBasicString kNoScale;
+
+// What every creator of these kinds is given, besides the settings of its own.
+struct tAnalogBasics {
+  int32 measurement;
+  float64 minimum, maximum;  // in the channel's units; unused by power and function generators
+  int32 units;
+  const tCaseInsensitiveBasicString& scale;
+  int32 terminalConfig;
+  bool teds = false;  // the sensor is the one that the input's TEDS data describe
+};
+
+// A range that a sensor's measurement takes: any that is not empty.
+void checkLimits(int32 minimumAttribute, float64 minimum, float64 maximum, float64 limit,
+                 tStatus2& status) {
+  if (!(minimum < maximum && minimum >= -limit && maximum <= limit))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, minimumAttribute, minimum);
+}
+
+// The checks of creation and of verification alike. A voltage measurement takes volts or a
+// custom scale, within the device's range; a sensor any range in one of its units, or a scale
+// that exists.
+void checkBasics(const tMeasurement& measurement, const tAnalogBasics& basics, tStatus2& status) {
+  if (measurement.kind == tChannelKind::power ||
+      measurement.type == Ulvix_Val_Output_FunctionGenerator)
+    return;
+  bool input = measurement.kind == tChannelKind::analogInput;
+  if (measurement.readsVolts) {
+    tChannelScaling scaling;
+    channelScaling(measurement.kind, basics.units, basics.scale, basics.minimum, basics.maximum,
+                   scaling, status);
+  } else {
+    checkLimits(input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin, basics.minimum, basics.maximum,
+                input ? INFINITY : kOutputAmps, status);
+    checkAccepted(measurement.unitsAttribute, tScope::channel, basics.units, status);
+    tScale scale;
+    if (basics.units == Ulvix_Val_FromCustomScale) findScale(basics.scale, scale, status);
+  }
+  if (input && basics.terminalConfig != Ulvix_Val_Cfg_Default)
+    checkTerminalConfig(basics.terminalConfig, status);
+}
+
+// A channel's basics as its attributes hold them now.
+tAnalogBasics basicsOf(tChannel& channel, const tMeasurement& measurement, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  bool input = measurement.kind == tChannelKind::analogInput;
+  return {measurement.type,
+          store.get<tAttributeF64>(input ? kAttrAIMin : kAttrAOMin, status),
+          store.get<tAttributeF64>(input ? kAttrAIMax : kAttrAOMax, status),
+          store.get<tAttributeI32>(measurement.unitsAttribute, status),
+          store.get<tAttributeScaleName>(input ? kAttrAICustomScaleName : kAttrAOCustomScaleName,
+                                         status),
+          input ? store.get<tAttributeI32>(kAttrAITermCfg, status) : Ulvix_Val_Cfg_Default};
+}
+
+// The assignments of a creator's own settings; a value that the range table judges is refused
+// when the devices do not take it.
+class tSettings {
+ public:
+  tSettings(tAttributeStore& store, tStatus2& status) : store_(store), status_(status) {}
+  void set(int32 id, int32 value) {
+    checkAccepted(id, tScope::channel, value, status_);
+    store_.set<tAttributeI32>(id, value, status_);
+  }
+  void set(int32 id, uInt32 value) { store_.set<tAttributeU32>(id, value, status_); }
+  void set(int32 id, float64 value) {
+    checkAccepted(id, tScope::channel, value, status_);
+    store_.set<tAttributeF64>(id, value, status_);
+  }
+  void set(int32 id, const tVector<float64>& values) {
+    store_.set<tAttributeF64Vector>(id, values, status_);
+  }
+  void set(int32 id, const tCaseInsensitiveBasicString& text) {
+    store_.set<tAttributeString>(id, text, status_);
+  }
+  void setChannelName(int32 id, const tCaseInsensitiveBasicString& name) {
+    store_.set<nQOMEL200::tAttributeChannelName>(id, name, status_);
+  }
+  // A simulated rosette channel measures one quantity: the list names exactly one.
+  void setRosetteMeasurements(const tVector<int32>& types) {
+    if (types.size() != 1)
+      return raiseForAttribute(status_, kValueNotAccepted, kUnit, __LINE__,
+                               Ulvix_Attr_AIRosetteStrainGageRosetteMeasType,
+                               static_cast<float64>(types.size()));
+    set(Ulvix_Attr_AIRosetteStrainGageRosetteMeasType, types[0]);
+  }
+
+ private:
+  tAttributeStore& store_;
+  tStatus2& status_;
+};
+
+tVector<float64> coefficientsOf(const tRawScale& scale) {
+  tVector<float64> coefficients;
+  const float64 terms[] = {scale.offset, scale.gain};  // lowest power first
+  coefficients.assign(terms, std::size(terms));
+  return coefficients;
+}
+
+tRawScale supplyVoltageScale() {
+  return tRawScale::over(0, kSupplyMaximumVolts);
+}
+tRawScale supplyCurrentScale() {
+  return tRawScale::over(0, kSupplyMaximumAmps);
+}
+
+void assignInput(tChannel& channel, const tMeasurement& measurement, const tAnalogBasics& basics,
+                 tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  if (basics.teds && !tedsUnitsOf(channel.physical))
+    return raiseForName(status, kAttributeNotApplicable, kUnit, __LINE__, channel.name);
+  store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogInput, status);
+  store.set<tAttributeI32>(Ulvix_Attr_AIMeasType, measurement.type, status);
+  store.set<tAttributeF64>(kAttrAIMax, basics.maximum, status);
+  store.set<tAttributeF64>(kAttrAIMin, basics.minimum, status);
+  // A sensor's limits are in its units: the input's range in volts does not bound them.
+  for (int32 limit : {kAttrAIMax, kAttrAIMin})
+    if (auto* attribute = store.typed<tAttributeF64>(limit, status);
+        attribute && !measurement.readsVolts)
+      attribute->coercer = nullptr;
+  store.set<tAttributeI32>(measurement.unitsAttribute, basics.units, status);
+  store.set<tAttributeScaleName>(kAttrAICustomScaleName, basics.scale, status);
+  if (basics.terminalConfig != Ulvix_Val_Cfg_Default)
+    store.set<tAttributeI32>(kAttrAITermCfg, basics.terminalConfig, status);
+  if (basics.teds) store.set<tAttributeU32>(Ulvix_Attr_AIIsTEDS, 1, status);
+}
+
+void assignOutput(tChannel& channel, const tMeasurement& measurement, const tAnalogBasics& basics,
+                  tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogOutput, status);
+  store.set<tAttributeI32>(Ulvix_Attr_AOOutputType, measurement.type, status);
+  if (measurement.type == Ulvix_Val_Output_FunctionGenerator) return;
+  store.set<tAttributeF64>(kAttrAOMax, basics.maximum, status);
+  store.set<tAttributeF64>(kAttrAOMin, basics.minimum, status);
+  store.set<tAttributeI32>(measurement.unitsAttribute, basics.units, status);
+  store.set<tAttributeScaleName>(kAttrAOCustomScaleName, basics.scale, status);
+}
+
+void assignPower(tChannel& channel, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  store.set<tAttributeI32>(kAttrChanType, kChanTypePower, status);
+  store.setDefault<tAttributeF64Vector>(Ulvix_Attr_PwrVoltageDevScalingCoeff,
+                                        coefficientsOf(supplyVoltageScale()), status);
+  store.setDefault<tAttributeF64Vector>(Ulvix_Attr_PwrCurrentDevScalingCoeff,
+                                        coefficientsOf(supplyCurrentScale()), status);
+}
+
+template <class Assign>
+class tAnalogRequest final : public tChannelRequest {
+ public:
+  tAnalogRequest(const tMeasurement& measurement, const tAnalogBasics& basics, Assign& settings)
+      : tChannelRequest(measurement.kind),
+        measurement_(measurement),
+        basics_(basics),
+        settings_(settings) {}
+  void check(tStatus2& status) const override { checkBasics(measurement_, basics_, status); }
+  void assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
+              tStatus2& status) const override {
+    channel.attributes.setDefault<tAttributeString>(kAttrPhysicalChanName, physical, status);
+    if (kind == tChannelKind::analogInput) assignInput(channel, measurement_, basics_, status);
+    if (kind == tChannelKind::analogOutput) assignOutput(channel, measurement_, basics_, status);
+    if (kind == tChannelKind::power) assignPower(channel, status);
+    tSettings settings(channel.attributes, status);
+    settings_(settings);
+  }
+
+ private:
+  const tMeasurement& measurement_;
+  const tAnalogBasics& basics_;
+  Assign& settings_;
+};
+
+constexpr auto noSettings = [](tSettings&) {};
+
+template <class Assign>
+void createAnalogChannels(const char* operation, tTask* task,
+                          const tCaseInsensitiveBasicString& physicalChannel,
+                          const tCaseInsensitiveBasicString& nameToAssign,
+                          const tAnalogBasics& basics, Assign settings, tNameVector& channels,
+                          tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
+  tAnalogRequest request(measurementOf(basics.measurement), basics, settings);
+  createChannels(task, physicalChannel, nameToAssign, request, channels, status);
+}
+
+// The kinds below that differ only in what they measure share one body each.
+void createCurrentInputs(const char* operation, int32 measurement, bool teds, tTask* task,
+                         const tCaseInsensitiveBasicString& physicalChannel,
+                         const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig,
+                         float64 minVal, float64 maxVal, int32 units, int32 shuntResistorLoc,
+                         float64 extShuntResistorVal,
+                         const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels,
+                         tStatus2& status) {
+  tAnalogBasics basics{measurement, minVal, maxVal, units, customScaleName, terminalConfig, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AICurrentShuntLoc, shuntResistorLoc);
+        s.set(Ulvix_Attr_AICurrentShuntResistance, extShuntResistorVal);
+      },
+      channels, status);
+}
+
+void createVoltageInputs(const char* operation, int32 measurement, bool teds, tTask* task,
+                         const tCaseInsensitiveBasicString& physicalChannel,
+                         const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig,
+                         float64 minVal, float64 maxVal, int32 units,
+                         const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels,
+                         tStatus2& status) {
+  tAnalogBasics basics{measurement, minVal, maxVal, units, customScaleName, terminalConfig, teds};
+  createAnalogChannels(operation, task, physicalChannel, nameToAssign, basics, noSettings, channels,
+                       status);
+}
+
+void createResistanceInputs(const char* operation, int32 measurement, bool teds, tTask* task,
+                            const tCaseInsensitiveBasicString& physicalChannel,
+                            const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                            float64 maxVal, int32 units, int32 resistanceConfig,
+                            int32 currentExcitSource, float64 currentExcitVal,
+                            const tCaseInsensitiveBasicString& customScaleName,
+                            tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{measurement,           minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIResistanceCfg, resistanceConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+      },
+      channels, status);
+}
+
+void createTwoPointLinBridges(const char* operation, int32 measurement, bool teds, tTask* task,
+                              const tCaseInsensitiveBasicString& physicalChannel,
+                              const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                              float64 maxVal, int32 units, int32 bridgeConfig,
+                              int32 voltageExcitSource, float64 voltageExcitVal,
+                              float64 nominalGageResistance, float64 firstElectricalValue,
+                              float64 secondElectricalValue, int32 electricalUnits,
+                              float64 firstPhysicalValue, float64 secondPhysicalValue,
+                              int32 physicalUnits,
+                              const tCaseInsensitiveBasicString& customScaleName,
+                              tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{measurement,           minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIBridgeCfg, bridgeConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIBridgeNomResistance, nominalGageResistance);
+        s.set(Ulvix_Attr_AIBridgeTwoPointLinFirstElectricalVal, firstElectricalValue);
+        s.set(Ulvix_Attr_AIBridgeTwoPointLinSecondElectricalVal, secondElectricalValue);
+        s.set(Ulvix_Attr_AIBridgeElectricalUnits, electricalUnits);
+        s.set(Ulvix_Attr_AIBridgeTwoPointLinFirstPhysicalVal, firstPhysicalValue);
+        s.set(Ulvix_Attr_AIBridgeTwoPointLinSecondPhysicalVal, secondPhysicalValue);
+        s.set(Ulvix_Attr_AIBridgePhysicalUnits, physicalUnits);
+        s.set(Ulvix_Attr_AIBridgeScaleType, Ulvix_Val_TwoPointLinearScaling);
+      },
+      channels, status);
+}
+
+void createTableBridges(const char* operation, int32 measurement, bool teds, tTask* task,
+                        const tCaseInsensitiveBasicString& physicalChannel,
+                        const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                        float64 maxVal, int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+                        float64 voltageExcitVal, float64 nominalGageResistance,
+                        const tVector<float64>& electricalValues, int32 electricalUnits,
+                        const tVector<float64>& physicalValues, int32 physicalUnits,
+                        const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels,
+                        tStatus2& status) {
+  tAnalogBasics basics{measurement,           minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIBridgeCfg, bridgeConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIBridgeNomResistance, nominalGageResistance);
+        s.set(Ulvix_Attr_AIBridgeTableElectricalVals, electricalValues);
+        s.set(Ulvix_Attr_AIBridgeElectricalUnits, electricalUnits);
+        s.set(Ulvix_Attr_AIBridgeTablePhysicalVals, physicalValues);
+        s.set(Ulvix_Attr_AIBridgePhysicalUnits, physicalUnits);
+        s.set(Ulvix_Attr_AIBridgeScaleType, Ulvix_Val_TableScaling);
+      },
+      channels, status);
+}
+
+void createPolynomialBridges(const char* operation, int32 measurement, bool teds, tTask* task,
+                             const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                             float64 maxVal, int32 units, int32 bridgeConfig,
+                             int32 voltageExcitSource, float64 voltageExcitVal,
+                             float64 nominalGageResistance, const tVector<float64>& forwardCoeffs,
+                             const tVector<float64>& reverseCoeffs, int32 electricalUnits,
+                             int32 physicalUnits,
+                             const tCaseInsensitiveBasicString& customScaleName,
+                             tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{measurement,           minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIBridgeCfg, bridgeConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIBridgeNomResistance, nominalGageResistance);
+        s.set(Ulvix_Attr_AIBridgePolyForwardCoeff, forwardCoeffs);
+        s.set(Ulvix_Attr_AIBridgePolyReverseCoeff, reverseCoeffs);
+        s.set(Ulvix_Attr_AIBridgeElectricalUnits, electricalUnits);
+        s.set(Ulvix_Attr_AIBridgePhysicalUnits, physicalUnits);
+        s.set(Ulvix_Attr_AIBridgeScaleType, Ulvix_Val_PolynomialScaling);
+      },
+      channels, status);
+}
+
+void createTedsResistiveTemperatureInputs(const char* operation, int32 measurement, bool teds,
+                                          tTask* task,
+                                          const tCaseInsensitiveBasicString& physicalChannel,
+                                          const tCaseInsensitiveBasicString& nameToAssign,
+                                          float64 minVal, float64 maxVal, int32 units,
+                                          int32 resistanceConfig, int32 currentExcitSource,
+                                          float64 currentExcitVal, tNameVector& channels,
+                                          tStatus2& status) {
+  tAnalogBasics basics{measurement, minVal, maxVal, units, kNoScale, Ulvix_Val_Cfg_Default, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIResistanceCfg, resistanceConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+      },
+      channels, status);
+}
+
+void createTedsBridges(const char* operation, int32 measurement, bool teds, tTask* task,
+                       const tCaseInsensitiveBasicString& physicalChannel,
+                       const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                       float64 maxVal, int32 units, int32 voltageExcitSource,
+                       float64 voltageExcitVal, const tCaseInsensitiveBasicString& customScaleName,
+                       tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{measurement,           minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+      },
+      channels, status);
+}
+
+void createTedsPositionInputs(const char* operation, int32 measurement, bool teds, tTask* task,
+                              const tCaseInsensitiveBasicString& physicalChannel,
+                              const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                              float64 maxVal, int32 units, int32 voltageExcitSource,
+                              float64 voltageExcitVal, float64 voltageExcitFreq,
+                              int32 ACExcitWireMode,
+                              const tCaseInsensitiveBasicString& customScaleName,
+                              tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{measurement,           minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIACExcitFreq, voltageExcitFreq);
+        s.set(Ulvix_Attr_AIACExcitWireMode, ACExcitWireMode);
+      },
+      channels, status);
+}
+
+void createTedsIEPEInputs(const char* operation, int32 measurement, bool teds, tTask* task,
+                          const tCaseInsensitiveBasicString& physicalChannel,
+                          const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig,
+                          float64 minVal, float64 maxVal, int32 units, int32 currentExcitSource,
+                          float64 currentExcitVal,
+                          const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels,
+                          tStatus2& status) {
+  tAnalogBasics basics{measurement, minVal, maxVal, units, customScaleName, terminalConfig, teds};
+  createAnalogChannels(
+      operation, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+      },
+      channels, status);
+}
+
+}  // namespace
+
+void verifyAnalogChannel(tChannel& channel, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  const tMeasurement& measurement = measurementOf(channel, status);
+  if (measurement.kind == tChannelKind::power) {
+    for (int32 setpoint : {Ulvix_Attr_PwrVoltageSetpoint, Ulvix_Attr_PwrCurrentSetpoint})
+      checkAccepted(setpoint, tScope::channel, store.get<tAttributeF64>(setpoint, status), status);
+    return;
+  }
+  if (measurement.type == Ulvix_Val_Output_FunctionGenerator) return;  // judged when made
+  checkBasics(measurement, basicsOf(channel, measurement, status), status);
+}
+
+void checkAnalogSimulated(tChannel& channel, tStatus2& status) {
+  if (!isAnalogKind(channel.physical.kind)) return;
+  const tMeasurement& measurement = measurementOf(channel, status);
+  if (measurement.type == Ulvix_Val_Output_FunctionGenerator)
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, Ulvix_Attr_AOOutputType,
+                             measurement.type);
+  if (measurement.readsVolts || !measurement.unitsAttribute) return;
+  int32 units = channel.attributes.get<tAttributeI32>(measurement.unitsAttribute, status);
+  if (units == Ulvix_Val_FromCustomScale)
+    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, measurement.unitsAttribute, units);
+}
+
+void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  const tMeasurement& measurement = measurementOf(channel, status);
+  scaler.column = column;
+  scaler.power = measurement.kind == tChannelKind::power;
+  scaler.output = measurement.kind == tChannelKind::analogOutput;
+  if (scaler.power) {
+    bool on = store.get<tAttributeU32>(Ulvix_Attr_PwrOutputEnable, status) != 0;
+    scaler.raw = supplyVoltageScale();
+    scaler.currentRaw = supplyCurrentScale();
+    scaler.voltageCode =
+        scaler.raw.code(on ? store.get<tAttributeF64>(Ulvix_Attr_PwrVoltageSetpoint, status) : 0);
+    scaler.currentCode = scaler.currentRaw.code(
+        on ? store.get<tAttributeF64>(Ulvix_Attr_PwrCurrentSetpoint, status) : 0);
+    return;
+  }
+  tAnalogBasics basics = basicsOf(channel, measurement, status);
+  scaler.minimum = basics.minimum;
+  scaler.maximum = basics.maximum;
+  scaler.custom = tScale();
+  if (measurement.readsVolts) {
+    tChannelScaling scaling;
+    channelScaling(measurement.kind, basics.units, basics.scale, basics.minimum, basics.maximum,
+                   scaling, status);
+    scaler.raw = tRawScale::over(scaling.lowVolts, scaling.highVolts);
+    scaler.custom = static_cast<tScale&&>(scaling.scale);
+    scaler.input = scaler.raw;
+  } else {
+    const tChannelGroup& device = groupOf(channel.physical.kind);
+    scaler.raw = tRawScale::over(basics.minimum, basics.maximum);
+    scaler.input = tRawScale::over(device.minimum, device.maximum);
+  }
+}
+
+void scalePowerPairs(const tScaler& scaler, char* caller, size_t stride, uInt32 count,
+                     tScaledDataFormat format) {
+  if (format == nQOMSRL100::kFormatPowerI16) {
+    nQOMSRL100::tPowerVoltageAndCurrentI16 pair{scaler.voltageCode, scaler.currentCode};
+    for (uInt32 s = 0; s < count; ++s, caller += stride) std::memcpy(caller, &pair, sizeof pair);
+    return;
+  }
+  nQOMSRL100::tPowerVoltageAndCurrentF64 pair{scaler.raw.volts(scaler.voltageCode),
+                                              scaler.currentRaw.volts(scaler.currentCode)};
+  for (uInt32 s = 0; s < count; ++s, caller += stride) std::memcpy(caller, &pair, sizeof pair);
+}
+
+void MAPICreateAICurrentChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig,
+                             float64 minVal, float64 maxVal, int32 units, int32 shuntResistorLoc,
+                             float64 extShuntResistorVal,
+                             const tCaseInsensitiveBasicString& customScaleName,
+                             tNameVector& channels, tStatus2& status) {
+  createCurrentInputs(__func__, Ulvix_Val_Measure_Current, false, task, physicalChannel,
+                      nameToAssign, terminalConfig, minVal, maxVal, units, shuntResistorLoc,
+                      extShuntResistorVal, customScaleName, channels, status);
+}
+
+void MAPICreateAIVoltageRMSChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                const tCaseInsensitiveBasicString& nameToAssign,
+                                int32 terminalConfig, float64 minVal, float64 maxVal, int32 units,
+                                const tCaseInsensitiveBasicString& customScaleName,
+                                tNameVector& channels, tStatus2& status) {
+  createVoltageInputs(__func__, Ulvix_Val_Measure_VoltageRMS, false, task, physicalChannel,
+                      nameToAssign, terminalConfig, minVal, maxVal, units, customScaleName,
+                      channels, status);
+}
+
+void MAPICreateAICurrentRMSChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                const tCaseInsensitiveBasicString& nameToAssign,
+                                int32 terminalConfig, float64 minVal, float64 maxVal, int32 units,
+                                int32 shuntResistorLoc, float64 extShuntResistorVal,
+                                const tCaseInsensitiveBasicString& customScaleName,
+                                tNameVector& channels, tStatus2& status) {
+  createCurrentInputs(__func__, Ulvix_Val_Measure_CurrentRMS, false, task, physicalChannel,
+                      nameToAssign, terminalConfig, minVal, maxVal, units, shuntResistorLoc,
+                      extShuntResistorVal, customScaleName, channels, status);
+}
+
+void MAPICreateAIThrmcplChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                             float64 maxVal, int32 units, int32 thermocoupleType, int32 cjcSource,
+                             float64 cjcVal, const tCaseInsensitiveBasicString& cjcChannel,
+                             tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_Thermocouple, minVal, maxVal, units, kNoScale,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIThrmcplType, thermocoupleType);
+        s.set(Ulvix_Attr_AIThrmcplCJCSrc, cjcSource);
+        s.set(Ulvix_Attr_AIThrmcplCJCVal, cjcVal);
+        s.setChannelName(Ulvix_Attr_AIThrmcplCJCChan, cjcChannel);
+      },
+      channels, status);
+}
+
+void MAPICreateAIRTDChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                         const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                         float64 maxVal, int32 units, int32 rtdType, int32 resistanceConfig,
+                         int32 currentExcitSource, float64 currentExcitVal, float64 r0,
+                         tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_RTD, minVal, maxVal, units, kNoScale,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIRTDType, rtdType);
+        s.set(Ulvix_Attr_AIResistanceCfg, resistanceConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+        s.set(Ulvix_Attr_AIRTDR0, r0);
+      },
+      channels, status);
+}
+
+void MAPICreateAIThrmstrChanIex(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                float64 maxVal, int32 units, int32 resistanceConfig,
+                                int32 currentExcitSource, float64 currentExcitVal, float64 a,
+                                float64 b, float64 c, tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_Thermistor, minVal, maxVal, units, kNoScale,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIResistanceCfg, resistanceConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+        s.set(Ulvix_Attr_AIThrmstrA, a);
+        s.set(Ulvix_Attr_AIThrmstrB, b);
+        s.set(Ulvix_Attr_AIThrmstrC, c);
+      },
+      channels, status);
+}
+
+void MAPICreateAIThrmstrChanVex(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                float64 maxVal, int32 units, int32 resistanceConfig,
+                                int32 voltageExcitSource, float64 voltageExcitVal, float64 a,
+                                float64 b, float64 c, float64 r1, tNameVector& channels,
+                                tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_Thermistor, minVal, maxVal, units, kNoScale,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIResistanceCfg, resistanceConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIThrmstrA, a);
+        s.set(Ulvix_Attr_AIThrmstrB, b);
+        s.set(Ulvix_Attr_AIThrmstrC, c);
+        s.set(Ulvix_Attr_AIThrmstrR1, r1);
+      },
+      channels, status);
+}
+
+void MAPICreateAIFreqVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                 const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                 float64 maxVal, int32 units, float64 thresholdLevel,
+                                 float64 hysteresis,
+                                 const tCaseInsensitiveBasicString& customScaleName,
+                                 tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_FrequencyFromVoltage,
+                       minVal,
+                       maxVal,
+                       units,
+                       customScaleName,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIFreqThreshVoltage, thresholdLevel);
+        s.set(Ulvix_Attr_AIFreqHyst, hysteresis);
+      },
+      channels, status);
+}
+
+void MAPICreateAIResistanceChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                float64 maxVal, int32 units, int32 resistanceConfig,
+                                int32 currentExcitSource, float64 currentExcitVal,
+                                const tCaseInsensitiveBasicString& customScaleName,
+                                tNameVector& channels, tStatus2& status) {
+  createResistanceInputs(__func__, Ulvix_Val_Measure_Resistance, false, task, physicalChannel,
+                         nameToAssign, minVal, maxVal, units, resistanceConfig, currentExcitSource,
+                         currentExcitVal, customScaleName, channels, status);
+}
+
+void MAPICreateAIStrainGageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                float64 maxVal, int32 units, int32 strainConfig,
+                                float64 leadWireResistance, float64 initialBridgeVoltage,
+                                int32 excitSource, float64 voltageExcitVal, float64 gageFactor,
+                                float64 nominalGageResistance, float64 poissonRatio,
+                                const tCaseInsensitiveBasicString& customScaleName,
+                                tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_Strain, minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIStrainGageCfg, strainConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, excitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIStrainGageGageFactor, gageFactor);
+        s.set(Ulvix_Attr_AIBridgeInitialVoltage, initialBridgeVoltage);
+        s.set(Ulvix_Attr_AIBridgeNomResistance, nominalGageResistance);
+        s.set(Ulvix_Attr_AIStrainGagePoissonRatio, poissonRatio);
+        s.set(Ulvix_Attr_AILeadWireResistance, leadWireResistance);
+      },
+      channels, status);
+}
+
+void MAPICreateAIRosetteStrainGageChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal,
+    int32 rosetteType, float64 gageOrientation, const tVector<int32>& data, int32 strainConfig,
+    float64 leadWireResistance, int32 excitSource, float64 voltageExcitVal, float64 gageFactor,
+    float64 nominalGageResistance, float64 poissonRatio, void* stringResources,
+    tNameVector& channels, tNameVector& strainChannels, tStatus2& status) {
+  (void)stringResources, (void)strainChannels;  // nothing to report in them
+  tAnalogBasics basics{Ulvix_Val_Measure_RosetteStrain,
+                       minVal,
+                       maxVal,
+                       Ulvix_Val_Strain,
+                       kNoScale,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIRosetteStrainGageRosetteType, rosetteType);
+        s.set(Ulvix_Attr_AIRosetteStrainGageOrientation, gageOrientation);
+        s.setRosetteMeasurements(data);
+        s.set(Ulvix_Attr_AIStrainGageCfg, strainConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, excitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIStrainGageGageFactor, gageFactor);
+        s.set(Ulvix_Attr_AIBridgeNomResistance, nominalGageResistance);
+        s.set(Ulvix_Attr_AIStrainGagePoissonRatio, poissonRatio);
+        s.set(Ulvix_Attr_AILeadWireResistance, leadWireResistance);
+      },
+      channels, status);
+}
+
+void MAPICreateAIForceBridgeTwoPointLinChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, float64 firstElectricalValue, float64 secondElectricalValue,
+    int32 electricalUnits, float64 firstPhysicalValue, float64 secondPhysicalValue,
+    int32 physicalUnits, const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels,
+    tStatus2& status) {
+  createTwoPointLinBridges(__func__, Ulvix_Val_Measure_ForceBridge, false, task, physicalChannel,
+                           nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                           voltageExcitVal, nominalGageResistance, firstElectricalValue,
+                           secondElectricalValue, electricalUnits, firstPhysicalValue,
+                           secondPhysicalValue, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAIForceBridgeTableChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, const tVector<float64>& electricalValues, int32 electricalUnits,
+    const tVector<float64>& physicalValues, int32 physicalUnits,
+    const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels, tStatus2& status) {
+  createTableBridges(__func__, Ulvix_Val_Measure_ForceBridge, false, task, physicalChannel,
+                     nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                     voltageExcitVal, nominalGageResistance, electricalValues, electricalUnits,
+                     physicalValues, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAIForceBridgePolynomialChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, const tVector<float64>& forwardCoeffs,
+    const tVector<float64>& reverseCoeffs, int32 electricalUnits, int32 physicalUnits,
+    const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels, tStatus2& status) {
+  createPolynomialBridges(__func__, Ulvix_Val_Measure_ForceBridge, false, task, physicalChannel,
+                          nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                          voltageExcitVal, nominalGageResistance, forwardCoeffs, reverseCoeffs,
+                          electricalUnits, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAIPressureBridgeTwoPointLinChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, float64 firstElectricalValue, float64 secondElectricalValue,
+    int32 electricalUnits, float64 firstPhysicalValue, float64 secondPhysicalValue,
+    int32 physicalUnits, const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels,
+    tStatus2& status) {
+  createTwoPointLinBridges(__func__, Ulvix_Val_Measure_PressureBridge, false, task, physicalChannel,
+                           nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                           voltageExcitVal, nominalGageResistance, firstElectricalValue,
+                           secondElectricalValue, electricalUnits, firstPhysicalValue,
+                           secondPhysicalValue, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAIPressureBridgeTableChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, const tVector<float64>& electricalValues, int32 electricalUnits,
+    const tVector<float64>& physicalValues, int32 physicalUnits,
+    const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels, tStatus2& status) {
+  createTableBridges(__func__, Ulvix_Val_Measure_PressureBridge, false, task, physicalChannel,
+                     nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                     voltageExcitVal, nominalGageResistance, electricalValues, electricalUnits,
+                     physicalValues, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAIPressureBridgePolynomialChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, const tVector<float64>& forwardCoeffs,
+    const tVector<float64>& reverseCoeffs, int32 electricalUnits, int32 physicalUnits,
+    const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels, tStatus2& status) {
+  createPolynomialBridges(__func__, Ulvix_Val_Measure_PressureBridge, false, task, physicalChannel,
+                          nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                          voltageExcitVal, nominalGageResistance, forwardCoeffs, reverseCoeffs,
+                          electricalUnits, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAITorqueBridgeTwoPointLinChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, float64 firstElectricalValue, float64 secondElectricalValue,
+    int32 electricalUnits, float64 firstPhysicalValue, float64 secondPhysicalValue,
+    int32 physicalUnits, const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels,
+    tStatus2& status) {
+  createTwoPointLinBridges(__func__, Ulvix_Val_Measure_TorqueBridge, false, task, physicalChannel,
+                           nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                           voltageExcitVal, nominalGageResistance, firstElectricalValue,
+                           secondElectricalValue, electricalUnits, firstPhysicalValue,
+                           secondPhysicalValue, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAITorqueBridgeTableChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, const tVector<float64>& electricalValues, int32 electricalUnits,
+    const tVector<float64>& physicalValues, int32 physicalUnits,
+    const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels, tStatus2& status) {
+  createTableBridges(__func__, Ulvix_Val_Measure_TorqueBridge, false, task, physicalChannel,
+                     nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                     voltageExcitVal, nominalGageResistance, electricalValues, electricalUnits,
+                     physicalValues, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAITorqueBridgePolynomialChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal, float64 maxVal, int32 units,
+    int32 bridgeConfig, int32 voltageExcitSource, float64 voltageExcitVal,
+    float64 nominalGageResistance, const tVector<float64>& forwardCoeffs,
+    const tVector<float64>& reverseCoeffs, int32 electricalUnits, int32 physicalUnits,
+    const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels, tStatus2& status) {
+  createPolynomialBridges(__func__, Ulvix_Val_Measure_TorqueBridge, false, task, physicalChannel,
+                          nameToAssign, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+                          voltageExcitVal, nominalGageResistance, forwardCoeffs, reverseCoeffs,
+                          electricalUnits, physicalUnits, customScaleName, channels, status);
+}
+
+void MAPICreateAIBridgeChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                            const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                            float64 maxVal, int32 units, int32 bridgeConfig,
+                            int32 voltageExcitSource, float64 voltageExcitVal,
+                            float64 nominalBridgeResistance,
+                            const tCaseInsensitiveBasicString& customScaleName,
+                            tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_Bridge, minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIBridgeCfg, bridgeConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIBridgeNomResistance, nominalBridgeResistance);
+      },
+      channels, status);
+}
+
+void MAPICreateAIVoltageChanWithExcit(tTask* task,
+                                      const tCaseInsensitiveBasicString& physicalChannel,
+                                      const tCaseInsensitiveBasicString& nameToAssign,
+                                      int32 terminalConfig, float64 minVal, float64 maxVal,
+                                      int32 units, int32 bridgeConfig, int32 excitSource,
+                                      float64 voltageExcitVal, uInt32 useExcitForScaling,
+                                      const tCaseInsensitiveBasicString& customScaleName,
+                                      tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_VoltageWithExcitation,
+                       minVal,
+                       maxVal,
+                       units,
+                       customScaleName,
+                       terminalConfig};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIBridgeCfg, bridgeConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, excitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIExcitUseForScaling, useExcitForScaling);
+      },
+      channels, status);
+}
+
+void MAPICreateAITempBuiltInSensorChan(tTask* task,
+                                       const tCaseInsensitiveBasicString& physicalChannel,
+                                       const tCaseInsensitiveBasicString& nameToAssign, int32 units,
+                                       tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_BuiltInTemperature,
+                       kBuiltInSensorMinimum,
+                       kBuiltInSensorMaximum,
+                       units,
+                       kNoScale,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(__func__, task, physicalChannel, nameToAssign, basics, noSettings, channels,
+                       status);
+}
+
+void MAPICreateAIPosLVDTChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                             float64 maxVal, int32 units, float64 sensitivity,
+                             int32 sensitivityUnits, int32 voltageExcitSource,
+                             float64 voltageExcitVal, float64 voltageExcitFreq,
+                             int32 ACExcitWireMode,
+                             const tCaseInsensitiveBasicString& customScaleName,
+                             tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_LVDTPosition, minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AILVDTSensitivity, sensitivity);
+        s.set(Ulvix_Attr_AILVDTSensitivityUnits, sensitivityUnits);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIACExcitFreq, voltageExcitFreq);
+        s.set(Ulvix_Attr_AIACExcitWireMode, ACExcitWireMode);
+      },
+      channels, status);
+}
+
+void MAPICreateAIPosRVDTChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                             float64 maxVal, int32 units, float64 sensitivity,
+                             int32 sensitivityUnits, int32 voltageExcitSource,
+                             float64 voltageExcitVal, float64 voltageExcitFreq,
+                             int32 ACExcitWireMode,
+                             const tCaseInsensitiveBasicString& customScaleName,
+                             tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_RVDTPosition, minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIRVDTSensitivity, sensitivity);
+        s.set(Ulvix_Attr_AIRVDTSensitivityUnits, sensitivityUnits);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIACExcitFreq, voltageExcitFreq);
+        s.set(Ulvix_Attr_AIACExcitWireMode, ACExcitWireMode);
+      },
+      channels, status);
+}
+
+void MAPICreateAIPosEddyCurrProxProbeChan(tTask* task,
+                                          const tCaseInsensitiveBasicString& physicalChannel,
+                                          const tCaseInsensitiveBasicString& nameToAssign,
+                                          float64 minVal, float64 maxVal, int32 units,
+                                          float64 sensitivity, int32 sensitivityUnits,
+                                          const tCaseInsensitiveBasicString& customScaleName,
+                                          tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_EddyCurrentPosition,
+                       minVal,
+                       maxVal,
+                       units,
+                       customScaleName,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIEddyCurrentProxProbeSensitivity, sensitivity);
+        s.set(Ulvix_Attr_AIEddyCurrentProxProbeSensitivityUnits, sensitivityUnits);
+      },
+      channels, status);
+}
+
+void MAPICreateAIAccelChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                           const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig,
+                           float64 minVal, float64 maxVal, int32 units, float64 sensitivity,
+                           int32 sensitivityUnits, int32 currentExcitSource,
+                           float64 currentExcitVal,
+                           const tCaseInsensitiveBasicString& customScaleName,
+                           tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{
+      Ulvix_Val_Measure_Acceleration, minVal, maxVal, units, customScaleName, terminalConfig};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIAccelSensitivity, sensitivity);
+        s.set(Ulvix_Attr_AIAccelSensitivityUnits, sensitivityUnits);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+      },
+      channels, status);
+}
+
+void MAPICreateAIVelocityIEPEChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                  const tCaseInsensitiveBasicString& nameToAssign,
+                                  int32 terminalConfig, float64 minVal, float64 maxVal, int32 units,
+                                  float64 sensitivity, int32 sensitivityUnits,
+                                  int32 currentExcitSource, float64 currentExcitVal,
+                                  const tCaseInsensitiveBasicString& customScaleName,
+                                  tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{
+      Ulvix_Val_Measure_IEPEVelocity, minVal, maxVal, units, customScaleName, terminalConfig};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIVelocityIEPESensorSensitivity, sensitivity);
+        s.set(Ulvix_Attr_AIVelocityIEPESensorSensitivityUnits, sensitivityUnits);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+      },
+      channels, status);
+}
+
+void MAPICreateAIForceIEPEChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                               const tCaseInsensitiveBasicString& nameToAssign,
+                               int32 terminalConfig, float64 minVal, float64 maxVal, int32 units,
+                               float64 sensitivity, int32 sensitivityUnits,
+                               int32 currentExcitSource, float64 currentExcitVal,
+                               const tCaseInsensitiveBasicString& customScaleName,
+                               tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{
+      Ulvix_Val_Measure_IEPEForce, minVal, maxVal, units, customScaleName, terminalConfig};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIForceIEPESensorSensitivity, sensitivity);
+        s.set(Ulvix_Attr_AIForceIEPESensorSensitivityUnits, sensitivityUnits);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+      },
+      channels, status);
+}
+
+void MAPICreateAIMicrophoneChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                const tCaseInsensitiveBasicString& nameToAssign,
+                                int32 terminalConfig, int32 units, float64 micSensitivity,
+                                float64 maxSndPressLevel, int32 currentExcitSource,
+                                float64 currentExcitVal,
+                                const tCaseInsensitiveBasicString& customScaleName,
+                                tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_SoundPressure,
+                       -pascalsAt(maxSndPressLevel),
+                       pascalsAt(maxSndPressLevel),
+                       units,
+                       customScaleName,
+                       terminalConfig};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIMicrophoneSensitivity, micSensitivity);
+        s.set(Ulvix_Attr_AISoundPressureMaxSoundPressureLvl, maxSndPressLevel);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+      },
+      channels, status);
+}
+
+void MAPICreateAIChargeChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                            const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig,
+                            float64 minVal, float64 maxVal, int32 units,
+                            const tCaseInsensitiveBasicString& customScaleName,
+                            tNameVector& channels, tStatus2& status) {
+  createVoltageInputs(__func__, Ulvix_Val_Measure_Charge, false, task, physicalChannel,
+                      nameToAssign, terminalConfig, minVal, maxVal, units, customScaleName,
+                      channels, status);
+}
+
+void MAPICreateAIAccelChargeChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                 const tCaseInsensitiveBasicString& nameToAssign,
+                                 int32 terminalConfig, float64 minVal, float64 maxVal, int32 units,
+                                 float64 sensitivity, int32 sensitivityUnits,
+                                 const tCaseInsensitiveBasicString& customScaleName,
+                                 tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{
+      Ulvix_Val_Measure_ChargeAcceleration, minVal, maxVal, units, customScaleName, terminalConfig};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIAccelChargeSensitivity, sensitivity);
+        s.set(Ulvix_Attr_AIAccelChargeSensitivityUnits, sensitivityUnits);
+      },
+      channels, status);
+}
+
+void MAPICreateAIAccel4WireDCVoltageChan(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig, float64 minVal,
+    float64 maxVal, int32 units, float64 sensitivity, int32 sensitivityUnits,
+    int32 voltageExcitSource, float64 voltageExcitVal, uInt32 useExcitForScaling,
+    const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_FourWireDCAcceleration,
+                       minVal,
+                       maxVal,
+                       units,
+                       customScaleName,
+                       terminalConfig};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIAccel4WireDCVoltageSensitivity, sensitivity);
+        s.set(Ulvix_Attr_AIAccel4WireDCVoltageSensitivityUnits, sensitivityUnits);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIExcitUseForScaling, useExcitForScaling);
+      },
+      channels, status);
+}
+
+void MAPICreateAIPowerChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                           const tCaseInsensitiveBasicString& nameToAssign, float64 voltageSetpoint,
+                           float64 currentSetpoint, uInt32 outputEnable, tNameVector& channels,
+                           tStatus2& status) {
+  tAnalogBasics basics{kPowerSupply, 0, 0, 0, kNoScale, Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_PwrVoltageSetpoint, voltageSetpoint);
+        s.set(Ulvix_Attr_PwrCurrentSetpoint, currentSetpoint);
+        s.set(Ulvix_Attr_PwrOutputEnable, outputEnable);
+      },
+      channels, status);
+}
+
+void MAPICreateTEDSAIVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                 const tCaseInsensitiveBasicString& nameToAssign,
+                                 int32 terminalConfig, float64 minVal, float64 maxVal, int32 units,
+                                 const tCaseInsensitiveBasicString& customScaleName,
+                                 tNameVector& channels, tStatus2& status) {
+  createVoltageInputs(__func__, Ulvix_Val_Measure_Voltage, true, task, physicalChannel,
+                      nameToAssign, terminalConfig, minVal, maxVal, units, customScaleName,
+                      channels, status);
+}
+
+void MAPICreateTEDSAICurrentChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                 const tCaseInsensitiveBasicString& nameToAssign,
+                                 int32 terminalConfig, float64 minVal, float64 maxVal, int32 units,
+                                 int32 shuntResistorLoc, float64 extShuntResistorVal,
+                                 const tCaseInsensitiveBasicString& customScaleName,
+                                 tNameVector& channels, tStatus2& status) {
+  createCurrentInputs(__func__, Ulvix_Val_Measure_Current, true, task, physicalChannel,
+                      nameToAssign, terminalConfig, minVal, maxVal, units, shuntResistorLoc,
+                      extShuntResistorVal, customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAIThrmcplChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                 const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                 float64 maxVal, int32 units, int32 cjcSource, float64 cjcVal,
+                                 const tCaseInsensitiveBasicString& cjcChannel,
+                                 tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_Thermocouple, minVal, maxVal, units, kNoScale,
+                       Ulvix_Val_Cfg_Default,          true};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIThrmcplCJCSrc, cjcSource);
+        s.set(Ulvix_Attr_AIThrmcplCJCVal, cjcVal);
+        s.setChannelName(Ulvix_Attr_AIThrmcplCJCChan, cjcChannel);
+      },
+      channels, status);
+}
+
+void MAPICreateTEDSAIRTDChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                             float64 maxVal, int32 units, int32 resistanceConfig,
+                             int32 currentExcitSource, float64 currentExcitVal,
+                             tNameVector& channels, tStatus2& status) {
+  createTedsResistiveTemperatureInputs(__func__, Ulvix_Val_Measure_RTD, true, task, physicalChannel,
+                                       nameToAssign, minVal, maxVal, units, resistanceConfig,
+                                       currentExcitSource, currentExcitVal, channels, status);
+}
+
+void MAPICreateTEDSAIThrmstrChanIex(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                    float64 maxVal, int32 units, int32 resistanceConfig,
+                                    int32 currentExcitSource, float64 currentExcitVal,
+                                    tNameVector& channels, tStatus2& status) {
+  createTedsResistiveTemperatureInputs(
+      __func__, Ulvix_Val_Measure_Thermistor, true, task, physicalChannel, nameToAssign, minVal,
+      maxVal, units, resistanceConfig, currentExcitSource, currentExcitVal, channels, status);
+}
+
+void MAPICreateTEDSAIThrmstrChanVex(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                    float64 maxVal, int32 units, int32 resistanceConfig,
+                                    int32 voltageExcitSource, float64 voltageExcitVal, float64 r1,
+                                    tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_Thermistor, minVal, maxVal, units, kNoScale,
+                       Ulvix_Val_Cfg_Default,        true};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIResistanceCfg, resistanceConfig);
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIThrmstrR1, r1);
+      },
+      channels, status);
+}
+
+void MAPICreateTEDSAIResistanceChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                    float64 maxVal, int32 units, int32 resistanceConfig,
+                                    int32 currentExcitSource, float64 currentExcitVal,
+                                    const tCaseInsensitiveBasicString& customScaleName,
+                                    tNameVector& channels, tStatus2& status) {
+  createResistanceInputs(__func__, Ulvix_Val_Measure_Resistance, true, task, physicalChannel,
+                         nameToAssign, minVal, maxVal, units, resistanceConfig, currentExcitSource,
+                         currentExcitVal, customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAIStrainGageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                    const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                    float64 maxVal, int32 units, float64 leadWireResistance,
+                                    float64 initialBridgeVoltage, int32 voltageExcitSource,
+                                    float64 voltageExcitVal,
+                                    const tCaseInsensitiveBasicString& customScaleName,
+                                    tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_Strain, minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default,    true};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+        s.set(Ulvix_Attr_AIBridgeInitialVoltage, initialBridgeVoltage);
+        s.set(Ulvix_Attr_AILeadWireResistance, leadWireResistance);
+      },
+      channels, status);
+}
+
+void MAPICreateTEDSAIForceBridgeChan(tTask* task,
+                                     const tCaseInsensitiveBasicString& physicalChannel,
+                                     const tCaseInsensitiveBasicString& nameToAssign,
+                                     float64 minVal, float64 maxVal, int32 units,
+                                     int32 voltageExcitSource, float64 voltageExcitVal,
+                                     const tCaseInsensitiveBasicString& customScaleName,
+                                     tNameVector& channels, tStatus2& status) {
+  createTedsBridges(__func__, Ulvix_Val_Measure_ForceBridge, true, task, physicalChannel,
+                    nameToAssign, minVal, maxVal, units, voltageExcitSource, voltageExcitVal,
+                    customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAIPressureBridgeChan(tTask* task,
+                                        const tCaseInsensitiveBasicString& physicalChannel,
+                                        const tCaseInsensitiveBasicString& nameToAssign,
+                                        float64 minVal, float64 maxVal, int32 units,
+                                        int32 voltageExcitSource, float64 voltageExcitVal,
+                                        const tCaseInsensitiveBasicString& customScaleName,
+                                        tNameVector& channels, tStatus2& status) {
+  createTedsBridges(__func__, Ulvix_Val_Measure_PressureBridge, true, task, physicalChannel,
+                    nameToAssign, minVal, maxVal, units, voltageExcitSource, voltageExcitVal,
+                    customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAITorqueBridgeChan(tTask* task,
+                                      const tCaseInsensitiveBasicString& physicalChannel,
+                                      const tCaseInsensitiveBasicString& nameToAssign,
+                                      float64 minVal, float64 maxVal, int32 units,
+                                      int32 voltageExcitSource, float64 voltageExcitVal,
+                                      const tCaseInsensitiveBasicString& customScaleName,
+                                      tNameVector& channels, tStatus2& status) {
+  createTedsBridges(__func__, Ulvix_Val_Measure_TorqueBridge, true, task, physicalChannel,
+                    nameToAssign, minVal, maxVal, units, voltageExcitSource, voltageExcitVal,
+                    customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAIBridgeChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                float64 maxVal, int32 units, int32 voltageExcitSource,
+                                float64 voltageExcitVal,
+                                const tCaseInsensitiveBasicString& customScaleName,
+                                tNameVector& channels, tStatus2& status) {
+  createTedsBridges(__func__, Ulvix_Val_Measure_Bridge, true, task, physicalChannel, nameToAssign,
+                    minVal, maxVal, units, voltageExcitSource, voltageExcitVal, customScaleName,
+                    channels, status);
+}
+
+void MAPICreateTEDSAIVoltageChanWithExcit(
+    tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+    const tCaseInsensitiveBasicString& nameToAssign, int32 terminalConfig, float64 minVal,
+    float64 maxVal, int32 units, int32 voltageExcitSource, float64 voltageExcitVal,
+    const tCaseInsensitiveBasicString& customScaleName, tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_VoltageWithExcitation,
+                       minVal,
+                       maxVal,
+                       units,
+                       customScaleName,
+                       terminalConfig,
+                       true};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AIExcitSrc, voltageExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, voltageExcitVal);
+      },
+      channels, status);
+}
+
+void MAPICreateTEDSAIPosLVDTChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                 const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                 float64 maxVal, int32 units, int32 voltageExcitSource,
+                                 float64 voltageExcitVal, float64 voltageExcitFreq,
+                                 int32 ACExcitWireMode,
+                                 const tCaseInsensitiveBasicString& customScaleName,
+                                 tNameVector& channels, tStatus2& status) {
+  createTedsPositionInputs(__func__, Ulvix_Val_Measure_LVDTPosition, true, task, physicalChannel,
+                           nameToAssign, minVal, maxVal, units, voltageExcitSource, voltageExcitVal,
+                           voltageExcitFreq, ACExcitWireMode, customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAIPosRVDTChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                 const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                                 float64 maxVal, int32 units, int32 voltageExcitSource,
+                                 float64 voltageExcitVal, float64 voltageExcitFreq,
+                                 int32 ACExcitWireMode,
+                                 const tCaseInsensitiveBasicString& customScaleName,
+                                 tNameVector& channels, tStatus2& status) {
+  createTedsPositionInputs(__func__, Ulvix_Val_Measure_RVDTPosition, true, task, physicalChannel,
+                           nameToAssign, minVal, maxVal, units, voltageExcitSource, voltageExcitVal,
+                           voltageExcitFreq, ACExcitWireMode, customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAIAccelChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                               const tCaseInsensitiveBasicString& nameToAssign,
+                               int32 terminalConfig, float64 minVal, float64 maxVal, int32 units,
+                               int32 currentExcitSource, float64 currentExcitVal,
+                               const tCaseInsensitiveBasicString& customScaleName,
+                               tNameVector& channels, tStatus2& status) {
+  createTedsIEPEInputs(__func__, Ulvix_Val_Measure_Acceleration, true, task, physicalChannel,
+                       nameToAssign, terminalConfig, minVal, maxVal, units, currentExcitSource,
+                       currentExcitVal, customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAIForceIEPEChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                   const tCaseInsensitiveBasicString& nameToAssign,
+                                   int32 terminalConfig, float64 minVal, float64 maxVal,
+                                   int32 units, int32 currentExcitSource, float64 currentExcitVal,
+                                   const tCaseInsensitiveBasicString& customScaleName,
+                                   tNameVector& channels, tStatus2& status) {
+  createTedsIEPEInputs(__func__, Ulvix_Val_Measure_IEPEForce, true, task, physicalChannel,
+                       nameToAssign, terminalConfig, minVal, maxVal, units, currentExcitSource,
+                       currentExcitVal, customScaleName, channels, status);
+}
+
+void MAPICreateTEDSAIMicrophoneChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                                    const tCaseInsensitiveBasicString& nameToAssign,
+                                    int32 terminalConfig, int32 units, float64 maxSndPressLevel,
+                                    int32 currentExcitSource, float64 currentExcitVal,
+                                    const tCaseInsensitiveBasicString& customScaleName,
+                                    tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Measure_SoundPressure,
+                       -pascalsAt(maxSndPressLevel),
+                       pascalsAt(maxSndPressLevel),
+                       units,
+                       customScaleName,
+                       terminalConfig,
+                       true};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AISoundPressureMaxSoundPressureLvl, maxSndPressLevel);
+        s.set(Ulvix_Attr_AIExcitSrc, currentExcitSource);
+        s.set(Ulvix_Attr_AIExcitVal, currentExcitVal);
+      },
+      channels, status);
+}
+
+void MAPICreateAOCurrentChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
+                             float64 maxVal, int32 units,
+                             const tCaseInsensitiveBasicString& customScaleName,
+                             tNameVector& channels, tStatus2& status) {
+  tAnalogBasics basics{Ulvix_Val_Output_Current, minVal, maxVal, units, customScaleName,
+                       Ulvix_Val_Cfg_Default};
+  createAnalogChannels(__func__, task, physicalChannel, nameToAssign, basics, noSettings, channels,
+                       status);
+}
+
+void MAPICreateAOFuncGenChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
+                             const tCaseInsensitiveBasicString& nameToAssign, int32 type,
+                             float64 freq, float64 amplitude, float64 offset, tNameVector& channels,
+                             tStatus2& status) {
+  tAnalogBasics basics{
+      Ulvix_Val_Output_FunctionGenerator, 0, 0, 0, kNoScale, Ulvix_Val_Cfg_Default};
+  createAnalogChannels(
+      __func__, task, physicalChannel, nameToAssign, basics,
+      [&](tSettings& s) {
+        s.set(Ulvix_Attr_AOFuncGenType, type);
+        s.set(Ulvix_Attr_AOFuncGenFreq, freq);
+        s.set(Ulvix_Attr_AOFuncGenAmplitude, amplitude);
+        s.set(Ulvix_Attr_AOFuncGenOffset, offset);
+      },
+      channels, status);
+}
+
+}  // namespace nQOMSAI100
