@@ -436,6 +436,12 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixDisableAdvTrig(TaskHandle taskHandle);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigEdgeAdvTrig(TaskHandle taskHandle,
                                                      const char triggerSource[], int32 triggerEdge);
 
+/* Routes a signal of the task (Ulvix_Val_SampleClock, _StartTrigger, ...) to the output
+   terminals named, white space removed; "" or NULL routes it nowhere. What it sets is the
+   signal's Exported...OutputTerm attribute. While the task runs: -300012. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixExportSignal(TaskHandle taskHandle, int32 signalID,
+                                                const char outputTerminal[]);
+
 /* ---- Buffers --------------------------------------------------------------------------- */
 
 /*

@@ -284,6 +284,20 @@ TEST_F(Traced, GeneratedAccessorsRecordTheirKeyAndValues) {
   UlvixClearTask(task);
 }
 
+// A signal ID is recorded by its public name when it has one, else as the number.
+TEST_F(Traced, ExportSignalRecordsTheSignalByName) {
+  UlvixExportSignal(nullptr, Ulvix_Val_SampleClock, "/Sim1/PFI0");
+  int32 unnamed = 12490;
+  UlvixExportSignal(nullptr, unnamed, nullptr);
+  auto all = lines();
+  ASSERT_EQ(all.size(), 14u) << testing::PrintToString(all);
+  EXPECT_EQ(all[2], "param 1 signalID 110 1 21 \"Ulvix_Val_SampleClock\"");
+  EXPECT_EQ(all[3], "param 2 outputTerminal 110 1 10 \"/Sim1/PFI0\"");
+  EXPECT_EQ(all[9], "param 1 signalID 75 4 4 " + hex(unnamed));
+  EXPECT_EQ(all[10],
+            "param 2 outputTerminal 93 " + pointerSizes + hex(static_cast<const void*>(nullptr)));
+}
+
 TEST_F(Traced, AbsoluteTimesAreRecordedAsTheirSixteenBytes) {
   TaskHandle task = nullptr;
   ASSERT_EQ(UlvixCreateTask("", &task), 0);

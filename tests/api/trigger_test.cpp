@@ -1,4 +1,4 @@
-// The advance-trigger configuration, made of the exported setters.
+// The advance-trigger configuration, made of the exported setters, and the routing of signals.
 #include "api/fixture.h"
 
 namespace {
@@ -35,6 +35,41 @@ TEST_F(AdvanceTrigger, FirstErrorStopsAndEarlierStepsStay) {
   EXPECT_EQ(UlvixGetDigEdgeAdvTrigEdge(task, &edge), 0);
   EXPECT_NE(edge, Ulvix_Val_FallingEdge) << "the edge is not reached";
   EXPECT_LT(UlvixCfgDigEdgeAdvTrig(nullptr, "/Sim1/PFI0", Ulvix_Val_RisingEdge), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class SignalExport : public testing_support::Tasks {};
+
+// A signal's route is its exported-signal attribute: the terminals named, without blanks, on
+// every device of the task.
+TEST_F(SignalExport, RoutesTheSignalToTheTerminalsNamed) {
+  TaskHandle task = inputTask("Sim1/in0, Sim2/in0");
+  ASSERT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleClock, " /Sim1/PFI4 , /Sim1/PFI5"), 0)
+      << testing_support::lastErrorText();
+  char terminals[64] = "";
+  EXPECT_EQ(UlvixGetExportedSampClkOutputTerm(task, terminals, sizeof terminals), 0);
+  EXPECT_STREQ(terminals, "/Sim1/PFI4, /Sim1/PFI5");
+  ASSERT_EQ(UlvixExportSignal(task, Ulvix_Val_StartTrigger, "/Sim2/PFI0"), 0);
+  EXPECT_EQ(UlvixGetExportedStartTrigOutputTerm(task, terminals, sizeof terminals), 0);
+  EXPECT_STREQ(terminals, "/Sim2/PFI0");
+  ASSERT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleClock, nullptr), 0);
+  EXPECT_EQ(UlvixGetExportedSampClkOutputTerm(task, terminals, sizeof terminals), 0);
+  EXPECT_STREQ(terminals, "") << "NULL routes the signal nowhere";
+  EXPECT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleCompleteEvent, "/Sim1/PFI4"), -300005);
+  EXPECT_LT(UlvixExportSignal(nullptr, Ulvix_Val_SampleClock, "/Sim1/PFI4"), 0);
+}
+
+TEST_F(SignalExport, IsRefusedWhileTheTaskRuns) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                  1000),
+            0);
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  EXPECT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleClock, "/Sim1/PFI4"), -300012);
+  EXPECT_EQ(UlvixStopTask(task), 0);
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ QO_API void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMo
                                                      int32 sampleClkPulsePolarity, int32 pauseWhen,
                                                      int32 readyEventActiveLevel, tStatus2& status);
 
+// Routes a signal of the task to the output terminals named (a name list; empty: nowhere).
+QO_API void MAPIExportHWSignalMostSignals(tTask* task, int32 signalID,
+                                          const tCaseInsensitiveBasicString& outputTerminal,
+                                          tStatus2& status);
+
 // Channels. The new channels' names are appended to `channels`, the task's channel list.
 QO_API void MAPICreateAIVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
                                     const tCaseInsensitiveBasicString& nameToAssign,
