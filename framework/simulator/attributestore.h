@@ -59,6 +59,8 @@ enum : int32 {
   kAttrSampClkRate = 0x1344,
   kAttrSampTimingType = 0x1347,
   kAttrSampClkSrc = 0x1852,
+  kAttrStartTrigType = 0x1393,
+  kAttrRefTrigType = 0x1419,
   kAttrStartTrigTimestampVal = 0x314B,
   kAttrFirstSampTimestampVal = 0x313A,
   kAttrRefTrigTimestampVal = 0x312F,

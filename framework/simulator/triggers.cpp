@@ -1,6 +1,7 @@
 // Start and reference triggers: each configuration judges every value first, so that a refused
 // one leaves the trigger as it was, then sets the trigger's type and the attributes of its form on
-// every device of the task. The simulator stores triggers; it does not wait for them.
+// every device of the task. The simulator stores triggers but does not wait for them, so start
+// refuses a task with one.
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/names.h"
@@ -15,7 +16,6 @@ constexpr char kUnit[] = "triggers";
 
 // The attributes that the configurations write.
 enum : int32 {
-  kStartTrigType = 0x1393,
   kDigEdgeStartTrigSrc = 0x1407,
   kDigEdgeStartTrigEdge = 0x1404,
   kDigPatternStartTrigSrc = 0x1410,
@@ -33,7 +33,6 @@ enum : int32 {
   kAnlgWinStartTrigBtm = 0x1402,
   kStartTrigTrigWhen = 0x304D,
   kStartTrigTimescale = 0x3036,
-  kRefTrigType = 0x1419,
   kRefTrigPretrigSamples = 0x1445,
   kDigEdgeRefTrigSrc = 0x1434,
   kDigEdgeRefTrigEdge = 0x1430,
@@ -57,38 +56,20 @@ struct tTriggerAttributes {
   int32 type, digEdgeSrc, digEdgeEdge, patternSrc, pattern, patternWhen, edgeSrc, edgeSlope,
       edgeLvl, multiSrcs, multiSlopes, multiLvls, winSrc, winWhen, winTop, winBtm;
 };
-constexpr tTriggerAttributes kStart{kStartTrigType,
-                                    kDigEdgeStartTrigSrc,
-                                    kDigEdgeStartTrigEdge,
-                                    kDigPatternStartTrigSrc,
-                                    kDigPatternStartTrigPattern,
-                                    kDigPatternStartTrigWhen,
-                                    kAnlgEdgeStartTrigSrc,
-                                    kAnlgEdgeStartTrigSlope,
-                                    kAnlgEdgeStartTrigLvl,
-                                    kAnlgMultiEdgeStartTrigSrcs,
-                                    kAnlgMultiEdgeStartTrigSlopes,
-                                    kAnlgMultiEdgeStartTrigLvls,
-                                    kAnlgWinStartTrigSrc,
-                                    kAnlgWinStartTrigWhen,
-                                    kAnlgWinStartTrigTop,
-                                    kAnlgWinStartTrigBtm};
-constexpr tTriggerAttributes kReference{kRefTrigType,
-                                        kDigEdgeRefTrigSrc,
-                                        kDigEdgeRefTrigEdge,
-                                        kDigPatternRefTrigSrc,
-                                        kDigPatternRefTrigPattern,
-                                        kDigPatternRefTrigWhen,
-                                        kAnlgEdgeRefTrigSrc,
-                                        kAnlgEdgeRefTrigSlope,
-                                        kAnlgEdgeRefTrigLvl,
-                                        kAnlgMultiEdgeRefTrigSrcs,
-                                        kAnlgMultiEdgeRefTrigSlopes,
-                                        kAnlgMultiEdgeRefTrigLvls,
-                                        kAnlgWinRefTrigSrc,
-                                        kAnlgWinRefTrigWhen,
-                                        kAnlgWinRefTrigTop,
-                                        kAnlgWinRefTrigBtm};
+constexpr tTriggerAttributes kStart{
+    kAttrStartTrigType,          kDigEdgeStartTrigSrc,          kDigEdgeStartTrigEdge,
+    kDigPatternStartTrigSrc,     kDigPatternStartTrigPattern,   kDigPatternStartTrigWhen,
+    kAnlgEdgeStartTrigSrc,       kAnlgEdgeStartTrigSlope,       kAnlgEdgeStartTrigLvl,
+    kAnlgMultiEdgeStartTrigSrcs, kAnlgMultiEdgeStartTrigSlopes, kAnlgMultiEdgeStartTrigLvls,
+    kAnlgWinStartTrigSrc,        kAnlgWinStartTrigWhen,         kAnlgWinStartTrigTop,
+    kAnlgWinStartTrigBtm};
+constexpr tTriggerAttributes kReference{
+    kAttrRefTrigType,          kDigEdgeRefTrigSrc,          kDigEdgeRefTrigEdge,
+    kDigPatternRefTrigSrc,     kDigPatternRefTrigPattern,   kDigPatternRefTrigWhen,
+    kAnlgEdgeRefTrigSrc,       kAnlgEdgeRefTrigSlope,       kAnlgEdgeRefTrigLvl,
+    kAnlgMultiEdgeRefTrigSrcs, kAnlgMultiEdgeRefTrigSlopes, kAnlgMultiEdgeRefTrigLvls,
+    kAnlgWinRefTrigSrc,        kAnlgWinRefTrigWhen,         kAnlgWinRefTrigTop,
+    kAnlgWinRefTrigBtm};
 
 // Raises kValueNotAccepted for the attribute unless the value is one of the two.
 void checkOneOf(int32 attributeID, int32 value, int32 first, int32 second, tStatus2& status) {
@@ -164,7 +145,7 @@ void digitalEdge(const char* operation, const tTriggerAttributes& trigger, tTask
     setType(body, trigger, Ulvix_Val_Trigger_DigitalEdge, status);
     setOnEveryDevice<tAttributeString>(body, trigger.digEdgeSrc, source, status);
     setOnEveryDevice<tAttributeI32>(body, trigger.digEdgeEdge, edge, status);
-    if (trigger.type == kRefTrigType) setPretrigger(body, pretrigger, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
   });
 }
 
@@ -177,7 +158,7 @@ void analogEdge(const char* operation, const tTriggerAttributes& trigger, tTask*
     setOnEveryDevice<tAttributeChannelName>(body, trigger.edgeSrc, source, status);
     setOnEveryDevice<tAttributeI32>(body, trigger.edgeSlope, slope, status);
     setOnEveryDevice<tAttributeF64>(body, trigger.edgeLvl, level, status);
-    if (trigger.type == kRefTrigType) setPretrigger(body, pretrigger, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
   });
 }
 
@@ -190,7 +171,7 @@ void analogMultiEdge(const char* operation, const tTriggerAttributes& trigger, t
     setOnEveryDevice<tAttributeChannelName>(body, trigger.multiSrcs, sources, status);
     setOnEveryDevice<tAttributeI32Vector>(body, trigger.multiSlopes, slopes, status);
     setOnEveryDevice<tAttributeF64Vector>(body, trigger.multiLvls, levels, status);
-    if (trigger.type == kRefTrigType) setPretrigger(body, pretrigger, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
   });
 }
 
@@ -204,7 +185,7 @@ void analogWindow(const char* operation, const tTriggerAttributes& trigger, tTas
     setOnEveryDevice<tAttributeI32>(body, trigger.winWhen, when, status);
     setOnEveryDevice<tAttributeF64>(body, trigger.winTop, top, status);
     setOnEveryDevice<tAttributeF64>(body, trigger.winBtm, bottom, status);
-    if (trigger.type == kRefTrigType) setPretrigger(body, pretrigger, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
   });
 }
 
@@ -217,7 +198,7 @@ void digitalPattern(const char* operation, const tTriggerAttributes& trigger, tT
     setOnEveryDevice<tAttributeStringVector>(body, trigger.patternSrc, sources, status);
     setOnEveryDevice<tAttributeString>(body, trigger.pattern, pattern, status);
     setOnEveryDevice<tAttributeI32>(body, trigger.patternWhen, when, status);
-    if (trigger.type == kRefTrigType) setPretrigger(body, pretrigger, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
   });
 }
 

@@ -278,6 +278,23 @@ TEST_F(StartAndReferenceTrigger, NullMultiEdgeArrayIsRefusedWhateverTheSize) {
   EXPECT_NE(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_AnalogMultiEdge);
 }
 
+// The simulator keeps triggers without waiting for them: a task that would ignore its trigger
+// and run at once is refused instead.
+TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                  1000),
+            0);
+  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0", Ulvix_Val_RisingEdge), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  ASSERT_EQ(UlvixDisableStartTrig(task), 0);
+  ASSERT_EQ(UlvixCfgAnlgEdgeRefTrig(task, "in0", Ulvix_Val_Slope_Rising, 0.0, 10), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  ASSERT_EQ(UlvixDisableRefTrig(task), 0);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixStopTask(task), 0);
+}
+
 TEST_F(StartAndReferenceTrigger, IsRefusedWhileTheTaskRunsAndForABadHandle) {
   TaskHandle task = inputTask("Sim1/in0");
   ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
