@@ -428,11 +428,78 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingExportClock(
     const char sampleClkOutpTerm[], int32 sampleClkPulsePolarity, int32 pauseWhen,
     int32 readyEventActiveLevel);
 
-/* Turns the advance trigger off (AdvTrigType 10230). */
+/* Start and reference triggers. The types that StartTrigType and RefTrigType read back; the
+   advance trigger shares the first two. */
+#define Ulvix_Val_Trigger_Off 10230
+#define Ulvix_Val_Trigger_DigitalEdge 10150
+#define Ulvix_Val_Trigger_AnalogEdge 20400
+#define Ulvix_Val_Trigger_AnalogMultiEdge 20401
+#define Ulvix_Val_Trigger_AnalogWindow 20402
+#define Ulvix_Val_Trigger_DigitalPattern 20403
+#define Ulvix_Val_Trigger_Time 20404
+/* Analog slopes, window conditions, pattern conditions and the timescales of a time trigger. */
+#define Ulvix_Val_Slope_Rising 20410
+#define Ulvix_Val_Slope_Falling 20411
+#define Ulvix_Val_Window_Entering 20412
+#define Ulvix_Val_Window_Leaving 20413
+#define Ulvix_Val_Pattern_Matches 20414
+#define Ulvix_Val_Pattern_Differs 20415
+#define Ulvix_Val_Timescale_Host 20416
+#define Ulvix_Val_Timescale_Device 20417
+
+/* Each function sets the trigger's type and the attributes of its form on every device of the
+   task, or turns the trigger off; while the task runs: -300012. A digital-edge source names one
+   terminal (several: -200098, the trigger stays as it was); the multi-edge sources are a channel
+   list passed as given, with one slope and one level for each (NULL array: -200230). */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixDisableStartTrig(TaskHandle taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigEdgeStartTrig(TaskHandle taskHandle,
+                                                       const char triggerSource[],
+                                                       int32 triggerEdge);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgAnlgEdgeStartTrig(TaskHandle taskHandle,
+                                                        const char triggerSource[],
+                                                        int32 triggerSlope, float64 triggerLevel);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgAnlgMultiEdgeStartTrig(TaskHandle taskHandle,
+                                                             const char triggerSources[],
+                                                             int32 triggerSlopeArray[],
+                                                             float64 triggerLevelArray[],
+                                                             uInt32 arraySize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgAnlgWindowStartTrig(TaskHandle taskHandle,
+                                                          const char triggerSource[],
+                                                          int32 triggerWhen, float64 windowTop,
+                                                          float64 windowBottom);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgTimeStartTrig(TaskHandle taskHandle,
+                                                    UlvixAbsoluteTime timestamp, int32 timescale);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigPatternStartTrig(TaskHandle taskHandle,
+                                                          const char triggerSource[],
+                                                          const char triggerPattern[],
+                                                          int32 triggerWhen);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixDisableRefTrig(TaskHandle taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigEdgeRefTrig(TaskHandle taskHandle,
+                                                     const char triggerSource[], int32 triggerEdge,
+                                                     uInt32 pretriggerSamples);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgAnlgEdgeRefTrig(TaskHandle taskHandle,
+                                                      const char triggerSource[],
+                                                      int32 triggerSlope, float64 triggerLevel,
+                                                      uInt32 pretriggerSamples);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgAnlgMultiEdgeRefTrig(
+    TaskHandle taskHandle, const char triggerSources[], int32 triggerSlopeArray[],
+    float64 triggerLevelArray[], uInt32 pretriggerSamples, uInt32 arraySize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgAnlgWindowRefTrig(TaskHandle taskHandle,
+                                                        const char triggerSource[],
+                                                        int32 triggerWhen, float64 windowTop,
+                                                        float64 windowBottom,
+                                                        uInt32 pretriggerSamples);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigPatternRefTrig(TaskHandle taskHandle,
+                                                        const char triggerSource[],
+                                                        const char triggerPattern[],
+                                                        int32 triggerWhen,
+                                                        uInt32 pretriggerSamples);
+
+/* Turns the advance trigger off (AdvTrigType Ulvix_Val_Trigger_Off). */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDisableAdvTrig(TaskHandle taskHandle);
-/* Makes the advance trigger a digital-edge trigger (AdvTrigType 10150) on one terminal, with
-   the active edge Ulvix_Val_RisingEdge or _FallingEdge. Each step is its attribute's setter; the
-   first error stops, and what was set stays set. */
+/* Makes the advance trigger a digital-edge trigger (Ulvix_Val_Trigger_DigitalEdge) on one
+   terminal, with the active edge Ulvix_Val_RisingEdge or _FallingEdge. Each step is its
+   attribute's setter; the first error stops, and what was set stays set. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigEdgeAdvTrig(TaskHandle taskHandle,
                                                      const char triggerSource[], int32 triggerEdge);
 

@@ -12,9 +12,11 @@ namespace nQOMSAI100 {
 
 using nQOMEL200::iAttribute;
 using nQOMEL200::tAttributeBase;
+using nQOMEL200::tAttributeChannelName;
 using nQOMEL200::tAttributeF64;
 using nQOMEL200::tAttributeF64Vector;
 using nQOMEL200::tAttributeI32;
+using nQOMEL200::tAttributeI32Vector;
 using nQOMEL200::tAttributeScaleName;
 using nQOMEL200::tAttributeString;
 using nQOMEL200::tAttributeStringVector;
@@ -57,6 +59,8 @@ enum : int32 {
   kAttrSampClkRate = 0x1344,
   kAttrSampTimingType = 0x1347,
   kAttrSampClkSrc = 0x1852,
+  kAttrStartTrigType = 0x1393,
+  kAttrRefTrigType = 0x1419,
   kAttrStartTrigTimestampVal = 0x314B,
   kAttrFirstSampTimestampVal = 0x313A,
   kAttrRefTrigTimestampVal = 0x312F,
@@ -116,6 +120,12 @@ struct tLiveValues {
   bool (*isLive)(int32 id) = nullptr;
 };
 
+// Values that own storage (texts, vectors) report a copy that could not allocate it.
+template <class T>
+constexpr bool kMayFailToAllocate = requires(const T& value) {
+  value.allocationFailed();
+};
+
 class tAttributeStore {
  public:
   explicit tAttributeStore(tScope scope) : scope_(scope) {}
@@ -154,7 +164,7 @@ class tAttributeStore {
       attribute->desiredValue = value;
       attribute->coercedValue = value;
       attribute->state = tAttributeBase::kUserSet;
-      if constexpr (!std::is_arithmetic_v<typename A::tValue>)
+      if constexpr (kMayFailToAllocate<typename A::tValue>)
         if (attribute->coercedValue.allocationFailed()) status.setCode(-50352);
     }
   }
@@ -166,7 +176,7 @@ class tAttributeStore {
     if (!attribute) return;
     attribute->defaultValue = value;
     attribute->state = tAttributeBase::kDefault;
-    if constexpr (!std::is_arithmetic_v<typename A::tValue>)
+    if constexpr (kMayFailToAllocate<typename A::tValue>)
       if (attribute->defaultValue.allocationFailed()) status.setCode(-50352);
   }
 

@@ -147,12 +147,22 @@ void checkInputSimulated(tChannel& channel, tStatus2& status) {
   }
 }
 
+// A start or reference trigger is stored, not waited for: the task would run at once.
+void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
+  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType}) {
+    int32 type = body.timing.get<tAttributeI32>(attribute, status);
+    if (type != 0 && type != Ulvix_Val_Trigger_Off)
+      return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, attribute, type);
+  }
+}
+
 // What start refuses that verification lets pass: the settings that are stored, not simulated.
 void checkStartable(tTaskBody& body, tStatus2& status) {
   for (tChannel* channel : body.channels) {
     checkInputSimulated(*channel, status);
     checkAnalogSimulated(*channel, status);
   }
+  checkTriggersSimulated(body, status);
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
   bool clocked = isClockedTiming(type);
   int32 mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);

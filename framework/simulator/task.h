@@ -338,6 +338,18 @@ void forEachDevice(const tTaskBody& body, Visit visit) {
 tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name);
 // The store of the device's timing and trigger properties: the task's own for its first device.
 tAttributeStore& timingOf(tTaskBody& body, uInt32 device);
+// The timing and trigger stores set alike: each device's, or the task's own while it has no
+// channels.
+template <class A>
+void setOnEveryDevice(tTaskBody& body, int32 attributeID, const typename A::tValue& value,
+                      tStatus2& status) {
+  if (body.channels.empty()) body.timing.set<A>(attributeID, value, status);
+  forEachDevice(body,
+                [&](uInt32 device) { timingOf(body, device).set<A>(attributeID, value, status); });
+}
+// The body of a task whose timing and triggers may be changed now: nullptr when the access
+// failed, and with kTaskRunning raised while the task runs.
+tTaskBody* configurable(tTaskAccess& body, tStatus2& status);
 // The store of an output line's properties, made on first use; nullptr with -50352.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 

@@ -12,16 +12,6 @@ namespace {
 
 constexpr char kUnit[] = "timing";
 
-// The body of a task that may be configured now, or nullptr with the error raised.
-tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
-  if (!body) return nullptr;
-  if (body->currentState() >= tTaskState::running) {
-    raiseCode(status, kTaskRunning, kUnit, __LINE__);
-    return nullptr;
-  }
-  return &*body;
-}
-
 void setMode(tTaskBody& body, int32 type, int32 mode, uInt64 sampsPerChan, tStatus2& status) {
   body.timing.set<tAttributeI32>(kAttrSampTimingType, type, status);
   body.timing.set<tAttributeI32>(kAttrSampQuantSampMode, mode, status);
@@ -70,6 +60,15 @@ constexpr tExport exports[] = {
 
 }  // namespace
 
+tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
+  if (!body) return nullptr;
+  if (body->currentState() >= tTaskState::running) {
+    raiseCode(status, kTaskRunning, kUnit, __LINE__);
+    return nullptr;
+  }
+  return &*body;
+}
+
 // Every device of the task routes the signal alike.
 void MAPIExportHWSignalMostSignals(tTask* task, int32 signalID,
                                    const tCaseInsensitiveBasicString& outputTerminal,
@@ -85,11 +84,7 @@ void MAPIExportHWSignalMostSignals(tTask* task, int32 signalID,
   tNameVector terminals;
   cpStringWcToVector(outputTerminal, terminals, status);
   if (!body || status.isError()) return;
-  if (body->channels.empty())
-    body->timing.set<tAttributeStringVector>(route->attributeID, terminals, status);
-  forEachDevice(*body, [&](uInt32 device) {
-    timingOf(*body, device).set<tAttributeStringVector>(route->attributeID, terminals, status);
-  });
+  setOnEveryDevice<tAttributeStringVector>(*body, route->attributeID, terminals, status);
   settingsChanged(*body);
 }
 

@@ -1,9 +1,8 @@
 // Timing configuration: each function passes its values to one framework operation under the
 // task lock. Source terminals are white-space filtered; lists of channels or terminals are
 // filtered and expanded. The framework judges every value.
-#include "callframe.h"
 #include "qo/mapi.h"
-#include "qo/names.h"
+#include "terminals.h"
 
 namespace nQOZKA100 {
 namespace {
@@ -15,25 +14,6 @@ enum : int32 {
   kPauseLevelNames = 0x1380,
   kReadyLevelNames = 0x22B9,
   kPulsePolarityNames = 0x22BD,
-};
-
-// A terminal: converted and white-space filtered.
-struct tTerminal {
-  tTerminal(const char* text, tStatus2& status) {
-    checkAllocation(name, status);
-    utf8ToWideString(text, name, status);
-    nQOMSAI100::filterWhiteSpaceW(name, status);
-  }
-  tCaseInsensitiveBasicString name{tCaseInsensitiveBasicString::firstBuffer};
-};
-
-// A list of channels or terminals: filtered and expanded into its names.
-struct tNameList {
-  tNameList(const char* text, tStatus2& status) : terminal(text, status) {
-    nQOMSAI100::cpStringWcToVector(terminal.name, names, status);
-  }
-  tTerminal terminal;
-  tNameVector names;
 };
 
 // The shape of a sample-clock configuration, shared by its two forms.

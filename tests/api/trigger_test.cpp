@@ -73,3 +73,239 @@ TEST_F(SignalExport, IsRefusedWhileTheTaskRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::lastErrorText;
+
+class StartAndReferenceTrigger : public testing_support::Tasks {};
+
+int32 i32(int32(ULVIX_CALL* get)(TaskHandle, int32*), TaskHandle task) {
+  int32 value = -1;
+  EXPECT_EQ(get(task, &value), 0) << lastErrorText();
+  return value;
+}
+uInt32 u32(int32(ULVIX_CALL* get)(TaskHandle, uInt32*), TaskHandle task) {
+  uInt32 value = ~0u;
+  EXPECT_EQ(get(task, &value), 0) << lastErrorText();
+  return value;
+}
+float64 f64(int32(ULVIX_CALL* get)(TaskHandle, float64*), TaskHandle task) {
+  float64 value = -1;
+  EXPECT_EQ(get(task, &value), 0) << lastErrorText();
+  return value;
+}
+std::string text(int32(ULVIX_CALL* get)(TaskHandle, char[], uInt32), TaskHandle task) {
+  char value[64] = "?";
+  EXPECT_EQ(get(task, value, sizeof value), 0) << lastErrorText();
+  return value;
+}
+
+// Each form configured, then its arguments read back through the attributes it sets: sources
+// white-space filtered except the multi-edge list, which arrives as given.
+struct tForm {
+  const char* name;
+  int32 (*configure)(TaskHandle);
+  void (*readBack)(TaskHandle);
+};
+
+int32 slopes[] = {Ulvix_Val_Slope_Falling, Ulvix_Val_Slope_Rising};
+float64 levels[] = {1.5, -2.5};
+
+const tForm forms[] = {
+    {"digital edge start",
+     [](TaskHandle t) {
+       return UlvixCfgDigEdgeStartTrig(t, " /Sim1/PFI1 ", Ulvix_Val_FallingEdge);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetStartTrigType, t), Ulvix_Val_Trigger_DigitalEdge);
+       EXPECT_EQ(text(UlvixGetDigEdgeStartTrigSrc, t), "/Sim1/PFI1");
+       EXPECT_EQ(i32(UlvixGetDigEdgeStartTrigEdge, t), Ulvix_Val_FallingEdge);
+     }},
+    {"analog edge start",
+     [](TaskHandle t) {
+       return UlvixCfgAnlgEdgeStartTrig(t, " in0 ", Ulvix_Val_Slope_Falling, 2.25);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetStartTrigType, t), Ulvix_Val_Trigger_AnalogEdge);
+       EXPECT_EQ(text(UlvixGetAnlgEdgeStartTrigSrc, t), "in0");
+       EXPECT_EQ(i32(UlvixGetAnlgEdgeStartTrigSlope, t), Ulvix_Val_Slope_Falling);
+       EXPECT_EQ(f64(UlvixGetAnlgEdgeStartTrigLvl, t), 2.25);
+     }},
+    {"analog multi-edge start",
+     [](TaskHandle t) { return UlvixCfgAnlgMultiEdgeStartTrig(t, "in0, in1", slopes, levels, 2); },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetStartTrigType, t), Ulvix_Val_Trigger_AnalogMultiEdge);
+       EXPECT_EQ(text(UlvixGetAnlgMultiEdgeStartTrigSrcs, t), "in0, in1");
+       int32 slopesRead[3] = {};
+       float64 levelsRead[3] = {};
+       EXPECT_EQ(UlvixGetAnlgMultiEdgeStartTrigSlopes(t, slopesRead, 3), 0);
+       EXPECT_EQ(UlvixGetAnlgMultiEdgeStartTrigLvls(t, levelsRead, 3), 0);
+       EXPECT_EQ(slopesRead[0], slopes[0]);
+       EXPECT_EQ(slopesRead[1], slopes[1]);
+       EXPECT_EQ(levelsRead[0], levels[0]);
+       EXPECT_EQ(levelsRead[1], levels[1]);
+     }},
+    {"analog window start",
+     [](TaskHandle t) {
+       return UlvixCfgAnlgWindowStartTrig(t, "in0", Ulvix_Val_Window_Leaving, 3.0, -1.0);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetStartTrigType, t), Ulvix_Val_Trigger_AnalogWindow);
+       EXPECT_EQ(text(UlvixGetAnlgWinStartTrigSrc, t), "in0");
+       EXPECT_EQ(i32(UlvixGetAnlgWinStartTrigWhen, t), Ulvix_Val_Window_Leaving);
+       EXPECT_EQ(f64(UlvixGetAnlgWinStartTrigTop, t), 3.0);
+       EXPECT_EQ(f64(UlvixGetAnlgWinStartTrigBtm, t), -1.0);
+     }},
+    {"time start",
+     [](TaskHandle t) {
+       return UlvixCfgTimeStartTrig(t, UlvixAbsoluteTime{{1, 2, 3, 0x80000004}},
+                                    Ulvix_Val_Timescale_Device);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetStartTrigType, t), Ulvix_Val_Trigger_Time);
+       EXPECT_EQ(i32(UlvixGetStartTrigTimescale, t), Ulvix_Val_Timescale_Device);
+       UlvixAbsoluteTime when{};
+       EXPECT_EQ(UlvixGetStartTrigTrigWhen(t, &when), 0);
+       EXPECT_EQ(when.word[0], 1u);
+       EXPECT_EQ(when.word[1], 2u);
+       EXPECT_EQ(when.word[2], 3u);
+       EXPECT_EQ(when.word[3], 0x80000004u);
+     }},
+    {"digital pattern start",
+     [](TaskHandle t) {
+       return UlvixCfgDigPatternStartTrig(t, " /Sim1/PFI0:1 ", " 1X ", Ulvix_Val_Pattern_Differs);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetStartTrigType, t), Ulvix_Val_Trigger_DigitalPattern);
+       EXPECT_EQ(text(UlvixGetDigPatternStartTrigSrc, t), "/Sim1/PFI0, /Sim1/PFI1");
+       EXPECT_EQ(text(UlvixGetDigPatternStartTrigPattern, t), "1X");
+       EXPECT_EQ(i32(UlvixGetDigPatternStartTrigWhen, t), Ulvix_Val_Pattern_Differs);
+     }},
+    {"digital edge reference",
+     [](TaskHandle t) {
+       return UlvixCfgDigEdgeRefTrig(t, "/Sim1/PFI3", Ulvix_Val_RisingEdge, 100);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetRefTrigType, t), Ulvix_Val_Trigger_DigitalEdge);
+       EXPECT_EQ(text(UlvixGetDigEdgeRefTrigSrc, t), "/Sim1/PFI3");
+       EXPECT_EQ(i32(UlvixGetDigEdgeRefTrigEdge, t), Ulvix_Val_RisingEdge);
+       EXPECT_EQ(u32(UlvixGetRefTrigPretrigSamples, t), 100u);
+     }},
+    {"analog edge reference",
+     [](TaskHandle t) {
+       return UlvixCfgAnlgEdgeRefTrig(t, "in0", Ulvix_Val_Slope_Rising, -0.5, 7);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetRefTrigType, t), Ulvix_Val_Trigger_AnalogEdge);
+       EXPECT_EQ(text(UlvixGetAnlgEdgeRefTrigSrc, t), "in0");
+       EXPECT_EQ(i32(UlvixGetAnlgEdgeRefTrigSlope, t), Ulvix_Val_Slope_Rising);
+       EXPECT_EQ(f64(UlvixGetAnlgEdgeRefTrigLvl, t), -0.5);
+       EXPECT_EQ(u32(UlvixGetRefTrigPretrigSamples, t), 7u);
+     }},
+    {"analog multi-edge reference",
+     [](TaskHandle t) { return UlvixCfgAnlgMultiEdgeRefTrig(t, "in0", slopes, levels, 9, 1); },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetRefTrigType, t), Ulvix_Val_Trigger_AnalogMultiEdge);
+       EXPECT_EQ(text(UlvixGetAnlgMultiEdgeRefTrigSrcs, t), "in0");
+       float64 levelRead = 0;
+       EXPECT_EQ(UlvixGetAnlgMultiEdgeRefTrigLvls(t, &levelRead, 1), 0);
+       EXPECT_EQ(levelRead, levels[0]);
+       EXPECT_EQ(u32(UlvixGetRefTrigPretrigSamples, t), 9u);
+     }},
+    {"analog window reference",
+     [](TaskHandle t) {
+       return UlvixCfgAnlgWindowRefTrig(t, "in0", Ulvix_Val_Window_Entering, 1.0, 0.5, 11);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetRefTrigType, t), Ulvix_Val_Trigger_AnalogWindow);
+       EXPECT_EQ(text(UlvixGetAnlgWinRefTrigSrc, t), "in0");
+       EXPECT_EQ(i32(UlvixGetAnlgWinRefTrigWhen, t), Ulvix_Val_Window_Entering);
+       EXPECT_EQ(f64(UlvixGetAnlgWinRefTrigTop, t), 1.0);
+       EXPECT_EQ(f64(UlvixGetAnlgWinRefTrigBtm, t), 0.5);
+       EXPECT_EQ(u32(UlvixGetRefTrigPretrigSamples, t), 11u);
+     }},
+    {"digital pattern reference",
+     [](TaskHandle t) {
+       return UlvixCfgDigPatternRefTrig(t, "/Sim1/PFI2", "0", Ulvix_Val_Pattern_Matches, 13);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(i32(UlvixGetRefTrigType, t), Ulvix_Val_Trigger_DigitalPattern);
+       EXPECT_EQ(text(UlvixGetDigPatternRefTrigSrc, t), "/Sim1/PFI2");
+       EXPECT_EQ(text(UlvixGetDigPatternRefTrigPattern, t), "0");
+       EXPECT_EQ(i32(UlvixGetDigPatternRefTrigWhen, t), Ulvix_Val_Pattern_Matches);
+       EXPECT_EQ(u32(UlvixGetRefTrigPretrigSamples, t), 13u);
+     }},
+};
+
+TEST_F(StartAndReferenceTrigger, EachFormReadsBackItsArguments) {
+  for (const tForm& form : forms) {
+    SCOPED_TRACE(form.name);
+    TaskHandle task = inputTask("Sim1/in0:1");
+    ASSERT_EQ(form.configure(task), 0) << lastErrorText();
+    form.readBack(task);
+  }
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0", Ulvix_Val_RisingEdge), 0);
+  ASSERT_EQ(UlvixCfgDigEdgeRefTrig(task, "/Sim1/PFI1", Ulvix_Val_RisingEdge, 10), 0);
+  ASSERT_EQ(UlvixDisableStartTrig(task), 0);
+  EXPECT_EQ(i32(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_Off);
+  EXPECT_EQ(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_DigitalEdge)
+      << "each trigger is removed alone";
+  ASSERT_EQ(UlvixDisableRefTrig(task), 0);
+  EXPECT_EQ(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_Off);
+}
+
+TEST_F(StartAndReferenceTrigger, DigitalEdgeSourceOfTwoTerminalsLeavesTheTriggerAsItWas) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgAnlgEdgeStartTrig(task, "in0", Ulvix_Val_Slope_Rising, 1.0), 0);
+  EXPECT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0:1", Ulvix_Val_RisingEdge), -200098);
+  std::string report = lastErrorText();
+  EXPECT_NE(report.find("Names Given: 2"), std::string::npos) << report;
+  EXPECT_EQ(i32(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_AnalogEdge);
+  EXPECT_EQ(UlvixCfgDigEdgeRefTrig(task, "/Sim1/PFI0, /Sim1/PFI2", Ulvix_Val_RisingEdge, 5),
+            -200098);
+  EXPECT_NE(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_DigitalEdge);
+  EXPECT_NE(u32(UlvixGetRefTrigPretrigSamples, task), 5u);
+}
+
+TEST_F(StartAndReferenceTrigger, NullMultiEdgeArrayIsRefusedWhateverTheSize) {
+  TaskHandle task = inputTask("Sim1/in0");
+  EXPECT_EQ(UlvixCfgAnlgMultiEdgeStartTrig(task, "in0", nullptr, levels, 0), -200230);
+  EXPECT_EQ(UlvixCfgAnlgMultiEdgeStartTrig(task, "in0", slopes, nullptr, 1), -200230);
+  EXPECT_EQ(UlvixCfgAnlgMultiEdgeRefTrig(task, "in0", nullptr, nullptr, 0, 0), -200230);
+  EXPECT_NE(i32(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_AnalogMultiEdge);
+  EXPECT_NE(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_AnalogMultiEdge);
+}
+
+// The simulator keeps triggers without waiting for them: a task that would ignore its trigger
+// and run at once is refused instead.
+TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                  1000),
+            0);
+  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0", Ulvix_Val_RisingEdge), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  ASSERT_EQ(UlvixDisableStartTrig(task), 0);
+  ASSERT_EQ(UlvixCfgAnlgEdgeRefTrig(task, "in0", Ulvix_Val_Slope_Rising, 0.0, 10), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  ASSERT_EQ(UlvixDisableRefTrig(task), 0);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixStopTask(task), 0);
+}
+
+TEST_F(StartAndReferenceTrigger, IsRefusedWhileTheTaskRunsAndForABadHandle) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                  1000),
+            0);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixCfgAnlgEdgeStartTrig(task, "in0", Ulvix_Val_Slope_Rising, 1.0), -300012);
+  EXPECT_EQ(UlvixDisableRefTrig(task), -300012);
+  EXPECT_EQ(UlvixStopTask(task), 0);
+  EXPECT_NE(i32(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_AnalogEdge);
+  EXPECT_LT(UlvixDisableStartTrig(nullptr), 0);
+}
+
+}  // namespace

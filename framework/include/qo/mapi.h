@@ -9,6 +9,7 @@
 namespace nQOMSAI100 {
 
 using nQOMSEL200::tSSTimeAbsolute;
+using nQOULVS100::tVector;
 
 // Task life cycle. A new task's address is written through `task`; an empty name gets one of the
 // form "_unnamedTask<N>". The registrar is always nullptr.
@@ -58,6 +59,41 @@ QO_API void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMo
                                                      const tNameVector& sampleClkOutpTerm,
                                                      int32 sampleClkPulsePolarity, int32 pauseWhen,
                                                      int32 readyEventActiveLevel, tStatus2& status);
+
+// Triggers. Each configuration judges its values, then sets the trigger's type and the
+// attributes of its form on every device of the task; removal sets the type to off. A running
+// task refuses them. The multi-edge sources are a channel list with one slope and one level each.
+QO_API void MAPIDisableStartTrig(tTask* task, tStatus2& status);
+QO_API void MAPICfgDigEdgeStartTrig(tTask* task, const tCaseInsensitiveBasicString& source,
+                                    int32 edge, tStatus2& status);
+QO_API void MAPICfgAnlgEdgeStartTrig(tTask* task, const tCaseInsensitiveBasicString& source,
+                                     int32 slope, float64 level, tStatus2& status);
+QO_API void MAPICfgAnlgMultiEdgeStartTrig(tTask* task, const tCaseInsensitiveBasicString& sources,
+                                          const tVector<int32>& slopes,
+                                          const tVector<float64>& levels, tStatus2& status);
+QO_API void MAPICfgAnlgWindowStartTrig(tTask* task, const tCaseInsensitiveBasicString& source,
+                                       int32 when, float64 top, float64 bottom, tStatus2& status);
+QO_API void MAPICfgTimeStartTrig(tTask* task, const tSSTimeAbsolute& when, int32 timescale,
+                                 tStatus2& status);
+QO_API void MAPICfgDigPatternStartTrig(tTask* task, const tNameVector& sources,
+                                       const tCaseInsensitiveBasicString& pattern, int32 when,
+                                       tStatus2& status);
+QO_API void MAPIDisableRefTrig(tTask* task, tStatus2& status);
+QO_API void MAPICfgDigEdgeRefTrig(tTask* task, const tCaseInsensitiveBasicString& source,
+                                  int32 edge, uInt32 pretriggerSamples, tStatus2& status);
+QO_API void MAPICfgAnlgEdgeRefTrig(tTask* task, const tCaseInsensitiveBasicString& source,
+                                   int32 slope, float64 level, uInt32 pretriggerSamples,
+                                   tStatus2& status);
+QO_API void MAPICfgAnlgMultiEdgeRefTrig(tTask* task, const tCaseInsensitiveBasicString& sources,
+                                        const tVector<int32>& slopes,
+                                        const tVector<float64>& levels, uInt32 pretriggerSamples,
+                                        tStatus2& status);
+QO_API void MAPICfgAnlgWindowRefTrig(tTask* task, const tCaseInsensitiveBasicString& source,
+                                     int32 when, float64 top, float64 bottom,
+                                     uInt32 pretriggerSamples, tStatus2& status);
+QO_API void MAPICfgDigPatternRefTrig(tTask* task, const tNameVector& sources,
+                                     const tCaseInsensitiveBasicString& pattern, int32 when,
+                                     uInt32 pretriggerSamples, tStatus2& status);
 
 // Routes a signal of the task to the output terminals named (a name list; empty: nowhere).
 QO_API void MAPIExportHWSignalMostSignals(tTask* task, int32 signalID,

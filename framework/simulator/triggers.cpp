@@ -1,0 +1,291 @@
+// Start and reference triggers: each configuration judges every value first, so that a refused
+// one leaves the trigger as it was, then sets the trigger's type and the attributes of its form on
+// every device of the task. The simulator stores triggers but does not wait for them, so start
+// refuses a task with one.
+#include "qo/codes.h"
+#include "qo/mapi.h"
+#include "qo/names.h"
+#include "qo/seam.h"
+#include "task.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "triggers";
+
+// The attributes that the configurations write.
+enum : int32 {
+  kDigEdgeStartTrigSrc = 0x1407,
+  kDigEdgeStartTrigEdge = 0x1404,
+  kDigPatternStartTrigSrc = 0x1410,
+  kDigPatternStartTrigPattern = 0x2186,
+  kDigPatternStartTrigWhen = 0x1411,
+  kAnlgEdgeStartTrigSrc = 0x1398,
+  kAnlgEdgeStartTrigSlope = 0x1397,
+  kAnlgEdgeStartTrigLvl = 0x1396,
+  kAnlgMultiEdgeStartTrigSrcs = 0x3121,
+  kAnlgMultiEdgeStartTrigSlopes = 0x3122,
+  kAnlgMultiEdgeStartTrigLvls = 0x3123,
+  kAnlgWinStartTrigSrc = 0x1400,
+  kAnlgWinStartTrigWhen = 0x1401,
+  kAnlgWinStartTrigTop = 0x1403,
+  kAnlgWinStartTrigBtm = 0x1402,
+  kStartTrigTrigWhen = 0x304D,
+  kStartTrigTimescale = 0x3036,
+  kRefTrigPretrigSamples = 0x1445,
+  kDigEdgeRefTrigSrc = 0x1434,
+  kDigEdgeRefTrigEdge = 0x1430,
+  kDigPatternRefTrigSrc = 0x1437,
+  kDigPatternRefTrigPattern = 0x2187,
+  kDigPatternRefTrigWhen = 0x1438,
+  kAnlgEdgeRefTrigSrc = 0x1424,
+  kAnlgEdgeRefTrigSlope = 0x1423,
+  kAnlgEdgeRefTrigLvl = 0x1422,
+  kAnlgMultiEdgeRefTrigSrcs = 0x3126,
+  kAnlgMultiEdgeRefTrigSlopes = 0x3127,
+  kAnlgMultiEdgeRefTrigLvls = 0x3128,
+  kAnlgWinRefTrigSrc = 0x1426,
+  kAnlgWinRefTrigWhen = 0x1427,
+  kAnlgWinRefTrigTop = 0x1429,
+  kAnlgWinRefTrigBtm = 0x1428,
+};
+
+// The attributes of one trigger's forms: the start trigger's or the reference trigger's.
+struct tTriggerAttributes {
+  int32 type, digEdgeSrc, digEdgeEdge, patternSrc, pattern, patternWhen, edgeSrc, edgeSlope,
+      edgeLvl, multiSrcs, multiSlopes, multiLvls, winSrc, winWhen, winTop, winBtm;
+};
+constexpr tTriggerAttributes kStart{
+    kAttrStartTrigType,          kDigEdgeStartTrigSrc,          kDigEdgeStartTrigEdge,
+    kDigPatternStartTrigSrc,     kDigPatternStartTrigPattern,   kDigPatternStartTrigWhen,
+    kAnlgEdgeStartTrigSrc,       kAnlgEdgeStartTrigSlope,       kAnlgEdgeStartTrigLvl,
+    kAnlgMultiEdgeStartTrigSrcs, kAnlgMultiEdgeStartTrigSlopes, kAnlgMultiEdgeStartTrigLvls,
+    kAnlgWinStartTrigSrc,        kAnlgWinStartTrigWhen,         kAnlgWinStartTrigTop,
+    kAnlgWinStartTrigBtm};
+constexpr tTriggerAttributes kReference{
+    kAttrRefTrigType,          kDigEdgeRefTrigSrc,          kDigEdgeRefTrigEdge,
+    kDigPatternRefTrigSrc,     kDigPatternRefTrigPattern,   kDigPatternRefTrigWhen,
+    kAnlgEdgeRefTrigSrc,       kAnlgEdgeRefTrigSlope,       kAnlgEdgeRefTrigLvl,
+    kAnlgMultiEdgeRefTrigSrcs, kAnlgMultiEdgeRefTrigSlopes, kAnlgMultiEdgeRefTrigLvls,
+    kAnlgWinRefTrigSrc,        kAnlgWinRefTrigWhen,         kAnlgWinRefTrigTop,
+    kAnlgWinRefTrigBtm};
+
+// Raises kValueNotAccepted for the attribute unless the value is one of the two.
+void checkOneOf(int32 attributeID, int32 value, int32 first, int32 second, tStatus2& status) {
+  if (!status.isError() && value != first && value != second)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, attributeID, value);
+}
+
+void checkEdge(int32 attributeID, int32 edge, tStatus2& status) {
+  checkOneOf(attributeID, edge, Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge, status);
+}
+
+void checkSlope(int32 attributeID, int32 slope, tStatus2& status) {
+  checkOneOf(attributeID, slope, Ulvix_Val_Slope_Rising, Ulvix_Val_Slope_Falling, status);
+}
+
+// A window whose bottom lies at or below its top.
+void checkWindow(const tTriggerAttributes& trigger, int32 when, float64 top, float64 bottom,
+                 tStatus2& status) {
+  checkOneOf(trigger.winWhen, when, Ulvix_Val_Window_Entering, Ulvix_Val_Window_Leaving, status);
+  if (!status.isError() && !(bottom <= top))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, trigger.winBtm, 0);
+}
+
+// One source channel for each slope and each level, and at least one.
+void checkMultiEdge(const tTriggerAttributes& trigger, const tCaseInsensitiveBasicString& sources,
+                    const tVector<int32>& slopes, const tVector<float64>& levels,
+                    tStatus2& status) {
+  tNameVector names;
+  cpStringWcToVector(sources, names, status);
+  if (status.isError()) return;
+  if (names.empty() || names.size() != slopes.size() || names.size() != levels.size())
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, trigger.multiSrcs,
+                             static_cast<int32>(slopes.size()));
+  for (int32 slope : slopes) checkSlope(trigger.multiSlopes, slope, status);
+}
+
+// A pattern of one character 0, 1 or X for each line, most significant first.
+void checkPattern(int32 attributeID, const tNameVector& sources,
+                  const tCaseInsensitiveBasicString& pattern, int32 when, tStatus2& status) {
+  checkOneOf(attributeID, when, Ulvix_Val_Pattern_Matches, Ulvix_Val_Pattern_Differs, status);
+  if (status.isError()) return;
+  bool wellFormed = !pattern.empty() && !sources.empty();
+  for (char16_t symbol : pattern)
+    if (symbol != u'0' && symbol != u'1' && symbol != u'X' && symbol != u'x') wellFormed = false;
+  if (!wellFormed) raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, attributeID, 0);
+}
+
+// Runs `change` on the task's body when the operation may go ahead and no check failed; the
+// task's settings are then to be verified again.
+template <class Change>
+void changeTrigger(const char* operation, tTask* task, tStatus2& status, Change change) {
+  if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
+  tTaskAccess access(task, status);
+  tTaskBody* body = configurable(access, status);
+  if (!body || status.isError()) return;
+  change(*body);
+  settingsChanged(*body);
+}
+
+void setType(tTaskBody& body, const tTriggerAttributes& trigger, int32 type, tStatus2& status) {
+  setOnEveryDevice<tAttributeI32>(body, trigger.type, type, status);
+}
+
+void setPretrigger(tTaskBody& body, uInt32 samples, tStatus2& status) {
+  setOnEveryDevice<tAttributeU32>(body, kRefTrigPretrigSamples, samples, status);
+}
+
+void digitalEdge(const char* operation, const tTriggerAttributes& trigger, tTask* task,
+                 const tCaseInsensitiveBasicString& source, int32 edge, tStatus2& status,
+                 uInt32 pretrigger = 0) {
+  checkEdge(trigger.digEdgeEdge, edge, status);
+  changeTrigger(operation, task, status, [&](tTaskBody& body) {
+    setType(body, trigger, Ulvix_Val_Trigger_DigitalEdge, status);
+    setOnEveryDevice<tAttributeString>(body, trigger.digEdgeSrc, source, status);
+    setOnEveryDevice<tAttributeI32>(body, trigger.digEdgeEdge, edge, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+  });
+}
+
+void analogEdge(const char* operation, const tTriggerAttributes& trigger, tTask* task,
+                const tCaseInsensitiveBasicString& source, int32 slope, float64 level,
+                tStatus2& status, uInt32 pretrigger = 0) {
+  checkSlope(trigger.edgeSlope, slope, status);
+  changeTrigger(operation, task, status, [&](tTaskBody& body) {
+    setType(body, trigger, Ulvix_Val_Trigger_AnalogEdge, status);
+    setOnEveryDevice<tAttributeChannelName>(body, trigger.edgeSrc, source, status);
+    setOnEveryDevice<tAttributeI32>(body, trigger.edgeSlope, slope, status);
+    setOnEveryDevice<tAttributeF64>(body, trigger.edgeLvl, level, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+  });
+}
+
+void analogMultiEdge(const char* operation, const tTriggerAttributes& trigger, tTask* task,
+                     const tCaseInsensitiveBasicString& sources, const tVector<int32>& slopes,
+                     const tVector<float64>& levels, tStatus2& status, uInt32 pretrigger = 0) {
+  checkMultiEdge(trigger, sources, slopes, levels, status);
+  changeTrigger(operation, task, status, [&](tTaskBody& body) {
+    setType(body, trigger, Ulvix_Val_Trigger_AnalogMultiEdge, status);
+    setOnEveryDevice<tAttributeChannelName>(body, trigger.multiSrcs, sources, status);
+    setOnEveryDevice<tAttributeI32Vector>(body, trigger.multiSlopes, slopes, status);
+    setOnEveryDevice<tAttributeF64Vector>(body, trigger.multiLvls, levels, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+  });
+}
+
+void analogWindow(const char* operation, const tTriggerAttributes& trigger, tTask* task,
+                  const tCaseInsensitiveBasicString& source, int32 when, float64 top,
+                  float64 bottom, tStatus2& status, uInt32 pretrigger = 0) {
+  checkWindow(trigger, when, top, bottom, status);
+  changeTrigger(operation, task, status, [&](tTaskBody& body) {
+    setType(body, trigger, Ulvix_Val_Trigger_AnalogWindow, status);
+    setOnEveryDevice<tAttributeChannelName>(body, trigger.winSrc, source, status);
+    setOnEveryDevice<tAttributeI32>(body, trigger.winWhen, when, status);
+    setOnEveryDevice<tAttributeF64>(body, trigger.winTop, top, status);
+    setOnEveryDevice<tAttributeF64>(body, trigger.winBtm, bottom, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+  });
+}
+
+void digitalPattern(const char* operation, const tTriggerAttributes& trigger, tTask* task,
+                    const tNameVector& sources, const tCaseInsensitiveBasicString& pattern,
+                    int32 when, tStatus2& status, uInt32 pretrigger = 0) {
+  checkPattern(trigger.patternWhen, sources, pattern, when, status);
+  changeTrigger(operation, task, status, [&](tTaskBody& body) {
+    setType(body, trigger, Ulvix_Val_Trigger_DigitalPattern, status);
+    setOnEveryDevice<tAttributeStringVector>(body, trigger.patternSrc, sources, status);
+    setOnEveryDevice<tAttributeString>(body, trigger.pattern, pattern, status);
+    setOnEveryDevice<tAttributeI32>(body, trigger.patternWhen, when, status);
+    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+  });
+}
+
+void disable(const char* operation, const tTriggerAttributes& trigger, tTask* task,
+             tStatus2& status) {
+  changeTrigger(operation, task, status,
+                [&](tTaskBody& body) { setType(body, trigger, Ulvix_Val_Trigger_Off, status); });
+}
+
+}  // namespace
+
+void MAPIDisableStartTrig(tTask* task, tStatus2& status) {
+  disable("MAPIDisableStartTrig", kStart, task, status);
+}
+
+void MAPICfgDigEdgeStartTrig(tTask* task, const tCaseInsensitiveBasicString& source, int32 edge,
+                             tStatus2& status) {
+  digitalEdge("MAPICfgDigEdgeStartTrig", kStart, task, source, edge, status);
+}
+
+void MAPICfgAnlgEdgeStartTrig(tTask* task, const tCaseInsensitiveBasicString& source, int32 slope,
+                              float64 level, tStatus2& status) {
+  analogEdge("MAPICfgAnlgEdgeStartTrig", kStart, task, source, slope, level, status);
+}
+
+void MAPICfgAnlgMultiEdgeStartTrig(tTask* task, const tCaseInsensitiveBasicString& sources,
+                                   const tVector<int32>& slopes, const tVector<float64>& levels,
+                                   tStatus2& status) {
+  analogMultiEdge("MAPICfgAnlgMultiEdgeStartTrig", kStart, task, sources, slopes, levels, status);
+}
+
+void MAPICfgAnlgWindowStartTrig(tTask* task, const tCaseInsensitiveBasicString& source, int32 when,
+                                float64 top, float64 bottom, tStatus2& status) {
+  analogWindow("MAPICfgAnlgWindowStartTrig", kStart, task, source, when, top, bottom, status);
+}
+
+void MAPICfgTimeStartTrig(tTask* task, const tSSTimeAbsolute& when, int32 timescale,
+                          tStatus2& status) {
+  checkOneOf(kStartTrigTimescale, timescale, Ulvix_Val_Timescale_Host, Ulvix_Val_Timescale_Device,
+             status);
+  changeTrigger("MAPICfgTimeStartTrig", task, status, [&](tTaskBody& body) {
+    setType(body, kStart, Ulvix_Val_Trigger_Time, status);
+    setOnEveryDevice<tAttributeTime>(body, kStartTrigTrigWhen, when, status);
+    setOnEveryDevice<tAttributeI32>(body, kStartTrigTimescale, timescale, status);
+  });
+}
+
+void MAPICfgDigPatternStartTrig(tTask* task, const tNameVector& sources,
+                                const tCaseInsensitiveBasicString& pattern, int32 when,
+                                tStatus2& status) {
+  digitalPattern("MAPICfgDigPatternStartTrig", kStart, task, sources, pattern, when, status);
+}
+
+void MAPIDisableRefTrig(tTask* task, tStatus2& status) {
+  disable("MAPIDisableRefTrig", kReference, task, status);
+}
+
+void MAPICfgDigEdgeRefTrig(tTask* task, const tCaseInsensitiveBasicString& source, int32 edge,
+                           uInt32 pretriggerSamples, tStatus2& status) {
+  digitalEdge("MAPICfgDigEdgeRefTrig", kReference, task, source, edge, status, pretriggerSamples);
+}
+
+void MAPICfgAnlgEdgeRefTrig(tTask* task, const tCaseInsensitiveBasicString& source, int32 slope,
+                            float64 level, uInt32 pretriggerSamples, tStatus2& status) {
+  analogEdge("MAPICfgAnlgEdgeRefTrig", kReference, task, source, slope, level, status,
+             pretriggerSamples);
+}
+
+void MAPICfgAnlgMultiEdgeRefTrig(tTask* task, const tCaseInsensitiveBasicString& sources,
+                                 const tVector<int32>& slopes, const tVector<float64>& levels,
+                                 uInt32 pretriggerSamples, tStatus2& status) {
+  analogMultiEdge("MAPICfgAnlgMultiEdgeRefTrig", kReference, task, sources, slopes, levels, status,
+                  pretriggerSamples);
+}
+
+void MAPICfgAnlgWindowRefTrig(tTask* task, const tCaseInsensitiveBasicString& source, int32 when,
+                              float64 top, float64 bottom, uInt32 pretriggerSamples,
+                              tStatus2& status) {
+  analogWindow("MAPICfgAnlgWindowRefTrig", kReference, task, source, when, top, bottom, status,
+               pretriggerSamples);
+}
+
+void MAPICfgDigPatternRefTrig(tTask* task, const tNameVector& sources,
+                              const tCaseInsensitiveBasicString& pattern, int32 when,
+                              uInt32 pretriggerSamples, tStatus2& status) {
+  digitalPattern("MAPICfgDigPatternRefTrig", kReference, task, sources, pattern, when, status,
+                 pretriggerSamples);
+}
+
+}  // namespace nQOMSAI100
