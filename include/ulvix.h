@@ -29,6 +29,8 @@
 #endif
 /* A second name of the function `entry`: the same entry point. */
 #define ULVIX_EXPORT_ALIAS(entry) ULVIX_EXPORT
+/* A __stdcall function that the DLL exports under its decorated name, "_Name@bytes". */
+#define ULVIX_EXPORT_DECORATED ULVIX_EXPORT
 
 typedef signed char int8;
 typedef unsigned char uInt8;
@@ -41,6 +43,15 @@ typedef double float64;
 typedef signed long long int64;
 typedef unsigned long long uInt64;
 typedef uInt32 bool32;
+
+/* A unit of UTF-16 text, as the two INI functions take it. */
+#if defined(_WIN32)
+typedef wchar_t UlvixWideChar;
+#elif defined(__cplusplus)
+typedef char16_t UlvixWideChar;
+#else
+typedef unsigned short UlvixWideChar;
+#endif
 
 /* A task: created by UlvixCreateTask or UlvixLoadTask, ended by UlvixClearTask. */
 typedef void* TaskHandle;
@@ -359,6 +370,46 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalGetLastErrorDescription(int32 kind, i
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateTask(const char taskName[], TaskHandle* taskHandle);
 
 /*
+ * Loads the task saved under taskName (blanks are removed) by UlvixSaveTask, in this process or
+ * another. *taskHandle receives the new task; a NULL taskHandle gives -200604.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixLoadTask(const char taskName[], TaskHandle* taskHandle);
+
+/*
+ * A task as one text and back, in the form of a saved task. fileFormat: 0, the only form.
+ * UlvixInternalSaveTaskToString writes the text into buffer by the text rule; taskName, when not
+ * "" or NULL, is the name the text gives the task. UlvixInternalCreateTaskFromString makes a new
+ * task from such a text, named taskName or, for "" or NULL, as the text names it; a damaged text
+ * gives an error whose report names the line, and makes nothing.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalCreateTaskFromString(const char text[], int32 fileFormat,
+                                                                const char taskName[],
+                                                                TaskHandle* taskHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalSaveTaskToString(TaskHandle taskHandle,
+                                                            const char taskName[], int32 fileFormat,
+                                                            char buffer[], uInt32 bufferSize);
+
+/*
+ * The same in UTF-16, exported as _UlvixCreateTaskFromINI@12 and _UlvixGetTaskAsINI@16 (find
+ * them with GetProcAddress under those names). NULL texts are empty ones; a NULL taskHandle
+ * gives -200604. UlvixGetTaskAsINI reads the task through taskHandle; bufferSize counts 16-bit
+ * units: NULL or 0 asks for the size (the terminating 0 included, so 1 for an empty text), and
+ * a buffer too small gets nothing and -200228.
+ */
+ULVIX_EXPORT_DECORATED int32 ULVIX_CALL UlvixCreateTaskFromINI(const UlvixWideChar iniText[],
+                                                               const UlvixWideChar taskName[],
+                                                               TaskHandle* taskHandle);
+ULVIX_EXPORT_DECORATED int32 ULVIX_CALL UlvixGetTaskAsINI(const UlvixWideChar taskName[],
+                                                          TaskHandle* taskHandle,
+                                                          UlvixWideChar buffer[],
+                                                          uInt32 bufferSize);
+
+/* Adds the global channels saved under the names of the list (UlvixSaveGlobalChan) to the task,
+   all or, after an error, none. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAddGlobalChansToTask(TaskHandle taskHandle,
+                                                        const char channelNames[]);
+
+/*
  * Stops the task if it runs and ends it. No callback of the task runs after this returns
  * (queued synchronous ones are dropped when the thread dispatches them). A call blocked on the
  * task ends with an error. The handle must not be used again. On a task whose synchronous
@@ -393,6 +444,32 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitForNextSampleClock(TaskHandle taskHandle,
 ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitForValidTimestamp(TaskHandle taskHandle,
                                                          int32 timestampEvent, float64 timeout,
                                                          UlvixAbsoluteTime* timestamp);
+
+/* ---- Saved tasks, global channels and scales --------------------------------------------- */
+
+/*
+ * Saved objects are files of the data folder: QOULV_DATA_DIR when set, else "qoulv" in the
+ * user's local application data folder. Names lose their blanks and compare without regard to
+ * case; saveAs "" or NULL keeps the object's own name. author is kept as given, trimmed at its
+ * ends. options: Ulvix_Val_Save_Overwrite replaces an object of that name (else the save is
+ * refused), and _AllowInteractiveEditing and _AllowInteractiveDeletion are kept with the object.
+ * A save replaces the earlier version in one step: a failed one leaves it whole.
+ */
+#define Ulvix_Val_Save_Overwrite 1
+#define Ulvix_Val_Save_AllowInteractiveEditing 2
+#define Ulvix_Val_Save_AllowInteractiveDeletion 4
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveTask(TaskHandle taskHandle, const char saveAs[],
+                                            const char author[], uInt32 options);
+/* Saves the channel channelName of the task as a global channel. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveGlobalChan(TaskHandle taskHandle, const char channelName[],
+                                                  const char saveAs[], const char author[],
+                                                  uInt32 options);
+/* Saves a custom scale made by this process; a channel of any process can then name it. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveScale(const char scaleName[], const char saveAs[],
+                                             const char author[], uInt32 options);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedTask(const char taskName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedGlobalChan(const char channelName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedScale(const char scaleName[]);
 
 /* ---- Timing ---------------------------------------------------------------------------- */
 

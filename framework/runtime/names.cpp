@@ -1,6 +1,7 @@
 // Name comparison without regard to case, and the name-list syntax.
 #include <algorithm>
 
+#include "folding.h"
 #include "qo/codes.h"
 #include "qo/names.h"
 
@@ -103,6 +104,15 @@ int compareWideRangesNoCase(const char16_t* first1, const char16_t* last1, const
   }
   if (first1 == last1) return first2 == last2 ? 0 : -1;
   return 1;
+}
+
+bool foldCase(const tCaseInsensitiveBasicString& text, tCaseInsensitiveBasicString& folded) {
+  folded.clear();
+  for (char16_t unit : text) {
+    tFolding folding = fold(unit);
+    if (!folded.append(folding.units, static_cast<size_t>(folding.count))) return false;
+  }
+  return true;
 }
 
 }  // namespace nQOULVS100

@@ -15,6 +15,32 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300069,
+     "The serialised form asked for is not one that this driver writes or reads: the plain "
+     "text form, format 0, is the only one.\n"
+     "Pass format 0."},
+    {-300068,
+     "The data folder of saved objects, or a file in it, could not be made, read or "
+     "written; an earlier version of the object, if any, is unchanged.\n"
+     "Check that the folder (QOULV_DATA_DIR, or the user's local application data folder) "
+     "exists and can be written, and that the disk has room."},
+    {-300067,
+     "The serialised text or saved file is larger than a saved object can be.\n"
+     "Check that the text is a saved task, channel or scale; a file of this size was not "
+     "written by this driver."},
+    {-300066,
+     "The name of a saved object is empty, or too long to be kept in the data folder.\n"
+     "Give a name of one to one hundred characters."},
+    {-300065,
+     "A saved object of this name exists already, and the save was not asked to replace it.\n"
+     "Choose another name, or save with the option that replaces the existing object."},
+    {-300064,
+     "No saved task, global channel or scale has this name.\n"
+     "Check the name, or save the object first."},
+    {-300063,
+     "A line of the serialised text or saved file cannot be read: it is damaged, cut short, or "
+     "not of this driver's form. Nothing was created or changed.\n"
+     "The report names the object and the line; correct that line, or save the object again."},
     {-300062,
      "The trigger named cannot be sent from software to this task: only a running task's "
      "reference trigger can.\n"
@@ -351,12 +377,25 @@ struct tLabel {
 };
 
 constexpr tLabel labels[] = {
-    {0, "Channel Name"},         {12, "Size Given"},         {19, "Accepted Values"},
-    {24, "Value Given"},         {43, "Property"},           {48, "Samples Per Channel Given"},
-    {49, "Names Given"},         {51, "Entries Available"},  {99, "Bytes Needed"},
-    {100, "Elements Needed"},    {101, "Argument Position"}, {130, "Obsolete Function"},
-    {210, "Sample Count Given"}, {212, "Index Given"},       {271, "Value Refused"},
-    {314, "Devices Available"},  {20000, "Scale Name"},
+    {0, "Channel Name"},
+    {12, "Size Given"},
+    {19, "Accepted Values"},
+    {24, "Value Given"},
+    {43, "Property"},
+    {48, "Samples Per Channel Given"},
+    {49, "Names Given"},
+    {51, "Entries Available"},
+    {99, "Bytes Needed"},
+    {100, "Elements Needed"},
+    {101, "Argument Position"},
+    {130, "Obsolete Function"},
+    {210, "Sample Count Given"},
+    {212, "Index Given"},
+    {271, "Value Refused"},
+    {314, "Devices Available"},
+    {20000, "Scale Name"},
+    {20001, "Saved Object"},
+    {20002, "Line"},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 namespace nQOMSAI100 {
 
+class tFormWriter;
+class tFormReader;
 using nQOMEL200::iAttribute;
 using nQOMEL200::tAttributeBase;
 using nQOMEL200::tAttributeChannelName;
@@ -62,6 +64,7 @@ enum : int32 {
   kAttrStartTrigType = 0x1393,
   kAttrRefTrigType = 0x1419,
   kAttrStartTrigTimestampVal = 0x314B,
+  kAttrStartTrigTrigWhen = 0x304D,
   kAttrFirstSampTimestampVal = 0x313A,
   kAttrRefTrigTimestampVal = 0x312F,
   kAttrReadReadAllAvailSamp = 0x1215,
@@ -168,6 +171,15 @@ class tAttributeStore {
         if (attribute->coercedValue.allocationFailed()) status.setCode(-50352);
     }
   }
+  // The store in the text form of saved objects (attributeform.cpp): a "0xID = ..." line for each
+  // attribute whose value was set ("set 5") or whose default is this object's own ("default 5",
+  // or "set 5 default 10"); live values are left out.
+  void write(tFormWriter& out) const;
+  // One such line, whose key the reader stands on. An ID the store lacks and a value not of the
+  // attribute's kind are refused with the line. Values are taken as they were kept, as a channel
+  // creator sets them: what the devices refuse, verification refuses.
+  void read(int32 id, tFormReader& in, tStatus2& status);
+
   // A default of this object's own, which a reset brings back: the value and its default.
   template <class A>
   void setDefault(int32 id, const typename A::tValue& value, tStatus2& status) {

@@ -147,11 +147,13 @@ void checkInputSimulated(tChannel& channel, tStatus2& status) {
   }
 }
 
-// A start or reference trigger is stored, not waited for: the task would run at once.
+// Of the start and reference triggers only a start at a time is waited for; the others are
+// stored, and the task would run at once.
 void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
   for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType}) {
     int32 type = body.timing.get<tAttributeI32>(attribute, status);
-    if (type != 0 && type != Ulvix_Val_Trigger_Off)
+    bool timed = attribute == kAttrStartTrigType && type == Ulvix_Val_Trigger_Time;
+    if (type != 0 && type != Ulvix_Val_Trigger_Off && !timed)
       return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, attribute, type);
   }
 }
@@ -221,6 +223,30 @@ tSSTimeAbsolute absoluteNow() {
   uInt64 high = (rest << 32) / 1000000000;
   uInt64 low = (((rest << 32) % 1000000000) << 32) / 1000000000;
   return packed(count / 1000000000 + secondsFrom1904To1970, high << 32 | low);
+}
+
+// Seconds from `from` to `to`, each a count of 2^-64 s in four words.
+float64 secondsBetween(const tSSTimeAbsolute& from, const tSSTimeAbsolute& to) {
+  auto seconds = [](const tSSTimeAbsolute& time) {
+    int64_t whole = static_cast<int64_t>(static_cast<uInt64>(time.word[3]) << 32 | time.word[2]);
+    uInt64 fraction = static_cast<uInt64>(time.word[1]) << 32 | time.word[0];
+    return std::pair{whole, static_cast<float64>(fraction) * 0x1p-64};
+  };
+  auto [fromWhole, fromFraction] = seconds(from);
+  auto [toWhole, toFraction] = seconds(to);
+  return static_cast<float64>(toWhole - fromWhole) + (toFraction - fromFraction);
+}
+
+// A start trigger at a time moves the run's start there: its clock ticks from then on, and
+// reads wait for the samples as for any other. A time already past starts at once.
+void delayToStartTrigger(tTaskBody& body, tStatus2& status) {
+  if (body.timing.get<tAttributeI32>(kAttrStartTrigType, status) != Ulvix_Val_Trigger_Time) return;
+  const tSSTimeAbsolute& when = body.timing.get<tAttributeTime>(kAttrStartTrigTrigWhen, status);
+  float64 delay = secondsBetween(body.run.startAbsolute, when);
+  if (!(delay > 0)) return;
+  body.run.start += std::chrono::duration_cast<steady_clock::duration>(
+      std::chrono::duration<float64>(delay < 1e7 ? delay : 1e7));
+  body.run.startAbsolute = when;
 }
 
 }  // namespace
@@ -324,6 +350,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
   body.run = run;
   body.run.start = steady_clock::now();
   body.run.startAbsolute = absoluteNow();
+  delayToStartTrigger(body, status);
   body.run.signalFired = body.run.start;
   if (body.isCounter()) publishCounterPulses(body);
   if (run.clocked && !run.input) {

@@ -11,6 +11,7 @@
 
 #include "qo/codes.h"
 #include "qo/seam.h"
+#include "savedstore.h"
 #include "task.h"
 #include "ulvix.h"
 
@@ -60,11 +61,11 @@ class tScaleRegistry {
     }
     nQOPAL100::release(scale);
   }
-  // A copy of the named scale's conversion; false when there is none.
-  bool copy(const tCaseInsensitiveBasicString& name, tScale& scale) {
+  // A copy of the named scale; false when there is none.
+  bool copy(const tCaseInsensitiveBasicString& name, tNamedScale& scale) {
     std::lock_guard guard(lock_);
     const tNamedScale* found = findLocked(name);
-    if (found) scale = found->scale;
+    if (found) scale = *found;
     return found != nullptr;
   }
 
@@ -171,6 +172,34 @@ void checkFinite(const tCaseInsensitiveBasicString& name, const tVector<float64>
     raiseForScale(status, kScaleValueNotFinite, kUnit, __LINE__, name, refused);
 }
 
+void fillPolynomial(const tCaseInsensitiveBasicString& name, const tVector<float64>& forward,
+                    const tVector<float64>& reverse, tScale& scale, tStatus2& status) {
+  checkFinite(name, forward, reverse, status);
+  if (status.isError()) return;
+  for (const tVector<float64>* coefficients : {&forward, &reverse})
+    if (!varies(*coefficients))
+      return raiseForScale(status, kScalePolynomialConstant, kUnit, __LINE__, name,
+                           static_cast<float64>(coefficients->size()));
+  fillColumns(tScaleKind::polynomial, forward, reverse, scale);
+}
+
+void fillTable(const tCaseInsensitiveBasicString& name, const tVector<float64>& prescaled,
+               const tVector<float64>& scaled, tScale& scale, tStatus2& status) {
+  if (prescaled.size() != scaled.size())
+    return raiseForScale(status, kScaleTableSizesDiffer, kUnit, __LINE__, name,
+                         static_cast<float64>(scaled.size()));
+  if (prescaled.size() < 2)
+    return raiseForScale(status, kScaleTableTooShort, kUnit, __LINE__, name,
+                         static_cast<float64>(prescaled.size()));
+  checkFinite(name, prescaled, scaled, status);
+  if (status.isError()) return;
+  for (const tVector<float64>* column : {&prescaled, &scaled})
+    if (size_t at = firstOutOfOrder(*column))
+      return raiseForScale(status, kScaleTableNotMonotonic, kUnit, __LINE__, name,
+                           static_cast<float64>(at));
+  fillColumns(tScaleKind::table, prescaled, scaled, scale);
+}
+
 }  // namespace
 
 float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x) {
@@ -207,13 +236,140 @@ float64 tScale::toPrescaled(float64 scaled) const {
   return scaled;
 }
 
+namespace {
+
+const char* kindWord(tScaleKind kind) {
+  switch (kind) {
+    case tScaleKind::affine:
+      return "affine";
+    case tScaleKind::polynomial:
+      return "polynomial";
+    case tScaleKind::table:
+      return "table";
+    case tScaleKind::none:
+      break;
+  }
+  return "none";
+}
+
+void putList(tFormWriter& out, const char* key, const tVector<float64>& values) {
+  out.key(key);
+  out.openList();
+  for (float64 value : values) {
+    out.separate();
+    out.real(value);
+  }
+  out.closeList();
+  out.endLine();
+}
+
+bool takeList(tFormReader& in, const char* key, tVector<float64>& values) {
+  values.clear();
+  if (in.next() != tFormReader::tLine::entry || !in.isKey(key) || !in.openList()) return false;
+  while (in.moreInList()) {
+    float64 value = 0;
+    if (!in.readReal(value) || !values.push_back(value)) return false;
+  }
+  in.endEntry();
+  return !in.failed() && !values.allocationFailed();
+}
+
+bool takeReal(tFormReader& in, const char* key, float64& value) {
+  bool taken = in.next() == tFormReader::tLine::entry && in.isKey(key) && in.readReal(value);
+  in.endEntry();
+  return taken && !in.failed();
+}
+
+// The scale of a [scale] section, checked as its creation checks it; a refusal names the line.
+void readScale(tFormReader& in, tNamedScale& named, tStatus2& status) {
+  tCaseInsensitiveBasicString kind;
+  int64_t units = 0;
+  bool header = in.atSection("scale") && in.next() == tFormReader::tLine::entry &&
+                in.isKey("name") && in.readText(named.name);
+  in.endEntry();
+  header = header && in.next() == tFormReader::tLine::entry && in.isKey("scaledUnits") &&
+           in.readText(named.scaledUnits);
+  in.endEntry();
+  header = header && in.next() == tFormReader::tLine::entry && in.isKey("preScaledUnits") &&
+           in.readInteger(Ulvix_Val_Volts, Ulvix_Val_Volts, units);
+  in.endEntry();
+  header =
+      header && in.next() == tFormReader::tLine::entry && in.isKey("kind") && in.readWord(kind);
+  in.endEntry();
+  if (!header) return in.refuse();
+  named.preScaledUnits = static_cast<int32>(units);
+  tStatus2 refusal;  // a scale that its creation would refuse is a damaged text
+  tVector<float64> forward, reverse;
+  float64 gain = 0, offset = 0;
+  tCaseInsensitiveBasicString none;
+  bool read = false;
+  if (kind == tCaseInsensitiveBasicString(u"affine", 6) && takeReal(in, "gain", gain) &&
+      takeReal(in, "offset", offset)) {
+    fillAffine(named.name, gain, offset, named.scale, refusal);
+    read = true;
+  } else if (kind == tCaseInsensitiveBasicString(u"polynomial", 10) &&
+             takeList(in, "forward", forward) && takeList(in, "reverse", reverse)) {
+    fillPolynomial(named.name, forward, reverse, named.scale, refusal);
+    read = true;
+  } else if (kind == tCaseInsensitiveBasicString(u"table", 5) && takeList(in, "forward", forward) &&
+             takeList(in, "reverse", reverse)) {
+    fillTable(named.name, forward, reverse, named.scale, refusal);
+    read = true;
+  }
+  if (!read || refusal.isError() || in.next() == tFormReader::tLine::entry) return in.refuse();
+  if (named.name.allocationFailed() || named.scaledUnits.allocationFailed() ||
+      named.scale.allocationFailed())
+    status.setCode(-50352);
+}
+
+// The scale saved under `name`; kScaleNotFound when none is.
+void loadSavedScale(const tCaseInsensitiveBasicString& name, tNamedScale& named, tStatus2& status) {
+  tCaseInsensitiveBasicString text;
+  tStatus2 lookup;
+  readSavedObject(tSavedKind::scale, name, text, lookup);
+  if (lookup.code() == kSavedObjectNotFound || lookup.code() == kSavedNameInvalid)
+    return raiseForName(status, kScaleNotFound, kUnit, __LINE__, name);
+  if (lookup.isError()) return status.setCode(lookup.code());
+  tFormReader in(text, name, status);
+  in.next();
+  tSavedHeader header;
+  readSavedHeader(in, header);
+  readScale(in, named, status);
+}
+
+}  // namespace
+
 void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2& status) {
   if (status.isError()) return;
-  tScale copy;
-  if (!registry().copy(name, copy))
+  tNamedScale copy;
+  if (!registry().copy(name, copy)) loadSavedScale(name, copy, status);
+  if (status.isError()) return;
+  if (copy.scale.allocationFailed()) return status.setCode(-50352);
+  scale = static_cast<tScale&&>(copy.scale);
+}
+
+void writeSavedScale(const tCaseInsensitiveBasicString& name,
+                     const tCaseInsensitiveBasicString& saveAs, tFormWriter& out,
+                     tStatus2& status) {
+  if (status.isError()) return;
+  tNamedScale named;
+  if (!registry().copy(name, named))
     return raiseForName(status, kScaleNotFound, kUnit, __LINE__, name);
-  if (copy.allocationFailed()) return status.setCode(-50352);
-  scale = static_cast<tScale&&>(copy);
+  if (named.name.allocationFailed() || named.scaledUnits.allocationFailed() ||
+      named.scale.allocationFailed())
+    return status.setCode(-50352);
+  out.section("scale");
+  out.textEntry("name", saveAs);
+  out.textEntry("scaledUnits", named.scaledUnits);
+  out.integerEntry("preScaledUnits", named.preScaledUnits);
+  out.wordEntry("kind", kindWord(named.scale.kind));
+  if (named.scale.kind == tScaleKind::affine) {
+    out.realEntry("gain", named.scale.gain);
+    out.realEntry("offset", named.scale.offset);
+  } else {
+    putList(out, "forward", named.scale.forward);
+    putList(out, "reverse", named.scale.reverse);
+  }
 }
 
 void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicString& scaleName,
@@ -283,13 +439,7 @@ void MAPICreatePolynomialScale(const tCaseInsensitiveBasicString& name,
                                tCaseInsensitiveBasicString& created, tStatus2& status) {
   createScale("MAPICreatePolynomialScale", name, preScaledUnits, scaledUnits, created, status,
               [&](tScale& scale, tStatus2& status) {
-                checkFinite(name, forwardCoeffs, reverseCoeffs, status);
-                if (status.isError()) return;
-                for (const tVector<float64>* coefficients : {&forwardCoeffs, &reverseCoeffs})
-                  if (!varies(*coefficients))
-                    return raiseForScale(status, kScalePolynomialConstant, kUnit, __LINE__, name,
-                                         static_cast<float64>(coefficients->size()));
-                fillColumns(tScaleKind::polynomial, forwardCoeffs, reverseCoeffs, scale);
+                fillPolynomial(name, forwardCoeffs, reverseCoeffs, scale, status);
               });
 }
 
@@ -299,19 +449,7 @@ void MAPICreateTableScale(const tCaseInsensitiveBasicString& name,
                           tCaseInsensitiveBasicString& created, tStatus2& status) {
   createScale("MAPICreateTableScale", name, preScaledUnits, scaledUnits, created, status,
               [&](tScale& scale, tStatus2& status) {
-                if (prescaledVals.size() != scaledVals.size())
-                  return raiseForScale(status, kScaleTableSizesDiffer, kUnit, __LINE__, name,
-                                       static_cast<float64>(scaledVals.size()));
-                if (prescaledVals.size() < 2)
-                  return raiseForScale(status, kScaleTableTooShort, kUnit, __LINE__, name,
-                                       static_cast<float64>(prescaledVals.size()));
-                checkFinite(name, prescaledVals, scaledVals, status);
-                if (status.isError()) return;
-                for (const tVector<float64>* column : {&prescaledVals, &scaledVals})
-                  if (size_t at = firstOutOfOrder(*column))
-                    return raiseForScale(status, kScaleTableNotMonotonic, kUnit, __LINE__, name,
-                                         static_cast<float64>(at));
-                fillColumns(tScaleKind::table, prescaledVals, scaledVals, scale);
+                fillTable(name, prescaledVals, scaledVals, scale, status);
               });
 }
 

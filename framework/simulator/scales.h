@@ -29,8 +29,14 @@ class tScale {
 // Σ coefficients[i] · x^i, by Horner's rule.
 float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x);
 
-// Copies the scale of that name into `scale`; kScaleNotFound when there is none.
+// Copies the scale of that name into `scale`: one made by this process, else a saved one;
+// kScaleNotFound when there is none.
 void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2& status);
+
+class tFormWriter;
+// The [scale] section of the scale of this process named `name`, saved under `saveAs`.
+void writeSavedScale(const tCaseInsensitiveBasicString& name,
+                     const tCaseInsensitiveBasicString& saveAs, tFormWriter& out, tStatus2& status);
 
 // How a voltage channel's values relate to volts: the scale in force and the range in volts.
 struct tChannelScaling {

@@ -321,6 +321,10 @@ class tTaskTable {
   tTask* takeFreeSlot();
 };
 
+// Puts a new body into the task table and writes the task's address through `task`; a body that
+// cannot be published is released.
+void publishTask(tTaskBody* body, tTask** task, tStatus2& status);
+
 // The devices of the task's channels, each once, in the order of the channels; the first is
 // the clock and trigger master.
 template <class Visit>

@@ -76,6 +76,10 @@ tTask* tTaskTable::add(tTaskBody* body) {
   std::lock_guard guard(freeList().lock);
   tTask* slot = takeFreeSlot();
   if (!slot) return nullptr;
+  // A reused slot must not show its last task's channels or the library's copies of its values.
+  slot->channelListCache_ = tChannelListCache();
+  slot->readTimeoutCache = slot->writeTimeoutCache = 10.0;
+  slot->readAllAvailSampCache = 0;
   slot->body_ = body;
   slot->references_.store(1, std::memory_order_release);
   return slot;
@@ -321,22 +325,53 @@ void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
   status.raise(code, "qoulvfu", unit, line, &description);
 }
 
+namespace {
+
+// A loaded task's channel list, and the library's copies of its timeouts and of its
+// read-all-available flag, start from what it was loaded with.
+void describeLoadedTask(tTask& slot, tTaskBody& body, tStatus2& status) {
+  tNameVector& list = slot.channelListCache().getChannelListForInitialization();
+  if (!list.reserve(body.channels.size())) return status.setCode(-50352);
+  for (const tChannel* channel : body.channels) list.push_back(channel->name);
+  tCaseInsensitiveBasicString joined;
+  cpListToStringW(list, joined, status);
+  slot.channelListCache().initializeChannelString(joined, status);
+  if (anyAllocationFailed(list) && !status.isError()) status.setCode(-50352);
+  slot.readTimeoutCache = body.reader.attributes.get<tAttributeF64>(kAttrReadTimeout, status);
+  slot.writeTimeoutCache = body.writer.attributes.get<tAttributeF64>(kAttrWriteTimeout, status);
+  slot.readAllAvailSampCache =
+      body.reader.attributes.get<tAttributeU32>(kAttrReadReadAllAvailSamp, status) != 0;
+}
+
+}  // namespace
+
+void publishTask(tTaskBody* body, tTask** task, tStatus2& status) {
+  tTask* created = status.isError() ? nullptr : tTaskTable::instance().add(body);
+  if (created) {
+    body->slot = created;
+    describeLoadedTask(*created, *body, status);
+    if (!status.isError()) {
+      *task = created;
+      return;
+    }
+    tTaskTable::instance().remove(created);  // frees the body with the slot
+    return;
+  }
+  nQOPAL100::release(body);
+  if (!status.isError()) status.setCode(-50352);
+}
+
 void MAPICreateTask(tTask** task, tCaseInsensitiveBasicString& name,
                     const tCaseInsensitiveBasicString&, const tCaseInsensitiveBasicString&, void*,
                     tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICreateTask", "", status)) return;
   if (name.empty()) appendNumber(name, "_unnamedTask<%u>", unnamedTasks++);
   auto* body = nQOPAL100::allocate<tTaskBody>(name);
-  tTask* created = body && !body->allocationFailed() && !name.allocationFailed()
-                       ? tTaskTable::instance().add(body)
-                       : nullptr;
-  if (!created) {
+  if (!body || body->allocationFailed() || name.allocationFailed()) {
     nQOPAL100::release(body);
-    status.setCode(-50352);
-    return;
+    return status.setCode(-50352);
   }
-  body->slot = created;
-  *task = created;
+  publishTask(body, task, status);
 }
 
 // The run ends, blocked calls wake with kDestroyedWhileWaiting, the event thread is joined, and

@@ -31,7 +31,6 @@ enum : int32 {
   kAnlgWinStartTrigWhen = 0x1401,
   kAnlgWinStartTrigTop = 0x1403,
   kAnlgWinStartTrigBtm = 0x1402,
-  kStartTrigTrigWhen = 0x304D,
   kStartTrigTimescale = 0x3036,
   kRefTrigPretrigSamples = 0x1445,
   kDigEdgeRefTrigSrc = 0x1434,
@@ -241,7 +240,7 @@ void MAPICfgTimeStartTrig(tTask* task, const tSSTimeAbsolute& when, int32 timesc
              status);
   changeTrigger("MAPICfgTimeStartTrig", task, status, [&](tTaskBody& body) {
     setType(body, kStart, Ulvix_Val_Trigger_Time, status);
-    setOnEveryDevice<tAttributeTime>(body, kStartTrigTrigWhen, when, status);
+    setOnEveryDevice<tAttributeTime>(body, kAttrStartTrigTrigWhen, when, status);
     setOnEveryDevice<tAttributeI32>(body, kStartTrigTimescale, timescale, status);
   });
 }

@@ -5,6 +5,11 @@
 
 namespace platform {
 
+// What a HANDLE points to on the host: a thread or an open file; CloseHandle deletes it.
+struct tHandle {
+  virtual ~tHandle() = default;
+};
+
 // Makes sure the calling thread will be reported to the module entries when it ends.
 void markThreadForDetach();
 // Sends DLL_THREAD_DETACH to every attached module entry, on the ending thread.

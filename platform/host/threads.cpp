@@ -134,7 +134,14 @@ struct tThread {
   std::once_flag joined;
   std::thread thread;
 };
-using tThreadHandle = std::shared_ptr<tThread>;
+// Closing the handle lets the thread run on by itself unless it was joined.
+struct tThreadHandle final : tHandle {
+  explicit tThreadHandle(std::shared_ptr<tThread> shared) : thread(std::move(shared)) {}
+  ~tThreadHandle() override {
+    std::call_once(thread->joined, [this] { thread->thread.detach(); });
+  }
+  std::shared_ptr<tThread> thread;
+};
 
 }  // namespace
 }  // namespace platform
@@ -145,7 +152,7 @@ HANDLE WINAPI CreateThread(void*, size_t, LPTHREAD_START_ROUTINE start, LPVOID p
                            DWORD* id) {
   auto* handle = new tThreadHandle(std::make_shared<tThread>());
   std::atomic<DWORD> startedId{0};
-  (*handle)->thread = std::thread([thread = *handle, start, parameter, &startedId] {
+  handle->thread->thread = std::thread([thread = handle->thread, start, parameter, &startedId] {
     startedId = GetCurrentThreadId();
     startedId.notify_one();
     start(parameter);
@@ -159,7 +166,7 @@ HANDLE WINAPI CreateThread(void*, size_t, LPTHREAD_START_ROUTINE start, LPVOID p
 }
 
 DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
-  tThread& thread = **static_cast<tThreadHandle*>(handle);
+  tThread& thread = *static_cast<tThreadHandle*>(handle)->thread;
   if (milliseconds != INFINITE) {
     std::unique_lock guard(thread.lock);
     if (!thread.endedChanged.wait_for(guard, std::chrono::milliseconds(milliseconds),
@@ -171,9 +178,7 @@ DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
 }
 
 BOOL WINAPI CloseHandle(HANDLE handle) {
-  auto* thread = static_cast<tThreadHandle*>(handle);
-  std::call_once((*thread)->joined, [thread] { (*thread)->thread.detach(); });
-  delete thread;
+  delete static_cast<tHandle*>(handle);
   return TRUE;
 }
 

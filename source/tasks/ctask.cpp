@@ -4,9 +4,11 @@
 // task into the suppression set, so that no callback of it gets through, and afterwards queue the
 // fence that lifts it. Only the thread that registered a task's synchronous callbacks may run
 // them, and start.
+#include "buffers.h"
 #include "eventwindow.h"
 #include "qo/mapi.h"
 #include "qo/names.h"
+#include "qo/saved.h"
 
 namespace nQOZKA100 {
 namespace {
@@ -86,6 +88,107 @@ int32 ULVIX_CALL UlvixCreateTask(const char taskName[], TaskHandle* taskHandle) 
   nQOMSAI100::MAPICreateTask(reinterpret_cast<tTask**>(taskHandle), name, unused1, unused2, nullptr,
                              call.status());
   return call.finish(tracedOutput("*taskHandle", taskHandle, kTraceCreatedTask));
+}
+
+int32 ULVIX_CALL UlvixLoadTask(const char taskName[], TaskHandle* taskHandle) {
+  tCallFrame call(__func__, tracedText("taskName", taskName),
+                  tracedPointer("taskHandle", taskHandle, kTracePointer));
+  call.nameInScope(taskName);
+  tCaseInsensitiveBasicString name(tCaseInsensitiveBasicString::firstBuffer);
+  checkAllocation(name, call.status());
+  if (!taskHandle) raise(call.status(), -200604);
+  utf8ToWideString(taskName, name, call.status());
+  nQOMSAI100::filterWhiteSpaceW(name, call.status());
+  nQOMSAI100::MAPILoadTask(reinterpret_cast<tTask**>(taskHandle), name, call.status());
+  return call.finish(tracedOutput("*taskHandle", taskHandle, kTraceCreatedTask));
+}
+
+int32 ULVIX_CALL UlvixInternalCreateTaskFromString(const char text[], int32 fileFormat,
+                                                   const char taskName[], TaskHandle* taskHandle) {
+  tCallFrame call(tCallFrame::untraced);
+  tCaseInsensitiveBasicString serialised, name;
+  if (!taskHandle) raise(call.status(), -200604);
+  utf8ToWideString(text, serialised, call.status());
+  utf8ToWideString(taskName, name, call.status());
+  nQOMSAI100::MAPICreateTaskFromString(reinterpret_cast<tTask**>(taskHandle), serialised,
+                                       fileFormat, name, nullptr, call.status());
+  return call.finish();
+}
+
+int32 ULVIX_CALL UlvixInternalSaveTaskToString(TaskHandle taskHandle, const char taskName[],
+                                               int32 fileFormat, char buffer[], uInt32 bufferSize) {
+  tCallFrame call(tCallFrame::untraced);
+  tTask* task = call.lockTask(taskHandle);
+  tCaseInsensitiveBasicString name, text;
+  utf8ToWideString(taskName, name, call.status());
+  nQOMS100::tLocalQVSGlobalSystemStorageURL storage(call.status());
+  nQOMSAI100::MAPISaveTaskToString(storage, task, name, fileFormat, text, call.status());
+  bool sizeQuery = false;
+  uInt32 needed = wideToCallerBufferWithReport(text, buffer, bufferSize, sizeQuery, call.status());
+  if (sizeQuery && !call.failed()) return call.finishSize(needed);
+  return call.finish();
+}
+
+namespace nQOZKA100 {
+namespace {
+
+// A NUL-terminated UTF-16 text of the caller, copied unit for unit; NULL is the empty text.
+void copyUtf16(const UlvixWideChar* text, tCaseInsensitiveBasicString& wide, tStatus2& status) {
+  if (status.isError() || !text) return;
+  size_t units = 0;
+  while (text[units]) ++units;
+  if (!wide.assign(reinterpret_cast<const char16_t*>(text), units)) raise(status, -50352);
+}
+
+}  // namespace
+}  // namespace nQOZKA100
+
+int32 ULVIX_CALL UlvixCreateTaskFromINI(const UlvixWideChar iniText[],
+                                        const UlvixWideChar taskName[], TaskHandle* taskHandle) {
+  tCallFrame call(tCallFrame::untraced);
+  tCaseInsensitiveBasicString text, name;
+  if (!taskHandle) raise(call.status(), -200604);
+  copyUtf16(iniText, text, call.status());
+  copyUtf16(taskName, name, call.status());
+  nQOMSAI100::MAPICreateTaskFromINI(reinterpret_cast<tTask**>(taskHandle), text, nullptr, name,
+                                    call.status());
+  return call.finish();
+}
+
+int32 ULVIX_CALL UlvixGetTaskAsINI(const UlvixWideChar taskName[], TaskHandle* taskHandle,
+                                   UlvixWideChar buffer[], uInt32 bufferSize) {
+  tCallFrame call(tCallFrame::untraced);
+  tCaseInsensitiveBasicString name, text;
+  if (!taskHandle) raise(call.status(), -200604);
+  copyUtf16(taskName, name, call.status());
+  nQOMS100::tLocalQVSGlobalSystemStorageURL storage(call.status());
+  nQOMSAI100::MAPISaveTaskToUTF8INIString(storage, taskHandle ? taskOf(*taskHandle) : nullptr, name,
+                                          0, text, call.status());
+  if (call.failed()) return call.finish();
+  size_t units = text.size();
+  if (!buffer || bufferSize == 0) return call.finishSize(static_cast<uInt32>(units + 1));
+  if (units > bufferSize - 1) {
+    tGenericStatusDescription description;
+    description.addLong(99, static_cast<int32>(units + 1));
+    description.addUnsigned(12, bufferSize);
+    raiseWithDescription(call.status(), -200228, description);
+    return call.finish();
+  }
+  std::memcpy(buffer, text.data(), units * sizeof(UlvixWideChar));
+  buffer[units] = 0;
+  return call.finish();
+}
+
+int32 ULVIX_CALL UlvixAddGlobalChansToTask(TaskHandle taskHandle, const char channelNames[]) {
+  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
+                  tracedText("channelNames", channelNames));
+  if (tTask* task = call.lockTask(taskHandle)) {
+    tCaseInsensitiveBasicString names;
+    utf8ToWideString(channelNames, names, call.status());
+    nQOMSAI100::filterWhiteSpaceW(names, call.status());
+    nQOMSAI100::MAPIAddChannelsToTask(task, names, call.status());
+  }
+  return call.finish();
 }
 
 int32 ULVIX_CALL UlvixClearTask(TaskHandle taskHandle) {

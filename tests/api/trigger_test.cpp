@@ -1,4 +1,6 @@
 // The advance-trigger configuration, made of the exported setters, and the routing of signals.
+#include <cstring>
+
 #include "api/fixture.h"
 
 namespace {
@@ -293,6 +295,33 @@ TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
   ASSERT_EQ(UlvixDisableRefTrig(task), 0);
   EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
   EXPECT_EQ(UlvixStopTask(task), 0);
+}
+
+// A start at a time is waited for: until then the clock makes no samples, and the start's
+// timestamp is the time asked for.
+TEST_F(StartAndReferenceTrigger, ATimeStartTriggerHoldsTheSamplesUntilItsTime) {
+  TaskHandle clock = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixStartTask(clock), 0);
+  UlvixAbsoluteTime now{};
+  ASSERT_EQ(UlvixGetStartTrigTimestampVal(clock, &now), 0) << lastErrorText();
+  UlvixAbsoluteTime later = now;
+  later.word[2] += 3600;  // an hour on: the test ends long before
+
+  TaskHandle task = inputTask("Sim1/in1");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                  1000),
+            0);
+  ASSERT_EQ(UlvixCfgTimeStartTrig(task, later, Ulvix_Val_Timescale_Host), 0);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  float64 samples[10];
+  int32 read = -1;
+  EXPECT_EQ(
+      UlvixReadAnalogF64(task, 10, 0.05, Ulvix_Val_GroupByChannel, samples, 10, &read, nullptr),
+      -300015);
+  EXPECT_EQ(read, 0);
+  UlvixAbsoluteTime started{};
+  ASSERT_EQ(UlvixGetStartTrigTimestampVal(task, &started), 0);
+  EXPECT_EQ(std::memcmp(&started, &later, sizeof later), 0);
 }
 
 TEST_F(StartAndReferenceTrigger, IsRefusedWhileTheTaskRunsAndForABadHandle) {

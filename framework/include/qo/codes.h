@@ -60,6 +60,15 @@ enum : int32 {
   kLinesNotOneChannel = -300060,  // digital lines of several devices, or over 32 in one channel
   kMixedChannelKinds = -300061,   // channels of different kinds in one task
   kTriggerNotSoftware = -300062,  // a trigger that the task cannot be sent from software
+
+  // Saved objects and serialised tasks.
+  kSavedTextMalformed = -300063,  // a serialised text or saved file with a line that cannot be read
+  kSavedObjectNotFound = -300064,  // no saved task, channel or scale of that name
+  kSavedObjectExists = -300065,    // a save that may not replace the object of that name
+  kSavedNameInvalid = -300066,     // an empty name, or one too long for a file of the data folder
+  kSavedTooLarge = -300067,        // a serialised text or saved file beyond the size read
+  kSavedFileFailed = -300068,      // the data folder or a file in it could not be read or written
+  kFormatNotSupported = -300069,   // a serialised form other than the plain text one
 };
 
 }  // namespace nQOMSAI100

@@ -90,6 +90,23 @@ typedef intptr_t (*FARPROC)(void);
 #define WAIT_OBJECT_0 0
 #define WAIT_TIMEOUT 258
 #define WAIT_FAILED ((DWORD)0xFFFFFFFF)
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_PATH_NOT_FOUND 3
+#define ERROR_ACCESS_DENIED 5
+#define ERROR_NO_MORE_FILES 18
+#define ERROR_FILE_EXISTS 80
+#define ERROR_ALREADY_EXISTS 183
+#define ERROR_ENVVAR_NOT_FOUND 203
+#define ERROR_GEN_FAILURE 31
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define CREATE_NEW 1
+#define CREATE_ALWAYS 2
+#define OPEN_EXISTING 3
+#define FILE_ATTRIBUTE_NORMAL 0x80
+#define MOVEFILE_REPLACE_EXISTING 0x1
+#define MOVEFILE_WRITE_THROUGH 0x8
+#define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
 
 typedef struct {
   void* opaque[6];
@@ -111,6 +128,12 @@ typedef struct {
 typedef struct {
   long x, y;
 } POINT;
+
+/* Of a folder's entry, the host fills in the name only. */
+typedef struct {
+  DWORD dwFileAttributes;
+  WCHAR cFileName[MAX_PATH];
+} WIN32_FIND_DATAW;
 
 typedef struct {
   HWND hwnd;
@@ -147,6 +170,24 @@ PLATFORM_IMPORT HANDLE WINAPI CreateThread(void* attributes, size_t stackSize,
 /* On the host only thread handles can be waited on. */
 PLATFORM_IMPORT DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 PLATFORM_IMPORT BOOL WINAPI CloseHandle(HANDLE handle);
+
+/* Files and folders. The host takes share modes, security attributes, flags and templates as
+   given and ignores them; FindFirstFileW takes only a pattern of a folder and "/" and "*", and
+   lists every entry of the folder, "." and ".." among them. */
+PLATFORM_IMPORT HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD share, void* security,
+                                          DWORD disposition, DWORD flags, HANDLE templateFile);
+PLATFORM_IMPORT BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD bytes, DWORD* read,
+                                     void* overlapped);
+PLATFORM_IMPORT BOOL WINAPI WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written,
+                                      void* overlapped);
+PLATFORM_IMPORT BOOL WINAPI FlushFileBuffers(HANDLE file);
+PLATFORM_IMPORT BOOL WINAPI MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
+PLATFORM_IMPORT BOOL WINAPI DeleteFileW(LPCWSTR name);
+PLATFORM_IMPORT BOOL WINAPI CreateDirectoryW(LPCWSTR name, void* security);
+PLATFORM_IMPORT HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found);
+PLATFORM_IMPORT BOOL WINAPI FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
+PLATFORM_IMPORT BOOL WINAPI FindClose(HANDLE search);
+PLATFORM_IMPORT DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size);
 
 /* Modules. A name without a folder is looked for beside the program first, then on the loader's
    path; the host appends ".so" to a name without extension. GetProcAddress also finds a

@@ -1,0 +1,12 @@
+// Case folding for the framework's own use, such as keys that must not differ by case alone.
+#pragma once
+
+#include "qo/strings.h"
+
+namespace nQOULVS100 {
+
+// The text with every unit replaced by its full case folding, the form in which two names that
+// compare equal without regard to case are equal unit for unit. False without memory.
+bool foldCase(const tCaseInsensitiveBasicString& text, tCaseInsensitiveBasicString& folded);
+
+}  // namespace nQOULVS100

@@ -1,0 +1,204 @@
+// Attribute stores in the text form of saved objects: each value kind written and read one way.
+#include <cstring>
+
+#include "attributestore.h"
+#include "textform.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+using namespace nQOMEL200;
+
+// What the attribute table gives an attribute of this kind before anyone sets it.
+template <class T>
+T tableDefault(const tAttributeRow& row) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return static_cast<T>(row.number);
+  } else if constexpr (std::is_same_v<T, tCaseInsensitiveBasicString>) {
+    return row.text ? T(row.text, std::char_traits<char16_t>::length(row.text)) : T();
+  } else {
+    return T();
+  }
+}
+
+bool sameUnits(const tCaseInsensitiveBasicString& a, const tCaseInsensitiveBasicString& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+template <class T>
+bool same(const T& a, const T& b) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return a == b;
+  } else if constexpr (std::is_same_v<T, tCaseInsensitiveBasicString>) {
+    return sameUnits(a, b);
+  } else if constexpr (std::is_same_v<T, nQOMSEL200::tSSTimeAbsolute>) {
+    return std::memcmp(a.word, b.word, sizeof a.word) == 0;
+  } else {
+    if (a.size() != b.size()) return false;
+    for (size_t at = 0; at < a.size(); ++at)
+      if (!same(a[at], b[at])) return false;
+    return true;
+  }
+}
+
+void put(tFormWriter& out, int32 value) {
+  out.integer(value);
+}
+void put(tFormWriter& out, uInt32 value) {
+  out.integer(value);
+}
+void put(tFormWriter& out, uInt64 value) {
+  out.unsigned64(value);
+}
+void put(tFormWriter& out, float64 value) {
+  out.real(value);
+}
+void put(tFormWriter& out, const tCaseInsensitiveBasicString& value) {
+  out.text(value);
+}
+void put(tFormWriter& out, const nQOMSEL200::tSSTimeAbsolute& value) {
+  out.openList();
+  for (uInt32 word : value.word) {
+    out.separate();
+    out.integer(word);
+  }
+  out.closeList();
+}
+template <class T>
+void put(tFormWriter& out, const tVector<T>& values) {
+  out.openList();
+  for (const T& value : values) {
+    out.separate();
+    put(out, value);
+  }
+  out.closeList();
+}
+
+bool take(tFormReader& in, int32& value) {
+  int64_t read = 0;
+  bool taken = in.readInteger(INT32_MIN, INT32_MAX, read);
+  value = static_cast<int32>(read);
+  return taken;
+}
+bool take(tFormReader& in, uInt32& value) {
+  int64_t read = 0;
+  bool taken = in.readInteger(0, UINT32_MAX, read);
+  value = static_cast<uInt32>(read);
+  return taken;
+}
+bool take(tFormReader& in, uInt64& value) {
+  return in.readUnsigned64(value);
+}
+bool take(tFormReader& in, float64& value) {
+  return in.readReal(value);
+}
+bool take(tFormReader& in, tCaseInsensitiveBasicString& value) {
+  return in.readText(value);
+}
+bool take(tFormReader& in, nQOMSEL200::tSSTimeAbsolute& value) {
+  if (!in.openList()) return false;
+  for (uInt32& word : value.word)
+    if (!in.moreInList() || !take(in, word)) return in.refuse(), false;
+  if (in.moreInList()) in.refuse();
+  return !in.failed();
+}
+template <class T>
+bool take(tFormReader& in, tVector<T>& values) {
+  values.clear();
+  if (!in.openList()) return false;
+  while (in.moreInList()) {
+    T value{};
+    if (!take(in, value)) return false;
+    if (!values.push_back(static_cast<T&&>(value))) return false;
+  }
+  return !in.failed() && !values.allocationFailed();
+}
+
+// Calls visit with the attribute as its class, which the row's kind names.
+template <class Visit>
+void visitTyped(tAttributeBase& attribute, tValueKind kind, Visit visit) {
+  auto as = [&]<class A>(A*) {
+    if (auto* typed = static_cast<A*>(attribute.dynamicCast(A::classID))) visit(*typed);
+  };
+  switch (kind) {
+    case tValueKind::i32:
+      return as(static_cast<tAttributeI32*>(nullptr));
+    case tValueKind::u32:
+      return as(static_cast<tAttributeU32*>(nullptr));
+    case tValueKind::u64:
+      return as(static_cast<tAttributeU64*>(nullptr));
+    case tValueKind::f64:
+      return as(static_cast<tAttributeF64*>(nullptr));
+    case tValueKind::string:
+      return as(static_cast<tAttributeString*>(nullptr));
+    case tValueKind::channelName:
+      return as(static_cast<tAttributeChannelName*>(nullptr));
+    case tValueKind::scaleName:
+      return as(static_cast<tAttributeScaleName*>(nullptr));
+    case tValueKind::i32Vector:
+      return as(static_cast<tAttributeI32Vector*>(nullptr));
+    case tValueKind::f64Vector:
+      return as(static_cast<tAttributeF64Vector*>(nullptr));
+    case tValueKind::stringVector:
+      return as(static_cast<tAttributeStringVector*>(nullptr));
+    case tValueKind::time:
+      return as(static_cast<tAttributeTime*>(nullptr));
+  }
+}
+
+template <class A>
+void writeValue(tFormWriter& out, const A& attribute, const tAttributeRow& row) {
+  bool ownDefault = !same(attribute.defaultValue, tableDefault<typename A::tValue>(row));
+  bool set = attribute.state == tAttributeBase::kUserSet;
+  if (!set && !ownDefault) return;
+  out.key(attribute.id);
+  if (set) {
+    out.word("set ");
+    put(out, attribute.coercedValue);
+  }
+  if (set && ownDefault) out.space();
+  if (ownDefault) {
+    out.word("default ");
+    put(out, attribute.defaultValue);
+  }
+  out.endLine();
+}
+
+template <class A>
+void readValue(A& attribute, tFormReader& in, tStatus2& status) {
+  typename A::tValue value{}, fallback = attribute.defaultValue;
+  bool set = in.word("set");
+  if (set) take(in, value);
+  bool ownDefault = in.word("default");
+  if (ownDefault) take(in, fallback);
+  if (!set && !ownDefault) in.refuse();
+  in.endEntry();
+  if (in.failed()) return;
+  attribute.defaultValue = fallback;
+  attribute.desiredValue = set ? value : fallback;
+  attribute.coercedValue = attribute.desiredValue;
+  attribute.state = set ? tAttributeBase::kUserSet : tAttributeBase::kDefault;
+  if constexpr (kMayFailToAllocate<typename A::tValue>)
+    if (attribute.defaultValue.allocationFailed() || attribute.coercedValue.allocationFailed() ||
+        attribute.desiredValue.allocationFailed())
+      status.setCode(-50352);
+}
+
+}  // namespace
+
+void tAttributeStore::write(tFormWriter& out) const {
+  for (tAttributeBase* attribute : attributes_) {
+    const tAttributeRow* row = findAttributeRow(attribute->id, scope_);
+    if (!row || attribute->retrievalStrategy) continue;
+    visitTyped(*attribute, row->kind, [&](const auto& typed) { writeValue(out, typed, *row); });
+  }
+}
+
+void tAttributeStore::read(int32 id, tFormReader& in, tStatus2& status) {
+  tAttributeBase* attribute = find(id, status);
+  const tAttributeRow* row = findAttributeRow(id, scope_);
+  if (status.isError()) return;
+  if (!attribute || !row || attribute->retrievalStrategy) return in.refuse();
+  visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status); });
+}
+
+}  // namespace nQOMSAI100

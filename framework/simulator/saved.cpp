@@ -1,0 +1,209 @@
+// The operations on saved tasks, channels and scales, and on serialised tasks.
+#include "qo/saved.h"
+
+#include "qo/codes.h"
+#include "qo/seam.h"
+#include "savedstore.h"
+#include "scales.h"
+#include "taskform.h"
+
+namespace nQOMS100 {
+
+tLocalQVSGlobalSystemStorageURL::tLocalQVSGlobalSystemStorageURL(tStatus2& status) {
+  nQOMSAI100::findDataFolder(folder_, status);
+}
+
+tLocalQVSGlobalSystemStorageURL::~tLocalQVSGlobalSystemStorageURL() = default;
+
+}  // namespace nQOMS100
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "saved";
+
+bool entered(const char* operation, tStatus2& status) {
+  return !status.isError() && !nQOSEAM100::enterOperation(operation, "", status);
+}
+
+void checkFormat(int32 format, tStatus2& status) {
+  if (format != nQOMS100::tURL::kPlainText)
+    raiseForAttribute(status, kFormatNotSupported, kUnit, __LINE__, 0, format);
+}
+
+void createFromText(tTask** task, const tCaseInsensitiveBasicString& text,
+                    const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  tFormReader in(text, name, status);
+  tTaskBody* body = readTask(in, name, status);
+  if (body) publishTask(body, task, status);
+}
+
+void serialise(tTask* task, const tCaseInsensitiveBasicString& name,
+               tCaseInsensitiveBasicString& text, tStatus2& status) {
+  tTaskAccess body(task, status);
+  if (!body) return;
+  text.clear();
+  tFormWriter out(text);
+  writeTask(*body, name.empty() ? body->name : name, out, status);
+  if (text.allocationFailed() && !status.isError()) status.setCode(-50352);
+}
+
+tSavedHeader headerOf(const tCaseInsensitiveBasicString& name,
+                      const tCaseInsensitiveBasicString& author, bool32 editing, bool32 deletion) {
+  tSavedHeader header;
+  header.name = name;
+  header.author = author;
+  header.allowInteractiveEditing = editing != 0;
+  header.allowInteractiveDeletion = deletion != 0;
+  return header;
+}
+
+bool allocationFailed(const tSavedHeader& header) {
+  return header.name.allocationFailed() || header.author.allocationFailed();
+}
+
+// The channels saved under the names, read apart from the task and checked against it.
+void readGlobalChannels(tTaskBody& body, const tNameVector& names, tVector<tChannel*>& made,
+                        tStatus2& status) {
+  tCaseInsensitiveBasicString text;
+  for (const auto& name : names) {
+    readSavedObject(tSavedKind::channel, name, text, status);
+    tFormReader in(text, name, status);
+    in.next();
+    tSavedHeader header;
+    readSavedHeader(in, header);
+    tChannel* channel = readChannel(in, body, made, status);
+    if (!channel) return;
+    if (in.current() != tFormReader::tLine::end) in.refuse();
+    channel->attributes.set<tAttributeU32>(kAttrChanIsGlobal, 1, status);
+    if (status.isError() || !made.push_back(channel)) {
+      nQOPAL100::release(channel);
+      if (!status.isError()) status.setCode(-50352);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void MAPILoadTask(tTask** task, const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (!entered("MAPILoadTask", status)) return;
+  tCaseInsensitiveBasicString text;
+  readSavedObject(tSavedKind::task, name, text, status);
+  if (!status.isError()) createFromText(task, text, {}, status);
+}
+
+void MAPICreateTaskFromString(tTask** task, const tCaseInsensitiveBasicString& text, int32 format,
+                              const tCaseInsensitiveBasicString& name, void*, tStatus2& status) {
+  if (!entered("MAPICreateTaskFromString", status)) return;
+  checkFormat(format, status);
+  createFromText(task, text, name, status);
+}
+
+void MAPICreateTaskFromINI(tTask** task, const tCaseInsensitiveBasicString& text, void*,
+                           const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (!entered("MAPICreateTaskFromINI", status)) return;
+  createFromText(task, text, name, status);
+}
+
+void MAPISaveTaskToString(const tLocalQVSGlobalSystemStorageURL&, tTask* task,
+                          const tCaseInsensitiveBasicString& name, int32 format,
+                          tCaseInsensitiveBasicString& text, tStatus2& status) {
+  if (!entered("MAPISaveTaskToString", status)) return;
+  checkFormat(format, status);
+  serialise(task, name, text, status);
+}
+
+void MAPISaveTaskToUTF8INIString(const tLocalQVSGlobalSystemStorageURL&, tTask* task,
+                                 const tCaseInsensitiveBasicString& name, int32 format,
+                                 tCaseInsensitiveBasicString& text, tStatus2& status) {
+  if (!entered("MAPISaveTaskToUTF8INIString", status)) return;
+  checkFormat(format, status);
+  serialise(task, name, text, status);
+}
+
+void MAPIAddChannelsToTask(tTask* task, const tCaseInsensitiveBasicString& names,
+                           tStatus2& status) {
+  if (!entered("MAPIAddChannelsToTask", status)) return;
+  tTaskAccess body(task, status);
+  tNameVector list;
+  cpStringWcToVector(names, list, status);
+  if (!body || status.isError()) return;
+  if (list.empty()) return raiseForName(status, kSavedObjectNotFound, kUnit, __LINE__, names);
+  if (body->currentState() >= tTaskState::running)
+    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  tVector<tChannel*> made;
+  readGlobalChannels(*body, list, made, status);
+  if (status.isError()) {
+    for (tChannel* channel : made) nQOPAL100::release(channel);
+    return;
+  }
+  // The library's list of the task's channels grows with the task, as a creation makes it grow.
+  tChannelListCache& cache = task->channelListCache();
+  addNewChannels(*body, made, cache.getChannelListForInitialization(), status);
+  tCaseInsensitiveBasicString joined;
+  cpListToStringW(cache.getChannelListForInitialization(), joined, status);
+  cache.initializeChannelString(joined, status);
+}
+
+void MAPISaveTask(tTask* task, const tCaseInsensitiveBasicString& saveAs,
+                  const tCaseInsensitiveBasicString& author, bool32 overwrite, bool32 editing,
+                  bool32 deletion, bool32 durable, tStatus2& status) {
+  if (!entered("MAPISaveTask", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  tSavedHeader header = headerOf(saveAs.empty() ? body->name : saveAs, author, editing, deletion);
+  tCaseInsensitiveBasicString text;
+  tFormWriter out(text);
+  writeTask(*body, header.name, out, status);
+  if (!status.isError() && (text.allocationFailed() || allocationFailed(header)))
+    status.setCode(-50352);
+  writeSavedObject(tSavedKind::task, header, text, {overwrite != 0, durable != 0}, status);
+}
+
+void MAPISaveChannel(tTask* task, const tCaseInsensitiveBasicString& channel,
+                     const tCaseInsensitiveBasicString& saveAs,
+                     const tCaseInsensitiveBasicString& author, bool32 overwrite, bool32 editing,
+                     bool32 deletion, bool32 durable, tStatus2& status) {
+  if (!entered("MAPISaveChannel", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  const tChannel* found = findChannel(*body, channel);
+  if (!found) return raiseForName(status, kNotInTask, kUnit, __LINE__, channel);
+  tSavedHeader header = headerOf(saveAs.empty() ? found->name : saveAs, author, editing, deletion);
+  tCaseInsensitiveBasicString text;
+  tFormWriter out(text);
+  writeChannel(*found, header.name, out, status);
+  if (!status.isError() && (text.allocationFailed() || allocationFailed(header)))
+    status.setCode(-50352);
+  writeSavedObject(tSavedKind::channel, header, text, {overwrite != 0, durable != 0}, status);
+}
+
+void MAPISaveScale(const tCaseInsensitiveBasicString& scale, tCaseInsensitiveBasicString& saveAs,
+                   const tCaseInsensitiveBasicString& author, bool32 overwrite, bool32 editing,
+                   bool32 deletion, tStatus2& status) {
+  if (!entered("MAPISaveScale", status)) return;
+  tSavedHeader header = headerOf(saveAs.empty() ? scale : saveAs, author, editing, deletion);
+  tCaseInsensitiveBasicString text;
+  tFormWriter out(text);
+  writeSavedScale(scale, header.name, out, status);
+  if (!status.isError() && (text.allocationFailed() || allocationFailed(header)))
+    status.setCode(-50352);
+  writeSavedObject(tSavedKind::scale, header, text, {overwrite != 0, true}, status);
+}
+
+void MAPIDeleteTaskConfig(const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (entered("MAPIDeleteTaskConfig", status)) deleteSavedObject(tSavedKind::task, name, status);
+}
+
+void MAPIDeleteChannelConfig(const tCaseInsensitiveBasicString&,
+                             const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (entered("MAPIDeleteChannelConfig", status))
+    deleteSavedObject(tSavedKind::channel, name, status);
+}
+
+void MAPIDeleteScaleConfig(const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (entered("MAPIDeleteScaleConfig", status)) deleteSavedObject(tSavedKind::scale, name, status);
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,265 @@
+// The files of saved objects: where the folder is, how a name becomes a file name, and how a file
+// is written so that a failed save leaves the earlier version whole (a new file, flushed, then
+// moved over the old one in one step).
+#include "savedstore.h"
+
+#include <atomic>
+#include <cstdio>
+
+#include "folding.h"
+#include "platform/win32.h"
+#include "qo/codes.h"
+#include "qo/seam.h"
+#include "task.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+using nQOULVS100::tNarrowString;
+
+constexpr char kUnit[] = "savedstore";
+// The longest file name made of a saved object's name, in UTF-16 units: within what every file
+// system takes for one name, and short enough to keep a path of the data folder within the
+// 260 units that Windows takes without a long-path prefix.
+constexpr size_t kMaximumFileNameUnits = 160;
+
+const char16_t* prefixOf(tSavedKind kind) {
+  switch (kind) {
+    case tSavedKind::task:
+      return u"task-";
+    case tSavedKind::channel:
+      return u"chan-";
+    case tSavedKind::scale:
+      return u"scale-";
+  }
+  return u"";
+}
+
+bool appendText(tCaseInsensitiveBasicString& text, const char16_t* units) {
+  return text.append(units, std::char_traits<char16_t>::length(units));
+}
+
+LPCWSTR wide(const tCaseInsensitiveBasicString& text) {
+  return reinterpret_cast<LPCWSTR>(text.data());
+}
+
+// Letters and digits of ASCII, '_', '-' and every character from U+00A0 on stand as they are;
+// the rest (separators, dots, blanks, quotes, controls, unpaired surrogates) is escaped as %XX or
+// %uXXXX, so that no name can leave the folder or mean a device.
+bool keptInFileName(const tCaseInsensitiveBasicString& folded, size_t at) {
+  char16_t unit = folded[at];
+  if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') || unit == u'_' ||
+      unit == u'-')
+    return true;
+  if (unit < 0xA0) return false;
+  bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+  if (high) return at + 1 < folded.size() && folded[at + 1] >= 0xDC00 && folded[at + 1] <= 0xDFFF;
+  if (low) return at > 0 && folded[at - 1] >= 0xD800 && folded[at - 1] <= 0xDBFF;
+  return true;
+}
+
+// The object's file name: kind prefix, escaped folded name, ".ini".
+void fileNameOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+                tCaseInsensitiveBasicString& fileName, tStatus2& status) {
+  if (status.isError()) return;
+  tCaseInsensitiveBasicString folded;
+  if (!nQOULVS100::foldCase(name, folded)) return status.setCode(-50352);
+  fileName.clear();
+  appendText(fileName, prefixOf(kind));
+  for (size_t at = 0; at < folded.size(); ++at) {
+    char16_t unit = folded[at];
+    if (keptInFileName(folded, at)) {
+      fileName.append(unit);
+      continue;
+    }
+    char escape[8];
+    std::snprintf(escape, sizeof escape, unit < 0x80 ? "%%%02X" : "%%u%04X",
+                  static_cast<unsigned>(unit));
+    for (const char* c = escape; *c; ++c) fileName.append(static_cast<char16_t>(*c));
+  }
+  appendText(fileName, u".ini");
+  if (fileName.allocationFailed()) return status.setCode(-50352);
+  if (name.empty() || fileName.size() > kMaximumFileNameUnits)
+    raiseForName(status, kSavedNameInvalid, kUnit, __LINE__, name);
+}
+
+void raiseFileFailed(tStatus2& status, const tCaseInsensitiveBasicString& name) {
+  raiseForName(status, kSavedFileFailed, kUnit, __LINE__, name);
+}
+
+// An environment variable's value; empty when it is not set.
+bool environment(const char16_t* variable, tCaseInsensitiveBasicString& value) {
+  value.clear();
+  DWORD units = GetEnvironmentVariableW(reinterpret_cast<LPCWSTR>(variable), nullptr, 0);
+  if (units == 0) return true;
+  if (!value.resize(units)) return false;
+  DWORD written = GetEnvironmentVariableW(reinterpret_cast<LPCWSTR>(variable),
+                                          reinterpret_cast<LPWSTR>(value.data()), units);
+  return value.resize(written < units ? written : 0);
+}
+
+// Makes the folder unless it exists.
+bool madeFolder(const tCaseInsensitiveBasicString& folder) {
+  return CreateDirectoryW(wide(folder), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+// The path of the object's file in the data folder.
+void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+            tCaseInsensitiveBasicString& path, tStatus2& status) {
+  tCaseInsensitiveBasicString fileName;
+  fileNameOf(kind, name, fileName, status);
+  findDataFolder(path, status);
+  if (status.isError()) return;
+  if (!path.append(u'/') || !path.append(fileName)) status.setCode(-50352);
+}
+
+// Writes all the bytes; false on a short or failed write.
+bool writeAll(HANDLE file, const tNarrowString& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD written = 0;
+    DWORD chunk =
+        static_cast<DWORD>(bytes.size() - done > 1u << 30 ? 1u << 30 : bytes.size() - done);
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
+      return false;
+    done += written;
+  }
+  return true;
+}
+
+std::atomic<uInt32> temporaryFiles{0};
+
+// A file of its own beside `path`, opened for writing; the handle, or INVALID_HANDLE_VALUE.
+HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
+                       tCaseInsensitiveBasicString& temporary) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".%lx-%x.new",
+                  static_cast<unsigned long>(GetCurrentThreadId()),
+                  static_cast<unsigned>(temporaryFiles++));
+    if (!temporary.assign(path.data(), path.size())) return INVALID_HANDLE_VALUE;
+    for (const char* c = suffix; *c; ++c) temporary.append(static_cast<char16_t>(*c));
+    if (temporary.allocationFailed()) return INVALID_HANDLE_VALUE;
+    HANDLE file = CreateFileW(wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+void writeHeader(tFormWriter& out, const tSavedHeader& header) {
+  out.section("saved");
+  out.textEntry("name", header.name);
+  out.textEntry("author", header.author);
+  out.integerEntry("allowInteractiveEditing", header.allowInteractiveEditing);
+  out.integerEntry("allowInteractiveDeletion", header.allowInteractiveDeletion);
+}
+
+}  // namespace
+
+void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
+  if (status.isError()) return;
+  tCaseInsensitiveBasicString base;
+  if (!environment(u"QOULV_DATA_DIR", folder)) return status.setCode(-50352);
+  if (folder.empty()) {
+    if (!environment(u"LOCALAPPDATA", base)) return status.setCode(-50352);
+    bool local = !base.empty();
+    if (!local && !environment(u"HOME", base)) return status.setCode(-50352);
+    if (base.empty()) return raiseFileFailed(status, folder);
+    folder = base;
+    if (!local && (!appendText(folder, u"/.local") || !madeFolder(folder) ||
+                   !appendText(folder, u"/share") || !madeFolder(folder)))
+      return folder.allocationFailed() ? status.setCode(-50352) : raiseFileFailed(status, folder);
+    appendText(folder, u"/qoulv");
+  }
+  if (folder.allocationFailed()) return status.setCode(-50352);
+  if (!madeFolder(folder)) raiseFileFailed(status, folder);
+}
+
+void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
+                      const tCaseInsensitiveBasicString& body, const tSaveOptions& options,
+                      tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("writeSavedObject", "", status)) return;
+  tCaseInsensitiveBasicString path, text, temporary;
+  pathOf(kind, header.name, path, status);
+  tFormWriter out(text);
+  writeHeader(out, header);
+  if (!text.append(body)) return status.setCode(-50352);
+  tNarrowString bytes;
+  formToUtf8(text, bytes, status);
+  if (status.isError()) return;
+  HANDLE file = createTemporary(path, temporary);
+  if (file == INVALID_HANDLE_VALUE)
+    return temporary.allocationFailed() ? status.setCode(-50352)
+                                        : raiseFileFailed(status, header.name);
+  bool written = writeAll(file, bytes) && (!options.durable || FlushFileBuffers(file));
+  CloseHandle(file);
+  // The seam's "replaceSavedFile" stands for a save cut off between writing and replacing.
+  bool replacing = written && !nQOSEAM100::enterOperation("replaceSavedFile", "", status);
+  DWORD flags = MOVEFILE_WRITE_THROUGH | (options.overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (replacing && MoveFileExW(wide(temporary), wide(path), flags)) return;
+  DWORD error = GetLastError();
+  DeleteFileW(wide(temporary));
+  if (replacing && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
+    raiseForName(status, kSavedObjectExists, kUnit, __LINE__, header.name);
+  else if (!status.isError())
+    raiseFileFailed(status, header.name);
+}
+
+void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+                     tCaseInsensitiveBasicString& text, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("readSavedObject", "", status)) return;
+  tCaseInsensitiveBasicString path;
+  pathOf(kind, name, path, status);
+  if (status.isError()) return;
+  HANDLE file = CreateFileW(wide(path), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    bool missing = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
+    return raiseForName(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__,
+                        name);
+  }
+  tNarrowString bytes;
+  char chunk[4096];
+  DWORD read = 0;
+  bool readable = true;
+  while ((readable = ReadFile(file, chunk, sizeof chunk, &read, nullptr)) && read > 0 &&
+         bytes.size() <= kMaximumSavedFileBytes)
+    bytes.append(chunk, read);
+  CloseHandle(file);
+  if (bytes.allocationFailed()) return status.setCode(-50352);
+  if (!readable) return raiseFileFailed(status, name);
+  if (bytes.size() > kMaximumSavedFileBytes)
+    return raiseForName(status, kSavedTooLarge, kUnit, __LINE__, name);
+  utf8ToForm(bytes.data(), bytes.size(), name, text, status);
+}
+
+void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("deleteSavedObject", "", status)) return;
+  tCaseInsensitiveBasicString path;
+  pathOf(kind, name, path, status);
+  if (status.isError() || DeleteFileW(wide(path))) return;
+  bool missing = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
+  raiseForName(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__, name);
+}
+
+void readSavedHeader(tFormReader& in, tSavedHeader& header) {
+  if (!in.atSection("saved")) return in.refuse();
+  while (in.next() == tFormReader::tLine::entry) {
+    int64_t flag = 0;
+    if (in.isKey("name")) {
+      in.readText(header.name);
+    } else if (in.isKey("author")) {
+      in.readText(header.author);
+    } else if (in.isKey("allowInteractiveEditing") && in.readInteger(0, 1, flag)) {
+      header.allowInteractiveEditing = flag;
+    } else if (in.isKey("allowInteractiveDeletion") && in.readInteger(0, 1, flag)) {
+      header.allowInteractiveDeletion = flag;
+    } else {
+      in.refuse();
+    }
+    in.endEntry();
+  }
+}
+
+}  // namespace nQOMSAI100

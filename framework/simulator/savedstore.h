@@ -1,0 +1,43 @@
+// The files of saved objects (savedstore.cpp). An object is the file "<kind>-<name>.ini" of the
+// data folder, its name folded to one letter case and escaped so that it stays one plain file
+// name: "../x" becomes "task-%2E%2E%2Fx.ini", "CON" "task-con.ini". A file begins with a [saved]
+// section that records the object's name as given, its author and its two interactive flags.
+#pragma once
+
+#include "qo/saved.h"
+#include "textform.h"
+
+namespace nQOMSAI100 {
+
+enum class tSavedKind : uInt32 { task, channel, scale };
+
+// What a save records beside the object itself.
+struct tSavedHeader {
+  tCaseInsensitiveBasicString name, author;
+  bool allowInteractiveEditing = false, allowInteractiveDeletion = false;
+};
+
+struct tSaveOptions {
+  bool overwrite = false;
+  bool durable = true;
+};
+
+// The data folder, made when it is missing: QOULV_DATA_DIR, else LOCALAPPDATA/qoulv, else
+// HOME/.local/share/qoulv.
+void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status);
+
+// Writes the header and then `body`, the object's own sections, to a new file, which then
+// replaces the object's file in one step. Without `overwrite` an existing object is kept and
+// kSavedObjectExists raised.
+void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
+                      const tCaseInsensitiveBasicString& body, const tSaveOptions& options,
+                      tStatus2& status);
+// The object's whole text; kSavedObjectNotFound when there is none.
+void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+                     tCaseInsensitiveBasicString& text, tStatus2& status);
+void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);
+
+// Reads the [saved] section that the reader stands on, and moves to the section after it.
+void readSavedHeader(tFormReader& in, tSavedHeader& header);
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,126 @@
+// The plain text form of saved objects and serialised tasks (textform.cpp): sections of
+// "key = value" lines,
+//
+//   [task]
+//   name = "Voltage ü"
+//   [channel]
+//   physical = "Sim1/in0"
+//   0x17DD = set 5
+//
+// A section is "[kind]" or "[kind argument]"; a line that begins with '#' is a comment. A value is
+// a number, a text in double quotes (\" \\ and \uXXXX escape; nothing else may be escaped and no
+// control character may stand raw), a bare word, or a list of numbers or texts in brackets. The
+// writer gives exactly this shape; the reader refuses anything else with kSavedTextMalformed and
+// the number of the line.
+#pragma once
+
+#include "qo/status.h"
+#include "qo/strings.h"
+
+namespace nQOMSAI100 {
+
+using nQOMDBG100::tStatus2;
+using nQOULVS100::tCaseInsensitiveBasicString;
+using nQOULVS100::tVector;
+
+// The longest text the reader takes, in UTF-16 units, and the longest saved file, in bytes.
+constexpr size_t kMaximumFormUnits = 1u << 20;
+constexpr size_t kMaximumSavedFileBytes = 3u << 20;
+
+// Report items of a refused text: which line, and of which saved object.
+enum : int32 { kReportSavedObject = 20001, kReportLine = 20002 };
+
+class tFormWriter {
+ public:
+  explicit tFormWriter(tCaseInsensitiveBasicString& out) : out_(out) {}
+  void section(const char* kind, const tCaseInsensitiveBasicString* argument = nullptr);
+  // Starts "key = "; the value follows through the calls below, and endLine() ends it.
+  void key(const char* key);
+  void key(int32 attributeID);  // "0x17DD"
+  void word(const char* word);
+  void integer(int64_t value);
+  void unsigned64(uInt64 value);
+  void real(float64 value);
+  void text(const tCaseInsensitiveBasicString& value);
+  void openList() {
+    put(u'[');
+    first_ = true;
+  }
+  void closeList() { put(u']'); }
+  void separate();  // ", " between list elements, nothing before the first
+  void space() { put(u' '); }
+  void endLine() { put(u'\n'); }
+  // A whole "key = value" line.
+  void textEntry(const char* key, const tCaseInsensitiveBasicString& value);
+  void integerEntry(const char* key, int64_t value);
+  void realEntry(const char* key, float64 value);
+  void wordEntry(const char* key, const char* value);
+
+ private:
+  void put(char16_t unit) { out_.append(unit); }
+  void putAscii(const char* ascii);
+  tCaseInsensitiveBasicString& out_;
+  bool first_ = true;
+};
+
+// One line of the text at a time. Values are read from the cursor of the current entry; a
+// refusal is raised once, naming the current line, and every later read then fails too.
+class tFormReader {
+ public:
+  tFormReader(const tCaseInsensitiveBasicString& text, const tCaseInsensitiveBasicString& object,
+              tStatus2& status);
+  enum class tLine { section, entry, end };
+  // Moves to the next section or entry line, skipping blank and comment lines; `end` also after a
+  // refusal. The line moved to stays current() until the next move.
+  tLine next();
+  tLine current() const { return current_; }
+  bool atSection(const char* kind) const;
+  // Of a section line: its kind and its argument (empty without one).
+  const tCaseInsensitiveBasicString& kind() const { return kind_; }
+  const tCaseInsensitiveBasicString& argument() const { return argument_; }
+  // Of an entry line: its key, and whether it is an attribute's ID ("0x17DD").
+  const tCaseInsensitiveBasicString& keyText() const { return key_; }
+  bool attributeKey(int32& id) const;
+  bool isKey(const char* key) const;
+
+  // Values of the entry, in order. Each skips the blanks before it.
+  bool word(const char* expected);  // true, and consumed, when the next word is that one
+  bool readWord(tCaseInsensitiveBasicString& word);
+  bool readInteger(int64_t minimum, int64_t maximum, int64_t& value);
+  bool readUnsigned64(uInt64& value);
+  bool readReal(float64& value);
+  bool readText(tCaseInsensitiveBasicString& value);
+  bool openList();    // consumes "["
+  bool moreInList();  // true before another element; consumes ", " and, at the end, "]"
+  // The entry must hold nothing more.
+  void endEntry();
+  // Refuses the current line.
+  void refuse();
+  bool failed() const { return status_.isError(); }
+
+ private:
+  tLine nextLine();
+  template <class T>
+  bool readNumber(T& value);
+  void skipBlanks();
+  bool atLineEnd() const;
+  const char16_t* at_;
+  const char16_t* end_;
+  const char16_t* nextLine_;           // where the line after the current one starts
+  const char16_t* lineEnd_ = nullptr;  // of the current line, without its line break
+  bool listFirst_ = false;
+  tLine current_ = tLine::end;
+  uInt32 line_ = 0;
+  const tCaseInsensitiveBasicString& object_;
+  tStatus2& status_;
+  tCaseInsensitiveBasicString kind_, argument_, key_;
+};
+
+// Strict UTF-8 to UTF-16 and back, for files. A byte sequence that is not UTF-8 raises
+// kSavedTextMalformed naming its line.
+void utf8ToForm(const char* bytes, size_t count, const tCaseInsensitiveBasicString& object,
+                tCaseInsensitiveBasicString& text, tStatus2& status);
+void formToUtf8(const tCaseInsensitiveBasicString& text, nQOULVS100::tNarrowString& bytes,
+                tStatus2& status);
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,180 @@
+// Files, folders and the environment, over POSIX. Paths arrive in UTF-16 and reach the system in
+// UTF-8.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "host.h"
+
+namespace platform {
+namespace {
+
+struct tFile final : tHandle {
+  explicit tFile(int descriptor) : descriptor(descriptor) {}
+  ~tFile() override { close(descriptor); }
+  int descriptor;
+};
+
+struct tSearch final : tHandle {
+  explicit tSearch(DIR* folder) : folder(folder) {}
+  ~tSearch() override { closedir(folder); }
+  DIR* folder;
+};
+
+// The UTF-8 form of a NUL-terminated UTF-16 text; false for one that has no such form.
+bool utf8Of(LPCWSTR wide, std::string& text) {
+  int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return false;
+  text.resize(static_cast<size_t>(bytes));
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
+  text.pop_back();  // the NUL
+  return true;
+}
+
+// Sets the Windows error that matches errno, and gives `result`.
+template <class T>
+T failed(T result) {
+  switch (errno) {
+    case ENOENT:
+      SetLastError(ERROR_FILE_NOT_FOUND);
+      break;
+    case ENOTDIR:
+      SetLastError(ERROR_PATH_NOT_FOUND);
+      break;
+    case EEXIST:
+      SetLastError(ERROR_ALREADY_EXISTS);
+      break;
+    case EACCES:
+    case EPERM:
+      SetLastError(ERROR_ACCESS_DENIED);
+      break;
+    default:
+      SetLastError(ERROR_GEN_FAILURE);
+  }
+  return result;
+}
+
+int openFlags(DWORD access, DWORD disposition) {
+  int flags = (access & GENERIC_READ) && (access & GENERIC_WRITE) ? O_RDWR
+              : (access & GENERIC_WRITE)                          ? O_WRONLY
+                                                                  : O_RDONLY;
+  if (disposition == CREATE_NEW) flags |= O_CREAT | O_EXCL;
+  if (disposition == CREATE_ALWAYS) flags |= O_CREAT | O_TRUNC;
+  return flags | O_CLOEXEC;
+}
+
+// The next entry of the search into `found`; false at the end.
+bool nextEntry(tSearch& search, WIN32_FIND_DATAW& found) {
+  errno = 0;
+  dirent* entry = readdir(search.folder);
+  if (!entry) {
+    if (errno) return failed(false);
+    SetLastError(ERROR_NO_MORE_FILES);
+    return false;
+  }
+  found.dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+  int units = MultiByteToWideChar(CP_UTF8, 0, entry->d_name, -1, found.cFileName, MAX_PATH);
+  if (units == 0) found.cFileName[0] = 0;  // a name too long for the record reads as empty
+  return true;
+}
+
+}  // namespace
+}  // namespace platform
+
+using namespace platform;
+
+extern "C" {
+
+HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD, void*, DWORD disposition, DWORD,
+                          HANDLE) {
+  std::string path;
+  if (!utf8Of(name, path)) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
+  }
+  int descriptor = open(path.c_str(), openFlags(access, disposition), 0644);
+  if (descriptor < 0) return failed(INVALID_HANDLE_VALUE);
+  return new tFile(descriptor);
+}
+
+BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD bytes, DWORD* read, void*) {
+  ssize_t count = ::read(static_cast<tFile*>(file)->descriptor, buffer, bytes);
+  if (count < 0) return failed(FALSE);
+  if (read) *read = static_cast<DWORD>(count);
+  return TRUE;
+}
+
+BOOL WINAPI WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written, void*) {
+  ssize_t count = ::write(static_cast<tFile*>(file)->descriptor, buffer, bytes);
+  if (count < 0) return failed(FALSE);
+  if (written) *written = static_cast<DWORD>(count);
+  return TRUE;
+}
+
+BOOL WINAPI FlushFileBuffers(HANDLE file) {
+  return fsync(static_cast<tFile*>(file)->descriptor) == 0 ? TRUE : failed(FALSE);
+}
+
+// rename() replaces an existing file in one step, which is what both flags ask for.
+BOOL WINAPI MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  std::string source, target;
+  if (!utf8Of(from, source) || !utf8Of(to, target))
+    return SetLastError(ERROR_PATH_NOT_FOUND), FALSE;
+  if (!(flags & MOVEFILE_REPLACE_EXISTING) && access(target.c_str(), F_OK) == 0)
+    return SetLastError(ERROR_ALREADY_EXISTS), FALSE;
+  return rename(source.c_str(), target.c_str()) == 0 ? TRUE : failed(FALSE);
+}
+
+BOOL WINAPI DeleteFileW(LPCWSTR name) {
+  std::string path;
+  if (!utf8Of(name, path)) return SetLastError(ERROR_FILE_NOT_FOUND), FALSE;
+  return unlink(path.c_str()) == 0 ? TRUE : failed(FALSE);
+}
+
+BOOL WINAPI CreateDirectoryW(LPCWSTR name, void*) {
+  std::string path;
+  if (!utf8Of(name, path)) return SetLastError(ERROR_PATH_NOT_FOUND), FALSE;
+  return mkdir(path.c_str(), 0755) == 0 ? TRUE : failed(FALSE);
+}
+
+HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found) {
+  std::string path;
+  if (!utf8Of(pattern, path) || path.size() < 2 || path.compare(path.size() - 2, 2, "/*") != 0) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
+  }
+  path.resize(path.size() - 2);
+  DIR* folder = opendir(path.c_str());
+  if (!folder) return failed(INVALID_HANDLE_VALUE);
+  auto* search = new tSearch(folder);
+  if (nextEntry(*search, *found)) return search;
+  delete search;
+  return INVALID_HANDLE_VALUE;
+}
+
+BOOL WINAPI FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found) {
+  return nextEntry(*static_cast<tSearch*>(search), *found) ? TRUE : FALSE;
+}
+
+BOOL WINAPI FindClose(HANDLE search) {
+  delete static_cast<tSearch*>(search);
+  return TRUE;
+}
+
+DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size) {
+  std::string key;
+  const char* value = utf8Of(name, key) ? std::getenv(key.c_str()) : nullptr;
+  if (!value) return SetLastError(ERROR_ENVVAR_NOT_FOUND), 0;
+  int needed = MultiByteToWideChar(CP_UTF8, 0, value, -1, nullptr, 0);
+  if (needed <= 0) return 0;
+  if (static_cast<DWORD>(needed) > size) return static_cast<DWORD>(needed);
+  MultiByteToWideChar(CP_UTF8, 0, value, -1, buffer, static_cast<int>(size));
+  return static_cast<DWORD>(needed - 1);
+}
+
+}  // extern "C"

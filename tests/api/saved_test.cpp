@@ -1,0 +1,332 @@
+// Saved tasks, global channels and scales, and tasks as text. The tests run in a data folder of
+// their own (QOULV_DATA_DIR, set by the test's environment).
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fixture.h"
+#include "platform/win32.h"
+#include "qo/seam.h"
+#include "ulvix_attributes.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+using testing_support::Tasks;
+
+std::filesystem::path dataFolder() {
+  const char* folder = std::getenv("QOULV_DATA_DIR");
+  return folder ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A task's whole text form, which holds every attribute that was set.
+std::string serialised(TaskHandle task) {
+  int32 size = UlvixInternalSaveTaskToString(task, nullptr, 0, nullptr, 0);
+  EXPECT_GT(size, 0) << lastErrorText();
+  std::string text(size > 0 ? size : 1, '\0');
+  EXPECT_EQ(UlvixInternalSaveTaskToString(task, nullptr, 0, text.data(), text.size()), 0);
+  return text.c_str();
+}
+
+int32 reportItem(const std::string& error, const char* label) {
+  size_t at = error.find(label);
+  return at == std::string::npos ? -1 : std::atoi(error.c_str() + error.find(':', at) + 1);
+}
+
+// The two exports that keep their decorated names, looked up as a caller must look them up.
+struct tIniFunctions {
+  using tCreate = int32(ULVIX_CALL*)(const UlvixWideChar*, const UlvixWideChar*, TaskHandle*);
+  using tGet = int32(ULVIX_CALL*)(const UlvixWideChar*, TaskHandle*, UlvixWideChar*, uInt32);
+  tIniFunctions() : library(LoadLibraryA(QOZKA_LIBRARY)) {
+    create = reinterpret_cast<tCreate>(
+        reinterpret_cast<void*>(GetProcAddress(library, "_UlvixCreateTaskFromINI@12")));
+    get = reinterpret_cast<tGet>(
+        reinterpret_cast<void*>(GetProcAddress(library, "_UlvixGetTaskAsINI@16")));
+  }
+  ~tIniFunctions() { FreeLibrary(library); }
+  HMODULE library;
+  tCreate create = nullptr;
+  tGet get = nullptr;
+};
+
+class Saved : public Tasks {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON"}) UlvixDeleteSavedTask(name);
+    UlvixDeleteSavedScale("Skala_Ω");
+    UlvixDeleteSavedGlobalChan("Global_ü");
+  }
+  void TearDown() override {
+    nQOSEAM100::reset();
+    Tasks::TearDown();
+    SetUp();
+  }
+  TaskHandle adopt(TaskHandle task) {
+    loaded_.push_back(task);
+    return task;
+  }
+  ~Saved() override {
+    for (TaskHandle task : loaded_) UlvixClearTask(task);
+  }
+
+  // Two channels, one on a custom scale, a finite clock and a start trigger at a time already
+  // past, so that the task starts at once.
+  TaskHandle measurement() {
+    static const int32 scaleMade = UlvixCreateLinScale("Skala_Ω", 2, 1, Ulvix_Val_Volts, "Ω");
+    EXPECT_EQ(scaleMade, 0) << lastErrorText();
+    TaskHandle task = newTask("Prüfung");
+    EXPECT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "Spannung_ü", Ulvix_Val_Cfg_Default, -5, 5,
+                                       Ulvix_Val_Volts, nullptr),
+              0);
+    EXPECT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in1", "Skaliert", Ulvix_Val_Cfg_Default, -9, 11,
+                                       Ulvix_Val_FromCustomScale, "Skala_Ω"),
+              0)
+        << lastErrorText();
+    EXPECT_EQ(
+        UlvixCfgSampClkTiming(task, "", 2000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 100),
+        0);
+    UlvixAbsoluteTime past{};
+    past.word[2] = 3'000'000'000u;  // 1999
+    EXPECT_EQ(UlvixCfgTimeStartTrig(task, past, Ulvix_Val_Timescale_Host), 0) << lastErrorText();
+    return task;
+  }
+
+  // The loaded task acquires its samples, each within its channel's range.
+  void acquires(TaskHandle task) {
+    float64 samples[200];
+    int32 read = 0;
+    ASSERT_EQ(
+        UlvixReadAnalogF64(task, 100, 10, Ulvix_Val_GroupByChannel, samples, 200, &read, nullptr),
+        0)
+        << lastErrorText();
+    EXPECT_EQ(read, 100);
+    for (int k = 0; k < 100; ++k) EXPECT_TRUE(samples[k] >= -5 && samples[k] <= 5);
+    for (int k = 100; k < 200; ++k) EXPECT_TRUE(samples[k] >= -9 && samples[k] <= 11);
+  }
+
+ private:
+  std::vector<TaskHandle> loaded_;
+};
+
+// Every way out and back in gives a task whose text, and so every attribute set, is the
+// original's, and which acquires.
+TEST_F(Saved, EachFormGivesBackTheTask) {
+  TaskHandle original = measurement();
+  std::string expected = serialised(original);
+  ASSERT_EQ(UlvixSaveScale("Skala_Ω", "", "", 0), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSaveTask(original, nullptr, " Ann Lee ", 0), 0) << lastErrorText();
+
+  TaskHandle fromFile = nullptr;
+  ASSERT_EQ(UlvixLoadTask("prüfung", &fromFile), 0) << lastErrorText();
+  adopt(fromFile);
+
+  TaskHandle fromText = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(expected.c_str(), 0, "", &fromText), 0)
+      << lastErrorText();
+  adopt(fromText);
+
+  tIniFunctions ini;
+  ASSERT_TRUE(ini.create && ini.get);
+  UlvixWideChar buffer[8192];
+  ASSERT_EQ(ini.get(nullptr, &original, buffer, 8192), 0);
+  TaskHandle fromIni = nullptr;
+  ASSERT_EQ(ini.create(buffer, nullptr, &fromIni), 0) << lastErrorText();
+  adopt(fromIni);
+
+  for (TaskHandle task : {fromFile, fromText, fromIni}) {
+    EXPECT_EQ(serialised(task), expected);
+    char name[32];
+    EXPECT_EQ(UlvixGetTaskName(task, name, sizeof name), 0);
+    EXPECT_STREQ(name, "Prüfung");
+    float64 rate = 0;
+    EXPECT_EQ(UlvixGetSampClkRate(task, &rate), 0);
+    EXPECT_EQ(rate, 2000);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    acquires(task);
+    UlvixStopTask(task);
+  }
+  std::string file = fileText(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"));
+  EXPECT_NE(file.find("author = \"Ann Lee\""), std::string::npos) << file;
+}
+
+TEST_F(Saved, ATextCanRenameTheTask) {
+  TaskHandle original = measurement();
+  TaskHandle copy = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(serialised(original).c_str(), 0, "Kopie", &copy), 0)
+      << lastErrorText();
+  adopt(copy);
+  char name[32];
+  UlvixGetTaskName(copy, name, sizeof name);
+  EXPECT_STREQ(name, "Kopie");
+}
+
+// Damaged, cut or foreign texts create nothing, and the report names the line.
+TEST_F(Saved, ADamagedTextIsRefusedAtItsLine) {
+  struct tCase {
+    const char* text;
+    int32 line;
+  } cases[] = {
+      {"", 0},
+      {"name = \"x\"\n", 1},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a\"\nkind = analogInput\n", 5},
+      {"[task]\nname = \"x\n", 2},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a\"\nkind = analogInput\nphysical = "
+       "\"Sim9/in0\"\n",
+       6},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a\"\nkind = analogInput\nphysical = "
+       "\"Sim1/in0\"\n0x17DD = set \"ten\"\n",
+       7},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a\"\nkind = analogInput\nphysical = "
+       "\"Sim1/in0\"\n0x7FFF = set 1\n",
+       7},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a\"\nkind = analogInput\nphysical = "
+       "\"Sim1/in0\"\n[channel]\nname = \"A\"\nkind = analogInput\nphysical = \"Sim1/in1\"\n",
+       10},
+      {"[task]\nname = \"x\"\n[timing]\n0x1344 = set [1]\n", 4},
+      {"[task]\nname = \"x\"\n[timing]\n0x1310 = set -1\n", 4},
+      {"[task]\nname = \"x\"\n[timing]\n[channel]\n", 4},
+      {"[task]\nname = \"x\"\n[device \"Sim1\"]\n", 3},
+  };
+  for (const tCase& each : cases) {
+    TaskHandle task = nullptr;
+    int32 code = UlvixInternalCreateTaskFromString(each.text, 0, "", &task);
+    std::string error = lastErrorText();
+    EXPECT_EQ(task, nullptr) << each.text;
+    if (each.line == 0) {
+      EXPECT_EQ(code, -300063) << each.text;
+      continue;
+    }
+    EXPECT_EQ(code, -300063) << each.text << error;
+    EXPECT_EQ(reportItem(error, "Line"), each.line) << each.text << error;
+  }
+  TaskHandle task = nullptr;
+  std::string huge(1u << 21, '#');
+  EXPECT_EQ(UlvixInternalCreateTaskFromString(huge.c_str(), 0, "", &task), -300067);
+  EXPECT_EQ(UlvixInternalCreateTaskFromString("[task]\nname = \"x\"\n", 1, "", &task), -300069);
+  EXPECT_EQ(task, nullptr);
+}
+
+TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
+  TaskHandle task = measurement();
+  ASSERT_EQ(UlvixSaveTask(task, "Other", "", 0), 0);
+  std::string text = fileText(dataFolder() / "task-other.ini");
+  {
+    std::ofstream out(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"), std::ios::binary);
+    out << text.substr(0, text.size() / 2) << "\xC3(";  // cut short, and not UTF-8
+  }
+  TaskHandle loaded = nullptr;
+  EXPECT_EQ(UlvixLoadTask("Prüfung", &loaded), -300063);
+  EXPECT_EQ(loaded, nullptr);
+  EXPECT_NE(lastErrorText().find("Prüfung"), std::string::npos) << lastErrorText();
+  ASSERT_EQ(UlvixLoadTask("Other", &loaded), 0);
+  adopt(loaded);
+  EXPECT_EQ(fileText(dataFolder() / "task-other.ini"), text);
+}
+
+// A name is a key, never a path: it stays inside the data folder, and loads back.
+TEST_F(Saved, NamesStayInsideTheDataFolder) {
+  TaskHandle task = newTask("T");
+  for (const char* name : {"../x", "a/b", "CON"}) {
+    ASSERT_EQ(UlvixSaveTask(task, name, "", 0), 0) << name << lastErrorText();
+    TaskHandle loaded = nullptr;
+    ASSERT_EQ(UlvixLoadTask(name, &loaded), 0) << name;
+    adopt(loaded);
+    char got[16];
+    UlvixGetTaskName(loaded, got, sizeof got);
+    EXPECT_STREQ(got, name);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataFolder().parent_path() / "x"));
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+    EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+  EXPECT_EQ(UlvixSaveTask(task, std::string(200, 'n').c_str(), "", 0), -300066);
+}
+
+TEST_F(Saved, ASaveReplacesOnlyWhenAskedAndNeverHalfway) {
+  TaskHandle first = newTask("Prüfung");
+  ASSERT_EQ(UlvixSaveTask(first, nullptr, "", 0), 0);
+  std::string before = fileText(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"));
+  TaskHandle second = measurement();
+  EXPECT_EQ(UlvixSaveTask(second, nullptr, "", Ulvix_Val_Save_AllowInteractiveEditing), -300065);
+  nQOSEAM100::raiseOnOperation("replaceSavedFile", -300068);
+  EXPECT_EQ(UlvixSaveTask(second, nullptr, "", Ulvix_Val_Save_Overwrite), -300068);
+  nQOSEAM100::reset();
+  EXPECT_EQ(fileText(dataFolder() / std::filesystem::path(u8"task-prüfung.ini")), before);
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+    files += entry.path().extension() == ".new";
+  EXPECT_EQ(files, 0u);
+
+  ASSERT_EQ(UlvixSaveTask(second, nullptr, "", 5), 0);
+  std::string after = fileText(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"));
+  EXPECT_NE(after.find("allowInteractiveEditing = 0"), std::string::npos) << after;
+  EXPECT_NE(after.find("allowInteractiveDeletion = 1"), std::string::npos) << after;
+  EXPECT_NE(after.find("[channel]"), std::string::npos) << after;
+}
+
+TEST_F(Saved, GlobalChannelsJoinTasksAllOrNone) {
+  TaskHandle source = measurement();
+  ASSERT_EQ(UlvixSaveGlobalChan(source, "Spannung_ü", "Global_ü", "", 0), 0) << lastErrorText();
+  TaskHandle task = newTask();
+  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü, Missing"), -300064);
+  uInt32 count = 9;
+  UlvixGetTaskNumChans(task, &count);
+  EXPECT_EQ(count, 0u);
+  ASSERT_EQ(UlvixAddGlobalChansToTask(task, "global_Ü"), 0) << lastErrorText();
+  char channels[64];
+  ASSERT_EQ(UlvixGetTaskChannels(task, channels, sizeof channels), 0);
+  EXPECT_STREQ(channels, "Global_ü");
+  bool32 global = 0;
+  EXPECT_EQ(UlvixGetChanIsGlobal(task, "Global_ü", &global), 0);
+  EXPECT_EQ(global, 1u);
+  float64 maximum = 0;
+  EXPECT_EQ(UlvixGetAIMax(task, "Global_ü", &maximum), 0);
+  EXPECT_EQ(maximum, 5);
+  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), -300063);  // the name is taken
+  EXPECT_EQ(UlvixDeleteSavedGlobalChan("Global_ü"), 0);
+  EXPECT_EQ(UlvixDeleteSavedGlobalChan("Global_ü"), -300064);
+}
+
+TEST_F(Saved, TheIniFunctionsMeasureAndRefuse) {
+  tIniFunctions ini;
+  TaskHandle task = newTask("T");
+  int32 needed = ini.get(nullptr, &task, nullptr, 0);
+  ASSERT_GT(needed, 1);
+  std::vector<UlvixWideChar> buffer(needed, u'?');
+  EXPECT_EQ(ini.get(nullptr, &task, buffer.data(), needed - 1), -200228);
+  EXPECT_EQ(buffer[0], u'?');
+  EXPECT_EQ(ini.get(nullptr, &task, buffer.data(), needed), 0);
+  EXPECT_EQ(buffer[needed - 1], 0);
+  EXPECT_EQ(ini.get(nullptr, nullptr, buffer.data(), needed), -200604);
+  EXPECT_EQ(ini.create(buffer.data(), nullptr, nullptr), -200604);
+  TaskHandle created = nullptr;
+  EXPECT_EQ(ini.create(nullptr, nullptr, &created), -300063);
+  EXPECT_EQ(created, nullptr);
+  EXPECT_EQ(UlvixInternalCreateTaskFromString("", 0, "", nullptr), -200604);
+}
+
+// A slot that held a task before must not show that task's channels to its next one.
+TEST_F(Saved, AReusedHandleStartsEmpty) {
+  TaskHandle first = inputTask("Sim1/in0");
+  clear(first);
+  for (int made = 0; made < 4096; ++made) {
+    TaskHandle task = nullptr;
+    ASSERT_EQ(UlvixCreateTask("", &task), 0);
+    bool reused = task == first;
+    if (reused) {
+      char channels[16] = "?";
+      EXPECT_EQ(UlvixGetTaskChannels(task, channels, sizeof channels), 0);
+      EXPECT_STREQ(channels, "");
+    }
+    UlvixClearTask(task);
+    if (reused) return;
+  }
+  GTEST_SKIP() << "the first handle was not given out again";
+}
+
+}  // namespace

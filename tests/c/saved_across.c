@@ -1,0 +1,129 @@
+/*
+ * A task saved by one process and loaded by another. "saved_across save FOLDER" makes a task
+ * with two channels, one on a custom scale, a clock and a start trigger, saves the scale and the
+ * task, and writes the task's text and INI forms into FOLDER. "saved_across load FOLDER" loads
+ * the task, and makes tasks of both texts; each must have the first process's text form, and
+ * acquire.
+ */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "ulvix.h"
+
+#define TEXT_BYTES 8192
+
+static int failed(int32 code, const char* what) {
+  char error[1024];
+  if (code >= 0) return 0;
+  UlvixGetExtendedErrorInfo(error, sizeof error);
+  fprintf(stderr, "%s: %d\n%s\n", what, (int)code, error);
+  return 1;
+}
+
+static void pathOf(char* path, const char* folder, const char* file) {
+  snprintf(path, 512, "%s/%s", folder, file);
+}
+
+static int writeFile(const char* folder, const char* file, const void* bytes, size_t count) {
+  char path[512];
+  FILE* out;
+  pathOf(path, folder, file);
+  out = fopen(path, "wb");
+  if (!out || fwrite(bytes, 1, count, out) != count) return 1;
+  return fclose(out) != 0;
+}
+
+static size_t readFile(const char* folder, const char* file, void* bytes, size_t capacity) {
+  char path[512];
+  size_t count;
+  FILE* in;
+  pathOf(path, folder, file);
+  in = fopen(path, "rb");
+  if (!in) return 0;
+  count = fread(bytes, 1, capacity, in);
+  fclose(in);
+  return count;
+}
+
+static int save(const char* folder) {
+  TaskHandle task = NULL;
+  UlvixAbsoluteTime past;
+  char text[TEXT_BYTES];
+  UlvixWideChar ini[TEXT_BYTES];
+  int32 units;
+  memset(&past, 0, sizeof past);
+  past.word[2] = 3000000000u; /* 1999 */
+  if (failed(UlvixCreateLinScale("Skala_Ω", 2, 1, Ulvix_Val_Volts, "Ω"), "scale") ||
+      failed(UlvixCreateTask("Prüfung_quer", &task), "task") ||
+      failed(UlvixCreateAIVoltageChan(task, "Sim1/in0", "Spannung_ü", Ulvix_Val_Cfg_Default, -5, 5,
+                                      Ulvix_Val_Volts, NULL),
+             "channel") ||
+      failed(UlvixCreateAIVoltageChan(task, "Sim1/in1", "Skaliert", Ulvix_Val_Cfg_Default, -9, 11,
+                                      Ulvix_Val_FromCustomScale, "Skala_Ω"),
+             "scaled channel") ||
+      failed(
+          UlvixCfgSampClkTiming(task, "", 2000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 100),
+          "timing") ||
+      failed(UlvixCfgTimeStartTrig(task, past, Ulvix_Val_Timescale_Host), "trigger") ||
+      failed(UlvixSaveScale("Skala_Ω", "", "", Ulvix_Val_Save_Overwrite), "save scale") ||
+      failed(UlvixSaveTask(task, "", "", Ulvix_Val_Save_Overwrite), "save task") ||
+      failed(UlvixInternalSaveTaskToString(task, "", 0, text, sizeof text), "text"))
+    return 1;
+  units = UlvixGetTaskAsINI(NULL, &task, ini, TEXT_BYTES);
+  if (failed(units, "ini")) return 1;
+  for (units = 0; ini[units]; ++units) continue;
+  return writeFile(folder, "across.txt", text, strlen(text)) ||
+         writeFile(folder, "across.ini", ini, (size_t)units * sizeof ini[0]) ||
+         failed(UlvixClearTask(task), "clear");
+}
+
+/* The task's text is the first process's, and it acquires within its channels' ranges. */
+static int matches(TaskHandle task, const char* expected, const char* form) {
+  char text[TEXT_BYTES];
+  float64 samples[200];
+  int32 read = 0, k;
+  if (failed(UlvixInternalSaveTaskToString(task, "", 0, text, sizeof text), form)) return 1;
+  if (strcmp(text, expected) != 0) {
+    fprintf(stderr, "%s: the task differs from the saved one:\n%s\n", form, text);
+    return 1;
+  }
+  if (failed(UlvixStartTask(task), form) ||
+      failed(UlvixReadAnalogF64(task, 100, 10, Ulvix_Val_GroupByChannel, samples, 200, &read, NULL),
+             form))
+    return 1;
+  for (k = 0; k < 200; ++k)
+    if (k < 100 ? samples[k] < -5 || samples[k] > 5 : samples[k] < -9 || samples[k] > 11) {
+      fprintf(stderr, "%s: sample %d is %g\n", form, (int)k, samples[k]);
+      return 1;
+    }
+  return read != 100 || failed(UlvixClearTask(task), form);
+}
+
+static int load(const char* folder) {
+  static char expected[TEXT_BYTES];
+  static UlvixWideChar ini[TEXT_BYTES];
+  TaskHandle task = NULL;
+  size_t bytes = readFile(folder, "across.txt", expected, sizeof expected - 1);
+  size_t iniBytes = readFile(folder, "across.ini", ini, sizeof ini - sizeof ini[0]);
+  if (bytes == 0 || iniBytes == 0) return fprintf(stderr, "the first process left no texts\n"), 1;
+  expected[bytes] = 0;
+  ini[iniBytes / sizeof ini[0]] = 0;
+  if (failed(UlvixLoadTask("prüfung_quer", &task), "load") || matches(task, expected, "saved"))
+    return 1;
+  if (failed(UlvixInternalCreateTaskFromString(expected, 0, "", &task), "from text") ||
+      matches(task, expected, "text"))
+    return 1;
+  if (failed(UlvixCreateTaskFromINI(ini, NULL, &task), "from ini") ||
+      matches(task, expected, "ini"))
+    return 1;
+  return failed(UlvixDeleteSavedTask("Prüfung_quer"), "delete task") ||
+         failed(UlvixDeleteSavedScale("Skala_Ω"), "delete scale");
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) return fprintf(stderr, "usage: saved_across save|load FOLDER\n"), 2;
+  if (strcmp(argv[1], "save") == 0) return save(argv[2]);
+  if (strcmp(argv[1], "load") == 0) return load(argv[2]);
+  return 2;
+}
