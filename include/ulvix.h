@@ -1272,6 +1272,17 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrTicksScalar(TaskHandle taskHandle, bo
    does, so the answer is always 0; the thread's last error is left as it was. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixIsReadOrWriteLate(int32 errorCode);
 
+/* ---- Devices --------------------------------------------------------------------------- */
+
+/*
+ * A device reset aborts every task that uses the device, as an abort would (the tasks stay
+ * valid and can be started again), and brings its outputs to rest: analog outputs at 0 V,
+ * digital lines low, counters idle and free. The self-test passes for a device that exists.
+ * deviceName names one device, blanks ignored; an unknown one: -300031, naming it.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetDevice(const char deviceName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSelfTestDevice(const char deviceName[]);
+
 /* ---- Obsolete -------------------------------------------------------------------------- */
 
 /*

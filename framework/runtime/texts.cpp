@@ -356,7 +356,7 @@ constexpr tLabel labels[] = {
     {49, "Names Given"},         {51, "Entries Available"},  {99, "Bytes Needed"},
     {100, "Elements Needed"},    {101, "Argument Position"}, {130, "Obsolete Function"},
     {210, "Sample Count Given"}, {212, "Index Given"},       {271, "Value Refused"},
-    {314, "Devices Available"},  {20000, "Scale Name"},
+    {314, "Devices Available"},  {20000, "Scale Name"},      {20120, "Device Name"},
 };
 
 }  // namespace

@@ -308,6 +308,9 @@ void lowerTaskTo(tTaskBody& body, tTaskState target) {
 
 void settingsChanged(tTaskBody& body) {
   body.streamsCurrent = false;
+  uInt32 devices = 0;
+  forEachDevice(body, [&](uInt32 device) { devices |= 1u << device; });
+  body.devicesUsed.store(devices, std::memory_order_release);
   lowerTaskTo(body, tTaskState::unverified);
 }
 
@@ -346,6 +349,11 @@ void stopTask(tTaskBody& body, int32 cause) {
     taken = endRunLocked(body, cause);
   }
   finishEventThread(taken);
+}
+
+void resetTaskForDevice(tTaskBody& body) {
+  stopTask(body, kAbortedWhileWaiting);
+  lowerTaskTo(body, tTaskState::verified);
 }
 
 void refreshRun(tTaskBody& body, tSteadyTime now) {

@@ -283,6 +283,10 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tPhysicalChannel outputLines[kMaximumOutputs];  // reserved, in channel order
   uInt32 outputLineCount = 0;
   bool destroyed = false;
+
+  // Bit k: a channel of the task is on device k. Written under the task lock whenever the
+  // channels change; read without it by a device reset.
+  std::atomic<uInt32> devicesUsed{0};
 };
 
 // Holds a reference to a live task for one operation; raises kInvalidTaskHandle otherwise.
@@ -314,12 +318,21 @@ class tTaskTable {
   void dropReference(tTask* task);
   // Drops the table's reference, once; false when the task was already gone.
   bool remove(tTask* task);
+  // Calls visit(body, context) for each live task, with a reference held during the call. It
+  // takes no lock, so the visitor may take any of a task's locks.
+  void visitLiveTasks(void (*visit)(tTaskBody& body, void* context), void* context);
 
  private:
   bool isSlot(const tTask* task) const;
   void freeSlot(tTask* task);
   tTask* takeFreeSlot();
 };
+
+template <class Visit>
+void forEachLiveTask(Visit visit) {
+  tTaskTable::instance().visitLiveTasks(
+      [](tTaskBody& body, void* context) { (*static_cast<Visit*>(context))(body); }, &visit);
+}
 
 // The devices of the task's channels, each once, in the order of the channels; the first is
 // the clock and trigger master.
@@ -406,8 +419,11 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
                        float64 value);
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name);
-// Report item kReportScaleName, the name of the scale refused, and item 24, the value.
-enum : int32 { kReportScaleName = 20000 };
+// Report items of our own: the name of the scale, or of the device, refused.
+enum : int32 { kReportScaleName = 20000, kReportDeviceName = 20120 };
+// The same with the name under report item `item`.
+void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
+                      const tCaseInsensitiveBasicString& name);
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& scale, float64 value);
 
@@ -422,6 +438,10 @@ void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // Ends a run, with `cause` for the calls waiting on it; any thread, task lock or not.
 void stopTask(tTaskBody& body, int32 cause);
+// A reset of a device the task uses, from any thread and without the task lock: the run ends as
+// an abort ends it, and the task lets go of its output lines and counters, which it reserves
+// again when it next starts.
+void resetTaskForDevice(tTaskBody& body);
 // The same with the body lock held; hands back the event thread, to be finished with
 // finishEventThread once the lock is let go.
 std::thread endRunLocked(tTaskBody& body, int32 cause);
