@@ -1272,7 +1272,7 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrTicksScalar(TaskHandle taskHandle, bo
    does, so the answer is always 0; the thread's last error is left as it was. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixIsReadOrWriteLate(int32 errorCode);
 
-/* ---- Devices --------------------------------------------------------------------------- */
+/* ---- Devices and file logging --------------------------------------------------------- */
 
 /*
  * A device reset aborts every task that uses the device, as an abort would (the tasks stay
@@ -1282,6 +1282,29 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixIsReadOrWriteLate(int32 errorCode);
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixResetDevice(const char deviceName[]);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSelfTestDevice(const char deviceName[]);
+
+/* Logging modes (LoggingMode): none, samples to the file only, to the file and to reads. */
+#define Ulvix_Val_LogOff 20700
+#define Ulvix_Val_LogOnly 20701
+#define Ulvix_Val_LogAndRead 20702
+/* What logging does with its file (LoggingXLDFOperation): opens an existing one, opens or
+   creates one, creates one or replaces what is there, creates one that must not exist. */
+#define Ulvix_Val_LogOpen 20705
+#define Ulvix_Val_LogOpenOrCreate 20706
+#define Ulvix_Val_LogCreateOrReplace 20707
+#define Ulvix_Val_LogCreate 20708
+
+/*
+ * Sets the task's LoggingFilePath, LoggingMode, LoggingXLDFGroupName and LoggingXLDFOperation.
+ * The path and group name are free text: blanks at their ends are dropped, those inside kept.
+ * Neither function waits for another call on the task. No file is written: a task whose mode is
+ * not Ulvix_Val_LogOff refuses to start with -300006.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixConfigureLogging(TaskHandle taskHandle, const char filePath[],
+                                                    int32 loggingMode, const char groupName[],
+                                                    int32 operation);
+/* Sets LoggingFilePath: the file that logging goes on in. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixStartNewFile(TaskHandle taskHandle, const char filePath[]);
 
 /* ---- Obsolete -------------------------------------------------------------------------- */
 

@@ -163,6 +163,7 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
     checkAnalogSimulated(*channel, status);
   }
   checkTriggersSimulated(body, status);
+  checkLoggingSimulated(body, status);
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
   bool clocked = isClockedTiming(type);
   int32 mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);

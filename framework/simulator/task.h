@@ -20,6 +20,7 @@
 #include "digital.h"
 #include "qo/events.h"
 #include "scales.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 
@@ -107,6 +108,14 @@ struct tEventActions {
 };
 
 class tTaskBody;
+
+// A task's file logging settings, which the logging operations change without the task lock.
+struct tLoggingSettings {
+  tCaseInsensitiveBasicString filePath;
+  tCaseInsensitiveBasicString groupName;
+  int32 mode = Ulvix_Val_LogOff;
+  int32 operation = Ulvix_Val_LogOpenOrCreate;
+};
 
 // The channels that have one kind of fault, by the ID of its channel list.
 struct tFaultReport {
@@ -283,6 +292,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tPhysicalChannel outputLines[kMaximumOutputs];  // reserved, in channel order
   uInt32 outputLineCount = 0;
   bool destroyed = false;
+  tLoggingSettings logging;
 
   // Bit k: a channel of the task is on device k. Written under the task lock whenever the
   // channels change; read without it by a device reset.
@@ -455,6 +465,14 @@ tSteadyTime deadlineAfter(float64 timeout);
 // Waits on the body's condition until woken or `until`, with the body lock held.
 void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until);
 tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
+
+// File logging (logging.cpp). The logging settings are live read attributes: a Get shows and
+// a Set changes the task's tLoggingSettings, under the body lock.
+bool isLoggingAttribute(int32 id);
+void retrieveLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
+void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
+// The simulator writes no log files: a task that would log refuses to start (kNotSimulated).
+void checkLoggingSimulated(tTaskBody& body, tStatus2& status);
 
 // Event thread (events.cpp), with the body lock held: starts it when the task has actions;
 // false when it could not be started.
