@@ -1272,7 +1272,7 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrTicksScalar(TaskHandle taskHandle, bo
    does, so the answer is always 0; the thread's last error is left as it was. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixIsReadOrWriteLate(int32 errorCode);
 
-/* ---- Devices and file logging --------------------------------------------------------- */
+/* ---- Devices, file logging and sensor data sheets ------------------------------------- */
 
 /*
  * A device reset aborts every task that uses the device, as an abort would (the tasks stay
@@ -1305,6 +1305,32 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixConfigureLogging(TaskHandle taskHandle, const
                                                     int32 operation);
 /* Sets LoggingFilePath: the file that logging goes on in. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixStartNewFile(TaskHandle taskHandle, const char filePath[]);
+
+/* What a data-sheet write does with the sensor's basic data sheet, its first 8 bytes, which
+   identify it: replaces it with the bytes given, or keeps it and writes the rest. */
+#define Ulvix_Val_TEDS_WriteWhole 20710
+#define Ulvix_Val_TEDS_KeepBasic 20711
+
+/*
+ * The data sheet (TEDS) of the sensor on an analog input, physicalChannel such as "Sim1/in0",
+ * blanks ignored; an unknown one: -300007. filePath is UTF-8 free text (blanks at its ends
+ * dropped) naming a file of at most 65536 bytes; one that cannot be read: -300120, one larger:
+ * -300121, each naming the path.
+ *
+ * UlvixConfigureTEDS puts the file's data sheet in force on the channel in place of the
+ * sensor's own, until UlvixClearTEDS. The writes store a data sheet in the sensor's memory:
+ * arraySize bytes of bitStream (NULL with a count other than 0: -200230), or the file's bytes.
+ * A write of nothing: -300122.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixConfigureTEDS(const char physicalChannel[],
+                                                 const char filePath[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixClearTEDS(const char physicalChannel[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteToTEDSFromArray(const char physicalChannel[],
+                                                        const uInt8 bitStream[], uInt32 arraySize,
+                                                        int32 basicTEDSOptions);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteToTEDSFromFile(const char physicalChannel[],
+                                                       const char filePath[],
+                                                       int32 basicTEDSOptions);
 
 /* ---- Obsolete -------------------------------------------------------------------------- */
 

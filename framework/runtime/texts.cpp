@@ -15,6 +15,15 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300122,
+     "A data sheet write was given no bytes and no file, so there is nothing to write.\n"
+     "Pass the bytes of the data sheet, or the path of a file that holds them."},
+    {-300121,
+     "The data-sheet file is larger than a sensor's memory of 65536 bytes.\n"
+     "Check that the path names a data-sheet file, and not another file."},
+    {-300120,
+     "The data-sheet file cannot be opened or read.\n"
+     "Check the path that the report names, and that the file exists and may be read."},
     {-300062,
      "The trigger named cannot be sent from software to this task: only a running task's "
      "reference trigger can.\n"
@@ -357,6 +366,7 @@ constexpr tLabel labels[] = {
     {100, "Elements Needed"},    {101, "Argument Position"}, {130, "Obsolete Function"},
     {210, "Sample Count Given"}, {212, "Index Given"},       {271, "Value Refused"},
     {314, "Devices Available"},  {20000, "Scale Name"},      {20120, "Device Name"},
+    {20121, "File Path"},
 };
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(Devices, UnknownDevicesAreRefusedByName) {
     EXPECT_EQ(service("  SIM1\t"), 0) << lastErrorText();
     EXPECT_EQ(service("Sim9"), -300031);
     EXPECT_NE(lastErrorText().find("Sim9"), std::string::npos) << lastErrorText();
+    EXPECT_EQ(lastErrorText().find("Task Name"), std::string::npos) << "no task is named";
     EXPECT_EQ(service(nullptr), -300031);
     EXPECT_EQ(service("Sim1/in0"), -300031) << "a channel is not a device";
   }

@@ -60,6 +60,11 @@ enum : int32 {
   kLinesNotOneChannel = -300060,  // digital lines of several devices, or over 32 in one channel
   kMixedChannelKinds = -300061,   // channels of different kinds in one task
   kTriggerNotSoftware = -300062,  // a trigger that the task cannot be sent from software
+
+  // Sensor data sheets (TEDS).
+  kTedsFileUnreadable = -300120,  // a data-sheet file that cannot be opened or read
+  kTedsFileTooLarge = -300121,    // a data-sheet file larger than a sensor's memory
+  kTedsNothingToWrite = -300122,  // a data-sheet write given neither bytes nor a file
 };
 
 }  // namespace nQOMSAI100

@@ -13,6 +13,8 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#include <stdio.h>
+#include <wchar.h>
 #include <windows.h>
 
 #define PLATFORM_EXPORT __declspec(dllexport)
@@ -23,6 +25,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 
 #define PLATFORM_EXPORT __attribute__((visibility("default")))
 #define PLATFORM_IMPORT __attribute__((visibility("default")))
@@ -183,6 +186,9 @@ PLATFORM_IMPORT BOOL WINAPI GetMessageA(MSG* message, HWND window, UINT first, U
 PLATFORM_IMPORT BOOL WINAPI PeekMessageA(MSG* message, HWND window, UINT first, UINT last,
                                          UINT remove);
 PLATFORM_IMPORT LRESULT WINAPI DispatchMessageA(const MSG* message);
+
+/* The C runtime's open of a file named in UTF-16; the host opens the path's UTF-8 form. */
+PLATFORM_IMPORT FILE* _wfopen(LPCWSTR path, LPCWSTR mode);
 
 /* Host only: the module entry protocol (see PLATFORM_MODULE_ENTRY). */
 typedef BOOL(WINAPI* platformModuleEntry)(HINSTANCE, DWORD, LPVOID);
