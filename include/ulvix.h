@@ -1349,6 +1349,66 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteCtrTicksScalar(TaskHandle taskHandle, bo
    does, so the answer is always 0; the thread's last error is left as it was. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixIsReadOrWriteLate(int32 errorCode);
 
+/* ---- Devices, file logging and sensor data sheets ------------------------------------- */
+
+/*
+ * A device reset aborts every task that uses the device, as an abort would (the tasks stay
+ * valid and can be started again), and brings its outputs to rest: analog outputs at 0 V,
+ * digital lines low, counters idle and free. The self-test passes for a device that exists.
+ * deviceName names one device, blanks ignored; an unknown one: -300031, naming it.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixResetDevice(const char deviceName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSelfTestDevice(const char deviceName[]);
+
+/* Logging modes (LoggingMode): none, samples to the file only, to the file and to reads. */
+#define Ulvix_Val_LogOff 20700
+#define Ulvix_Val_LogOnly 20701
+#define Ulvix_Val_LogAndRead 20702
+/* What logging does with its file (LoggingXLDFOperation): opens an existing one, opens or
+   creates one, creates one or replaces what is there, creates one that must not exist. */
+#define Ulvix_Val_LogOpen 20705
+#define Ulvix_Val_LogOpenOrCreate 20706
+#define Ulvix_Val_LogCreateOrReplace 20707
+#define Ulvix_Val_LogCreate 20708
+
+/*
+ * Sets the task's LoggingFilePath, LoggingMode, LoggingXLDFGroupName and LoggingXLDFOperation.
+ * The path and group name are free text: blanks at their ends are dropped, those inside kept.
+ * Neither function waits for another call on the task. No file is written: a task whose mode is
+ * not Ulvix_Val_LogOff refuses to start with -300006.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixConfigureLogging(TaskHandle taskHandle, const char filePath[],
+                                                    int32 loggingMode, const char groupName[],
+                                                    int32 operation);
+/* Sets LoggingFilePath: the file that logging goes on in. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixStartNewFile(TaskHandle taskHandle, const char filePath[]);
+
+/* What a data-sheet write does with the sensor's basic data sheet, its first 8 bytes, which
+   identify it: replaces it with the bytes given, or keeps it and writes the rest. */
+#define Ulvix_Val_TEDS_WriteWhole 20710
+#define Ulvix_Val_TEDS_KeepBasic 20711
+
+/*
+ * The data sheet (TEDS) of the sensor on an analog input, physicalChannel such as "Sim1/in0",
+ * blanks ignored; an unknown one: -300007. filePath is UTF-8 free text (blanks at its ends
+ * dropped) naming a file of at most 65536 bytes; one that cannot be read: -300120, one larger:
+ * -300121, each naming the path.
+ *
+ * UlvixConfigureTEDS puts the file's data sheet in force on the channel in place of the
+ * sensor's own, until UlvixClearTEDS. The writes store a data sheet in the sensor's memory:
+ * arraySize bytes of bitStream (NULL with a count other than 0: -200230), or the file's bytes.
+ * A write of nothing: -300122.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixConfigureTEDS(const char physicalChannel[],
+                                                 const char filePath[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixClearTEDS(const char physicalChannel[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteToTEDSFromArray(const char physicalChannel[],
+                                                        const uInt8 bitStream[], uInt32 arraySize,
+                                                        int32 basicTEDSOptions);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteToTEDSFromFile(const char physicalChannel[],
+                                                       const char filePath[],
+                                                       int32 basicTEDSOptions);
+
 /* ---- Obsolete -------------------------------------------------------------------------- */
 
 /*

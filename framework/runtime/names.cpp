@@ -128,18 +128,30 @@ bool isWhiteSpace(char16_t unit) {
          unit == 0x202F || unit == 0x205F || unit == 0x3000;
 }
 
-// In UTF-8 only ASCII white space is removed: bytes from 0x80 up belong to longer characters.
+// In UTF-8 only ASCII white space counts: bytes from 0x80 up belong to longer characters.
+template <class Unit>
+bool isBlankUnit(Unit unit) {
+  auto value = static_cast<std::make_unsigned_t<Unit>>(unit);
+  return isWhiteSpace(value) && (sizeof(Unit) > 1 || value < 0x80);
+}
+
 template <class String>
 void removeWhiteSpace(String& text) {
   auto* units = text.data();
   size_t kept = 0;
-  for (size_t at = 0; at < text.size(); ++at) {
-    auto unit =
-        static_cast<std::make_unsigned_t<std::remove_reference_t<decltype(units[0])>>>(units[at]);
-    bool blank = isWhiteSpace(unit) && (sizeof(unit) > 1 || unit < 0x80);
-    if (!blank) units[kept++] = units[at];
-  }
+  for (size_t at = 0; at < text.size(); ++at)
+    if (!isBlankUnit(units[at])) units[kept++] = units[at];
   text.resize(kept);
+}
+
+template <class String>
+void trimWhiteSpace(String& text) {
+  auto* units = text.data();
+  size_t first = 0, last = text.size();
+  while (first != last && isBlankUnit(units[first])) ++first;
+  while (first != last && isBlankUnit(units[last - 1])) --last;
+  std::copy(units + first, units + last, units);  // forward, so the overlap is safe
+  text.resize(last - first);
 }
 
 struct tSpan {
@@ -217,11 +229,11 @@ void filterWhiteSpaceW(tCaseInsensitiveBasicString& text, tStatus2& status) {
 }
 
 void trimWhiteSpaceW(tCaseInsensitiveBasicString& text, tStatus2& status) {
-  if (status.isError()) return;
-  tSpan kept = trimmed({text.begin(), text.end()});
-  size_t size = kept.size();
-  std::copy(kept.first, kept.last, text.data());  // forward, so the overlap is safe
-  text.resize(size);
+  if (!status.isError()) trimWhiteSpace(text);
+}
+
+void trimWhiteSpacemb(nQOULVS100::tNarrowString& text, tStatus2& status) {
+  if (!status.isError()) trimWhiteSpace(text);
 }
 
 void filterWhiteSpacemb(nQOULVS100::tNarrowString& text, tStatus2& status) {

@@ -15,6 +15,15 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300122,
+     "A data sheet write was given no bytes and no file, so there is nothing to write.\n"
+     "Pass the bytes of the data sheet, or the path of a file that holds them."},
+    {-300121,
+     "The data-sheet file is larger than a sensor's memory of 65536 bytes.\n"
+     "Check that the path names a data-sheet file, and not another file."},
+    {-300120,
+     "The data-sheet file cannot be opened or read.\n"
+     "Check the path that the report names, and that the file exists and may be read."},
     {-300069,
      "The serialised form asked for is not one that this driver writes or reads: the plain "
      "text form, format 0, is the only one.\n"
@@ -29,8 +38,10 @@ constexpr tText descriptions[] = {
      "Check that the text is a saved task, channel or scale; a file of this size was not "
      "written by this driver."},
     {-300066,
-     "The name of a saved object is empty, or too long to be kept in the data folder.\n"
-     "Give a name of one to one hundred characters."},
+     "The name of a saved object is empty, or too long to be kept in the data folder: its file "
+     "name may hold at most 160 characters, each character that a file name cannot hold taking "
+     "three or six.\n"
+     "Give a shorter name."},
     {-300065,
      "A saved object of this name exists already, and the save was not asked to replace it.\n"
      "Choose another name, or save with the option that replaces the existing object."},
@@ -396,6 +407,8 @@ constexpr tLabel labels[] = {
     {20000, "Scale Name"},
     {20001, "Saved Object"},
     {20002, "Line"},
+    {20120, "Device Name"},
+    {20121, "File Path"},
 };
 
 }  // namespace

@@ -165,6 +165,7 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
     checkAnalogSimulated(*channel, status);
   }
   checkTriggersSimulated(body, status);
+  checkLoggingSimulated(body, status);
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
   bool clocked = isClockedTiming(type);
   int32 mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
@@ -334,6 +335,9 @@ void lowerTaskTo(tTaskBody& body, tTaskState target) {
 
 void settingsChanged(tTaskBody& body) {
   body.streamsCurrent = false;
+  uInt32 devices = 0;
+  forEachDevice(body, [&](uInt32 device) { devices |= 1u << device; });
+  body.devicesUsed.store(devices, std::memory_order_release);
   lowerTaskTo(body, tTaskState::unverified);
 }
 
@@ -373,6 +377,11 @@ void stopTask(tTaskBody& body, int32 cause) {
     taken = endRunLocked(body, cause);
   }
   finishEventThread(taken);
+}
+
+void resetTaskForDevice(tTaskBody& body) {
+  stopTask(body, kAbortedWhileWaiting);
+  lowerTaskTo(body, tTaskState::verified);
 }
 
 void refreshRun(tTaskBody& body, tSteadyTime now) {

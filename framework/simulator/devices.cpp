@@ -12,13 +12,12 @@ constexpr const char16_t* deviceNames[] = {u"Sim1", u"Sim2"};
 static_assert(std::size(deviceNames) == kDeviceCount);
 
 constexpr tChannelGroup channelGroups[] = {
-    {u"in", tChannelKind::analogInput, 32, -10.0, 10.0},
-    {u"out", tChannelKind::analogOutput, 4, -10.0, 10.0},
+    {u"in", tChannelKind::analogInput, kAnalogInputsPerDevice, -10.0, 10.0},
+    {u"out", tChannelKind::analogOutput, kAnalogOutputsPerDevice, -10.0, 10.0},
     {u"ctr", tChannelKind::counterInput, kCountersPerDevice, 0, 0},
     {u"ctr", tChannelKind::counterOutput, kCountersPerDevice, 0, 0},
     {u"supply", tChannelKind::power, 1, 0.0, kSupplyMaximumVolts},
 };
-constexpr uInt32 outputsPerDevice = 4;
 constexpr uInt32 firstReadbackInput = 28;  // in28:31 read back out0:3
 
 bool startsWithNoCase(const char16_t*& at, const char16_t* end, const char16_t* prefix) {
@@ -97,7 +96,7 @@ struct tOutputLine {
 
 struct tOutputs {
   std::mutex lock;  // guards every line
-  tOutputLine lines[kDeviceCount][outputsPerDevice];
+  tOutputLine lines[kDeviceCount][kAnalogOutputsPerDevice];
   tOutputLine counters[kDeviceCount][kCountersPerDevice];
 };
 tOutputs& outputs() {
@@ -238,6 +237,11 @@ float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now) {
   std::lock_guard guard(outputs().lock);
   const tOutputLine& line = outputs().lines[device][output];
   return line.generator ? generatedVolts(line, now) : line.volts;
+}
+
+void restAnalogOutputs(uInt32 device) {
+  std::lock_guard guard(outputs().lock);
+  for (tOutputLine& line : outputs().lines[device]) line.volts = 0;
 }
 
 const char16_t* deviceNameOf(uInt32 device) {

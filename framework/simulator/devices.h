@@ -48,7 +48,9 @@ struct tChannelGroup {
   float64 minimum, maximum;  // the range, in volts, that a channel of the group accepts
 };
 
-constexpr uInt32 kCountersPerDevice = 4;  // ctr0:3
+constexpr uInt32 kCountersPerDevice = 4;       // ctr0:3
+constexpr uInt32 kAnalogInputsPerDevice = 32;  // in0:31
+constexpr uInt32 kAnalogOutputsPerDevice = 4;  // out0:3
 
 constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
 // The power supply's limits: its voltage setpoint and its current limit.
@@ -138,5 +140,7 @@ void publishGenerator(const tPhysicalChannel& line, const tGenerator& generator,
 // The line keeps the value it has now and forgets the generator.
 void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now);
 float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now);
+// Every analog output of the device at 0 V, as a reset leaves it.
+void restAnalogOutputs(uInt32 device);
 
 }  // namespace nQOMSAI100

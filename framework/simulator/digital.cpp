@@ -177,6 +177,12 @@ void releaseLines(uInt32 device, const tDigitalLines& lines, const void* owner) 
   }
 }
 
+void lowerEveryLine(uInt32 device) {
+  tDigitalState& state = digitalState();
+  std::lock_guard guard(state.lock);
+  for (uInt32& level : state.levels[device]) level = 0;
+}
+
 // Ports read as their bits, cut to the element's width; lines as one byte each. An output takes
 // each sample in turn, so the last one is what the lines keep.
 void tDigitalScaler::scale(void* address, size_t stride, const tChunkSource&, uInt32 count,

@@ -43,6 +43,8 @@ uInt32 readLines(uInt32 device, const tDigitalLines& lines);
 void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value);
 bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner);
 void releaseLines(uInt32 device, const tDigitalLines& lines, const void* owner);
+// Every line of the device low, as a reset leaves them.
+void lowerEveryLine(uInt32 device);
 
 // Moves one digital channel's samples between its lines and the caller's array: an input reads
 // the lines' present state into every sample of the chunk, an output drives them to each sample

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "files.h"
 #include "folding.h"
 #include "platform/win32.h"
 #include "qo/codes.h"
@@ -40,7 +41,7 @@ bool appendText(tCaseInsensitiveBasicString& text, const char16_t* units) {
 }
 
 LPCWSTR wide(const tCaseInsensitiveBasicString& text) {
-  return reinterpret_cast<LPCWSTR>(text.data());
+  return platform::asWCHAR(text.data());
 }
 
 // Letters and digits of ASCII, '_', '-' and every character from U+00A0 on stand as they are;
@@ -212,26 +213,20 @@ void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   tCaseInsensitiveBasicString path;
   pathOf(kind, name, path, status);
   if (status.isError()) return;
-  HANDLE file = CreateFileW(wide(path), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    bool missing = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
-    return raiseForName(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__,
-                        name);
+  tVector<uInt8> bytes;
+  switch (readWholeFile(path.data(), kMaximumSavedFileBytes, bytes)) {
+    case tFileRead::done:
+      break;
+    case tFileRead::missing:
+      return raiseForName(status, kSavedObjectNotFound, kUnit, __LINE__, name);
+    case tFileRead::tooLarge:
+      return raiseForName(status, kSavedTooLarge, kUnit, __LINE__, name);
+    case tFileRead::noMemory:
+      return status.setCode(-50352);
+    case tFileRead::failed:
+      return raiseFileFailed(status, name);
   }
-  tNarrowString bytes;
-  char chunk[4096];
-  DWORD read = 0;
-  bool readable = true;
-  while ((readable = ReadFile(file, chunk, sizeof chunk, &read, nullptr)) && read > 0 &&
-         bytes.size() <= kMaximumSavedFileBytes)
-    bytes.append(chunk, read);
-  CloseHandle(file);
-  if (bytes.allocationFailed()) return status.setCode(-50352);
-  if (!readable) return raiseFileFailed(status, name);
-  if (bytes.size() > kMaximumSavedFileBytes)
-    return raiseForName(status, kSavedTooLarge, kUnit, __LINE__, name);
-  utf8ToForm(bytes.data(), bytes.size(), name, text, status);
+  utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
 }
 
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {

@@ -447,11 +447,13 @@ uInt64 tWriter::bufferSize(tStatus2& status) {
 }
 
 bool tReader::isLive(int32 id) {
-  return id == kAttrReadAvailSampPerChan || id == kAttrReadTotalSampPerChanAcquired ||
-         id == kAttrReadCurrReadPos || id == kAttrBufInputBufSize;
+  return isLoggingAttribute(id) || id == kAttrReadAvailSampPerChan ||
+         id == kAttrReadTotalSampPerChanAcquired || id == kAttrReadCurrReadPos ||
+         id == kAttrBufInputBufSize;
 }
 
 void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
+  if (isLoggingAttribute(attribute.getID(status))) return retrieveLogging(body_, attribute, status);
   auto* size = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
   if (size && size->id == kAttrBufInputBufSize) showAutomaticSize(*size, bufferSize(status));
   std::lock_guard guard(body_.lock);
@@ -573,7 +575,9 @@ void tReader::selectChannels(tStatus2& status) {
 }
 
 int32 tReader::commit(iAttribute& attribute, tStatus2& status) {
-  if (attribute.getID(status) == kAttrReadChannelsToRead) selectChannels(status);
+  int32 id = attribute.getID(status);
+  if (id == kAttrReadChannelsToRead) selectChannels(status);
+  if (isLoggingAttribute(id)) commitLogging(body_, attribute, status);
   return 1;
 }
 

@@ -20,6 +20,7 @@
 #include "digital.h"
 #include "qo/events.h"
 #include "scales.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 
@@ -107,6 +108,14 @@ struct tEventActions {
 };
 
 class tTaskBody;
+
+// A task's file logging settings, which the logging operations change without the task lock.
+struct tLoggingSettings {
+  tCaseInsensitiveBasicString filePath;
+  tCaseInsensitiveBasicString groupName;
+  int32 mode = Ulvix_Val_LogOff;
+  int32 operation = Ulvix_Val_LogOpenOrCreate;
+};
 
 // The channels that have one kind of fault, by the ID of its channel list.
 struct tFaultReport {
@@ -283,6 +292,11 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tPhysicalChannel outputLines[kMaximumOutputs];  // reserved, in channel order
   uInt32 outputLineCount = 0;
   bool destroyed = false;
+  tLoggingSettings logging;
+
+  // Bit k: a channel of the task is on device k. Written under the task lock whenever the
+  // channels change; read without it by a device reset.
+  std::atomic<uInt32> devicesUsed{0};
 };
 
 // Holds a reference to a live task for one operation; raises kInvalidTaskHandle otherwise.
@@ -314,6 +328,9 @@ class tTaskTable {
   void dropReference(tTask* task);
   // Drops the table's reference, once; false when the task was already gone.
   bool remove(tTask* task);
+  // Calls visit(body, context) for each live task, with a reference held during the call. It
+  // takes no lock, so the visitor may take any of a task's locks.
+  void visitLiveTasks(void (*visit)(tTaskBody& body, void* context), void* context);
 
  private:
   bool isSlot(const tTask* task) const;
@@ -324,6 +341,12 @@ class tTaskTable {
 // Puts a new body into the task table and writes the task's address through `task`; a body that
 // cannot be published is released.
 void publishTask(tTaskBody* body, tTask** task, tStatus2& status);
+
+template <class Visit>
+void forEachLiveTask(Visit visit) {
+  tTaskTable::instance().visitLiveTasks(
+      [](tTaskBody& body, void* context) { (*static_cast<Visit*>(context))(body); }, &visit);
+}
 
 // The devices of the task's channels, each once, in the order of the channels; the first is
 // the clock and trigger master.
@@ -410,8 +433,11 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
                        float64 value);
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name);
-// Report item kReportScaleName, the name of the scale refused, and item 24, the value.
-enum : int32 { kReportScaleName = 20000 };
+// Report items of our own: the name of the scale, or of the device, and the file path refused.
+enum : int32 { kReportScaleName = 20000, kReportDeviceName = 20120, kReportFilePath = 20121 };
+// The same with the name under report item `item`.
+void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
+                      const tCaseInsensitiveBasicString& name);
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& scale, float64 value);
 
@@ -426,6 +452,10 @@ void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // Ends a run, with `cause` for the calls waiting on it; any thread, task lock or not.
 void stopTask(tTaskBody& body, int32 cause);
+// A reset of a device the task uses, from any thread and without the task lock: the run ends as
+// an abort ends it, and the task lets go of its output lines and counters, which it reserves
+// again when it next starts.
+void resetTaskForDevice(tTaskBody& body);
 // The same with the body lock held; hands back the event thread, to be finished with
 // finishEventThread once the lock is let go.
 std::thread endRunLocked(tTaskBody& body, int32 cause);
@@ -439,6 +469,14 @@ tSteadyTime deadlineAfter(float64 timeout);
 // Waits on the body's condition until woken or `until`, with the body lock held.
 void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until);
 tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
+
+// File logging (logging.cpp). The logging settings are live read attributes: a Get shows and
+// a Set changes the task's tLoggingSettings, under the body lock.
+bool isLoggingAttribute(int32 id);
+void retrieveLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
+void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
+// The simulator writes no log files: a task that would log refuses to start (kNotSimulated).
+void checkLoggingSimulated(tTaskBody& body, tStatus2& status);
 
 // Event thread (events.cpp), with the body lock held: starts it when the task has actions;
 // false when it could not be started.

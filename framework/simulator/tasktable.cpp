@@ -106,6 +106,16 @@ bool tTaskTable::remove(tTask* task) {
   return before & 1;
 }
 
+void tTaskTable::visitLiveTasks(void (*visit)(tTaskBody& body, void* context), void* context) {
+  size_t count = segmentCount.load(std::memory_order_acquire);
+  for (size_t at = 0; at < count; ++at)
+    for (tTask& slot : segments[at].load(std::memory_order_relaxed)->slots)
+      if (addReference(&slot)) {
+        visit(*slot.body(), context);
+        dropReference(&slot);
+      }
+}
+
 void tTaskTable::freeSlot(tTask* task) {
   nQOPAL100::release(task->body_);
   std::lock_guard guard(freeList().lock);
@@ -319,9 +329,14 @@ void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
 
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name) {
+  raiseForNameItem(status, code, unit, line, 0, name);
+}
+
+void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
+                      const tCaseInsensitiveBasicString& name) {
   if (!nQOMDBG100::statusTakes(status.code(), code)) return;
   nQOMDBG100::tStatus2Description description;
-  describeText(description, 0, name);
+  describeText(description, item, name);
   status.raise(code, "qoulvfu", unit, line, &description);
 }
 

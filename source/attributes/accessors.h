@@ -421,12 +421,14 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
 template <class Value>
 bool textValue(const tRow& row, const char* data, Value& value, tStatus2& status) {
   tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
-  checkAllocation(text, status);
-  utf8ToWideString(data, text, status);
-  if (row.text == tTextMode::free || row.text == tTextMode::path)
-    nQOMSAI100::trimWhiteSpaceW(text, status);
-  else if (row.text != tTextMode::given)
-    nQOMSAI100::filterWhiteSpaceW(text, status);
+  if (row.text == tTextMode::free || row.text == tTextMode::path) {
+    utf8ToFreeText(data, text, status);
+  } else if (row.text != tTextMode::given) {
+    utf8ToFilteredName(data, text, status);
+  } else {
+    checkAllocation(text, status);
+    utf8ToWideString(data, text, status);
+  }
   if constexpr (std::is_same_v<Value, tNameVector>) {
     nQOMSAI100::cpStringWcToVector(text, value, status);
   } else {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "buffers.h"
+#include "qo/names.h"
 
 namespace nQOZKA100 {
 
@@ -19,6 +20,23 @@ void utf8ToWideStringPlain(const char* text, tCaseInsensitiveBasicString& wide,
 void utf8ToWideString(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status) {
   tBoundLocalStatus bound(status);
   utf8ToWideStringPlain(text, wide, bound.record);
+}
+
+void utf8ToFilteredName(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status) {
+  checkAllocation(wide, status);
+  utf8ToWideString(text, wide, status);
+  nQOMSAI100::filterWhiteSpaceW(wide, status);
+}
+
+void utf8ToFreeText(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status) {
+  checkAllocation(wide, status);
+  utf8ToWideString(text, wide, status);
+  nQOMSAI100::trimWhiteSpaceW(wide, status);
+}
+
+void utf8ToNarrowFreeText(const char* text, tNarrowString& narrow, tStatus2& status) {
+  utf8ToNarrowString(text, narrow, status);
+  nQOMSAI100::trimWhiteSpacemb(narrow, status);
 }
 
 void utf8ToNarrowStringPlain(const char* text, tNarrowString& narrow, tLocalStatus& record) {

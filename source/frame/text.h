@@ -40,4 +40,12 @@ void int32ToWideDecimal(const int32* value, tCaseInsensitiveBasicString& wide,
 // -50352 when a string of the call could not get its memory (written directly, no origin).
 void checkAllocation(const tCaseInsensitiveBasicString& text, tStatus2& status);
 
+// The white-space rules of an argument text, with the allocation check of its string. A name
+// (a device, a physical channel) loses all its white space. Free text (a file path, a group
+// name) loses it at its ends only: a blank inside a path is part of the file's name.
+void utf8ToFilteredName(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status);
+void utf8ToFreeText(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status);
+// Free text kept as its UTF-8 bytes.
+void utf8ToNarrowFreeText(const char* text, tNarrowString& narrow, tStatus2& status);
+
 }  // namespace nQOZKA100

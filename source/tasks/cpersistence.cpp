@@ -2,7 +2,6 @@
 // names lose their white space; the author is free text, trimmed at its ends only, so that
 // "Ann Lee" stays two words.
 #include "callframe.h"
-#include "qo/names.h"
 #include "qo/saved.h"
 #include "text.h"
 
@@ -18,16 +17,6 @@ struct tSaveOptions {
 // Saves of tasks and channels always wait until the file has reached the disk.
 constexpr bool32 durable = 1;
 
-void convertName(const char* text, tCaseInsensitiveBasicString& name, tStatus2& status) {
-  utf8ToWideString(text, name, status);
-  nQOMSAI100::filterWhiteSpaceW(name, status);
-}
-
-void convertAuthor(const char* text, tCaseInsensitiveBasicString& author, tStatus2& status) {
-  utf8ToWideString(text, author, status);
-  nQOMSAI100::trimWhiteSpaceW(author, status);
-}
-
 }  // namespace
 }  // namespace nQOZKA100
 
@@ -40,8 +29,8 @@ int32 ULVIX_CALL UlvixSaveTask(TaskHandle taskHandle, const char saveAs[], const
                   traced("options", options, kTraceUInt32));
   tTask* task = call.lockTask(taskHandle);
   tCaseInsensitiveBasicString name, writer;
-  convertName(saveAs, name, call.status());
-  convertAuthor(author, writer, call.status());
+  utf8ToFilteredName(saveAs, name, call.status());
+  utf8ToFreeText(author, writer, call.status());
   tSaveOptions flags(options);
   nQOMSAI100::MAPISaveTask(task, name, writer, flags.overwrite, flags.editing, flags.deletion,
                            durable, call.status());
@@ -55,9 +44,9 @@ int32 ULVIX_CALL UlvixSaveGlobalChan(TaskHandle taskHandle, const char channelNa
                   tracedText("author", author), traced("options", options, kTraceUInt32));
   tTask* task = call.lockTask(taskHandle);
   tCaseInsensitiveBasicString channel, name, writer;
-  convertName(channelName, channel, call.status());
-  convertName(saveAs, name, call.status());
-  convertAuthor(author, writer, call.status());
+  utf8ToFilteredName(channelName, channel, call.status());
+  utf8ToFilteredName(saveAs, name, call.status());
+  utf8ToFreeText(author, writer, call.status());
   tSaveOptions flags(options);
   nQOMSAI100::MAPISaveChannel(task, channel, name, writer, flags.overwrite, flags.editing,
                               flags.deletion, durable, call.status());
@@ -69,9 +58,9 @@ int32 ULVIX_CALL UlvixSaveScale(const char scaleName[], const char saveAs[], con
   tCallFrame call(__func__, tracedText("scaleName", scaleName), tracedText("saveAs", saveAs),
                   tracedText("author", author), traced("options", options, kTraceUInt32));
   tCaseInsensitiveBasicString scale, name, writer;
-  convertName(scaleName, scale, call.status());
-  convertName(saveAs, name, call.status());
-  convertAuthor(author, writer, call.status());
+  utf8ToFilteredName(scaleName, scale, call.status());
+  utf8ToFilteredName(saveAs, name, call.status());
+  utf8ToFreeText(author, writer, call.status());
   tSaveOptions flags(options);
   nQOMSAI100::MAPISaveScale(scale, name, writer, flags.overwrite, flags.editing, flags.deletion,
                             call.status());
@@ -82,7 +71,7 @@ int32 ULVIX_CALL UlvixDeleteSavedTask(const char taskName[]) {
   tCallFrame call(__func__, tracedText("taskName", taskName));
   call.nameInScope(taskName);
   tCaseInsensitiveBasicString name;
-  convertName(taskName, name, call.status());
+  utf8ToFilteredName(taskName, name, call.status());
   nQOMSAI100::MAPIDeleteTaskConfig(name, call.status());
   return call.finish();
 }
@@ -91,7 +80,7 @@ int32 ULVIX_CALL UlvixDeleteSavedGlobalChan(const char channelName[]) {
   tCallFrame call(__func__, tracedText("channelName", channelName));
   const tCaseInsensitiveBasicString storage;
   tCaseInsensitiveBasicString name;
-  convertName(channelName, name, call.status());
+  utf8ToFilteredName(channelName, name, call.status());
   nQOMSAI100::MAPIDeleteChannelConfig(storage, name, call.status());
   return call.finish();
 }
@@ -99,7 +88,7 @@ int32 ULVIX_CALL UlvixDeleteSavedGlobalChan(const char channelName[]) {
 int32 ULVIX_CALL UlvixDeleteSavedScale(const char scaleName[]) {
   tCallFrame call(__func__, tracedText("scaleName", scaleName));
   tCaseInsensitiveBasicString name;
-  convertName(scaleName, name, call.status());
+  utf8ToFilteredName(scaleName, name, call.status());
   nQOMSAI100::MAPIDeleteScaleConfig(name, call.status());
   return call.finish();
 }

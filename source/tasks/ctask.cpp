@@ -7,7 +7,6 @@
 #include "buffers.h"
 #include "eventwindow.h"
 #include "qo/mapi.h"
-#include "qo/names.h"
 #include "qo/saved.h"
 
 namespace nQOZKA100 {
@@ -83,8 +82,7 @@ int32 ULVIX_CALL UlvixCreateTask(const char taskName[], TaskHandle* taskHandle) 
   const tCaseInsensitiveBasicString unused1, unused2;
   checkAllocation(name, call.status());
   if (!taskHandle) raise(call.status(), -200604);
-  utf8ToWideString(taskName, name, call.status());
-  nQOMSAI100::filterWhiteSpaceW(name, call.status());
+  utf8ToFilteredName(taskName, name, call.status());
   nQOMSAI100::MAPICreateTask(reinterpret_cast<tTask**>(taskHandle), name, unused1, unused2, nullptr,
                              call.status());
   return call.finish(tracedOutput("*taskHandle", taskHandle, kTraceCreatedTask));
@@ -97,8 +95,7 @@ int32 ULVIX_CALL UlvixLoadTask(const char taskName[], TaskHandle* taskHandle) {
   tCaseInsensitiveBasicString name(tCaseInsensitiveBasicString::firstBuffer);
   checkAllocation(name, call.status());
   if (!taskHandle) raise(call.status(), -200604);
-  utf8ToWideString(taskName, name, call.status());
-  nQOMSAI100::filterWhiteSpaceW(name, call.status());
+  utf8ToFilteredName(taskName, name, call.status());
   nQOMSAI100::MAPILoadTask(reinterpret_cast<tTask**>(taskHandle), name, call.status());
   return call.finish(tracedOutput("*taskHandle", taskHandle, kTraceCreatedTask));
 }
@@ -184,8 +181,7 @@ int32 ULVIX_CALL UlvixAddGlobalChansToTask(TaskHandle taskHandle, const char cha
                   tracedText("channelNames", channelNames));
   if (tTask* task = call.lockTask(taskHandle)) {
     tCaseInsensitiveBasicString names;
-    utf8ToWideString(channelNames, names, call.status());
-    nQOMSAI100::filterWhiteSpaceW(names, call.status());
+    utf8ToFilteredName(channelNames, names, call.status());
     nQOMSAI100::MAPIAddChannelsToTask(task, names, call.status());
   }
   return call.finish();

@@ -177,6 +177,8 @@ std::string sampleValue(const std::string& type, const std::string& name) {
       {"AIBridgePhysicalUnits", Ulvix_Val_Bar},
       {"AIBridgeScaleType", Ulvix_Val_PolynomialScaling},
       {"AOFuncGenType", Ulvix_Val_SawtoothWave},
+      {"LoggingMode", Ulvix_Val_LogOnly},
+      {"LoggingXLDFOperation", Ulvix_Val_LogCreate},
   };
   if (auto accepted = acceptedSettings.find(name); accepted != acceptedSettings.end())
     return std::to_string(accepted->second);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,36 @@ inline void waitForOperation(const char* operation) {
     nQOSEAM100::journal(journal.data(), journal.size());
   }
 }
+
+// A read of 1000 samples with a long timeout, blocked in another thread inside the framework
+// and so holding the task's lock, until something ends it.
+class tBlockedRead {
+ public:
+  explicit tBlockedRead(TaskHandle task) {
+    startJournal();
+    thread_ = std::thread([this, task] {
+      float64 data[1000];
+      result_ = UlvixReadAnalogF64(task, 1000, 30.0, 0, data, 1000, nullptr, nullptr);
+      ended_ = true;
+    });
+    waitForOperation("readSamples");
+  }
+  ~tBlockedRead() {
+    if (thread_.joinable()) thread_.join();
+  }
+  bool ended() const { return ended_; }
+  // Waits for the read to end and gives its result.
+  int32 result() {
+    thread_.join();
+    nQOSEAM100::reset();
+    return result_;
+  }
+
+ private:
+  std::thread thread_;
+  std::atomic<bool> ended_ = false;
+  int32 result_ = 0;
+};
 
 // The thread's last error in full.
 inline std::string lastErrorText() {

@@ -454,6 +454,28 @@ TEST_F(Traced, UnsignedBinaryReadRecordsTheSignedReadInside) {
   UlvixClearTask(task);
 }
 
+// A data-sheet stream takes two positions, the pointer and its bytes; the options are a plain
+// number.
+TEST_F(Traced, TedsBitStreamIsRecordedAsPointerAndBytes) {
+  const uInt8 stream[] = {0xAB, 0xCD};
+  const uInt8* streamAt = stream;
+  uInt32 two = 2;
+  int32 options = Ulvix_Val_TEDS_WriteWhole, retval = 0;
+  ASSERT_EQ(UlvixWriteToTEDSFromArray("Sim1/in7", stream, two, options), 0);
+  std::vector<std::string> expected = {
+      "call UlvixWriteToTEDSFromArray 501",
+      "param 0 physicalChannel 110 1 8 \"Sim1/in7\"",
+      "param 1 bitStream 10 " + pointerSizes + hex(streamAt),
+      "param 2 bitStream 10 1 2 abcd",
+      "param 3 arraySize 71 4 4 " + hex(two),
+      "param 4 basicTEDSOptions 75 4 4 " + hex(options),
+      "endparams 5",
+      "result 0 retval 75 4 4 " + hex(retval) + " 1",
+      "endreturns 1",
+  };
+  EXPECT_EQ(lines(), expected);
+}
+
 }  // namespace
 
 // A bridge's array takes its own position, as the pointer, and its count's, as the values; a

@@ -51,6 +51,42 @@ TEST(NameList, RangesAndBlanks) {
   EXPECT_EQ(code, nQOMSAI100::kMalformedNameList) << "too many names";
 }
 
+// Names lose every blank; free text only those at its ends, in UTF-16 and in UTF-8 bytes alike.
+// Bytes of UTF-8 count as blanks only in ASCII, so a no-break space (C2 A0) stays in them.
+TEST(WhiteSpace, NamesAreFilteredAndFreeTextTrimmed) {
+  struct {
+    const char* text;
+    const char16_t* name;
+    const char16_t* freeText;
+    const char* narrowFreeText;
+  } cases[] = {
+      {" Sim1/in0 ", u"Sim1/in0", u"Sim1/in0", "Sim1/in0"},
+      {"\tC:\\run 1\\f\xC3\xA9 x.log \n", u"C:\\run1\\f\u00E9x.log", u"C:\\run 1\\f\u00E9 x.log",
+       "C:\\run 1\\f\xC3\xA9 x.log"},
+      {"\xC2\xA0"
+       "a b\xC2\xA0",
+       u"ab", u"a b",
+       "\xC2\xA0"
+       "a b\xC2\xA0"},
+      {"   ", u"", u"", ""},
+      {nullptr, u"", u"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "NULL");
+    tStatus2 status;
+    tCaseInsensitiveBasicString name(tCaseInsensitiveBasicString::firstBuffer);
+    tCaseInsensitiveBasicString freeText(tCaseInsensitiveBasicString::firstBuffer);
+    tNarrowString narrow;
+    utf8ToFilteredName(c.text, name, status);
+    utf8ToFreeText(c.text, freeText, status);
+    utf8ToNarrowFreeText(c.text, narrow, status);
+    ASSERT_FALSE(status.isError());
+    EXPECT_EQ(std::u16string(name.data(), name.size()), c.name);
+    EXPECT_EQ(std::u16string(freeText.data(), freeText.size()), c.freeText);
+    EXPECT_EQ(std::string(narrow.data(), narrow.size()), c.narrowFreeText);
+  }
+}
+
 TEST(SingleTerminal, OneNameOrARangeOfOne) {
   struct {
     const char* text;

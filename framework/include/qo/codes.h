@@ -69,6 +69,10 @@ enum : int32 {
   kSavedTooLarge = -300067,        // a serialised text or saved file beyond the size read
   kSavedFileFailed = -300068,      // the data folder or a file in it could not be read or written
   kFormatNotSupported = -300069,   // a serialised form other than the plain text one
+  // Sensor data sheets (TEDS).
+  kTedsFileUnreadable = -300120,  // a data-sheet file that cannot be opened or read
+  kTedsFileTooLarge = -300121,    // a data-sheet file larger than a sensor's memory
+  kTedsNothingToWrite = -300122,  // a data-sheet write given neither bytes nor a file
 };
 
 }  // namespace nQOMSAI100

@@ -15,6 +15,8 @@ QO_API void filterWhiteSpaceW(tCaseInsensitiveBasicString& text, tStatus2& statu
 // Removes the white space at both ends only, as free text such as a file path needs.
 QO_API void trimWhiteSpaceW(tCaseInsensitiveBasicString& text, tStatus2& status);
 QO_API void filterWhiteSpacemb(nQOULVS100::tNarrowString& text, tStatus2& status);
+// The same trim for UTF-8 held as bytes: only ASCII white space counts.
+QO_API void trimWhiteSpacemb(nQOULVS100::tNarrowString& text, tStatus2& status);
 // Expands a list into its names, ranges expanded; an empty text gives no names. A malformed
 // range raises kMalformedNameList.
 QO_API void cpStringWcToVector(const tCaseInsensitiveBasicString& list, tNameVector& names,

@@ -1,0 +1,39 @@
+// Reading a whole file, in pieces, through the platform's file calls.
+#include "files.h"
+
+#include "platform/win32.h"
+
+namespace nQOMSAI100 {
+
+tFileRead readWholeFile(const char16_t* path, size_t maximum, nQOULVS100::tVector<uInt8>& bytes) {
+  bytes.clear();
+  HANDLE file =
+      CreateFileW(platform::asWCHAR(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? tFileRead::missing
+                                                                          : tFileRead::failed;
+  }
+  constexpr size_t piece = 65536;
+  tFileRead result = tFileRead::done;
+  for (size_t count = 0;;) {
+    if (!bytes.resize(count + piece)) {
+      result = tFileRead::noMemory;
+      break;
+    }
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data() + count, piece, &read, nullptr)) result = tFileRead::failed;
+    count += read;
+    bytes.resize(count);
+    if (result != tFileRead::done || read == 0) break;
+    if (count > maximum) {
+      result = tFileRead::tooLarge;
+      break;
+    }
+  }
+  CloseHandle(file);
+  return result;
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,120 @@
+// A task's file logging: its settings, which the logging operations change without the task
+// lock while a read may hold it, and which the read attributes show and change under it. Both
+// sides meet in the body's tLoggingSettings, under the body lock. No file is ever written.
+#include "qo/logging.h"
+
+#include "qo/codes.h"
+#include "qo/seam.h"
+#include "task.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "logging";
+
+enum : int32 {
+  kAttrLoggingFilePath = 0x2EC4,
+  kAttrLoggingMode = 0x2EC5,
+  kAttrLoggingGroupName = 0x2EC6,
+  kAttrLoggingOperation = 0x2EC7,
+};
+
+bool isLoggingMode(int32 mode) {
+  return mode == Ulvix_Val_LogOff || mode == Ulvix_Val_LogOnly || mode == Ulvix_Val_LogAndRead;
+}
+
+bool isLoggingOperation(int32 operation) {
+  return operation == Ulvix_Val_LogOpen || operation == Ulvix_Val_LogOpenOrCreate ||
+         operation == Ulvix_Val_LogCreateOrReplace || operation == Ulvix_Val_LogCreate;
+}
+
+void checkLoggingValues(int32 mode, int32 operation, tStatus2& status) {
+  if (!isLoggingMode(mode))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrLoggingMode, mode);
+  if (!isLoggingOperation(operation))
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrLoggingOperation, operation);
+}
+
+// A text of the settings for an attribute, or the attribute's text for the settings.
+void copyText(const tCaseInsensitiveBasicString& from, tCaseInsensitiveBasicString& to,
+              tStatus2& status) {
+  if (!to.assign(from.data(), from.size())) status.setCode(-50352);
+}
+
+tCaseInsensitiveBasicString* textOf(tLoggingSettings& logging, int32 id) {
+  if (id == kAttrLoggingFilePath) return &logging.filePath;
+  return id == kAttrLoggingGroupName ? &logging.groupName : nullptr;
+}
+
+int32* numberOf(tLoggingSettings& logging, int32 id) {
+  if (id == kAttrLoggingMode) return &logging.mode;
+  return id == kAttrLoggingOperation ? &logging.operation : nullptr;
+}
+
+}  // namespace
+
+bool isLoggingAttribute(int32 id) {
+  return id >= kAttrLoggingFilePath && id <= kAttrLoggingOperation;
+}
+
+void retrieveLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
+  auto* text = static_cast<tAttributeString*>(attribute.dynamicCast(tAttributeString::classID));
+  auto* number = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID));
+  std::lock_guard guard(body.lock);
+  if (tCaseInsensitiveBasicString* kept = text ? textOf(body.logging, text->id) : nullptr) {
+    copyText(*kept, text->desiredValue, status);
+    copyText(*kept, text->coercedValue, status);
+  }
+  if (int32* kept = number ? numberOf(body.logging, number->id) : nullptr)
+    number->desiredValue = number->coercedValue = *kept;
+}
+
+void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
+  auto* text = static_cast<tAttributeString*>(attribute.dynamicCast(tAttributeString::classID));
+  auto* number = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID));
+  std::lock_guard guard(body.lock);
+  if (tCaseInsensitiveBasicString* kept = text ? textOf(body.logging, text->id) : nullptr)
+    copyText(text->coercedValue, *kept, status);
+  int32* kept = number ? numberOf(body.logging, number->id) : nullptr;
+  if (!kept) return;
+  bool mode = number->id == kAttrLoggingMode;
+  checkLoggingValues(mode ? number->coercedValue : body.logging.mode,
+                     mode ? body.logging.operation : number->coercedValue, status);
+  if (!status.isError()) *kept = number->coercedValue;
+}
+
+void checkLoggingSimulated(tTaskBody& body, tStatus2& status) {
+  std::lock_guard guard(body.lock);
+  if (body.logging.mode != Ulvix_Val_LogOff)
+    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrLoggingMode, body.logging.mode);
+}
+
+void MAPIConfigureLogging(tTask* task, const tCaseInsensitiveBasicString& filePath,
+                          int32 loggingMode, const tCaseInsensitiveBasicString& groupName,
+                          int32 operation, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIConfigureLogging", "", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  checkLoggingValues(loggingMode, operation, status);
+  tLoggingSettings settings;
+  copyText(filePath, settings.filePath, status);
+  copyText(groupName, settings.groupName, status);
+  if (status.isError()) return;
+  settings.mode = loggingMode;
+  settings.operation = operation;
+  std::lock_guard guard(body->lock);
+  std::swap(body->logging, settings);
+}
+
+void MAPIStartNewFile(tTask* task, const tCaseInsensitiveBasicString& filePath, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIStartNewFile", "", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  tCaseInsensitiveBasicString path;
+  copyText(filePath, path, status);
+  if (status.isError()) return;
+  std::lock_guard guard(body->lock);
+  std::swap(body->logging.filePath, path);
+}
+
+}  // namespace nQOMSAI100
