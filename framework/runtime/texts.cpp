@@ -15,6 +15,11 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300200,
+     "The property belongs to another type of custom scale than the one named: a slope to "
+     "a linear scale, ends to a map scale, coefficients to a polynomial scale, values to a "
+     "table scale.\n"
+     "Ask the scale for a property of its own type, which UlvixGetScaleType tells."},
     {-300069,
      "The serialised form asked for is not one that this driver writes or reads: the plain "
      "text form, format 0, is the only one.\n"

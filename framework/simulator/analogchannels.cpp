@@ -75,6 +75,18 @@ constexpr tMeasurement measurements[] = {
     {kPowerSupply, tChannelKind::power, 0, false},
 };
 
+}  // namespace
+
+bool measurementTypesOf(tChannelKind kind, tVector<int32>& types) {
+  types.clear();
+  bool kept = true;
+  for (const auto& measurement : measurements)
+    if (measurement.kind == kind) kept = kept && types.push_back(measurement.type);
+  return kept;
+}
+
+namespace {
+
 // Every type a channel holds is one of the table's: the creators name their own.
 const tMeasurement& measurementOf(int32 type) {
   for (const auto& measurement : measurements)

@@ -69,6 +69,9 @@ enum : int32 {
   kSavedTooLarge = -300067,        // a serialised text or saved file beyond the size read
   kSavedFileFailed = -300068,      // the data folder or a file in it could not be read or written
   kFormatNotSupported = -300069,   // a serialised form other than the plain text one
+
+  // Attributes of what a name names.
+  kScaleAttributeOfOtherType = -300200,  // a property of another type of custom scale
 };
 
 }  // namespace nQOMSAI100
