@@ -55,6 +55,10 @@ constexpr uInt32 kCounterBits = 32;
 // which changes nothing that the simulator does.
 std::atomic<uInt32> legacyCompatibility[kDeviceCount];
 
+// A value that depends on the device or channel, or on the state of the simulator; false
+// without memory for it.
+using tFill = bool (*)(const tNamed&, void*);
+
 bool fillNames(tNameVector& names, std::span<const char16_t* const> from) {
   names.clear();
   for (const char16_t* name : from)
@@ -65,7 +69,8 @@ bool fillNames(tNameVector& names, std::span<const char16_t* const> from) {
 }
 
 // The physical channels of one group of the device, in the order of their numbers.
-bool fillChannels(tChannelKind kind, const tNamed& named, void* held) {
+template <tChannelKind kind>
+bool channelsOf(const tNamed& named, void* held) {
   auto& names = *static_cast<tNameVector*>(held);
   names.clear();
   tCaseInsensitiveBasicString name;
@@ -76,7 +81,8 @@ bool fillChannels(tChannelKind kind, const tNamed& named, void* held) {
 }
 
 // The device's digital ports, or every line of them, named as digital.cpp writes them.
-bool fillDigital(bool lines, const tNamed& named, void* held) {
+template <bool lines>
+bool digitalOf(const tNamed& named, void* held) {
   auto& names = *static_cast<tNameVector*>(held);
   names.clear();
   for (uInt32 port = 0; port < kPortCount; ++port) {
@@ -94,18 +100,36 @@ bool fillDigital(bool lines, const tNamed& named, void* held) {
   return !anyAllocationFailed(names);
 }
 
-bool fillRange(tChannelKind kind, void* held) {
+bool productType(const tNamed&, void* held) {
+  constexpr char16_t type[] = u"Simulated device";
+  return static_cast<tCaseInsensitiveBasicString*>(held)->assign(type, std::size(type) - 1);
+}
+
+bool serialNumber(const tNamed& named, void* held) {
+  *static_cast<uInt32*>(held) = kFirstSerialNumber + named.device;
+  return true;
+}
+
+bool legacyMode(const tNamed& named, void* held) {
+  *static_cast<uInt32*>(held) = legacyCompatibility[named.device];
+  return true;
+}
+
+bool portWidth(const tNamed& named, void* held) {
+  *static_cast<uInt32*>(held) = linesOfPort(named.index);
+  return true;
+}
+
+template <tChannelKind kind>
+bool rangeOf(const tNamed&, void* held) {
   const float64 range[] = {groupOf(kind).minimum, groupOf(kind).maximum};
   return static_cast<tVector<float64>*>(held)->assign(range, 2);
 }
 
-bool fillTypes(tChannelKind kind, void* held) {
+template <tChannelKind kind>
+bool typesOf(const tNamed&, void* held) {
   return measurementTypesOf(kind, *static_cast<tVector<int32>*>(held));
 }
-
-// A value that depends on the device or channel, or on the state of the simulator; false
-// without memory for it.
-using tFill = bool (*)(const tNamed&, void*);
 
 struct tNamedAttribute {
   int32 id;
@@ -128,163 +152,221 @@ constexpr tValueKind kU32 = tValueKind::u32, kI32 = tValueKind::i32, kF64 = tVal
 
 const tNamedAttribute attributes[] = {
     // What a device is.
-    {0x22CA, kDevice, kU32, false, 1},                          // DevIsSimulated
-    {0x29A9, kDevice, kI32, false, Ulvix_Val_Category_Simulated},  // DevProductCategory
-    {0x631, kDevice, kText, false, 0, {}, {}, [](const tNamed&, void* held) {
-       auto& text = *static_cast<tCaseInsensitiveBasicString*>(held);
-       return text.assign(u"Simulated device", 16);
-     }},                                                                 // DevProductType
-    {0x231D, kDevice, kU32, false, kProductNumber},                       // DevProductNum
-    {0x632, kDevice, kU32, false, 0, {}, {}, [](const tNamed& named, void* held) {
-       *static_cast<uInt32*>(held) = kFirstSerialNumber + named.device;
-       return true;
-     }},                                                    // DevSerialNum
-    {0x2F6D, kDevice, kNames, false},                       // DevAccessoryProductTypes: none
-    {0x2F6E, kDevice, kU32s, false},                        // DevAccessoryProductNums
-    {0x2F6F, kDevice, kU32s, false},                        // DevAccessorySerialNums
-    {0x2326, kDevice, kI32, false, Ulvix_Val_Bus_Simulated},  // DevBusType
-    {0x2ECF, kDevice, kU32, false, 0, {}, {}, [](const tNamed& named, void* held) {
-       *static_cast<uInt32*>(held) = legacyCompatibility[named.device];
-       return true;
-     }},  // DevQSeriesLegacyCompatibility
+    {Ulvix_Attr_DevIsSimulated, kDevice, kU32, false, 1},
+    {Ulvix_Attr_DevProductCategory, kDevice, kI32, false, Ulvix_Val_Category_Simulated},
+    {Ulvix_Attr_DevProductType, kDevice, kText, false, 0, {}, {}, productType},
+    {Ulvix_Attr_DevProductNum, kDevice, kU32, false, kProductNumber},
+    {Ulvix_Attr_DevSerialNum, kDevice, kU32, false, 0, {}, {}, serialNumber},
+    {Ulvix_Attr_DevAccessoryProductTypes, kDevice, kNames, false},  // no accessories
+    {Ulvix_Attr_DevAccessoryProductNums, kDevice, kU32s, false},
+    {Ulvix_Attr_DevAccessorySerialNums, kDevice, kU32s, false},
+    {Ulvix_Attr_DevBusType, kDevice, kI32, false, Ulvix_Val_Bus_Simulated},
+    {Ulvix_Attr_DevQSeriesLegacyCompatibility, kDevice, kU32, false, 0, {}, {}, legacyMode},
     // A simulated device sits in no carrier, bank or chassis, on no PCI or PXI bus and no network.
-    {0x2A8A, kNobody, kU32, false},    {0x3171, kNobody, kText, false},
-    {0x3178, kNobody, kNames, false},  {0x29B6, kNobody, kNames, false},
-    {0x2327, kNobody, kU32, false},    {0x2328, kNobody, kU32, false},
-    {0x2329, kNobody, kU32, false},    {0x232A, kNobody, kU32, false},
-    {0x29B7, kNobody, kText, false},   {0x29B8, kNobody, kU32, false},
-    {0x3161, kNobody, kText, false},   {0x3162, kNobody, kU32, false},
-    {0x2A8B, kNobody, kText, false},   {0x2A8C, kNobody, kText, false},
-    {0x2A8D, kNobody, kText, false},
+    {Ulvix_Attr_CarrierSerialNum, kNobody, kU32, false},
+    {Ulvix_Attr_TersaDevName, kNobody, kText, false},
+    {Ulvix_Attr_TersaBankDevNames, kNobody, kNames, false},
+    {Ulvix_Attr_DevChassisModuleDevNames, kNobody, kNames, false},
+    {Ulvix_Attr_DevPCIBusNum, kNobody, kU32, false},
+    {Ulvix_Attr_DevPCIDevNum, kNobody, kU32, false},
+    {Ulvix_Attr_DevPXIChassisNum, kNobody, kU32, false},
+    {Ulvix_Attr_DevPXISlotNum, kNobody, kU32, false},
+    {Ulvix_Attr_DevKimbraChassisDevName, kNobody, kText, false},
+    {Ulvix_Attr_DevKimbraSlotNum, kNobody, kU32, false},
+    {Ulvix_Attr_DevRovanChassisDevName, kNobody, kText, false},
+    {Ulvix_Attr_DevRovanSlotNum, kNobody, kU32, false},
+    {Ulvix_Attr_DevTCPIPHostname, kNobody, kText, false},
+    {Ulvix_Attr_DevTCPIPEthernetIP, kNobody, kText, false},
+    {Ulvix_Attr_DevTCPIPWirelessIP, kNobody, kText, false},
     // What a device can do. Triggers are kept but a task with them refuses to start, and the
     // simulator moves samples without DMA, time triggers or timestamps.
-    {0x2984, kDevice, kU32, true, 0},  // DevAnlgTrigSupported
-    {0x2985, kDevice, kU32, true, 0},  // DevDigTrigSupported
-    {0x301F, kDevice, kU32, true, 0},  // DevTimeTrigSupported
-    {0x2FD6, kDevice, kU32, false, 1},  // DevTEDSHWTEDSSupported: in0 has TEDS data
-    {0x233C, kDevice, kU32, true, 0},  // DevNumDMAChans
-    {0x2A40, kNobody, kNames, false},  // DevTerminals
-    {0x3141, kDevice, kU32, true, 0},  // DevNumTimeTrigs
-    {0x3142, kDevice, kU32, true, 0},  // DevNumTimestampEngines
-    {0x2986, kDevice, kI32s, true, 0, inputTrigUsage},   // DevAITrigUsage
-    {0x2987, kDevice, kI32s, true, 0, outputTrigUsage},  // DevAOTrigUsage
-    {0x2988, kNobody, kI32s, true},                      // DevDITrigUsage
-    {0x2989, kNobody, kI32s, true},                      // DevDOTrigUsage
-    {0x298A, kNobody, kI32s, true},                      // DevCITrigUsage
-    {0x298B, kNobody, kI32s, true},                      // DevCOTrigUsage
+    {Ulvix_Attr_DevAnlgTrigSupported, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevDigTrigSupported, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevTimeTrigSupported, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevTEDSHWTEDSSupported, kDevice, kU32, false, 1},  // in0 has TEDS data
+    {Ulvix_Attr_DevNumDMAChans, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevTerminals, kNobody, kNames, false},
+    {Ulvix_Attr_DevNumTimeTrigs, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevNumTimestampEngines, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevAITrigUsage, kDevice, kI32s, true, 0, inputTrigUsage},
+    {Ulvix_Attr_DevAOTrigUsage, kDevice, kI32s, true, 0, outputTrigUsage},
+    {Ulvix_Attr_DevDITrigUsage, kNobody, kI32s, true},
+    {Ulvix_Attr_DevDOTrigUsage, kNobody, kI32s, true},
+    {Ulvix_Attr_DevCITrigUsage, kNobody, kI32s, true},
+    {Ulvix_Attr_DevCOTrigUsage, kNobody, kI32s, true},
     // Analog inputs: every channel samples at the clock's rate at the same instant.
-    {0x231E, kDevice, kNames, false, 0, {}, {},
-     [](const tNamed& named, void* held) {
-       return fillChannels(tChannelKind::analogInput, named, held);
-     }},  // DevAIPhysicalChans
-    {0x2FD2, kDevice, kI32s, false, 0, {}, {},
-     [](const tNamed&, void* held) { return fillTypes(tChannelKind::analogInput, held); }},
-    {0x298C, kDevice, kF64, true, kMaximumSampleRate},  // DevAIMaxSingleChanRate
-    {0x298D, kDevice, kF64, true, kMaximumSampleRate},  // DevAIMaxMultiChanRate
-    {0x298E, kDevice, kF64, true, kMinimumSampleRate},  // DevAIMinRate
-    {0x298F, kDevice, kU32, true, 1},                   // DevAISimultaneousSamplingSupported
-    {0x3163, kDevice, kU32, true, 1},                   // DevAINumSampTimingEngines
-    {0x2FDC, kDevice, kI32s, true, 0, inputSampModes},  // DevAISampModes
-    {0x3164, kDevice, kU32, true, 0},                   // DevAINumSyncPulseSrcs
-    {0x2990, kDevice, kF64s, true, 0, {}, {},
-     [](const tNamed&, void* held) { return fillRange(tChannelKind::analogInput, held); }},
-    {0x2994, kDevice, kI32s, true, 0, inputCouplings},  // DevAICouplings
+    {Ulvix_Attr_DevAIPhysicalChans,
+     kDevice,
+     kNames,
+     false,
+     0,
+     {},
+     {},
+     channelsOf<tChannelKind::analogInput>},  // DevAIPhysicalChans
+    {Ulvix_Attr_DevAISupportedMeasTypes,
+     kDevice,
+     kI32s,
+     false,
+     0,
+     {},
+     {},
+     typesOf<tChannelKind::analogInput>},
+    {Ulvix_Attr_DevAIMaxSingleChanRate, kDevice, kF64, true, kMaximumSampleRate},
+    {Ulvix_Attr_DevAIMaxMultiChanRate, kDevice, kF64, true, kMaximumSampleRate},
+    {Ulvix_Attr_DevAIMinRate, kDevice, kF64, true, kMinimumSampleRate},
+    {Ulvix_Attr_DevAISimultaneousSamplingSupported, kDevice, kU32, true, 1},
+    {Ulvix_Attr_DevAINumSampTimingEngines, kDevice, kU32, true, 1},
+    {Ulvix_Attr_DevAISampModes, kDevice, kI32s, true, 0, inputSampModes},
+    {Ulvix_Attr_DevAINumSyncPulseSrcs, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevAIVoltageRngs,
+     kDevice,
+     kF64s,
+     true,
+     0,
+     {},
+     {},
+     rangeOf<tChannelKind::analogInput>},
+    {Ulvix_Attr_DevAICouplings, kDevice, kI32s, true, 0, inputCouplings},
     // Analog outputs.
-    {0x231F, kDevice, kNames, false, 0, {}, {},
-     [](const tNamed& named, void* held) {
-       return fillChannels(tChannelKind::analogOutput, named, held);
-     }},  // DevAOPhysicalChans
-    {0x2FD3, kDevice, kI32s, false, 0, {}, {},
-     [](const tNamed&, void* held) { return fillTypes(tChannelKind::analogOutput, held); }},
-    {0x2997, kDevice, kF64, true, kMaximumSampleRate},   // DevAOMaxRate
-    {0x2998, kDevice, kF64, true, kMinimumSampleRate},   // DevAOMinRate
-    {0x2996, kDevice, kU32, true, 1},                    // DevAOSampClkSupported
-    {0x3165, kDevice, kU32, true, 1},                    // DevAONumSampTimingEngines
-    {0x2FDD, kDevice, kI32s, true, 0, outputSampModes},  // DevAOSampModes
-    {0x3166, kDevice, kU32, true, 0},                    // DevAONumSyncPulseSrcs
-    {0x299B, kDevice, kF64s, true, 0, {}, {},
-     [](const tNamed&, void* held) { return fillRange(tChannelKind::analogOutput, held); }},
+    {Ulvix_Attr_DevAOPhysicalChans,
+     kDevice,
+     kNames,
+     false,
+     0,
+     {},
+     {},
+     channelsOf<tChannelKind::analogOutput>},  // DevAOPhysicalChans
+    {Ulvix_Attr_DevAOSupportedOutputTypes,
+     kDevice,
+     kI32s,
+     false,
+     0,
+     {},
+     {},
+     typesOf<tChannelKind::analogOutput>},
+    {Ulvix_Attr_DevAOMaxRate, kDevice, kF64, true, kMaximumSampleRate},
+    {Ulvix_Attr_DevAOMinRate, kDevice, kF64, true, kMinimumSampleRate},
+    {Ulvix_Attr_DevAOSampClkSupported, kDevice, kU32, true, 1},
+    {Ulvix_Attr_DevAONumSampTimingEngines, kDevice, kU32, true, 1},
+    {Ulvix_Attr_DevAOSampModes, kDevice, kI32s, true, 0, outputSampModes},
+    {Ulvix_Attr_DevAONumSyncPulseSrcs, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevAOVoltageRngs,
+     kDevice,
+     kF64s,
+     true,
+     0,
+     {},
+     {},
+     rangeOf<tChannelKind::analogOutput>},
     // Digital lines: inputs read on demand or on a clock; outputs on demand only.
-    {0x2320, kDevice, kNames, false, 0, {}, {},
-     [](const tNamed& named, void* held) { return fillDigital(true, named, held); }},
-    {0x2321, kDevice, kNames, false, 0, {}, {},
-     [](const tNamed& named, void* held) { return fillDigital(false, named, held); }},
-    {0x2999, kDevice, kF64, true, kMaximumSampleRate},  // DevDIMaxRate
-    {0x3167, kDevice, kU32, true, 1},                   // DevDINumSampTimingEngines
-    {0x2322, kDevice, kNames, false, 0, {}, {},
-     [](const tNamed& named, void* held) { return fillDigital(true, named, held); }},
-    {0x2323, kDevice, kNames, false, 0, {}, {},
-     [](const tNamed& named, void* held) { return fillDigital(false, named, held); }},
-    {0x299A, kDevice, kF64, true, 0},  // DevDOMaxRate
-    {0x3168, kDevice, kU32, true, 0},  // DevDONumSampTimingEngines
+    {Ulvix_Attr_DevDILines, kDevice, kNames, false, 0, {}, {}, digitalOf<true>},
+    {Ulvix_Attr_DevDIPorts, kDevice, kNames, false, 0, {}, {}, digitalOf<false>},
+    {Ulvix_Attr_DevDIMaxRate, kDevice, kF64, true, kMaximumSampleRate},
+    {Ulvix_Attr_DevDINumSampTimingEngines, kDevice, kU32, true, 1},
+    {Ulvix_Attr_DevDOLines, kDevice, kNames, false, 0, {}, {}, digitalOf<true>},
+    {Ulvix_Attr_DevDOPorts, kDevice, kNames, false, 0, {}, {}, digitalOf<false>},
+    {Ulvix_Attr_DevDOMaxRate, kDevice, kF64, true, 0},
+    {Ulvix_Attr_DevDONumSampTimingEngines, kDevice, kU32, true, 0},
     // Counters: inputs on demand or on a clock, outputs on demand.
-    {0x2324, kDevice, kNames, false, 0, {}, {},
-     [](const tNamed& named, void* held) {
-       return fillChannels(tChannelKind::counterInput, named, held);
-     }},  // DevCIPhysicalChans
-    {0x2FD4, kDevice, kI32s, false, 0, kCounterMeasurements},  // DevCISupportedMeasTypes
-    {0x299E, kDevice, kU32, true, 1},                          // DevCISampClkSupported
-    {0x2FDE, kDevice, kI32s, true, 0, outputSampModes},        // DevCISampModes
-    {0x299F, kDevice, kU32, true, kCounterBits},               // DevCIMaxSize
-    {0x2325, kDevice, kNames, false, 0, {}, {},
-     [](const tNamed& named, void* held) {
-       return fillChannels(tChannelKind::counterOutput, named, held);
-     }},  // DevCOPhysicalChans
-    {0x2FD5, kDevice, kI32s, false, 0, kCounterOutputTypes},  // DevCOSupportedOutputTypes
-    {0x2F5B, kDevice, kU32, true, 0},                         // DevCOSampClkSupported
-    {0x29A1, kDevice, kU32, true, kCounterBits},              // DevCOMaxSize
+    {Ulvix_Attr_DevCIPhysicalChans,
+     kDevice,
+     kNames,
+     false,
+     0,
+     {},
+     {},
+     channelsOf<tChannelKind::counterInput>},  // DevCIPhysicalChans
+    {Ulvix_Attr_DevCISupportedMeasTypes, kDevice, kI32s, false, 0, kCounterMeasurements},
+    {Ulvix_Attr_DevCISampClkSupported, kDevice, kU32, true, 1},
+    {Ulvix_Attr_DevCISampModes, kDevice, kI32s, true, 0, outputSampModes},
+    {Ulvix_Attr_DevCIMaxSize, kDevice, kU32, true, kCounterBits},
+    {Ulvix_Attr_DevCOPhysicalChans,
+     kDevice,
+     kNames,
+     false,
+     0,
+     {},
+     {},
+     channelsOf<tChannelKind::counterOutput>},  // DevCOPhysicalChans
+    {Ulvix_Attr_DevCOSupportedOutputTypes, kDevice, kI32s, false, 0, kCounterOutputTypes},
+    {Ulvix_Attr_DevCOSampClkSupported, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevCOMaxSize, kDevice, kU32, true, kCounterBits},
     // Physical channels.
-    {0x2342, kAI, kI32s, true, 0, inputTermCfgs},                     // AITermCfgs
-    {0x2FD8, kAI, kNames, true, 0, {}, inputSources},                 // AIInputSrcs
-    {0x2FD7, kAI, kI32s, false, 0, {}, {},
-     [](const tNamed&, void* held) { return fillTypes(tChannelKind::analogInput, held); }},
-    {0x29A3, kAO, kI32s, true, 0, outputTermCfgs},                    // AOTermCfgs
-    {0x304E, kAO, kI32s, true, 0, powerUpOutputTypes},                // power-up types
-    {0x2FD9, kAO, kI32s, false, 0, {}, {},
-     [](const tNamed&, void* held) { return fillTypes(tChannelKind::analogOutput, held); }},
-    {0x29A4, kPort, kU32, true, 0, {}, {},
-     [](const tNamed& named, void* held) {
-       *static_cast<uInt32*>(held) = linesOfPort(named.index);
-       return true;
-     }},  // PhysicalChanDIPortWidth
-    {0x29A5, kPort, kU32, true, 1},                   // PhysicalChanDISampClkSupported
-    {0x2FE0, kPort, kI32s, true, 0, inputSampModes},  // PhysicalChanDISampModes
-    {0x29A6, kPort, kU32, true, 0},                   // PhysicalChanDIChangeDetectSupported
-    {0x29A7, kPort, kU32, true, 0, {}, {},
-     [](const tNamed& named, void* held) {
-       *static_cast<uInt32*>(held) = linesOfPort(named.index);
-       return true;
-     }},  // PhysicalChanDOPortWidth
-    {0x29A8, kPort, kU32, true, 0},                              // PhysicalChanDOSampClkSupported
-    {0x2FE1, kNobody, kI32s, true},                              // PhysicalChanDOSampModes
-    {0x2FDA, kCounter, kI32s, false, 0, kCounterMeasurements},   // PhysicalChanCISupportedMeasTypes
-    {0x2FDB, kCounter, kI32s, false, 0, kCounterOutputTypes},    // PhysicalChanCOSupportedOutputTypes
+    {Ulvix_Attr_PhysicalChanAITermCfgs, kAI, kI32s, true, 0, inputTermCfgs},
+    {Ulvix_Attr_PhysicalChanAIInputSrcs, kAI, kNames, true, 0, {}, inputSources},
+    {Ulvix_Attr_PhysicalChanAISupportedMeasTypes,
+     kAI,
+     kI32s,
+     false,
+     0,
+     {},
+     {},
+     typesOf<tChannelKind::analogInput>},
+    {Ulvix_Attr_PhysicalChanAOTermCfgs, kAO, kI32s, true, 0, outputTermCfgs},
+    {Ulvix_Attr_PhysicalChanAOSupportedPowerUpOutputTypes, kAO, kI32s, true, 0, powerUpOutputTypes},
+    {Ulvix_Attr_PhysicalChanAOSupportedOutputTypes,
+     kAO,
+     kI32s,
+     false,
+     0,
+     {},
+     {},
+     typesOf<tChannelKind::analogOutput>},
+    {Ulvix_Attr_PhysicalChanDIPortWidth, kPort, kU32, true, 0, {}, {}, portWidth},
+    {Ulvix_Attr_PhysicalChanDISampClkSupported, kPort, kU32, true, 1},
+    {Ulvix_Attr_PhysicalChanDISampModes, kPort, kI32s, true, 0, inputSampModes},
+    {Ulvix_Attr_PhysicalChanDIChangeDetectSupported, kPort, kU32, true, 0},
+    {Ulvix_Attr_PhysicalChanDOPortWidth, kPort, kU32, true, 0, {}, {}, portWidth},
+    {Ulvix_Attr_PhysicalChanDOSampClkSupported, kPort, kU32, true, 0},
+    {Ulvix_Attr_PhysicalChanDOSampModes, kNobody, kI32s, true},
+    {Ulvix_Attr_PhysicalChanCISupportedMeasTypes, kCounter, kI32s, false, 0, kCounterMeasurements},
+    {Ulvix_Attr_PhysicalChanCOSupportedOutputTypes, kCounter, kI32s, false, 0, kCounterOutputTypes},
     // Ranges, gains, filters and timebases that the simulated channels do not offer: their
     // inputs measure volts on one range, without gain or filter.
-    {0x29C9, kNobody, kF64s, true},  {0x29CA, kNobody, kF64s, true},
-    {0x3111, kNobody, kF64s, true},  {0x2991, kNobody, kF64s, true},
-    {0x29CB, kNobody, kF64s, true},  {0x2FD0, kNobody, kF64s, true},
-    {0x2A15, kNobody, kF64s, true},  {0x2992, kNobody, kF64s, true},
-    {0x2993, kNobody, kF64s, true},  {0x2995, kNobody, kF64s, true},
-    {0x29CF, kNobody, kF64s, true},  {0x3107, kNobody, kI32s, true},
-    {0x30C8, kNobody, kF64s, true},  {0x30C9, kNobody, kF64s, true},
-    {0x299C, kNobody, kF64s, true},  {0x299D, kNobody, kF64s, true},
-    {0x29A0, kNobody, kF64, true},   {0x29A2, kNobody, kF64, true},
-    {0x2FDF, kNobody, kI32s, true},  // DevCOSampModes: outputs on demand only
+    {Ulvix_Attr_DevAIVoltageIntExcitDiscreteVals, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAIVoltageIntExcitRangeVals, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAIChargeRngs, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAICurrentRngs, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAICurrentIntExcitDiscreteVals, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAIBridgeRngs, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAIResistanceRngs, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAIFreqRngs, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAIGains, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAILowpassCutoffFreqDiscreteVals, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAILowpassCutoffFreqRangeVals, kNobody, kF64s, true},
+    {Ulvix_Attr_AIDigFltrTypes, kNobody, kI32s, true},
+    {Ulvix_Attr_DevAIDigFltrLowpassCutoffFreqDiscreteVals, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAIDigFltrLowpassCutoffFreqRangeVals, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAOCurrentRngs, kNobody, kF64s, true},
+    {Ulvix_Attr_DevAOGains, kNobody, kF64s, true},
+    {Ulvix_Attr_DevCIMaxTimebase, kNobody, kF64, true},
+    {Ulvix_Attr_DevCOMaxTimebase, kNobody, kF64, true},
+    {Ulvix_Attr_DevCOSampModes, kNobody, kI32s, true},  // outputs on demand only
     // Sensor power, manual control and power amplifiers: the simulated channels have none.
-    {0x3179, kNobody, kI32s, true},  {0x317A, kNobody, kF64s, true},
-    {0x316C, kNobody, kF64, true},   {0x316D, kNobody, kU32, true},
-    {0x316E, kNobody, kI32, true},   {0x317C, kNobody, kU32, true},
-    {0x317D, kNobody, kU32, true},   {0x2A1E, kNobody, kU32, true},
-    {0x2EC3, kNobody, kU32, true},   {0x2A1F, kNobody, kF64, true},
-    {0x2A20, kNobody, kF64, true},   {0x3062, kNobody, kU32, true},
-    {0x3063, kNobody, kF64s, true},  {0x3064, kNobody, kU32, true},
-    {0x3065, kNobody, kF64, true},   {0x3066, kNobody, kF64, true},
+    {Ulvix_Attr_PhysicalChanAISensorPowerTypes, kNobody, kI32s, true},
+    {Ulvix_Attr_PhysicalChanAISensorPowerVoltageRangeVals, kNobody, kF64s, true},
+    {Ulvix_Attr_PhysicalChanAIPowerControlVoltage, kNobody, kF64, true},
+    {Ulvix_Attr_PhysicalChanAIPowerControlEnable, kNobody, kU32, true},
+    {Ulvix_Attr_PhysicalChanAIPowerControlType, kNobody, kI32, true},
+    {Ulvix_Attr_PhysicalChanAISensorPowerOpenChan, kNobody, kU32, true},
+    {Ulvix_Attr_PhysicalChanAISensorPowerOvercurrent, kNobody, kU32, true},
+    {Ulvix_Attr_PhysicalChanAOManualControlEnable, kNobody, kU32, true},
+    {Ulvix_Attr_PhysicalChanAOManualControlShortDetected, kNobody, kU32, true},
+    {Ulvix_Attr_PhysicalChanAOManualControlAmplitude, kNobody, kF64, true},
+    {Ulvix_Attr_PhysicalChanAOManualControlFreq, kNobody, kF64, true},
+    {Ulvix_Attr_AOPowerAmpChannelEnable, kNobody, kU32, true},
+    {Ulvix_Attr_AOPowerAmpScalingCoeff, kNobody, kF64s, true},
+    {Ulvix_Attr_AOPowerAmpOvercurrent, kNobody, kU32, true},
+    {Ulvix_Attr_AOPowerAmpGain, kNobody, kF64, true},
+    {Ulvix_Attr_AOPowerAmpOffset, kNobody, kF64, true},
     // The TEDS data of a physical channel are not readable by name.
-    {0x21DA, kNobody, kU32, false},  {0x21DB, kNobody, kU32, false},
-    {0x21DC, kNobody, kU32, false},  {0x21DD, kNobody, kU32, false},
-    {0x21DE, kNobody, kText, false}, {0x21DF, kNobody, kU8s, false},
-    {0x228F, kNobody, kU32s, false},
+    {Ulvix_Attr_PhysicalChanTEDSMfgID, kNobody, kU32, false},
+    {Ulvix_Attr_PhysicalChanTEDSModelNum, kNobody, kU32, false},
+    {Ulvix_Attr_PhysicalChanTEDSSerialNum, kNobody, kU32, false},
+    {Ulvix_Attr_PhysicalChanTEDSVersionNum, kNobody, kU32, false},
+    {Ulvix_Attr_PhysicalChanTEDSVersionLetter, kNobody, kText, false},
+    {Ulvix_Attr_PhysicalChanTEDSBitStream, kNobody, kU8s, false},
+    {Ulvix_Attr_PhysicalChanTEDSTemplateIDs, kNobody, kU32s, false},
 };
 
 const tNamedAttribute* findAttribute(int32 id) {
