@@ -15,6 +15,8 @@ constexpr bool isAnalogKind(tChannelKind kind) {
   return kind == tChannelKind::analogInput || kind == tChannelKind::analogOutput ||
          kind == tChannelKind::power;
 }
+inline constexpr float64 kOutputAmps = 0.02;  // a current output drives up to 20 mA either way
+
 // The measurement types (AIMeasType) or output types (AOOutputType) that the creators make on
 // channels of `kind`; false without memory for them.
 bool measurementTypesOf(tChannelKind kind, tVector<int32>& types);

@@ -22,8 +22,7 @@ constexpr char kUnit[] = "analogchannels";
 
 constexpr int32 kPowerSupply = 0;  // the measurement of a power channel, which has no AIMeasType
 constexpr float64 kBuiltInSensorMinimum = 0, kBuiltInSensorMaximum = 50;  // its range, in units
-constexpr float64 kOutputAmps = 0.02;         // a current output drives up to 20 mA either way
-constexpr float64 kReferencePascals = 20e-6;  // 0 dB of sound pressure
+constexpr float64 kReferencePascals = 20e-6;                              // 0 dB of sound pressure
 
 struct tMeasurement {
   int32 type;  // AIMeasType, AOOutputType, or kPowerSupply

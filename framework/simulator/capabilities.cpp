@@ -126,6 +126,11 @@ bool rangeOf(const tNamed&, void* held) {
   return static_cast<tVector<float64>*>(held)->assign(range, 2);
 }
 
+bool outputCurrentRange(const tNamed&, void* held) {
+  const float64 range[] = {-kOutputAmps, kOutputAmps};
+  return static_cast<tVector<float64>*>(held)->assign(range, 2);
+}
+
 template <tChannelKind kind>
 bool typesOf(const tNamed&, void* held) {
   return measurementTypesOf(kind, *static_cast<tVector<int32>*>(held));
@@ -250,6 +255,7 @@ const tNamedAttribute attributes[] = {
     {Ulvix_Attr_DevAONumSampTimingEngines, kDevice, kU32, true, 1},
     {Ulvix_Attr_DevAOSampModes, kDevice, kI32s, true, 0, outputSampModes},
     {Ulvix_Attr_DevAONumSyncPulseSrcs, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevAOCurrentRngs, kDevice, kF64s, true, 0, {}, {}, outputCurrentRange},
     {Ulvix_Attr_DevAOVoltageRngs,
      kDevice,
      kF64s,
@@ -337,7 +343,6 @@ const tNamedAttribute attributes[] = {
     {Ulvix_Attr_AIDigFltrTypes, kNobody, kI32s, true},
     {Ulvix_Attr_DevAIDigFltrLowpassCutoffFreqDiscreteVals, kNobody, kF64s, true},
     {Ulvix_Attr_DevAIDigFltrLowpassCutoffFreqRangeVals, kNobody, kF64s, true},
-    {Ulvix_Attr_DevAOCurrentRngs, kNobody, kF64s, true},
     {Ulvix_Attr_DevAOGains, kNobody, kF64s, true},
     {Ulvix_Attr_DevCIMaxTimebase, kNobody, kF64, true},
     {Ulvix_Attr_DevCOMaxTimebase, kNobody, kF64, true},

@@ -288,6 +288,16 @@ TEST_F(NamedScales, ReportedChannelsRangesAndRatesAreAccepted) {
                                      outputRange[0], outputRange[1], Ulvix_Val_Volts, nullptr),
             0)
       << lastErrorText();
+  auto currents = arrayOf<float64>(UlvixGetDevAOCurrentRngs, "Sim1");
+  ASSERT_EQ(currents.size(), 2u);
+  TaskHandle current = newTask();
+  ASSERT_EQ(UlvixCreateAOCurrentChan(current, "Sim1/out1", "", currents[0], currents[1],
+                                     Ulvix_Val_Amps, nullptr),
+            0)
+      << lastErrorText();
+  EXPECT_NE(UlvixCreateAOCurrentChan(newTask(), "Sim1/out2", "", currents[0], currents[1] * 2,
+                                     Ulvix_Val_Amps, nullptr),
+            0);
   TaskHandle lines = newTask();
   ASSERT_EQ(UlvixCreateDIChan(lines, textOf(UlvixGetDevDILines, "Sim1").c_str(), "",
                               Ulvix_Val_ChanPerLine),
