@@ -1,7 +1,8 @@
 // The frame of every generated attribute accessor: one template per variant (scalar, text and
 // array Get and Set, Reset), each taking its catalogue row, an access policy (where the
-// attribute objects are and of which class) and a key (the task alone, or the task and the
-// devices named). A generated accessor is one call of a variant.
+// attribute objects are and of which class, or which framework function answers) and a key (the
+// task alone; the task and the devices, lines or channels named; a name in place of the task;
+// or nothing, for the system). A generated accessor is one call of a variant.
 #pragma once
 
 #include <optional>
