@@ -284,7 +284,7 @@ const tNamedAttribute attributes[] = {
      channelsOf<tChannelKind::counterInput>},  // DevCIPhysicalChans
     {Ulvix_Attr_DevCISupportedMeasTypes, kDevice, kI32s, false, 0, kCounterMeasurements},
     {Ulvix_Attr_DevCISampClkSupported, kDevice, kU32, true, 1},
-    {Ulvix_Attr_DevCISampModes, kDevice, kI32s, true, 0, outputSampModes},
+    {Ulvix_Attr_DevCISampModes, kDevice, kI32s, true, 0, inputSampModes},
     {Ulvix_Attr_DevCIMaxSize, kDevice, kU32, true, kCounterBits},
     {Ulvix_Attr_DevCOPhysicalChans,
      kDevice,

@@ -277,6 +277,9 @@ TEST_F(NamedScales, ReportedChannelsRangesAndRatesAreAccepted) {
         UlvixCfgSampClkTiming(input, "", rate, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 10),
         0)
         << rate << lastErrorText();
+  for (int32 mode : arrayOf<int32>(UlvixGetDevAISampModes, "Sim1"))
+    EXPECT_EQ(UlvixCfgSampClkTiming(input, "", slowest, Ulvix_Val_RisingEdge, mode, 10), 0)
+        << mode << lastErrorText();
   EXPECT_NE(UlvixCfgSampClkTiming(input, "", fastest * 2, Ulvix_Val_RisingEdge,
                                   Ulvix_Val_FiniteSamples, 10),
             0);
