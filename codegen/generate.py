@@ -30,7 +30,9 @@ TYPES = {  # C type, scalar tag, value kind of the simulator
     "string": ("char", None, "string"),
     "stringList": ("char", None, "stringVector"),
     "int32[]": ("int32", None, "i32Vector"),
+    "uInt32[]": ("uInt32", None, "u32Vector"),
     "float64[]": ("float64", None, "f64Vector"),
+    "uInt8[]": ("uInt8", None, "u8Vector"),
 }
 # The attribute class of each value kind and class column.
 CLASSES = {
@@ -63,8 +65,22 @@ DIRECT = {  # function of a direct row, and the value it fills
     "readerDigitalLinesBytesPerChan": ("readerDigitalLinesBytesPerChan", "uInt32"),
     "writerDigitalLinesBytesPerChan": ("writerDigitalLinesBytesPerChan", "uInt32"),
 }
-# `device` is one device's name, without a task.
-KEYS = ("task", "devices", "lines", "channel", "device")
+# What the caller names in place of a task: a device, a physical channel or a custom scale;
+# `deviceName` is a device's name for its calibration information. Each is also the name of the
+# accessor's parameter. `system` names nothing.
+NAME_KEYS = ("deviceName", "device", "physicalChannel", "scaleName")
+KEYS = ("task", "devices", "lines", "channel", "system") + NAME_KEYS
+# The accesses of what a name names, or of the system, and the value each kind is held in.
+NAME_ACCESS = {"named": "tNamedAccess", "capability": "tCapabilityAccess",
+               "system": "tSystemAccess"}
+NAME_VALUES = {"I32": "int32", "U32": "uInt32", "F64": "float64",
+               "String": "tCaseInsensitiveBasicString", "StringVector": "tNameVector",
+               "I32Vector": "tVector<int32>", "U32Vector": "tVector<uInt32>",
+               "F64Vector": "tVector<float64>", "U8Vector": "tVector<uInt8>"}
+# The value kind that holds each C type.
+HELD_AS = {"int32": "I32", "uInt32": "U32", "bool32": "U32", "float64": "F64",
+           "string": "String", "stringList": "StringVector", "int32[]": "I32Vector",
+           "uInt32[]": "U32Vector", "float64[]": "F64Vector", "uInt8[]": "U8Vector"}
 # The kinds of channel that have a channel attribute, by its name's prefix; the rest belong to
 # every kind. In the order of the simulator's enumeration of channel kinds.
 CHANNEL_KINDS = ("AI", "AO", "DI", "DO", "CI", "CO", "Pwr")
@@ -96,15 +112,30 @@ def parse_row(path, number, line):
     if row["key"] not in KEYS:
         raise CatalogueError(f"{path}:{number}: unknown key {row['key']!r}")
     check_access(row, f"{path}:{number}")
-    if (row["key"] == "device") != row["access"].startswith("calibration:") or (
-            row["key"] == "device" and "R" in row["ops"]):
-        raise CatalogueError(f"{path}:{number}: a device's name keys the calibration access, "
-                             "without a Reset, and that alone")
+    check_key(row, f"{path}:{number}")
     if row["text"] not in TEXT_MODES:
         raise CatalogueError(f"{path}:{number}: unknown text mode {row['text']!r}")
     if row["retry"] not in ("-", "retry"):
         raise CatalogueError(f"{path}:{number}: bad retry {row['retry']!r}")
     return row
+
+
+# The accesses that reach what each name key, or the system, names.
+KEY_ACCESS = {"deviceName": ("calibration",), "device": ("named", "capability"),
+              "physicalChannel": ("named", "capability"), "scaleName": ("named",),
+              "system": ("system",)}
+
+
+def check_key(row, where):
+    """A name key or the system takes the accesses that reach what it names, which no other key
+    takes; among them only a capability has a Reset."""
+    family = row["access"].partition(":")[0]
+    allowed = KEY_ACCESS.get(row["key"], ())
+    reached_by_name = family == "calibration" or family in NAME_ACCESS
+    if reached_by_name != bool(allowed) or (allowed and family not in allowed):
+        raise CatalogueError(f"{where}: the key {row['key']} does not take {row['access']}")
+    if allowed and "R" in row["ops"] and family != "capability":
+        raise CatalogueError(f"{where}: {row['access']} has no Reset")
 
 
 def check_access(row, where):
@@ -120,6 +151,11 @@ def check_access(row, where):
             raise CatalogueError(f"{where}: unknown direct function {access!r}")
         return
     family, _, kind = access.partition(":")
+    if family in NAME_ACCESS:
+        if HELD_AS[row["type"]] != kind or row["class"] != "plain":
+            raise CatalogueError(f"{where}: {row['type']} is held as {HELD_AS[row['type']]}, "
+                                 f"plain, not {kind}/{row['class']}")
+        return
     if family not in FAMILIES or (kind, row["class"]) not in CLASSES:
         raise CatalogueError(f"{where}: unknown access {access}/{row['class']}")
 
@@ -143,19 +179,23 @@ def read_catalogue(folder):
 
 def c_parameters(row, op, key_text):
     ctype = TYPES[row["type"]][0]
-    head = "TaskHandle taskHandle" + (", const char deviceNames[]" if key_text else "")
-    if row["key"] == "device":
-        head = "const char deviceName[]"
+    head = ["TaskHandle taskHandle"] + (["const char deviceNames[]"] if key_text else [])
+    if row["key"] in NAME_KEYS:
+        head = [f"const char {row['key']}[]"]
+    if row["key"] == "system":
+        head = []
     if row["key"] in ("lines", "channel"):
-        head += f", const char {row['key']}[]"
+        head.append(f"const char {row['key']}[]")
     if op == "Reset":
-        return head
+        return ", ".join(head)
     if row["type"] in ("string", "stringList"):
-        return head + (", char data[], uInt32 bufferSize" if op == "Get" else ", const char data[]")
-    if row["type"].endswith("[]"):
+        data = ["char data[]", "uInt32 bufferSize"] if op == "Get" else ["const char data[]"]
+    elif row["type"].endswith("[]"):
         const = "" if op == "Get" else "const "
-        return head + f", {const}{ctype} data[], uInt32 arraySizeInElements"
-    return head + (f", {ctype}* data" if op == "Get" else f", {ctype} data")
+        data = [f"{const}{ctype} data[]", "uInt32 arraySizeInElements"]
+    else:
+        data = [f"{ctype}* data" if op == "Get" else f"{ctype} data"]
+    return ", ".join(head + data)
 
 
 def operations(row):
@@ -203,6 +243,8 @@ def access_of(row):
         function, value = DIRECT[access[7:]]
         return f"tDirectAccess<{value}, {function}>"
     family, _, kind = access.partition(":")
+    if family in NAME_ACCESS:
+        return f"{NAME_ACCESS[family]}<{NAME_VALUES[kind]}>"
     attribute = CLASSES[(kind, row["class"])]
     if family not in ("timing", "channel"):
         return f"{FAMILIES[family][0]}<{attribute}>"
@@ -233,11 +275,13 @@ def row_constant(row):
 
 def accessor_call(row, op, devices):
     access = access_of(row)
+    name = row["key"]
     key = ("tDevicesKey{{deviceNames, {}}}" if devices else
-           "tDeviceNameKey{deviceName}" if row["key"] == "device" else
-           "tLinesKey{{lines, {}}}" if row["key"] == "lines" else
-           "tChannelKey{channel}" if row["key"] == "channel" else "tTaskKey{}")
-    subject = "nullptr" if row["key"] == "device" else "taskHandle"
+           f'tNameKey{{{name}, "{name}"}}' if name in NAME_KEYS else
+           "tSystemKey{}" if name == "system" else
+           "tLinesKey{{lines, {}}}" if name == "lines" else
+           "tChannelKey{channel}" if name == "channel" else "tTaskKey{}")
+    subject = "nullptr" if name in NAME_KEYS or name == "system" else "taskHandle"
     args = f"row{row['name']}, __func__, {subject}, {key}"
     typ = row["type"]
     if op == "Reset":

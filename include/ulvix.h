@@ -301,6 +301,15 @@ typedef void* TaskHandle;
 #define Ulvix_Val_Output_Current 20245
 #define Ulvix_Val_Output_FunctionGenerator 20246
 
+/* What a device is and how it is reached (DevProductCategory, DevBusType), and the types of a
+   custom scale (ScaleType). */
+#define Ulvix_Val_Category_Simulated 20800
+#define Ulvix_Val_Bus_Simulated 20801
+#define Ulvix_Val_Scale_Linear 20802
+#define Ulvix_Val_Scale_Map 20803
+#define Ulvix_Val_Scale_Polynomial 20804
+#define Ulvix_Val_Scale_Table 20805
+
 /* An absolute time: a signed 128-bit count of 2^-64 s since 1904-01-01 00:00 UTC, least
    significant word first (words 0 and 1 the fraction of a second, 2 and 3 the seconds). */
 typedef struct {
@@ -1457,6 +1466,11 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskDevice(TaskHandle taskHandle, uInt3
  * -200234 when too few), UlvixSet<Name>(taskHandle, data) changes it, and UlvixReset<Name>
  * returns it to its default. An attribute kept per device takes a device text after the task
  * (UlvixGet<Name>Ex); its form without Ex means every device of the task.
+ *
+ * The attributes of a device, a physical channel or a custom scale take its name in place of
+ * the task (blanks ignored), and those of the system take nothing before data. A list of names
+ * is one text, the names separated by ", ". A capability that a device or channel does not have
+ * is an empty list, not an error; a name that names nothing fails with an error that quotes it.
  */
 #include "ulvix_attributes.h"
 

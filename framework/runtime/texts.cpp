@@ -15,6 +15,11 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300200,
+     "The property belongs to another type of custom scale than the one named: a slope to "
+     "a linear scale, ends to a map scale, coefficients to a polynomial scale, values to a "
+     "table scale.\n"
+     "Ask the scale for a property of its own type, which UlvixGetScaleType tells."},
     {-300122,
      "A data sheet write was given no bytes and no file, so there is nothing to write.\n"
      "Pass the bytes of the data sheet, or the path of a file that holds them."},

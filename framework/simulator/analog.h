@@ -15,6 +15,11 @@ constexpr bool isAnalogKind(tChannelKind kind) {
   return kind == tChannelKind::analogInput || kind == tChannelKind::analogOutput ||
          kind == tChannelKind::power;
 }
+inline constexpr float64 kOutputAmps = 0.02;  // a current output drives up to 20 mA either way
+
+// The measurement types (AIMeasType) or output types (AOOutputType) that the creators make on
+// channels of `kind`; false without memory for them.
+bool measurementTypesOf(tChannelKind kind, tVector<int32>& types);
 // The channel's scaler: its range, its raw scales and, for a power channel, its pair.
 void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& status);
 // Writes `count` pairs of the power channel to the caller's array in a power format.

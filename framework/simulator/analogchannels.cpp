@@ -22,8 +22,7 @@ constexpr char kUnit[] = "analogchannels";
 
 constexpr int32 kPowerSupply = 0;  // the measurement of a power channel, which has no AIMeasType
 constexpr float64 kBuiltInSensorMinimum = 0, kBuiltInSensorMaximum = 50;  // its range, in units
-constexpr float64 kOutputAmps = 0.02;         // a current output drives up to 20 mA either way
-constexpr float64 kReferencePascals = 20e-6;  // 0 dB of sound pressure
+constexpr float64 kReferencePascals = 20e-6;                              // 0 dB of sound pressure
 
 struct tMeasurement {
   int32 type;  // AIMeasType, AOOutputType, or kPowerSupply
@@ -74,6 +73,18 @@ constexpr tMeasurement measurements[] = {
     {Ulvix_Val_Output_FunctionGenerator, tChannelKind::analogOutput, 0, false},
     {kPowerSupply, tChannelKind::power, 0, false},
 };
+
+}  // namespace
+
+bool measurementTypesOf(tChannelKind kind, tVector<int32>& types) {
+  types.clear();
+  bool kept = true;
+  for (const auto& measurement : measurements)
+    if (measurement.kind == kind) kept = kept && types.push_back(measurement.type);
+  return kept;
+}
+
+namespace {
 
 // Every type a channel holds is one of the table's: the creators name their own.
 const tMeasurement& measurementOf(int32 type) {

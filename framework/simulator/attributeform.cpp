@@ -142,6 +142,9 @@ void visitTyped(tAttributeBase& attribute, tValueKind kind, Visit visit) {
       return as(static_cast<tAttributeStringVector*>(nullptr));
     case tValueKind::time:
       return as(static_cast<tAttributeTime*>(nullptr));
+    case tValueKind::u32Vector:  // the values of names, never of a task's attribute store
+    case tValueKind::u8Vector:
+      return;
   }
 }
 

@@ -67,6 +67,9 @@ tAttributeBase* madeOfKind(const tAttributeRow& row) {
       return made<tAttributeStringVector>(row);
     case tValueKind::time:  // starts at 1904-01-01 00:00
       return made<tAttributeTime>(row);
+    case tValueKind::u32Vector:  // the values of names, never of a task's attribute store
+    case tValueKind::u8Vector:
+      break;
   }
   return nullptr;
 }

@@ -7,11 +7,26 @@
 #include "devices.h"
 #include "qo/streams.h"
 #include "scales.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 
 using nQOMDBG100::tStatus2;
 class tTaskBody;
+
+// What the counter creators make: the measurements of inputs (CIMeasType) and the pulses of
+// outputs (COOutputType).
+inline constexpr int32 kCounterMeasurements[] = {
+    Ulvix_Val_Measure_Frequency,         Ulvix_Val_Measure_Period,
+    Ulvix_Val_Measure_EdgeCount,         Ulvix_Val_Measure_DutyCycle,
+    Ulvix_Val_Measure_PulseWidth,        Ulvix_Val_Measure_SemiPeriod,
+    Ulvix_Val_Measure_TwoEdgeSeparation, Ulvix_Val_Measure_LinearPosition,
+    Ulvix_Val_Measure_AngularPosition,   Ulvix_Val_Measure_LinearVelocity,
+    Ulvix_Val_Measure_AngularVelocity,   Ulvix_Val_Measure_GPSTimestamp,
+    Ulvix_Val_Measure_PulseFrequency,    Ulvix_Val_Measure_PulseTime,
+    Ulvix_Val_Measure_PulseTicks};
+inline constexpr int32 kCounterOutputTypes[] = {Ulvix_Val_Pulses_ByFrequency,
+                                                Ulvix_Val_Pulses_ByTime, Ulvix_Val_Pulses_ByTicks};
 
 // One pulse of a train: how long it is high, then low, in seconds.
 struct tPulses {

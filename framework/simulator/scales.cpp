@@ -19,6 +19,7 @@ namespace nQOMSAI100 {
 namespace {
 
 constexpr char kUnit[] = "scales";
+using nQOMEL200::tValueKind;
 constexpr int32 kAttrScalePreScaledUnits = 0x18F7;
 
 // The straight line through the segment of `from` that holds x (or, beyond the ends, the end
@@ -37,11 +38,24 @@ float64 interpolate(const tVector<float64>& from, const tVector<float64>& to, fl
   return to[low] + t * (to[low + 1] - to[low]);
 }
 
-// A scale as it is kept: its name and units with the conversion.
+// The ends of a map scale, in the order of its constructor.
+struct tMapEnds {
+  float64 scaledMin = 0, scaledMax = 0, prescaledMin = 0, prescaledMax = 0;
+};
+
+// A scale as it is kept: its name, description and units with the conversion, and what it
+// was made from. A linear scale's slope and y-intercept are the conversion's gain and offset; a
+// map scale's are worked out from its ends.
 struct tNamedScale {
-  tCaseInsensitiveBasicString name, scaledUnits;
+  tCaseInsensitiveBasicString name, scaledUnits, description;
   int32 preScaledUnits = 0;
+  int32 type = 0;  // Ulvix_Val_Scale_Linear, ...
+  tMapEnds ends;
   tScale scale;
+  bool allocationFailed() const {
+    return name.allocationFailed() || scaledUnits.allocationFailed() ||
+           description.allocationFailed() || scale.allocationFailed();
+  }
 };
 
 class tScaleRegistry {
@@ -68,10 +82,20 @@ class tScaleRegistry {
     if (found) scale = *found;
     return found != nullptr;
   }
+  // Calls visit(scale) with the named scale under the registry lock; kScaleNotFound when there
+  // is none. `visit` takes no other lock.
+  template <class Visit>
+  void visit(const tCaseInsensitiveBasicString& name, tStatus2& status, Visit visit) {
+    std::lock_guard guard(lock_);
+    if (tNamedScale* found = findLocked(name))
+      visit(*found);
+    else
+      raiseForName(status, kScaleNotFound, kUnit, __LINE__, name);
+  }
 
  private:
-  const tNamedScale* findLocked(const tCaseInsensitiveBasicString& name) const {
-    for (const tNamedScale* scale : scales_)
+  tNamedScale* findLocked(const tCaseInsensitiveBasicString& name) const {
+    for (tNamedScale* scale : scales_)
       if (scale->name == name) return scale;
     return nullptr;
   }
@@ -120,7 +144,7 @@ void checkName(const tCaseInsensitiveBasicString& name, tStatus2& status) {
 
 // The checks every scale has, then the kind's own, then the registry's.
 template <class Check>
-void createScale(const char* operation, const tCaseInsensitiveBasicString& name,
+void createScale(const char* operation, int32 type, const tCaseInsensitiveBasicString& name,
                  int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
                  tCaseInsensitiveBasicString& created, tStatus2& status, Check checkAndFill) {
   if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
@@ -134,11 +158,9 @@ void createScale(const char* operation, const tCaseInsensitiveBasicString& name,
   scale->name = name;
   scale->scaledUnits = scaledUnits;
   scale->preScaledUnits = preScaledUnits;
-  checkAndFill(scale->scale, status);
-  if (!status.isError() &&
-      (scale->name.allocationFailed() || scale->scaledUnits.allocationFailed() ||
-       scale->scale.allocationFailed()))
-    status.setCode(-50352);
+  scale->type = type;
+  checkAndFill(*scale, status);
+  if (!status.isError() && scale->allocationFailed()) status.setCode(-50352);
   if (!status.isError() && !created.assign(name.data(), name.size())) status.setCode(-50352);
   if (status.isError()) return nQOPAL100::release(scale);
   registry().add(scale, status);
@@ -170,6 +192,20 @@ void checkFinite(const tCaseInsensitiveBasicString& name, const tVector<float64>
   float64 refused = 0;
   if (!finite(first, refused) || !finite(second, refused))
     raiseForScale(status, kScaleValueNotFinite, kUnit, __LINE__, name, refused);
+}
+
+// The line through a map scale's ends.
+void fillMap(const tCaseInsensitiveBasicString& name, const tMapEnds& ends, tScale& scale,
+             tStatus2& status) {
+  for (float64 end : {ends.scaledMin, ends.scaledMax, ends.prescaledMin, ends.prescaledMax})
+    if (!std::isfinite(end))
+      return raiseForScale(status, kScaleValueNotFinite, kUnit, __LINE__, name, end);
+  if (ends.prescaledMin == ends.prescaledMax)
+    return raiseForScale(status, kScaleMapEndsEqual, kUnit, __LINE__, name, ends.prescaledMin);
+  if (ends.scaledMin == ends.scaledMax)
+    return raiseForScale(status, kScaleMapEndsEqual, kUnit, __LINE__, name, ends.scaledMin);
+  float64 gain = (ends.scaledMax - ends.scaledMin) / (ends.prescaledMax - ends.prescaledMin);
+  fillAffine(name, gain, ends.scaledMin - gain * ends.prescaledMin, scale, status);
 }
 
 void fillPolynomial(const tCaseInsensitiveBasicString& name, const tVector<float64>& forward,
@@ -238,20 +274,6 @@ float64 tScale::toPrescaled(float64 scaled) const {
 
 namespace {
 
-const char* kindWord(tScaleKind kind) {
-  switch (kind) {
-    case tScaleKind::affine:
-      return "affine";
-    case tScaleKind::polynomial:
-      return "polynomial";
-    case tScaleKind::table:
-      return "table";
-    case tScaleKind::none:
-      break;
-  }
-  return "none";
-}
-
 void putList(tFormWriter& out, const char* key, const tVector<float64>& values) {
   out.key(key);
   out.openList();
@@ -280,46 +302,68 @@ bool takeReal(tFormReader& in, const char* key, float64& value) {
   return taken && !in.failed();
 }
 
-// The scale of a [scale] section, checked as its creation checks it; a refusal names the line.
-void readScale(tFormReader& in, tNamedScale& named, tStatus2& status) {
-  tCaseInsensitiveBasicString kind;
-  int64_t units = 0;
-  bool header = in.atSection("scale") && in.next() == tFormReader::tLine::entry &&
-                in.isKey("name") && in.readText(named.name);
+bool takeText(tFormReader& in, const char* key, tCaseInsensitiveBasicString& text) {
+  bool taken = in.next() == tFormReader::tLine::entry && in.isKey(key) && in.readText(text);
   in.endEntry();
-  header = header && in.next() == tFormReader::tLine::entry && in.isKey("scaledUnits") &&
-           in.readText(named.scaledUnits);
+  return taken && !in.failed();
+}
+
+bool takeInteger(tFormReader& in, const char* key, int64_t minimum, int64_t maximum,
+                 int64_t& value) {
+  bool taken = in.next() == tFormReader::tLine::entry && in.isKey(key) &&
+               in.readInteger(minimum, maximum, value);
   in.endEntry();
-  header = header && in.next() == tFormReader::tLine::entry && in.isKey("preScaledUnits") &&
-           in.readInteger(Ulvix_Val_Volts, Ulvix_Val_Volts, units);
-  in.endEntry();
-  header =
-      header && in.next() == tFormReader::tLine::entry && in.isKey("kind") && in.readWord(kind);
-  in.endEntry();
-  if (!header) return in.refuse();
-  named.preScaledUnits = static_cast<int32>(units);
-  tStatus2 refusal;  // a scale that its creation would refuse is a damaged text
+  return taken && !in.failed();
+}
+
+// The conversion of a [scale] section's type, checked as its creation checks it; false when the
+// section lacks what the type needs, or holds what its creation would refuse.
+bool readConversion(tFormReader& in, tNamedScale& named) {
+  tStatus2 refusal;
   tVector<float64> forward, reverse;
   float64 gain = 0, offset = 0;
-  tCaseInsensitiveBasicString none;
-  bool read = false;
-  if (kind == tCaseInsensitiveBasicString(u"affine", 6) && takeReal(in, "gain", gain) &&
-      takeReal(in, "offset", offset)) {
-    fillAffine(named.name, gain, offset, named.scale, refusal);
-    read = true;
-  } else if (kind == tCaseInsensitiveBasicString(u"polynomial", 10) &&
-             takeList(in, "forward", forward) && takeList(in, "reverse", reverse)) {
-    fillPolynomial(named.name, forward, reverse, named.scale, refusal);
-    read = true;
-  } else if (kind == tCaseInsensitiveBasicString(u"table", 5) && takeList(in, "forward", forward) &&
-             takeList(in, "reverse", reverse)) {
-    fillTable(named.name, forward, reverse, named.scale, refusal);
-    read = true;
+  switch (named.type) {
+    case Ulvix_Val_Scale_Linear:
+      if (!takeReal(in, "slope", gain) || !takeReal(in, "yIntercept", offset)) return false;
+      fillAffine(named.name, gain, offset, named.scale, refusal);
+      break;
+    case Ulvix_Val_Scale_Map: {
+      tMapEnds& ends = named.ends;
+      if (!takeReal(in, "scaledMin", ends.scaledMin) ||
+          !takeReal(in, "scaledMax", ends.scaledMax) ||
+          !takeReal(in, "prescaledMin", ends.prescaledMin) ||
+          !takeReal(in, "prescaledMax", ends.prescaledMax))
+        return false;
+      fillMap(named.name, ends, named.scale, refusal);
+      break;
+    }
+    case Ulvix_Val_Scale_Polynomial:
+      if (!takeList(in, "forward", forward) || !takeList(in, "reverse", reverse)) return false;
+      fillPolynomial(named.name, forward, reverse, named.scale, refusal);
+      break;
+    case Ulvix_Val_Scale_Table:
+      if (!takeList(in, "prescaled", forward) || !takeList(in, "scaled", reverse)) return false;
+      fillTable(named.name, forward, reverse, named.scale, refusal);
+      break;
+    default:
+      return false;
   }
-  if (!read || refusal.isError() || in.next() == tFormReader::tLine::entry) return in.refuse();
-  if (named.name.allocationFailed() || named.scaledUnits.allocationFailed() ||
-      named.scale.allocationFailed())
-    status.setCode(-50352);
+  return !refusal.isError();
+}
+
+// The scale of the [scale] section that the reader stands on; a refusal names the line.
+void readScale(tFormReader& in, tNamedScale& named, tStatus2& status) {
+  int64_t units = 0, type = 0;
+  bool read = in.atSection("scale") && takeText(in, "name", named.name) &&
+              takeText(in, "description", named.description) &&
+              takeText(in, "scaledUnits", named.scaledUnits) &&
+              takeInteger(in, "preScaledUnits", Ulvix_Val_Volts, Ulvix_Val_Volts, units) &&
+              takeInteger(in, "type", Ulvix_Val_Scale_Linear, Ulvix_Val_Scale_Table, type);
+  named.preScaledUnits = static_cast<int32>(units);
+  named.type = static_cast<int32>(type);
+  if (!read || !readConversion(in, named) || in.next() == tFormReader::tLine::entry)
+    return in.refuse();
+  if (named.allocationFailed()) status.setCode(-50352);
 }
 
 // The scale saved under `name`; kScaleNotFound when none is.
@@ -355,20 +399,32 @@ void writeSavedScale(const tCaseInsensitiveBasicString& name,
   tNamedScale named;
   if (!registry().copy(name, named))
     return raiseForName(status, kScaleNotFound, kUnit, __LINE__, name);
-  if (named.name.allocationFailed() || named.scaledUnits.allocationFailed() ||
-      named.scale.allocationFailed())
-    return status.setCode(-50352);
+  if (named.allocationFailed()) return status.setCode(-50352);
+  const tScale& scale = named.scale;
   out.section("scale");
   out.textEntry("name", saveAs);
+  out.textEntry("description", named.description);
   out.textEntry("scaledUnits", named.scaledUnits);
   out.integerEntry("preScaledUnits", named.preScaledUnits);
-  out.wordEntry("kind", kindWord(named.scale.kind));
-  if (named.scale.kind == tScaleKind::affine) {
-    out.realEntry("gain", named.scale.gain);
-    out.realEntry("offset", named.scale.offset);
-  } else {
-    putList(out, "forward", named.scale.forward);
-    putList(out, "reverse", named.scale.reverse);
+  out.integerEntry("type", named.type);
+  switch (named.type) {
+    case Ulvix_Val_Scale_Linear:
+      out.realEntry("slope", scale.gain);
+      out.realEntry("yIntercept", scale.offset);
+      break;
+    case Ulvix_Val_Scale_Map:
+      out.realEntry("scaledMin", named.ends.scaledMin);
+      out.realEntry("scaledMax", named.ends.scaledMax);
+      out.realEntry("prescaledMin", named.ends.prescaledMin);
+      out.realEntry("prescaledMax", named.ends.prescaledMax);
+      break;
+    case Ulvix_Val_Scale_Polynomial:
+      putList(out, "forward", scale.forward);
+      putList(out, "reverse", scale.reverse);
+      break;
+    default:
+      putList(out, "prescaled", scale.forward);
+      putList(out, "scaled", scale.reverse);
   }
 }
 
@@ -408,28 +464,21 @@ void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicS
 void MAPICreateLinScale(const tCaseInsensitiveBasicString& name, float64 slope, float64 yIntercept,
                         int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
                         tCaseInsensitiveBasicString& created, tStatus2& status) {
-  createScale(
-      "MAPICreateLinScale", name, preScaledUnits, scaledUnits, created, status,
-      [&](tScale& scale, tStatus2& status) { fillAffine(name, slope, yIntercept, scale, status); });
+  createScale("MAPICreateLinScale", Ulvix_Val_Scale_Linear, name, preScaledUnits, scaledUnits,
+              created, status, [&](tNamedScale& named, tStatus2& status) {
+                fillAffine(name, slope, yIntercept, named.scale, status);
+              });
 }
 
 void MAPICreateMapScale(const tCaseInsensitiveBasicString& name, float64 scaledMin,
                         float64 scaledMax, float64 prescaledMin, float64 prescaledMax,
                         int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
                         tCaseInsensitiveBasicString& created, tStatus2& status) {
-  createScale(
-      "MAPICreateMapScale", name, preScaledUnits, scaledUnits, created, status,
-      [&](tScale& scale, tStatus2& status) {
-        for (float64 end : {scaledMin, scaledMax, prescaledMin, prescaledMax})
-          if (!std::isfinite(end))
-            return raiseForScale(status, kScaleValueNotFinite, kUnit, __LINE__, name, end);
-        if (prescaledMin == prescaledMax)
-          return raiseForScale(status, kScaleMapEndsEqual, kUnit, __LINE__, name, prescaledMin);
-        if (scaledMin == scaledMax)
-          return raiseForScale(status, kScaleMapEndsEqual, kUnit, __LINE__, name, scaledMin);
-        float64 gain = (scaledMax - scaledMin) / (prescaledMax - prescaledMin);
-        fillAffine(name, gain, scaledMin - gain * prescaledMin, scale, status);
-      });
+  createScale("MAPICreateMapScale", Ulvix_Val_Scale_Map, name, preScaledUnits, scaledUnits, created,
+              status, [&](tNamedScale& named, tStatus2& status) {
+                named.ends = {scaledMin, scaledMax, prescaledMin, prescaledMax};
+                fillMap(name, named.ends, named.scale, status);
+              });
 }
 
 void MAPICreatePolynomialScale(const tCaseInsensitiveBasicString& name,
@@ -437,9 +486,9 @@ void MAPICreatePolynomialScale(const tCaseInsensitiveBasicString& name,
                                const tVector<float64>& reverseCoeffs, int32 preScaledUnits,
                                const tCaseInsensitiveBasicString& scaledUnits,
                                tCaseInsensitiveBasicString& created, tStatus2& status) {
-  createScale("MAPICreatePolynomialScale", name, preScaledUnits, scaledUnits, created, status,
-              [&](tScale& scale, tStatus2& status) {
-                fillPolynomial(name, forwardCoeffs, reverseCoeffs, scale, status);
+  createScale("MAPICreatePolynomialScale", Ulvix_Val_Scale_Polynomial, name, preScaledUnits,
+              scaledUnits, created, status, [&](tNamedScale& named, tStatus2& status) {
+                fillPolynomial(name, forwardCoeffs, reverseCoeffs, named.scale, status);
               });
 }
 
@@ -447,10 +496,179 @@ void MAPICreateTableScale(const tCaseInsensitiveBasicString& name,
                           const tVector<float64>& prescaledVals, const tVector<float64>& scaledVals,
                           int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
                           tCaseInsensitiveBasicString& created, tStatus2& status) {
-  createScale("MAPICreateTableScale", name, preScaledUnits, scaledUnits, created, status,
-              [&](tScale& scale, tStatus2& status) {
-                fillTable(name, prescaledVals, scaledVals, scale, status);
+  createScale("MAPICreateTableScale", Ulvix_Val_Scale_Table, name, preScaledUnits, scaledUnits,
+              created, status, [&](tNamedScale& named, tStatus2& status) {
+                fillTable(name, prescaledVals, scaledVals, named.scale, status);
               });
+}
+
+namespace {
+
+// The attributes of a scale: their value kinds, and the one type of scale that has each (0: all).
+struct tScaleAttribute {
+  int32 id;
+  tValueKind kind;
+  int32 type;
+};
+
+constexpr tScaleAttribute scaleAttributes[] = {
+    {Ulvix_Attr_ScaleDescr, tValueKind::string, 0},
+    {Ulvix_Attr_ScaleScaledUnits, tValueKind::string, 0},
+    {Ulvix_Attr_ScalePreScaledUnits, tValueKind::i32, 0},
+    {Ulvix_Attr_ScaleType, tValueKind::i32, 0},
+    {Ulvix_Attr_ScaleLinSlope, tValueKind::f64, Ulvix_Val_Scale_Linear},
+    {Ulvix_Attr_ScaleLinYIntercept, tValueKind::f64, Ulvix_Val_Scale_Linear},
+    {Ulvix_Attr_ScaleMapScaledMax, tValueKind::f64, Ulvix_Val_Scale_Map},
+    {Ulvix_Attr_ScaleMapScaledMin, tValueKind::f64, Ulvix_Val_Scale_Map},
+    {Ulvix_Attr_ScaleMapPreScaledMax, tValueKind::f64, Ulvix_Val_Scale_Map},
+    {Ulvix_Attr_ScaleMapPreScaledMin, tValueKind::f64, Ulvix_Val_Scale_Map},
+    {Ulvix_Attr_ScalePolyForwardCoeff, tValueKind::f64Vector, Ulvix_Val_Scale_Polynomial},
+    {Ulvix_Attr_ScalePolyReverseCoeff, tValueKind::f64Vector, Ulvix_Val_Scale_Polynomial},
+    {Ulvix_Attr_ScaleTableScaledVals, tValueKind::f64Vector, Ulvix_Val_Scale_Table},
+    {Ulvix_Attr_ScaleTablePreScaledVals, tValueKind::f64Vector, Ulvix_Val_Scale_Table},
+};
+
+const tScaleAttribute* findScaleAttribute(int32 id) {
+  for (const auto& attribute : scaleAttributes)
+    if (attribute.id == id) return &attribute;
+  return nullptr;
+}
+
+template <class T>
+void copyOut(const T& from, void* held, tStatus2& status) {
+  T& to = *static_cast<T*>(held);
+  to = from;
+  if constexpr (!std::is_arithmetic_v<T>)
+    if (to.allocationFailed()) status.setCode(-50352);
+}
+
+void readProperty(const tNamedScale& scale, int32 id, void* held, tStatus2& status) {
+  switch (id) {
+    case Ulvix_Attr_ScaleDescr:
+      return copyOut(scale.description, held, status);
+    case Ulvix_Attr_ScaleScaledUnits:
+      return copyOut(scale.scaledUnits, held, status);
+    case Ulvix_Attr_ScalePreScaledUnits:
+      return copyOut(scale.preScaledUnits, held, status);
+    case Ulvix_Attr_ScaleType:
+      return copyOut(scale.type, held, status);
+    case Ulvix_Attr_ScaleLinSlope:
+      return copyOut(scale.scale.gain, held, status);
+    case Ulvix_Attr_ScaleLinYIntercept:
+      return copyOut(scale.scale.offset, held, status);
+    case Ulvix_Attr_ScaleMapScaledMax:
+      return copyOut(scale.ends.scaledMax, held, status);
+    case Ulvix_Attr_ScaleMapScaledMin:
+      return copyOut(scale.ends.scaledMin, held, status);
+    case Ulvix_Attr_ScaleMapPreScaledMax:
+      return copyOut(scale.ends.prescaledMax, held, status);
+    case Ulvix_Attr_ScaleMapPreScaledMin:
+      return copyOut(scale.ends.prescaledMin, held, status);
+    case Ulvix_Attr_ScalePolyForwardCoeff:
+    case Ulvix_Attr_ScaleTablePreScaledVals:
+      return copyOut(scale.scale.forward, held, status);
+    default:  // the reverse coefficients, the scaled values of a table
+      return copyOut(scale.scale.reverse, held, status);
+  }
+}
+
+// A map scale with one end moved, after the checks of its constructor.
+void moveMapEnd(tNamedScale& scale, float64 tMapEnds::*end, float64 value, tStatus2& status) {
+  tMapEnds ends = scale.ends;
+  ends.*end = value;
+  tScale line;
+  fillMap(scale.name, ends, line, status);
+  if (status.isError()) return;
+  scale.ends = ends;
+  scale.scale = line;
+}
+
+// A scale with one of its two columns replaced, after the checks of its constructor.
+void replaceColumn(tNamedScale& scale, tVector<float64> tScale::*column,
+                   const tVector<float64>& values, tStatus2& status) {
+  bool forward = column == &tScale::forward;
+  const tVector<float64>& first = forward ? values : scale.scale.forward;
+  const tVector<float64>& second = forward ? scale.scale.reverse : values;
+  tScale changed;
+  if (scale.type == Ulvix_Val_Scale_Table)
+    fillTable(scale.name, first, second, changed, status);
+  else
+    fillPolynomial(scale.name, first, second, changed, status);
+  if (!status.isError()) scale.scale = static_cast<tScale&&>(changed);
+}
+
+void writeProperty(tNamedScale& scale, int32 id, void* held, tStatus2& status) {
+  const float64& number = *static_cast<const float64*>(held);
+  const auto& column = *static_cast<const tVector<float64>*>(held);
+  switch (id) {
+    case Ulvix_Attr_ScaleDescr:
+      scale.description = *static_cast<const tCaseInsensitiveBasicString*>(held);
+      break;
+    case Ulvix_Attr_ScaleScaledUnits:
+      scale.scaledUnits = *static_cast<const tCaseInsensitiveBasicString*>(held);
+      break;
+    case Ulvix_Attr_ScalePreScaledUnits:
+      if (int32 units = *static_cast<const int32*>(held); units != Ulvix_Val_Volts)
+        return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, units);
+      break;
+    case Ulvix_Attr_ScaleType:  // what the constructor made
+      return raiseForAttribute(status, -200197, kUnit, __LINE__, id, 0);
+    case Ulvix_Attr_ScaleLinSlope:
+      return fillAffine(scale.name, number, scale.scale.offset, scale.scale, status);
+    case Ulvix_Attr_ScaleLinYIntercept:
+      return fillAffine(scale.name, scale.scale.gain, number, scale.scale, status);
+    case Ulvix_Attr_ScaleMapScaledMax:
+      return moveMapEnd(scale, &tMapEnds::scaledMax, number, status);
+    case Ulvix_Attr_ScaleMapScaledMin:
+      return moveMapEnd(scale, &tMapEnds::scaledMin, number, status);
+    case Ulvix_Attr_ScaleMapPreScaledMax:
+      return moveMapEnd(scale, &tMapEnds::prescaledMax, number, status);
+    case Ulvix_Attr_ScaleMapPreScaledMin:
+      return moveMapEnd(scale, &tMapEnds::prescaledMin, number, status);
+    case Ulvix_Attr_ScalePolyForwardCoeff:
+    case Ulvix_Attr_ScaleTablePreScaledVals:
+      replaceColumn(scale, &tScale::forward, column, status);
+      break;
+    default:  // the reverse coefficients, the scaled values of a table
+      replaceColumn(scale, &tScale::reverse, column, status);
+      break;
+  }
+  if (!status.isError() && scale.allocationFailed()) status.setCode(-50352);
+}
+
+// Calls access(scale, held) on the named scale, when it is of a type that has the attribute.
+template <class Access>
+void accessScale(const tCaseInsensitiveBasicString& name, int32 id, nQOAVL100::iValue& value,
+                 tStatus2& status, Access access) {
+  const tScaleAttribute* attribute = findScaleAttribute(id);
+  if (status.isError()) return;
+  void* held = value.valueOfKind(attribute->kind);
+  if (!held) return status.setCode(-89000);
+  registry().visit(name, status, [&](tNamedScale& scale) {
+    if (attribute->type && attribute->type != scale.type)
+      return raiseForScale(status, kScaleAttributeOfOtherType, kUnit, __LINE__, name, id);
+    access(scale, held);
+  });
+}
+
+}  // namespace
+
+bool isScaleAttribute(int32 attributeID) {
+  return findScaleAttribute(attributeID) != nullptr;
+}
+
+void getScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
+                       nQOAVL100::iValue& value, tStatus2& status) {
+  accessScale(name, attributeID, value, status, [&](tNamedScale& scale, void* held) {
+    readProperty(scale, attributeID, held, status);
+  });
+}
+
+void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
+                       nQOAVL100::iValue& value, tStatus2& status) {
+  accessScale(name, attributeID, value, status, [&](tNamedScale& scale, void* held) {
+    writeProperty(scale, attributeID, held, status);
+  });
 }
 
 }  // namespace nQOMSAI100

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "devices.h"
+#include "qo/capabilities.h"
 #include "qo/scales.h"
 
 namespace nQOMSAI100 {
@@ -37,6 +38,15 @@ class tFormWriter;
 // The [scale] section of the scale of this process named `name`, saved under `saveAs`.
 void writeSavedScale(const tCaseInsensitiveBasicString& name,
                      const tCaseInsensitiveBasicString& saveAs, tFormWriter& out, tStatus2& status);
+
+// Whether `attributeID` is an attribute of custom scales; and its value for the scale `name`,
+// read into or set from the holder. kScaleNotFound for a name that names no scale,
+// kScaleAttributeOfOtherType for an attribute of another type of scale.
+bool isScaleAttribute(int32 attributeID);
+void getScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
+                       nQOAVL100::iValue& value, tStatus2& status);
+void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
+                       nQOAVL100::iValue& value, tStatus2& status);
 
 // How a voltage channel's values relate to volts: the scale in force and the range in volts.
 struct tChannelScaling {

@@ -1,7 +1,8 @@
 // The frame of every generated attribute accessor: one template per variant (scalar, text and
 // array Get and Set, Reset), each taking its catalogue row, an access policy (where the
-// attribute objects are and of which class) and a key (the task alone, or the task and the
-// devices named). A generated accessor is one call of a variant.
+// attribute objects are and of which class, or which framework function answers) and a key (the
+// task alone; the task and the devices, lines or channels named; a name in place of the task;
+// or nothing, for the system). A generated accessor is one call of a variant.
 #pragma once
 
 #include <optional>
@@ -9,8 +10,10 @@
 #include "attributehelpers.h"
 #include "buffers.h"
 #include "callframe.h"
+#include "deviceCapabilities.h"
 #include "genericAttributes.h"
 #include "qo/calibration.h"
+#include "qo/named.h"
 #include "qo/names.h"
 
 namespace nQOZKA100 {
@@ -178,6 +181,68 @@ struct tCalibrationAccess {
   }
 };
 
+// What a name names, through the attribute's own getter and setter: a device, a physical
+// channel or a custom scale. A value travels in the framework's holder.
+template <class T>
+struct tNamedAccess {
+  using tValue = T;
+  static void get(const tCaseInsensitiveBasicString& name, const tNameVector&, int32 id,
+                  tValue& value, tStatus2& status) {
+    nQOAVL100::tValue<T> holder;
+    nQOMSAI100::getNamedAttribute(name, id, holder, status);
+    if (!status.isError()) value = static_cast<T&&>(holder.value);
+  }
+  static void set(const tCaseInsensitiveBasicString& name, const tNameVector&, int32 id,
+                  const tValue& value, tStatus2& status) {
+    nQOAVL100::tValue<T> holder;
+    holder.value = value;
+    if (lostAllocation(holder.value)) raise(status, -50352);
+    nQOMSAI100::setNamedAttribute(name, id, holder, status);
+  }
+};
+
+// What a device or physical channel can do, through the framework's capability interface. A
+// list that the device or channel does not have is empty (deviceCapabilities.h); a scalar that
+// it does not have is an error.
+template <class T>
+struct tCapabilityAccess {
+  using tValue = T;
+  static void get(const tCaseInsensitiveBasicString& name, const tNameVector&, int32 id,
+                  tValue& value, tStatus2& status) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      nQOAVL100::tValue<T> holder;
+      nQOMSAI100::getDeviceCapabilitiesAttribute(name, id, holder, status);
+      if (!status.isError()) value = holder.value;
+    } else {
+      getDeviceCapabilityVector(name, id, value, status);
+    }
+  }
+  static void set(const tCaseInsensitiveBasicString& name, const tNameVector&, int32 id,
+                  const tValue& value, tStatus2& status) {
+    nQOAVL100::tValue<T> holder;
+    holder.value = value;
+    nQOMSAI100::setDeviceCapabilitiesAttribute(name, id, holder, status);
+  }
+  static void reset(const tCaseInsensitiveBasicString& name, const tNameVector&, int32 id,
+                    tStatus2& status) {
+    nQOMSAI100::resetDeviceCapabilitiesAttribute(name, id, status);
+  }
+};
+
+struct tSystemKey;
+
+// The system as a whole: no name.
+template <class T>
+struct tSystemAccess {
+  using tValue = T;
+  static void get(const tSystemKey&, const tNameVector&, int32 id, tValue& value,
+                  tStatus2& status) {
+    nQOAVL100::tValue<T> holder;
+    nQOMSAI100::getSystemAttribute(id, holder, status);
+    if (!status.isError()) value = static_cast<T&&>(holder.value);
+  }
+};
+
 // ---- Keys
 // ----------------------------------------------------------------------------------------
 
@@ -229,26 +294,36 @@ struct tChannelKey {
   const tNameVector& names() const { return *list; }
 };
 
-// One device, by its name without white space; no task is locked, so an error is kept as the
-// thread's last error without a task's name.
-struct tDeviceNameKey {
+// What the caller names in place of a task (a device, a physical channel, a scale), without
+// white space; `parameter` is the name the trace gives the text. No task is locked, so an error
+// is kept as the thread's last error without a task's name.
+struct tNameKey {
   const char* const& text;
-  tCaseInsensitiveBasicString device{tCaseInsensitiveBasicString::firstBuffer};
+  const char* parameter;
+  tCaseInsensitiveBasicString name{tCaseInsensitiveBasicString::firstBuffer};
   bool resolve(tCaseInsensitiveBasicString&, tStatus2& status) {
-    checkAllocation(device, status);
-    utf8ToWideString(text, device, status);
-    nQOMSAI100::filterWhiteSpaceW(device, status);
+    checkAllocation(name, status);
+    utf8ToWideString(text, name, status);
+    nQOMSAI100::filterWhiteSpaceW(name, status);
     return !status.isError();
   }
   const tNameVector& names() const { return nQOMSAI100::emptyDeviceList(); }
 };
 
-// What an access works on: the locked task, or the device a name key names; nullptr when the
-// task cannot be locked.
+// The system: nothing to name.
+struct tSystemKey {
+  bool resolve(tSystemKey&, tStatus2&) { return true; }
+  const tNameVector& names() const { return nQOMSAI100::emptyDeviceList(); }
+};
+
+// What an access works on: the locked task, the name a name key gives, or the system; nullptr
+// when the task cannot be locked.
 template <class Key>
 auto* subjectOf(tCallFrame& call, TaskHandle taskHandle, Key& key) {
-  if constexpr (std::is_same_v<Key, tDeviceNameKey>)
-    return &key.device;
+  if constexpr (std::is_same_v<Key, tNameKey>)
+    return &key.name;
+  else if constexpr (std::is_same_v<Key, tSystemKey>)
+    return &key;
   else
     return call.lockTask(taskHandle);
 }
@@ -257,8 +332,10 @@ auto* subjectOf(tCallFrame& call, TaskHandle taskHandle, Key& key) {
 template <class Key, class... P>
 tCallFrame accessorFrame(const char* function, const TaskHandle& taskHandle, const Key& key,
                          const P&... parameters) {
-  if constexpr (std::is_same_v<Key, tDeviceNameKey>)
-    return tCallFrame(function, tracedText("deviceName", key.text), parameters...);
+  if constexpr (std::is_same_v<Key, tNameKey>)
+    return tCallFrame(function, tracedText(key.parameter, key.text), parameters...);
+  else if constexpr (std::is_same_v<Key, tSystemKey>)
+    return tCallFrame(function, parameters...);
   else if constexpr (std::is_same_v<Key, tDevicesKey>)
     return tCallFrame(function, traced("taskHandle", taskHandle, kTracePointer),
                       tracedText("deviceNames", key.text), parameters...);
@@ -466,7 +543,14 @@ int32 setText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
 
 template <class E>
 constexpr int32 arrayCode() {
-  return std::is_same_v<E, int32> ? kTraceInt32ArrayGenerated : kTraceFloat64Array;
+  if constexpr (std::is_same_v<E, int32>)
+    return kTraceInt32ArrayGenerated;
+  else if constexpr (std::is_same_v<E, uInt32>)
+    return kTraceUInt32Array;
+  else if constexpr (std::is_same_v<E, uInt8>)
+    return kTraceUInt8Array;
+  else
+    return kTraceFloat64Array;
 }
 
 // The end of an array Get: after a size query the element count, 0 for an empty array (never

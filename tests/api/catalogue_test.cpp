@@ -12,8 +12,24 @@ namespace {
 using testing_support::lastErrorText;
 
 // What an accessor takes besides the task: nothing, the devices (its Ex form), the lines or the
-// channels; or, in place of the task, one device's name.
-enum class tKey { task, devices, lines, channel, device };
+// channels; or, in place of the task, a name (a device's for its calibration information, a
+// device's, a physical channel's, a scale's), or nothing at all (the system).
+enum class tKey {
+  task,
+  devices,
+  lines,
+  channel,
+  system,
+  deviceName,
+  device,
+  physicalChannel,
+  scaleName
+};
+
+bool keyedByName(tKey key) {
+  return key == tKey::deviceName || key == tKey::device || key == tKey::physicalChannel ||
+         key == tKey::scaleName;
+}
 
 struct tCatalogueRow {
   const char* name;
@@ -59,6 +75,8 @@ class tAccessor {
     std::string type = row_.type;
     if (type == "string" || type == "stringList") return getText(value);
     if (type == "int32[]") return getArray<int32>(value);
+    if (type == "uInt32[]") return getArray<uInt32>(value);
+    if (type == "uInt8[]") return getArray<uInt8>(value);
     if (type == "float64[]") return getArray<float64>(value);
     if (type == "float64") return getScalar<float64>(value);
     if (type == "uInt64") return getScalar<uInt64>(value);
@@ -80,9 +98,13 @@ class tAccessor {
  private:
   template <class... A>
   int32 call(const char* operation, A... arguments) const {
-    if (row_.key == tKey::device) {
+    if (keyedByName(row_.key)) {
       using tNamed = int32(ULVIX_CALL*)(const char*, A...);
       return exported<tNamed>(name(operation))(names_, arguments...);
+    }
+    if (row_.key == tKey::system) {
+      using tSystem = int32(ULVIX_CALL*)(A...);
+      return exported<tSystem>(name(operation))(arguments...);
     }
     if (names_) {
       using tKeyed = int32(ULVIX_CALL*)(TaskHandle, const char*, A...);
@@ -99,18 +121,18 @@ class tAccessor {
     return code;
   }
   int32 getText(std::string& value) const {
-    char text[512] = "";
+    char text[4096] = "";
     int32 code = call<char*, uInt32>("Get", text, sizeof text);
     value = text;
     return code;
   }
   template <class T>
   int32 getArray(std::string& value) const {
-    T data[16] = {};
-    int32 code = call<T*, uInt32>("Get", data, 16);
+    T data[64] = {};
+    int32 code = call<T*, uInt32>("Get", data, 64);
     int32 size = call<T*, uInt32>("Get", nullptr, 0);
     value.clear();
-    for (int32 at = 0; code == 0 && at < size && at < 16; ++at)
+    for (int32 at = 0; code == 0 && at < size && at < 64; ++at)
       value += std::to_string(data[at]) + " ";
     return code;
   }
@@ -184,6 +206,7 @@ std::string sampleValue(const std::string& type, const std::string& name) {
     return std::to_string(accepted->second);
   if (name == "PwrCurrentSetpoint") return "0.500000";  // within the supply's 2 A
   if (name == "PhysicalChanName") return "Sim1/in5";
+  if (name == "ScalePreScaledUnits") return std::to_string(Ulvix_Val_Volts);
   if (name == "AITermCfg") return std::to_string(Ulvix_Val_Diff);
   // A scale must exist to be named, and the simulated devices have none until one is made.
   if (type == "string" && name.ends_with("ScaleName")) return "";
@@ -197,11 +220,40 @@ std::string sampleValue(const std::string& type, const std::string& name) {
   return "7";
 }
 
+// A physical channel of the kind that the attribute's name gives.
+const char* physicalChannelFor(std::string name) {
+  if (name.starts_with("PhysicalChan")) name = name.substr(12);
+  if (name.starts_with("AO")) return "Sim1/out0";
+  if (name.starts_with("DI") || name.starts_with("DO")) return " Sim1/port1 ";
+  if (name.starts_with("CI") || name.starts_with("CO")) return "Sim1/ctr2";
+  return "Sim1/in0";
+}
+
+// A scale of the type that the attribute's name gives, made once.
+const char* scaleFor(const std::string& name) {
+  static const bool made = [] {
+    const float64 forward[] = {0, 2}, reverse[] = {0, 0.5}, points[] = {-10, 10};
+    return UlvixCreateLinScale("CatalogueLin", 2, 1, Ulvix_Val_Volts, "mm") == 0 &&
+           UlvixCreateMapScale("CatalogueMap", -10, 10, -5, 5, Ulvix_Val_Volts, "mm") == 0 &&
+           UlvixCreatePolynomialScale("CataloguePoly", forward, 2, reverse, 2, Ulvix_Val_Volts,
+                                      "mm") == 0 &&
+           UlvixCreateTableScale("CatalogueTable", points, 2, points, 2, Ulvix_Val_Volts, "mm") ==
+               0;
+  }();
+  EXPECT_TRUE(made) << lastErrorText();
+  if (name.starts_with("ScaleMap")) return "CatalogueMap";
+  if (name.starts_with("ScalePoly")) return "CataloguePoly";
+  if (name.starts_with("ScaleTable")) return "CatalogueTable";
+  return " CatalogueLin ";
+}
+
 // The texts a row is tried with: the plain form, and each way its key can name things.
 std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   if (row.key == tKey::devices) return {nullptr, "", "Sim1", "Sim2"};
   if (row.key == tKey::lines) return {"Sim1/out0", "Sim1/out0:1"};
-  if (row.key == tKey::device) return {"Sim1", " sim2 "};
+  if (row.key == tKey::deviceName || row.key == tKey::device) return {"Sim1", " sim2 "};
+  if (row.key == tKey::physicalChannel) return {physicalChannelFor(row.name)};
+  if (row.key == tKey::scaleName) return {scaleFor(row.name)};
   // A channel moves onto another physical channel alone.
   if (std::string(row.name) == "PhysicalChanName") return {"Sim1/in0"};
   if (row.key == tKey::channel && std::string(row.kind) == "AO") return {"", "Sim1/out0"};
@@ -259,7 +311,10 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
       EXPECT_EQ(accessor.exists("Reset"), row.reset);
       if (!hasChannelsOfKind(row)) continue;
       std::string original, changed;
-      ASSERT_EQ(accessor.get(original), 0) << lastErrorText();
+      int32 got = accessor.get(original);
+      // What the simulated devices and channels lack, they say they do not support.
+      if (keyedByName(row.key) && got == -200197) continue;
+      ASSERT_EQ(got, 0) << lastErrorText();
       if (!row.set) continue;
       std::string value = sampleValue(row.type, row.name);
       ASSERT_EQ(accessor.set(value), 0) << lastErrorText();

@@ -60,6 +60,7 @@ class Saved : public Tasks {
   void SetUp() override {
     for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON"}) UlvixDeleteSavedTask(name);
     UlvixDeleteSavedScale("Skala_Ω");
+    UlvixDeleteSavedScale("Gespeichert");
     UlvixDeleteSavedGlobalChan("Global_ü");
   }
   void TearDown() override {
@@ -290,6 +291,28 @@ TEST_F(Saved, GlobalChannelsJoinTasksAllOrNone) {
   EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), -300063);  // the name is taken
   EXPECT_EQ(UlvixDeleteSavedGlobalChan("Global_ü"), 0);
   EXPECT_EQ(UlvixDeleteSavedGlobalChan("Global_ü"), -300064);
+}
+
+// A saved scale keeps what it was made of, and a channel of a process that did not make it
+// finds it among the saved ones.
+TEST_F(Saved, ASavedScaleServesChannelsByItsName) {
+  static const int32 made = UlvixCreateMapScale("Karte", -10, 10, 0, 100, Ulvix_Val_Volts, "%");
+  ASSERT_EQ(made, 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetScaleDescr("Karte", " Füllstand  in % "), 0);
+  ASSERT_EQ(UlvixSaveScale("Karte", "Gespeichert", "", Ulvix_Val_Save_Overwrite), 0)
+      << lastErrorText();
+  std::string file = fileText(dataFolder() / "scale-gespeichert.ini");
+  EXPECT_NE(file.find("description = \"Füllstand  in %\""), std::string::npos) << file;
+  EXPECT_NE(file.find("prescaledMax = 10"), std::string::npos) << file;
+  TaskHandle task = newTask();
+  EXPECT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, 0, 100,
+                                     Ulvix_Val_FromCustomScale, "gespeichert"),
+            0)
+      << lastErrorText();
+  EXPECT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in1", "", Ulvix_Val_Cfg_Default, 0, 101,
+                                     Ulvix_Val_FromCustomScale, "gespeichert"),
+            -300005)
+      << "101 % lies beyond 10 V";
 }
 
 TEST_F(Saved, TheIniFunctionsMeasureAndRefuse) {

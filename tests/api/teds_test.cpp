@@ -69,6 +69,30 @@ TEST_F(Teds, ConfiguredFileIsInForceUntilCleared) {
   EXPECT_EQ(sheetOf(u"Sim1/in3"), tBytes({1, 2, 3}));
 }
 
+// The physical channel's attributes read the sheet in force: its bytes, and the sensor's
+// identity in its first eight.
+TEST_F(Teds, ThePhysicalChannelShowsTheSheetInForce) {
+  std::string path = file(u8"identity.ted", sheet);
+  ASSERT_EQ(UlvixConfigureTEDS("Sim1/in6", path.c_str()), 0) << lastErrorText();
+  tBytes bytes(sheet.size());
+  EXPECT_EQ(UlvixGetPhysicalChanTEDSBitStream("Sim1/in6", nullptr, 0), int32(sheet.size()));
+  ASSERT_EQ(UlvixGetPhysicalChanTEDSBitStream("Sim1/in6", bytes.data(), bytes.size()), 0);
+  EXPECT_EQ(bytes, sheet);
+  uInt32 manufacturer = 0, model = 0, version = 0, serial = 0;
+  char letter[4] = "?";
+  EXPECT_EQ(UlvixGetPhysicalChanTEDSMfgID("Sim1/in6", &manufacturer), 0);
+  EXPECT_EQ(UlvixGetPhysicalChanTEDSModelNum("Sim1/in6", &model), 0);
+  EXPECT_EQ(UlvixGetPhysicalChanTEDSVersionNum("Sim1/in6", &version), 0);
+  EXPECT_EQ(UlvixGetPhysicalChanTEDSSerialNum("Sim1/in6", &serial), 0);
+  EXPECT_EQ(UlvixGetPhysicalChanTEDSVersionLetter("Sim1/in6", letter, sizeof letter), 0);
+  EXPECT_EQ(manufacturer, 0x2010u);
+  EXPECT_EQ(model, 0xC0u);
+  EXPECT_EQ(version, 20u);
+  EXPECT_EQ(serial, 0x807060u);
+  EXPECT_STREQ(letter, "B");
+  EXPECT_EQ(UlvixClearTEDS("Sim1/in6"), 0);
+}
+
 TEST_F(Teds, WritesFillTheSensorsMemory) {
   std::string path = file(u8"sheet ü.ted", sheet);
   ASSERT_EQ(UlvixWriteToTEDSFromFile("Sim2/in4", path.c_str(), Ulvix_Val_TEDS_WriteWhole), 0)

@@ -284,6 +284,25 @@ TEST_F(Traced, GeneratedAccessorsRecordTheirKeyAndValues) {
   UlvixClearTask(task);
 }
 
+// A name-keyed accessor records its key under its own parameter name, and the system's none;
+// a text output is the text written, never more than the caller's buffer holds: nothing after
+// a buffer too small, and what lies past the NUL never.
+TEST_F(Traced, NameKeyedAccessorsRecordTheirKeyAndNoMoreTextThanWritten) {
+  char unterminated[4] = {'x', 'x', 'x', 'x'};
+  ASSERT_EQ(UlvixGetDevProductType(" Sim1 ", unterminated, sizeof unterminated), -200228);
+  char listed[32];
+  std::memset(listed, 'x', sizeof listed);
+  ASSERT_EQ(UlvixGetSysDevNames(listed, sizeof listed), 0);
+  auto failed = recordsOf("UlvixGetDevProductType");
+  ASSERT_EQ(failed.size(), 8u) << testing::PrintToString(lines());
+  EXPECT_EQ(failed[1], "param 0 device 110 1 6 \" Sim1 \"");
+  EXPECT_EQ(failed[5], "return 0 data 110 1 0 \"\"");
+  auto system = recordsOf("UlvixGetSysDevNames");
+  ASSERT_EQ(system.size(), 7u) << testing::PrintToString(lines());
+  EXPECT_EQ(system[1].rfind("param 0 data 89 ", 0), 0u);
+  EXPECT_EQ(system[4], "return 0 data 110 1 10 \"Sim1, Sim2\"");
+}
+
 // A signal ID is recorded by its public name when it has one, else as the number.
 TEST_F(Traced, ExportSignalRecordsTheSignalByName) {
   UlvixExportSignal(nullptr, Ulvix_Val_SampleClock, "/Sim1/PFI0");

@@ -30,7 +30,9 @@ enum class tValueKind : uInt32 {
   i32Vector,
   f64Vector,
   stringVector,
-  time
+  time,
+  u32Vector,
+  u8Vector
 };
 
 template <class T, class S>
@@ -53,6 +55,10 @@ constexpr tValueKind valueKindOf() {
     return tValueKind::i32Vector;
   else if constexpr (std::is_same_v<T, tVector<float64>>)
     return tValueKind::f64Vector;
+  else if constexpr (std::is_same_v<T, tVector<uInt32>>)
+    return tValueKind::u32Vector;
+  else if constexpr (std::is_same_v<T, tVector<uInt8>>)
+    return tValueKind::u8Vector;
   else if constexpr (std::is_same_v<T, nQOMSEL200::tSSTimeAbsolute>)
     return tValueKind::time;
   else

@@ -43,5 +43,11 @@ using nQOULVS100::tCaseInsensitiveBasicString;
 QO_API void getDeviceCapabilitiesAttribute(const tCaseInsensitiveBasicString& name,
                                            int32 attributeID, nQOAVL100::iValue& value,
                                            tStatus2& status);
+// Sets the capability from the holder, or returns it to its default, with the same refusals.
+QO_API void setDeviceCapabilitiesAttribute(const tCaseInsensitiveBasicString& name,
+                                           int32 attributeID, nQOAVL100::iValue& value,
+                                           tStatus2& status);
+QO_API void resetDeviceCapabilitiesAttribute(const tCaseInsensitiveBasicString& name,
+                                             int32 attributeID, tStatus2& status);
 
 }  // namespace nQOMSAI100

@@ -73,6 +73,9 @@ enum : int32 {
   kTedsFileUnreadable = -300120,  // a data-sheet file that cannot be opened or read
   kTedsFileTooLarge = -300121,    // a data-sheet file larger than a sensor's memory
   kTedsNothingToWrite = -300122,  // a data-sheet write given neither bytes nor a file
+
+  // Attributes of what a name names.
+  kScaleAttributeOfOtherType = -300200,  // a property of another type of custom scale
 };
 
 }  // namespace nQOMSAI100
