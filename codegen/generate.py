@@ -65,10 +65,12 @@ DIRECT = {  # function of a direct row, and the value it fills
     "readerDigitalLinesBytesPerChan": ("readerDigitalLinesBytesPerChan", "uInt32"),
     "writerDigitalLinesBytesPerChan": ("writerDigitalLinesBytesPerChan", "uInt32"),
 }
-# What the caller names in place of a task: a device, a physical channel or a custom scale;
-# `deviceName` is a device's name for its calibration information. Each is also the name of the
-# accessor's parameter. `system` names nothing.
-NAME_KEYS = ("deviceName", "device", "physicalChannel", "scaleName")
+# What the caller names in place of a task: a device, a physical channel, a custom scale, or a
+# saved global channel or task (a saved scale is named as a scale); `deviceName` is a device's
+# name for its calibration information. Each is also the name of the accessor's parameter, but
+# a saved global channel's, which is `channel`. `system` names nothing.
+NAME_KEYS = ("deviceName", "device", "physicalChannel", "scaleName", "savedChannel", "taskName")
+NAME_PARAMETERS = {"savedChannel": "channel"}
 KEYS = ("task", "devices", "lines", "channel", "system") + NAME_KEYS
 # The accesses of what a name names, or of the system, and the value each kind is held in.
 NAME_ACCESS = {"named": "tNamedAccess", "capability": "tCapabilityAccess",
@@ -123,7 +125,7 @@ def parse_row(path, number, line):
 # The accesses that reach what each name key, or the system, names.
 KEY_ACCESS = {"deviceName": ("calibration",), "device": ("named", "capability"),
               "physicalChannel": ("named", "capability"), "scaleName": ("named",),
-              "system": ("system",)}
+              "savedChannel": ("named",), "taskName": ("named",), "system": ("system",)}
 
 
 def check_key(row, where):
@@ -181,7 +183,7 @@ def c_parameters(row, op, key_text):
     ctype = TYPES[row["type"]][0]
     head = ["TaskHandle taskHandle"] + (["const char deviceNames[]"] if key_text else [])
     if row["key"] in NAME_KEYS:
-        head = [f"const char {row['key']}[]"]
+        head = [f"const char {NAME_PARAMETERS.get(row['key'], row['key'])}[]"]
     if row["key"] == "system":
         head = []
     if row["key"] in ("lines", "channel"):
@@ -276,8 +278,9 @@ def row_constant(row):
 def accessor_call(row, op, devices):
     access = access_of(row)
     name = row["key"]
+    parameter = NAME_PARAMETERS.get(name, name)
     key = ("tDevicesKey{{deviceNames, {}}}" if devices else
-           f'tNameKey{{{name}, "{name}"}}' if name in NAME_KEYS else
+           f'tNameKey{{{parameter}, "{parameter}"}}' if name in NAME_KEYS else
            "tSystemKey{}" if name == "system" else
            "tLinesKey{{lines, {}}}" if name == "lines" else
            "tChannelKey{channel}" if name == "channel" else "tTaskKey{}")

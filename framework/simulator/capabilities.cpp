@@ -14,6 +14,7 @@
 #include "qo/devices.h"
 #include "qo/named.h"
 #include "qo/seam.h"
+#include "savedstore.h"
 #include "scales.h"
 #include "task.h"
 #include "ulvix.h"
@@ -555,6 +556,11 @@ void getNamedAttribute(const tCaseInsensitiveBasicString& name, int32 attributeI
       getScaleAttribute(name, attributeID, value, status);
     return;
   }
+  if (isSavedObjectAttribute(attributeID)) {
+    if (entered("getNamedAttribute", attributeID, status))
+      getSavedObjectAttribute(name, attributeID, value, status);
+    return;
+  }
   getAttribute("getNamedAttribute", name, attributeID, false, value, status);
 }
 
@@ -579,6 +585,7 @@ void getSystemAttribute(int32 attributeID, nQOAVL100::iValue& value, tStatus2& s
     *held = driverVersion[part];
     return;
   }
+  if (getSavedObjectList(attributeID, value, status)) return;
   if (attributeID != Ulvix_Attr_SysDevNames)
     return raiseForAttribute(status, -200452, kUnit, __LINE__, attributeID, 0);
   auto* names = static_cast<tNameVector*>(value.valueOfKind(tValueKind::stringVector));

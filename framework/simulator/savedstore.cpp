@@ -3,6 +3,7 @@
 // moved over the old one in one step).
 #include "savedstore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -16,6 +17,7 @@
 namespace nQOMSAI100 {
 namespace {
 
+using nQOMEL200::tValueKind;
 using nQOULVS100::tNarrowString;
 
 constexpr char kUnit[] = "savedstore";
@@ -156,6 +158,36 @@ void writeHeader(tFormWriter& out, const tSavedHeader& header) {
   out.integerEntry("allowInteractiveDeletion", header.allowInteractiveDeletion);
 }
 
+// The name that a file name of the kind gives back: the folded name, unescaped; false for a file
+// that is no saved object of the kind.
+bool nameOfFile(tSavedKind kind, const tCaseInsensitiveBasicString& fileName,
+                tCaseInsensitiveBasicString& name) {
+  const char16_t* prefix = prefixOf(kind);
+  size_t first = std::char_traits<char16_t>::length(prefix), suffix = 4;
+  if (fileName.size() <= first + suffix || !std::equal(prefix, prefix + first, fileName.begin()) ||
+      !std::equal(u".ini", u".ini" + suffix, fileName.end() - suffix))
+    return false;
+  name.clear();
+  for (size_t at = first; at < fileName.size() - suffix;) {
+    char16_t unit = fileName[at++];
+    if (unit == u'%') {
+      bool wide = at < fileName.size() && fileName[at] == u'u';
+      size_t digits = wide ? 4 : 2;
+      at += wide;
+      uInt32 code = 0;
+      for (size_t k = 0; k < digits; ++k, ++at) {
+        char16_t digit = at < fileName.size() ? fileName[at] : u'?';
+        bool decimal = digit >= u'0' && digit <= u'9', letter = digit >= u'A' && digit <= u'F';
+        if (!decimal && !letter) return false;
+        code = code * 16 + (decimal ? digit - u'0' : digit - u'A' + 10);
+      }
+      unit = static_cast<char16_t>(code);
+    }
+    name.append(unit);
+  }
+  return !name.allocationFailed();
+}
+
 }  // namespace
 
 void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
@@ -236,6 +268,104 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   if (status.isError() || DeleteFileW(wide(path))) return;
   bool missing = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
   raiseForName(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__, name);
+}
+
+void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+                           tSavedHeader& header, tStatus2& status) {
+  tCaseInsensitiveBasicString text;
+  readSavedObject(kind, name, text, status);
+  tFormReader in(text, name, status);
+  in.next();
+  readSavedHeader(in, header);
+}
+
+void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("listSavedObjects", "", status)) return;
+  names.clear();
+  tCaseInsensitiveBasicString pattern;
+  findDataFolder(pattern, status);
+  if (!status.isError() && !appendText(pattern, u"/*")) status.setCode(-50352);
+  if (status.isError()) return;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(wide(pattern), &found);
+  if (search == INVALID_HANDLE_VALUE) return;  // no entry at all
+  tCaseInsensitiveBasicString fileName, name;
+  do {
+    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
+    if (!fileName.assign(units, std::char_traits<char16_t>::length(units)) ||
+        !nameOfFile(kind, fileName, name))
+      continue;
+    tSavedHeader header;
+    tStatus2 unreadable;
+    readSavedObjectHeader(kind, name, header, unreadable);
+    if (!names.push_back(unreadable.isError() || header.name.empty() ? name : header.name)) break;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  if (anyAllocationFailed(names) || fileName.allocationFailed()) return status.setCode(-50352);
+  std::sort(names.begin(), names.end());
+}
+
+namespace {
+
+// The kind of saved object whose header holds the attribute, and which of its values it is: 0
+// the author, 1 and 2 the interactive editing and deletion flags.
+struct tSavedAttribute {
+  int32 id;
+  tSavedKind kind;
+  int part;
+};
+constexpr tSavedAttribute savedAttributes[] = {
+    {0x22CC, tSavedKind::task, 0},    {0x22CD, tSavedKind::task, 1},
+    {0x22CE, tSavedKind::task, 2},    {0x22D0, tSavedKind::channel, 0},
+    {0x22D1, tSavedKind::channel, 1}, {0x22D2, tSavedKind::channel, 2},
+    {0x22D4, tSavedKind::scale, 0},   {0x22D5, tSavedKind::scale, 1},
+    {0x22D6, tSavedKind::scale, 2},
+};
+constexpr struct {
+  int32 id;
+  tSavedKind kind;
+} savedLists[] = {
+    {0x1265, tSavedKind::channel}, {0x1266, tSavedKind::scale}, {0x1267, tSavedKind::task}};
+
+}  // namespace
+
+const tSavedAttribute* findSavedAttribute(int32 attributeID) {
+  for (const tSavedAttribute& attribute : savedAttributes)
+    if (attribute.id == attributeID) return &attribute;
+  return nullptr;
+}
+
+bool isSavedObjectAttribute(int32 attributeID) {
+  return findSavedAttribute(attributeID);
+}
+
+void getSavedObjectAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
+                             nQOAVL100::iValue& value, tStatus2& status) {
+  const tSavedAttribute* found = findSavedAttribute(attributeID);
+  if (!found) return raiseForAttribute(status, -200452, kUnit, __LINE__, attributeID, 0);
+  void* held = value.valueOfKind(found->part == 0 ? tValueKind::string : tValueKind::u32);
+  if (!held) return status.setCode(-89000);
+  tSavedHeader header;
+  readSavedObjectHeader(found->kind, name, header, status);
+  if (status.isError()) return;
+  if (found->part == 0) {
+    auto& author = *static_cast<tCaseInsensitiveBasicString*>(held);
+    if (!author.assign(header.author.data(), header.author.size())) status.setCode(-50352);
+  } else {
+    *static_cast<uInt32*>(held) =
+        found->part == 1 ? header.allowInteractiveEditing : header.allowInteractiveDeletion;
+  }
+}
+
+bool getSavedObjectList(int32 attributeID, nQOAVL100::iValue& value, tStatus2& status) {
+  for (const auto& list : savedLists) {
+    if (list.id != attributeID) continue;
+    auto* names = static_cast<tNameVector*>(value.valueOfKind(tValueKind::stringVector));
+    if (!names) return status.setCode(-89000), true;
+    listSavedObjects(list.kind, *names, status);
+    return true;
+  }
+  return false;
 }
 
 void readSavedHeader(tFormReader& in, tSavedHeader& header) {

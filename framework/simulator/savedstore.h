@@ -4,6 +4,7 @@
 // section that records the object's name as given, its author and its two interactive flags.
 #pragma once
 
+#include "qo/capabilities.h"
 #include "qo/saved.h"
 #include "textform.h"
 
@@ -36,6 +37,20 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
 void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                      tCaseInsensitiveBasicString& text, tStatus2& status);
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);
+
+// What was saved with the object.
+void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+                           tSavedHeader& header, tStatus2& status);
+// The names of the saved objects of the kind, as saved, in order. A file that cannot be read is
+// listed under the name its file name gives, so that it can still be deleted.
+void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status);
+
+// The attributes of saved objects, asked by name like those of a device (capabilities.cpp).
+bool isSavedObjectAttribute(int32 attributeID);
+void getSavedObjectAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
+                             nQOAVL100::iValue& value, tStatus2& status);
+// The system's lists of saved objects: false for an ID that is none of them.
+bool getSavedObjectList(int32 attributeID, nQOAVL100::iValue& value, tStatus2& status);
 
 // Reads the [saved] section that the reader stands on, and moves to the section after it.
 void readSavedHeader(tFormReader& in, tSavedHeader& header);

@@ -23,12 +23,14 @@ enum class tKey {
   deviceName,
   device,
   physicalChannel,
-  scaleName
+  scaleName,
+  savedChannel,
+  taskName
 };
 
 bool keyedByName(tKey key) {
   return key == tKey::deviceName || key == tKey::device || key == tKey::physicalChannel ||
-         key == tKey::scaleName;
+         key == tKey::scaleName || key == tKey::savedChannel || key == tKey::taskName;
 }
 
 struct tCatalogueRow {
@@ -247,13 +249,33 @@ const char* scaleFor(const std::string& name) {
   return " CatalogueLin ";
 }
 
+// A saved task, global channel and scale, saved once (the tests' data folder is their own).
+const char* savedFor(tKey key, const std::string& name) {
+  static const bool saved = [] {
+    TaskHandle task = nullptr;
+    bool made = UlvixCreateTask("CatalogueSaved", &task) == 0 &&
+                UlvixCreateAIVoltageChan(task, "Sim1/in0", "CatalogueChan", Ulvix_Val_Cfg_Default,
+                                         -10, 10, Ulvix_Val_Volts, nullptr) == 0 &&
+                UlvixSaveTask(task, "", "Catalogue", Ulvix_Val_Save_Overwrite) == 0 &&
+                UlvixSaveGlobalChan(task, "CatalogueChan", "", "", Ulvix_Val_Save_Overwrite) == 0 &&
+                UlvixSaveScale(scaleFor("ScaleLin"), "", "", Ulvix_Val_Save_Overwrite) == 0;
+    UlvixClearTask(task);
+    return made;
+  }();
+  EXPECT_TRUE(saved) << lastErrorText();
+  if (key == tKey::taskName) return "CatalogueSaved";
+  if (key == tKey::savedChannel) return "CatalogueChan";
+  return name.starts_with("Persisted") ? scaleFor("ScaleLin") : scaleFor(name);
+}
+
 // The texts a row is tried with: the plain form, and each way its key can name things.
 std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   if (row.key == tKey::devices) return {nullptr, "", "Sim1", "Sim2"};
   if (row.key == tKey::lines) return {"Sim1/out0", "Sim1/out0:1"};
   if (row.key == tKey::deviceName || row.key == tKey::device) return {"Sim1", " sim2 "};
   if (row.key == tKey::physicalChannel) return {physicalChannelFor(row.name)};
-  if (row.key == tKey::scaleName) return {scaleFor(row.name)};
+  if (row.key == tKey::scaleName || row.key == tKey::savedChannel || row.key == tKey::taskName)
+    return {savedFor(row.key, row.name)};
   // A channel moves onto another physical channel alone.
   if (std::string(row.name) == "PhysicalChanName") return {"Sim1/in0"};
   if (row.key == tKey::channel && std::string(row.kind) == "AO") return {"", "Sim1/out0"};

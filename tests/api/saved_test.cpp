@@ -315,6 +315,34 @@ TEST_F(Saved, ASavedScaleServesChannelsByItsName) {
       << "101 % lies beyond 10 V";
 }
 
+// What a save recorded is read back by the saved object's name, and the system lists the saved
+// objects under the names they were saved with; a file that cannot be read is listed by the
+// name its file name gives, so that it can be deleted.
+TEST_F(Saved, TheSavedObjectsAreListedAndDescribed) {
+  TaskHandle task = measurement();
+  ASSERT_EQ(UlvixSaveTask(task, nullptr, " Ann Lee ", 6), 0);
+  ASSERT_EQ(UlvixSaveTask(task, "Other", "", 0), 0);
+  char author[16] = "?";
+  bool32 editing = 9, deletion = 9;
+  EXPECT_EQ(UlvixGetPersistedTaskAuthor("PRÜFUNG", author, sizeof author), 0) << lastErrorText();
+  EXPECT_STREQ(author, "Ann Lee");
+  EXPECT_EQ(UlvixGetPersistedTaskAllowInteractiveEditing("Prüfung", &editing), 0);
+  EXPECT_EQ(UlvixGetPersistedTaskAllowInteractiveDeletion("Other", &deletion), 0);
+  EXPECT_EQ(editing, 1u);
+  EXPECT_EQ(deletion, 0u);
+  EXPECT_EQ(UlvixGetPersistedTaskAuthor("Missing", author, sizeof author), -300064);
+
+  std::string damaged = "[saved]\nname = \"Broken";
+  std::ofstream(dataFolder() / "task-a%2Fb.ini", std::ios::binary) << damaged;
+  int32 size = UlvixGetSysTasks(nullptr, 0);
+  ASSERT_GT(size, 0) << lastErrorText();
+  std::string names(size, '\0');
+  ASSERT_EQ(UlvixGetSysTasks(names.data(), size), 0);
+  std::string list = names.c_str();  // other tests of the folder may have saved tasks too
+  size_t first = list.find("a/b, "), second = list.find("Other, "), third = list.find("Prüfung");
+  EXPECT_TRUE(first == 0 && first < second && second < third && third != std::string::npos) << list;
+}
+
 TEST_F(Saved, TheIniFunctionsMeasureAndRefuse) {
   tIniFunctions ini;
   TaskHandle task = newTask("T");
