@@ -480,6 +480,18 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedTask(const char taskName[]);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedGlobalChan(const char channelName[]);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedScale(const char scaleName[]);
 
+/* ---- Watchdog timer tasks -------------------------------------------------------------- */
+
+/* Expiration states of digital and counter output lines, and the output types of analog ones. */
+#define Ulvix_Val_High 20900
+#define Ulvix_Val_Low 20901
+#define Ulvix_Val_NoChange 20902 /* the line keeps its state; also an analog output type */
+#define Ulvix_Val_Voltage 20903  /* an analog output type: the expiration state is in volts */
+
+/* Actions of UlvixControlWatchdogTask, besides Ulvix_Val_Task_Abort. */
+#define Ulvix_Val_ResetTimer 20905      /* the running timer starts again from its timeout */
+#define Ulvix_Val_ClearExpiration 20906 /* WatchdogHasExpired back to 0; the timer restarts */
+
 /* ---- Timing ---------------------------------------------------------------------------- */
 
 /*
