@@ -30,6 +30,10 @@ constexpr tText descriptions[] = {
      "The data-sheet file cannot be opened or read.\n"
      "Check the path that the report names, and that the file exists and may be read."},
     // Watchdog tasks.
+    {-300102,
+     "A watchdog task cannot be saved or turned into text: it would load as a task without "
+     "channels.\n"
+     "Make the watchdog task again with UlvixCreateWatchdogTimerTaskEx where it is needed."},
     {-300101,
      "The task is not a watchdog task: watchdog actions and expiration states belong to tasks "
      "made by UlvixCreateWatchdogTimerTask or UlvixCreateWatchdogTimerTaskEx.\n"

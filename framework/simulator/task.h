@@ -117,6 +117,10 @@ struct tOutputLines {
 };
 // False when the name is no output line of a device.
 bool findOutputLines(const tCaseInsensitiveBasicString& name, tOutputLines& found);
+// The one digital line of such a key.
+tDigitalLines digitalLineOf(const tPhysicalChannel& line);
+// The name of one such line, which findOutputLines reads back; false without memory for it.
+bool outputLineName(const tPhysicalChannel& line, tCaseInsensitiveBasicString& name);
 
 // A state that a watchdog drives onto a line when it expires.
 struct tExpiration {

@@ -229,6 +229,19 @@ bool findOutputLines(const tCaseInsensitiveBasicString& name, tOutputLines& foun
   return true;
 }
 
+tDigitalLines digitalLineOf(const tPhysicalChannel& line) {
+  tDigitalLines one;
+  one.count = 1;
+  one.port[0] = static_cast<uInt8>(line.index / 32);
+  one.line[0] = static_cast<uInt8>(line.index % 32);
+  return one;
+}
+
+bool outputLineName(const tPhysicalChannel& line, tCaseInsensitiveBasicString& name) {
+  if (line.kind != tChannelKind::digitalOutput) return physicalChannelName(line, name);
+  return digitalLinesName(line.device, digitalLineOf(line), name);
+}
+
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status) {
   for (tTaskBody::tLineAttributes* held : body.lines)
     if (held->line.device == line.device && held->line.kind == line.kind &&

@@ -117,11 +117,7 @@ bool expirationOf(tTaskBody::tLineAttributes& held, tExpiration& expiration, tSt
 void drive(uInt32 device, const tExpiration& expiration) {
   if (expiration.line.kind == tChannelKind::analogOutput)
     return setOutputVolts(expiration.line, expiration.volts);
-  tDigitalLines one;
-  one.count = 1;
-  one.port[0] = static_cast<uInt8>(expiration.line.index / 32);
-  one.line[0] = static_cast<uInt8>(expiration.line.index % 32);
-  driveLines(device, one, expiration.high ? 1u : 0u);
+  driveLines(device, digitalLineOf(expiration.line), expiration.high ? 1u : 0u);
 }
 
 }  // namespace

@@ -287,6 +287,27 @@ TEST_F(Watchdog, AResetBeforeTheTimeoutKeepsItFromExpiring) {
   EXPECT_EQ(UlvixControlWatchdogTask(nullptr, Ulvix_Val_ResetTimer), -300000);
 }
 
+// The text form keeps the expiration states of digital and counter lines by their names; a
+// watchdog task itself has no text form, since it would come back without its device.
+TEST_F(Watchdog, LineStatesSurviveTheTextFormAndAWatchdogIsRefused) {
+  TaskHandle digital = newTask();
+  ASSERT_EQ(UlvixCreateDOChan(digital, "Sim1/port2/line0:1", "", Ulvix_Val_ChanPerLine), 0);
+  ASSERT_EQ(UlvixSetWatchdogDOExpirState(digital, "Sim1/port2/line1", Ulvix_Val_High), 0)
+      << lastErrorText();
+  std::string text(4096, '\0');
+  ASSERT_EQ(UlvixInternalSaveTaskToString(digital, nullptr, 0, text.data(), text.size()), 0)
+      << lastErrorText();
+  TaskHandle loaded = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(text.c_str(), 0, "", &loaded), 0)
+      << lastErrorText() << text.c_str();
+  kept(loaded);
+  EXPECT_EQ(doState(loaded, "Sim1/port2/line1"), Ulvix_Val_High);
+  EXPECT_EQ(doState(loaded, "Sim1/port2/line0"), Ulvix_Val_NoChange);
+
+  TaskHandle watchdog = watchdogEx(1);
+  EXPECT_EQ(UlvixInternalSaveTaskToString(watchdog, nullptr, 0, text.data(), text.size()), -300102);
+}
+
 // An abort from a thread other than the registering one is the watchdog's to make. Callbacks
 // already queued on the registering thread are dropped, and the fence that ends the suppression
 // reaches that thread's window: a new start from there delivers callbacks again.

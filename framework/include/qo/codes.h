@@ -73,6 +73,7 @@ enum : int32 {
   // Watchdog tasks.
   kWatchdogExpired = -300100,   // a reset of a watchdog that has expired and not been cleared
   kNotAWatchdogTask = -300101,  // a watchdog operation on a task of another kind
+  kWatchdogNotSaved = -300102,  // a watchdog task cannot be saved or serialised
 
   // Sensor data sheets (TEDS).
   kTedsFileUnreadable = -300120,  // a data-sheet file that cannot be opened or read
