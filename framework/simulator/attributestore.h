@@ -96,6 +96,7 @@ enum : int32 {
   kAttrBufOutputBufSize = 0x186D,
   kAttrCalUserDefinedInfo = 0x1861,
   kAttrCalUserDefinedInfoMaxSize = 0x191C,
+  kAttrWatchdogExpirTrigType = 0x21A3,
   kAttrWatchdogDOExpirState = 0x21A7,
   kAttrWatchdogHasExpired = 0x21A8,
   kAttrWatchdogTimeout = 0x21A9,

@@ -148,10 +148,10 @@ void checkInputSimulated(tChannel& channel, tStatus2& status) {
   }
 }
 
-// Of the start and reference triggers only a start at a time is waited for; the others are
-// stored, and the task would run at once.
+// Of the start, reference and watchdog expiration triggers only a start at a time is waited
+// for; the others are stored, and the task would run at once, or its watchdog never expire.
 void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
-  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType}) {
+  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType, kAttrWatchdogExpirTrigType}) {
     int32 type = body.timing.get<tAttributeI32>(attribute, status);
     bool timed = attribute == kAttrStartTrigType && type == Ulvix_Val_Trigger_Time;
     if (type != 0 && type != Ulvix_Val_Trigger_Off && !timed)

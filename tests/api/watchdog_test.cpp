@@ -276,6 +276,15 @@ TEST_F(Watchdog, ExpiryDrivesTheOutputsToTheirStates) {
   EXPECT_FALSE(hasExpired(task));
 }
 
+// A hardware trigger that would make the watchdog expire is kept, but not waited for.
+TEST_F(Watchdog, AnExpirationTriggerIsKeptButRefusedAtStart) {
+  TaskHandle task = watchdogEx(1000);
+  ASSERT_EQ(UlvixSetWatchdogExpirTrigType(task, Ulvix_Val_Trigger_DigitalEdge), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  ASSERT_EQ(UlvixSetWatchdogExpirTrigType(task, Ulvix_Val_Trigger_Off), 0);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+}
+
 TEST_F(Watchdog, AResetBeforeTheTimeoutKeepsItFromExpiring) {
   TaskHandle task = watchdogEx(1000);
   EXPECT_EQ(UlvixControlWatchdogTask(task, Ulvix_Val_ResetTimer), -300013) << "not running";

@@ -23,7 +23,8 @@
 //   Ulvix_Val_ClearExpiration: WatchdogHasExpired goes back to 0 and, on a running task, the
 //     timer starts again; the outputs keep the states they were driven to.
 // Any other value is refused with kUnknownTaskAction. Start, stop and abort are the task's usual
-// controls: a start arms the timer, unless the task has expired.
+// controls: a start arms the timer, unless the task has expired. An expiration trigger
+// (WatchdogExpirTrigType other than off) is kept but not simulated: start refuses it.
 #pragma once
 
 #include "qo/tasks.h"
