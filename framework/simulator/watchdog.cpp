@@ -188,6 +188,7 @@ void CreateWatchdogTimerTask1620(tTask** task, tCaseInsensitiveBasicString& task
   body.watchdog = nQOPAL100::allocate<tWatchdog>();
   if (!body.watchdog) status.setCode(-50352);
   if (body.watchdog) body.watchdog->device = device;
+  settingsChanged(body);  // the device counts as used, so that its reset stops the watchdog
   body.devices[device].properties.set<tAttributeF64>(kAttrWatchdogTimeout, timeout, status);
   assignInitialLevels(body, lines, states, status);
   if (!status.isError()) {

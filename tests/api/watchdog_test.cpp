@@ -285,6 +285,15 @@ TEST_F(Watchdog, AnExpirationTriggerIsKeptButRefusedAtStart) {
   EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
 }
 
+TEST_F(Watchdog, AResetOfItsDeviceStopsAWatchdog) {
+  TaskHandle task = watchdogEx(1000, "Sim2");
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  ASSERT_EQ(UlvixResetDevice("Sim2"), 0) << lastErrorText();
+  bool32 done = 0;
+  EXPECT_EQ(UlvixIsTaskDone(task, &done), 0);
+  EXPECT_TRUE(done);
+}
+
 TEST_F(Watchdog, AResetBeforeTheTimeoutKeepsItFromExpiring) {
   TaskHandle task = watchdogEx(1000);
   EXPECT_EQ(UlvixControlWatchdogTask(task, Ulvix_Val_ResetTimer), -300013) << "not running";
