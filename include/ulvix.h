@@ -480,6 +480,74 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedTask(const char taskName[]);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedGlobalChan(const char channelName[]);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedScale(const char scaleName[]);
 
+/* ---- Watchdog timer tasks -------------------------------------------------------------- */
+
+/* Expiration states of digital and counter output lines, and the output types of analog ones. */
+#define Ulvix_Val_High 20900
+#define Ulvix_Val_Low 20901
+#define Ulvix_Val_NoChange 20902 /* the line keeps its state; also an analog output type */
+#define Ulvix_Val_Voltage 20903  /* an analog output type: the expiration state is in volts */
+
+/* Actions of UlvixControlWatchdogTask, besides Ulvix_Val_Task_Abort. */
+#define Ulvix_Val_ResetTimer 20905      /* the running timer starts again from its timeout */
+#define Ulvix_Val_ClearExpiration 20906 /* WatchdogHasExpired back to 0; the timer restarts */
+
+/* One line text (a digital line or port, or a name list of them) and its expiration state. */
+typedef struct {
+  const char* lines;
+  int32 expState;
+} UlvixWatchdogLineState;
+
+/*
+ * Creates a watchdog task on deviceName: once started, it expires unless reset within timeout
+ * seconds (-1: never), driving each output line of the device to its expiration state and
+ * reading back WatchdogHasExpired 1 until cleared. The fixed pair (lines, expState) gives the
+ * first digital lines' state (NULL or "" names none); further pairs of a line text and an int32
+ * state follow, ended by a NULL line text. taskName as for UlvixCreateTask; a NULL taskHandle
+ * gives -200604 and nothing is made. The caller removes the arguments.
+ */
+ULVIX_EXPORT int32 ULVIX_CDECL UlvixCreateWatchdogTimerTask(const char deviceName[],
+                                                            const char taskName[],
+                                                            TaskHandle* taskHandle, float64 timeout,
+                                                            const char lines[], int32 expState,
+                                                            ...);
+/* The same with the further pairs in an array ended by a pair whose line text is NULL (pairList
+   NULL: none). */
+ULVIX_EXPORT int32 ULVIX_CDECL __UlvixCreateWatchdogTimerTaskFromParmInfo(
+    const char deviceName[], const char taskName[], TaskHandle* taskHandle, float64 timeout,
+    const char lines[], int32 expState, const UlvixWatchdogLineState pairList[]);
+/* The same without expiration states. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateWatchdogTimerTaskEx(const char deviceName[],
+                                                             const char taskName[],
+                                                             TaskHandle* taskHandle,
+                                                             float64 timeout);
+
+/*
+ * Expiration states of the lines that channelNames names (a name list, expanded: it must give
+ * arraySize names), element k for name k: analog outputs take a value and an output type,
+ * counter outputs and digital lines a state. A NULL argument gives -200230, the last NULL
+ * argument's position in its report; a count that differs, -200672. Not while the task runs.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgWatchdogAOExpirStates(TaskHandle taskHandle,
+                                                            const char channelNames[],
+                                                            const float64 expirStateArray[],
+                                                            const int32 outputTypeArray[],
+                                                            uInt32 arraySize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgWatchdogCOExpirStates(TaskHandle taskHandle,
+                                                            const char channelNames[],
+                                                            const int32 expirStateArray[],
+                                                            uInt32 arraySize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgWatchdogDOExpirStates(TaskHandle taskHandle,
+                                                            const char channelNames[],
+                                                            const int32 expirStateArray[],
+                                                            uInt32 arraySize);
+
+/*
+ * Ulvix_Val_ResetTimer, Ulvix_Val_ClearExpiration, or Ulvix_Val_Task_Abort, which aborts the
+ * task from any thread, also one that did not register its synchronous callbacks.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixControlWatchdogTask(TaskHandle taskHandle, int32 action);
+
 /* ---- Timing ---------------------------------------------------------------------------- */
 
 /*

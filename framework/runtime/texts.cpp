@@ -29,6 +29,18 @@ constexpr tText descriptions[] = {
     {-300120,
      "The data-sheet file cannot be opened or read.\n"
      "Check the path that the report names, and that the file exists and may be read."},
+    // Watchdog tasks.
+    {-300102,
+     "A watchdog task cannot be saved or turned into text: it would load as a task without "
+     "channels.\n"
+     "Make the watchdog task again with UlvixCreateWatchdogTimerTaskEx where it is needed."},
+    {-300101,
+     "The task is not a watchdog task: watchdog actions and expiration states belong to tasks "
+     "made by UlvixCreateWatchdogTimerTask or UlvixCreateWatchdogTimerTaskEx.\n"
+     "Pass the handle of a watchdog task."},
+    {-300100,
+     "The watchdog has expired, so its timer cannot be reset.\n"
+     "Clear the expiration with Ulvix_Val_ClearExpiration first; the timer then starts again."},
     {-300069,
      "The serialised form asked for is not one that this driver writes or reads: the plain "
      "text form, format 0, is the only one.\n"

@@ -162,23 +162,26 @@ void getDeviceAttributePtrVtr(tTask& task, int32 attributeID, tAttributeList& at
 
 namespace {
 
-// The attribute of each named output line of the task's devices, in the order named.
+// The attribute of each output line of the task's devices that the names give, in the order
+// named: analog outputs, counters and digital lines.
 template <class Visit>
 void forNamedLines(tTaskBody& body, const tNameVector& lines, int32 attributeID, tStatus2& status,
                    Visit visit) {
   if (lines.empty())
     return raiseForAttribute(status, kNoLinesNamed, kUnit, __LINE__, attributeID, 0);
   for (const auto& name : lines) {
-    tPhysicalChannel line;
+    tOutputLines found;
     bool inTask = false;
-    if (findPhysicalChannel(name, line) && line.kind == tChannelKind::analogOutput)
-      forEachDevice(body, [&](uInt32 used) { inTask = inTask || used == line.device; });
+    if (findOutputLines(name, found))
+      forEachDevice(body, [&](uInt32 used) { inTask = inTask || used == found.line[0].device; });
     if (!inTask) return raiseForName(status, kNotInTask, kUnit, __LINE__, name);
-    tAttributeStore* store = lineAttributes(body, line, status);
-    iAttribute* attribute = store ? store->find(attributeID, status) : nullptr;
-    if (!attribute && !status.isError())
-      raiseForName(status, kAttributeNotApplicable, kUnit, __LINE__, name);
-    if (!attribute || !visit(attribute)) return;
+    for (uInt32 k = 0; k < found.count; ++k) {
+      tAttributeStore* store = lineAttributes(body, found.line[k], status);
+      iAttribute* attribute = store ? store->find(attributeID, status) : nullptr;
+      if (!attribute && !status.isError())
+        raiseForName(status, kAttributeNotApplicable, kUnit, __LINE__, name);
+      if (!attribute || !visit(attribute)) return;
+    }
   }
 }
 

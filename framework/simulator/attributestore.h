@@ -96,6 +96,13 @@ enum : int32 {
   kAttrBufOutputBufSize = 0x186D,
   kAttrCalUserDefinedInfo = 0x1861,
   kAttrCalUserDefinedInfoMaxSize = 0x191C,
+  kAttrWatchdogExpirTrigType = 0x21A3,
+  kAttrWatchdogDOExpirState = 0x21A7,
+  kAttrWatchdogHasExpired = 0x21A8,
+  kAttrWatchdogTimeout = 0x21A9,
+  kAttrWatchdogAOOutputType = 0x305E,
+  kAttrWatchdogAOExpirState = 0x305F,
+  kAttrWatchdogCOExpirState = 0x3060,
   // The framework's own IDs lie above the catalogue's 16-bit ones.
   kAttrAutoStart = 0x10000,
 };

@@ -34,7 +34,8 @@ void verifyChannel(tChannel& channel, tStatus2& status) {
 }
 
 void verifySettings(tTaskBody& body, tStatus2& status) {
-  if (body.channels.empty()) return raiseCode(status, kTaskHasNoChannels, kUnit, __LINE__);
+  if (body.channels.empty() && !body.watchdog)
+    return raiseCode(status, kTaskHasNoChannels, kUnit, __LINE__);
   for (tChannel* channel : body.channels) verifyChannel(*channel, status);
   if (!isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status))) return;
   checkSampleClock(body.timing.get<tAttributeF64>(kAttrSampClkRate, status),
@@ -147,10 +148,10 @@ void checkInputSimulated(tChannel& channel, tStatus2& status) {
   }
 }
 
-// Of the start and reference triggers only a start at a time is waited for; the others are
-// stored, and the task would run at once.
+// Of the start, reference and watchdog expiration triggers only a start at a time is waited
+// for; the others are stored, and the task would run at once, or its watchdog never expire.
 void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
-  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType}) {
+  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType, kAttrWatchdogExpirTrigType}) {
     int32 type = body.timing.get<tAttributeI32>(attribute, status);
     bool timed = attribute == kAttrStartTrigType && type == Ulvix_Val_Trigger_Time;
     if (type != 0 && type != Ulvix_Val_Trigger_Off && !timed)
@@ -348,6 +349,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
   checkStartable(body, status);
   raiseTaskTo(body, tTaskState::committed, status);
   tRun run = plannedRun(body, status);
+  if (body.watchdog) planWatchdogExpiry(body, status);
   if (status.isError()) return lowerTaskTo(body, before);
   std::unique_lock held(body.lock);
   if (body.destroyed) return raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
@@ -361,6 +363,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
     publishOutput(body);
     body.outputFresh = true;  // task lock: the next write starts a new buffer
   }
+  if (body.watchdog) armWatchdog(*body.watchdog);
   body.stateBeforeStart = before;
   body.state = tTaskState::running;
   ++body.generation;
@@ -427,6 +430,8 @@ bool tTaskBody::refusesChanges(tStatus2&) {
 // is the time of the run's software trigger. A start, which holds no task lock, writes those
 // times under the body lock, so they are read under it too.
 void tTaskBody::retrieve(iAttribute& attribute, tStatus2&) {
+  if (isWatchdogLive(static_cast<tAttributeBase&>(attribute).id))
+    return retrieveWatchdogExpired(*this, attribute);
   auto* time = static_cast<tAttributeTime*>(attribute.dynamicCast(tAttributeTime::classID));
   if (!time) return;
   std::lock_guard guard(lock);

@@ -1,9 +1,10 @@
 // Task events: their registration, and the event thread that fires them while the task runs.
 //
-// The thread is started by start when the task has actions, and holds a reference to the task
-// until it ends, so that stopping or clearing the task from inside an action cannot free the
-// body under it. It fires one action at a time with no lock held, and checks after each that
-// its run still goes on: once a stop has returned, nothing of that run fires again.
+// The thread is started by start when the task has actions or is a watchdog, whose timer it
+// keeps, and holds a reference to the task until it ends, so that stopping or clearing the task
+// from inside an action cannot free the body under it. It fires one action at a time with no lock
+// held, and checks after each that its run still goes on: once a stop has returned, nothing of that
+// run fires again.
 #include <chrono>
 
 #include "qo/codes.h"
@@ -63,6 +64,7 @@ bool fireOneDue(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime
   tRun& run = body.run;
   tEventActions& actions = body.actions;
   next = tSteadyTime::max();
+  if (body.watchdog && expireWatchdogWhenDue(*body.watchdog, now, next)) return true;
   iEveryNSamplesEventAction* everyN = nullptr;
   uInt64 count = 0;
   if (actions.acquired &&
@@ -111,8 +113,9 @@ void eventLoop(tTaskBody* body, uInt64 generation) {
     tSteadyTime next;
     while (body->generation == generation && !body->destroyed) {
       if (fireOneDue(*body, held, next)) continue;
-      if (next == tSteadyTime::max()) break;  // nothing of this run can become due
-      body->changed.wait_until(held, next);
+      // Nothing of this run can become due, but a watchdog's timer can be armed again.
+      if (next == tSteadyTime::max() && !body->watchdog) break;
+      waitOnBody(*body, held, next);
     }
   }
   tTaskTable::instance().dropReference(slot);  // may free the body
@@ -154,7 +157,7 @@ void registerEveryN(tTask* task, bool acquired, uInt32 nSamples, iEveryNSamplesE
 }  // namespace
 
 bool startEventThread(tTaskBody& body) {
-  if (!body.actions.any()) return true;
+  if (!body.actions.any() && !body.watchdog) return true;
   if (!tTaskTable::instance().addReference(body.slot)) return false;
   try {
     body.eventThread = std::thread(eventLoop, &body, body.generation);

@@ -166,6 +166,7 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
   bool singlePoint = run.mode == Ulvix_Val_HWTimedSinglePoint;
   uInt64 wanted = singlePoint ? 1 : std::min<uInt64>(n, run.total - run.readPosition);
   uInt64 produced = 0;
+  bool waited = false;
   for (;;) {
     if (!stillWaiting(body, generation, status)) return claim;
     tSteadyTime now = steady_clock::now();
@@ -180,6 +181,9 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
       claim.pending = kTimeout;
       break;
     }
+    // The journal notes the first wait, so that a test can act on a read known to be waiting.
+    if (!waited && nQOSEAM100::enterOperation("waitForSamples", "", status)) return claim;
+    waited = true;
     waitOnBody(body, held, std::min(deadline, run.timeOfTick(run.readPosition + wanted)));
   }
   if (singlePoint && produced > run.readPosition) run.readPosition = produced - 1;  // the latest

@@ -109,6 +109,36 @@ struct tEventActions {
 
 class tTaskBody;
 
+// The output lines that one name gives: an analog output, a counter, or each digital line of a
+// line or port name, keyed port * 32 + line.
+struct tOutputLines {
+  uInt32 count = 0;
+  tPhysicalChannel line[kMaximumLinesPerChannel];
+};
+// False when the name is no output line of a device.
+bool findOutputLines(const tCaseInsensitiveBasicString& name, tOutputLines& found);
+// The one digital line of such a key.
+tDigitalLines digitalLineOf(const tPhysicalChannel& line);
+// The name of one such line, which findOutputLines reads back; false without memory for it.
+bool outputLineName(const tPhysicalChannel& line, tCaseInsensitiveBasicString& name);
+
+// A state that a watchdog drives onto a line when it expires.
+struct tExpiration {
+  tPhysicalChannel line;
+  float64 volts = 0;  // of an analog output
+  bool high = false;  // of a digital line
+};
+
+// A watchdog task's timer (watchdog.cpp). `device` is fixed when the task is made; the rest is
+// guarded by the body lock.
+struct tWatchdog {
+  uInt32 device = 0;
+  float64 timeout = -1;                       // of the present run, in seconds; -1: never
+  tSteadyTime deadline = tSteadyTime::max();  // max while no timer runs
+  bool expired = false;
+  tVector<tExpiration> plan;  // made at start, from the lines' expiration states
+};
+
 // A task's file logging settings, which the logging operations change without the task lock.
 struct tLoggingSettings {
   tCaseInsensitiveBasicString filePath;
@@ -297,6 +327,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // Bit k: a channel of the task is on device k. Written under the task lock whenever the
   // channels change; read without it by a device reset.
   std::atomic<uInt32> devicesUsed{0};
+  tWatchdog* watchdog = nullptr;  // of a watchdog task only; set once, when it is made
 };
 
 // Holds a reference to a live task for one operation; raises kInvalidTaskHandle otherwise.
@@ -348,8 +379,8 @@ void forEachLiveTask(Visit visit) {
       [](tTaskBody& body, void* context) { (*static_cast<Visit*>(context))(body); }, &visit);
 }
 
-// The devices of the task's channels, each once, in the order of the channels; the first is
-// the clock and trigger master.
+// The devices of the task's channels, each once, in the order of the channels, and a watchdog
+// task's device; the first is the clock and trigger master.
 template <class Visit>
 void forEachDevice(const tTaskBody& body, Visit visit) {
   bool seen[kDeviceCount] = {};
@@ -360,6 +391,7 @@ void forEachDevice(const tTaskBody& body, Visit visit) {
       visit(device);
     }
   }
+  if (body.watchdog && !seen[body.watchdog->device]) visit(body.watchdog->device);
 }
 // The task's channel of that name, compared without regard to case; nullptr when it has none.
 tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name);
@@ -478,8 +510,18 @@ void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
 // The simulator writes no log files: a task that would log refuses to start (kNotSimulated).
 void checkLoggingSimulated(tTaskBody& body, tStatus2& status);
 
-// Event thread (events.cpp), with the body lock held: starts it when the task has actions;
-// false when it could not be started.
+// Watchdog tasks (watchdog.cpp). At start: the timeout and the states to drive at expiry. With the
+// body lock held: arms the timer of a run starting now; expires the watchdog when its timer has run
+// out, else moves `next` to when it will (false then).
+void planWatchdogExpiry(tTaskBody& body, tStatus2& status);
+void armWatchdog(tWatchdog& watchdog);
+bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& next);
+// The live WatchdogHasExpired of any task: 0 for a task that is no watchdog.
+bool isWatchdogLive(int32 id);
+void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute);
+
+// Event thread (events.cpp), with the body lock held: starts it when the task has actions or is
+// a watchdog; false when it could not be started.
 bool startEventThread(tTaskBody& body);
 // Joins a thread taken out of a body, unless it is the calling thread, which then ends itself.
 void finishEventThread(std::thread& thread);

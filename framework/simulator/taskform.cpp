@@ -8,6 +8,8 @@
 namespace nQOMSAI100 {
 namespace {
 
+constexpr char kUnit[] = "taskform";
+
 constexpr const char* kindWords[] = {"analogInput",   "analogOutput", "digitalInput",
                                      "digitalOutput", "counterInput", "counterOutput",
                                      "power"};
@@ -81,8 +83,9 @@ tAttributeStore* storeOfSection(tFormReader& in, tTaskBody& body, tStatus2& stat
   if (in.atSection("write") && bare) return &body.writer.attributes;
   if (in.atSection("timing") && bare) return &body.timing;
   if (in.atSection("line")) {
-    tPhysicalChannel line;
-    return findPhysicalChannel(argument, line) ? lineAttributes(body, line, status) : nullptr;
+    tOutputLines line;
+    bool one = findOutputLines(argument, line) && line.count == 1;
+    return one ? lineAttributes(body, line.line[0], status) : nullptr;
   }
   uInt32 device = 0;
   bool used = false;
@@ -107,8 +110,10 @@ void writeChannel(const tChannel& channel, const tCaseInsensitiveBasicString& na
   channel.attributes.write(out);
 }
 
+// A watchdog task is refused: its text would load as a task without channels.
 void writeTask(tTaskBody& body, const tCaseInsensitiveBasicString& name, tFormWriter& out,
                tStatus2& status) {
+  if (body.watchdog) return raiseCode(status, kWatchdogNotSaved, kUnit, __LINE__);
   out.section("task");
   out.textEntry("name", name);
   body.taskAttributes.write(out);
@@ -123,7 +128,7 @@ void writeTask(tTaskBody& body, const tCaseInsensitiveBasicString& name, tFormWr
   });
   tCaseInsensitiveBasicString line;
   for (const tTaskBody::tLineAttributes* held : body.lines) {
-    if (!physicalChannelName(held->line, line)) return status.setCode(-50352);
+    if (!outputLineName(held->line, line)) return status.setCode(-50352);
     writeStore(out, "line", &line, held->attributes);
   }
   writeStore(out, "read", nullptr, body.reader.attributes);

@@ -8,6 +8,7 @@
 #include "eventwindow.h"
 #include "qo/mapi.h"
 #include "qo/saved.h"
+#include "taskcontrol.h"
 
 namespace nQOZKA100 {
 namespace {
@@ -36,18 +37,6 @@ bool refusedOnThisThread(TaskHandle task, tStatus2& status) {
   return true;
 }
 
-// The abort holds a reference to the task's lock but never waits for it, so that it reaches the
-// framework while a read or write of the task is in progress.
-void abortTask(TaskHandle handle, tStatus2& status) {
-  if (status.isError()) return;
-  tTaskSyncManager* manager = tTaskSyncManager::getInstance();
-  if (!manager->getTaskMutex(taskOf(handle), status)) return;
-  suppressTaskEvents(handle);
-  nQOMSAI100::MAPIAbort(taskOf(handle), status);
-  manager->releaseTaskMutex(taskOf(handle));
-  postUnsuppressTaskEvents(handle);
-}
-
 void controlTask(TaskHandle handle, int32 action, tStatus2& status) {
   if (boundToRegisteringThread(action) && refusedOnThisThread(handle, status)) return;
   if (action == 6) return abortTask(handle, status);
@@ -70,6 +59,19 @@ void clearTask(TaskHandle handle, tStatus2& status) {
 }
 
 }  // namespace
+
+// The abort holds a reference to the task's lock but never waits for it, so that it reaches the
+// framework while a read or write of the task is in progress.
+void abortTask(TaskHandle handle, tStatus2& status) {
+  if (status.isError()) return;
+  tTaskSyncManager* manager = tTaskSyncManager::getInstance();
+  if (!manager->getTaskMutex(taskOf(handle), status)) return;
+  suppressTaskEvents(handle);
+  nQOMSAI100::MAPIAbort(taskOf(handle), status);
+  manager->releaseTaskMutex(taskOf(handle));
+  postUnsuppressTaskEvents(handle);
+}
+
 }  // namespace nQOZKA100
 
 using namespace nQOZKA100;

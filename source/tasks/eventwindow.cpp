@@ -212,22 +212,53 @@ int32 eventThreadRelation(TaskHandle task) {
   return thread == GetCurrentThreadId() ? 1 : -1;
 }
 
-// Without a registering thread no message can be queued for the task, and the framework has
-// stopped firing when it returns, so the task leaves the set at once: a handle value must not stay
-// suppressed for a later task, or a later synchronous registration.
-void postUnsuppressTaskEvents(TaskHandle task) {
-  if (!task) return;
-  if (eventThreadRelation(task) == 0) return unsuppressTaskEventsNow(task);
-  HWND window = threadEventWindow();
-  bool posted = window && PostMessageA(window, kFenceMessage, reinterpret_cast<WPARAM>(task), 0);
-  // The window is this thread's, so the fence cannot be dispatched before the entry says so.
+namespace {
+
+// The hidden window of a thread, or nullptr when it has none (it may have ended).
+HWND eventWindowOfThread(uInt32 thread) {
+  std::lock_guard guard(windows.lock);
+  for (const auto& entry : windows.list)
+    if (entry.thread == thread) return entry.window;
+  return nullptr;
+}
+
+// Notes that the task's fence is about to be queued on the window; false when the task is not
+// suppressed or has no window to queue it on, and then it leaves the set.
+bool expectFence(TaskHandle task, HWND window) {
   std::lock_guard guard(suppressed.lock);
   tSuppression* entry = findTask(suppressed.tasks, task);
-  if (entry && posted) {
+  if (entry && window) {
     entry->fenceWindow = window;
-  } else if (entry) {
-    eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
+    return true;
   }
+  eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
+  return false;
+}
+
+// Ends the suppression whose fence was queued on the window.
+void endFencedSuppression(TaskHandle task, HWND window) {
+  std::lock_guard guard(suppressed.lock);
+  eraseWhere(suppressed.tasks, [task, window](const tSuppression& s) {
+    return s.task == task && s.fenceWindow == window;
+  });
+}
+
+}  // namespace
+
+// Without a registering thread no message can be queued for the task, and the framework has
+// stopped firing when it returns, so the task leaves the set at once: a handle value must not stay
+// suppressed for a later task, or a later synchronous registration. With one, the fence goes to
+// that thread's window, behind the callbacks queued there, whichever thread ended the task's
+// activity. The entry names the fence's window before the post, as that thread may dispatch the
+// fence at once.
+void postUnsuppressTaskEvents(TaskHandle task) {
+  if (!task) return;
+  uInt32 thread = getEventThreadOfTask(task);
+  if (thread == 0) return unsuppressTaskEventsNow(task);
+  HWND window = eventWindowOfThread(thread);
+  if (expectFence(task, window) &&
+      !PostMessageA(window, kFenceMessage, reinterpret_cast<WPARAM>(task), 0))
+    endFencedSuppression(task, window);
 }
 
 LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -240,14 +271,9 @@ LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         tActionTable::drop(action);
       }
       return 0;
-    case kFenceMessage: {
-      auto task = reinterpret_cast<TaskHandle>(wParam);
-      std::lock_guard guard(suppressed.lock);
-      eraseWhere(suppressed.tasks, [task, window](const tSuppression& s) {
-        return s.task == task && s.fenceWindow == window;
-      });
+    case kFenceMessage:
+      endFencedSuppression(reinterpret_cast<TaskHandle>(wParam), window);
       return 0;
-    }
     case WM_DESTROY:
       return 0;
     default:

@@ -73,9 +73,9 @@ void eraseTaskEventRecord(TaskHandle task);
 // 0: no registering thread; 1: the calling thread; -1: another thread.
 int32 eventThreadRelation(TaskHandle task);
 
-// Queues the fence behind the task's callback messages on the calling thread's window. A task
-// without registering thread, or whose fence cannot be queued or is lost with its window, leaves
-// the set at once.
+// Queues the fence behind the task's callback messages on the registering thread's window, from
+// whichever thread. A task without registering thread, or whose fence cannot be queued or is lost
+// with its window, leaves the set at once.
 void postUnsuppressTaskEvents(TaskHandle task);
 
 // The calling thread's hidden window, made when it has none; nullptr when it cannot be made.

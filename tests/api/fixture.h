@@ -30,8 +30,8 @@ inline void waitForOperation(const char* operation) {
   }
 }
 
-// A read of 1000 samples with a long timeout, blocked in another thread inside the framework
-// and so holding the task's lock, until something ends it.
+// A read of 1000 samples with a long timeout in another thread, holding the task's lock: once
+// the constructor returns, it waits inside the framework for samples until something ends it.
 class tBlockedRead {
  public:
   explicit tBlockedRead(TaskHandle task) {
@@ -41,7 +41,7 @@ class tBlockedRead {
       result_ = UlvixReadAnalogF64(task, 1000, 30.0, 0, data, 1000, nullptr, nullptr);
       ended_ = true;
     });
-    waitForOperation("readSamples");
+    waitForOperation("waitForSamples");
   }
   ~tBlockedRead() {
     if (thread_.joinable()) thread_.join();

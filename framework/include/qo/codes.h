@@ -69,6 +69,12 @@ enum : int32 {
   kSavedTooLarge = -300067,        // a serialised text or saved file beyond the size read
   kSavedFileFailed = -300068,      // the data folder or a file in it could not be read or written
   kFormatNotSupported = -300069,   // a serialised form other than the plain text one
+
+  // Watchdog tasks.
+  kWatchdogExpired = -300100,   // a reset of a watchdog that has expired and not been cleared
+  kNotAWatchdogTask = -300101,  // a watchdog operation on a task of another kind
+  kWatchdogNotSaved = -300102,  // a watchdog task cannot be saved or serialised
+
   // Sensor data sheets (TEDS).
   kTedsFileUnreadable = -300120,  // a data-sheet file that cannot be opened or read
   kTedsFileTooLarge = -300121,    // a data-sheet file larger than a sensor's memory

@@ -1,0 +1,262 @@
+// Watchdog timer tasks: their creation, the expiration states of their device's output lines,
+// their actions, and the timer that the task's event thread keeps while it runs.
+//
+// The timer needs no thread of its own: the event thread waits on the body's condition until
+// the deadline, or until a reset or a stop wakes it. The states to drive are fixed at start, so
+// that the thread reads no attribute while the caller may set one.
+#include "qo/watchdog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "qo/codes.h"
+#include "qo/mapi.h"
+#include "qo/seam.h"
+#include "task.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "watchdog";
+
+bool isLevel(int32 state) {
+  return state == Ulvix_Val_High || state == Ulvix_Val_Low || state == Ulvix_Val_NoChange;
+}
+
+// The output lines of `kind` that a name gives on the watchdog's device; kNotInTask otherwise.
+bool linesOfDevice(uInt32 device, const tCaseInsensitiveBasicString& name, tChannelKind kind,
+                   tOutputLines& found, tStatus2& status) {
+  if (findOutputLines(name, found) && found.line[0].device == device && found.line[0].kind == kind)
+    return true;
+  raiseForName(status, kNotInTask, kUnit, __LINE__, name);
+  return false;
+}
+
+// The body of a watchdog task whose expiration states may change now, else nullptr.
+tTaskBody* stoppedWatchdog(tTaskAccess& body, tStatus2& status) {
+  if (!body) return nullptr;
+  if (!body->watchdog) raiseCode(status, kNotAWatchdogTask, kUnit, __LINE__);
+  if (body->currentState() >= tTaskState::running) raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  return status.isError() ? nullptr : &*body;
+}
+
+// Gives each name's lines their states: `accepted(k)` judges element k for every name first, so
+// that a refusal changes nothing; then `assign(store, k)` sets it on each line of name k.
+template <class Accepted, class Assign>
+void assignLineStates(tTaskBody& body, const tNameVector& names, tChannelKind kind,
+                      Accepted accepted, Assign assign, tStatus2& status) {
+  uInt32 device = body.watchdog->device;
+  tOutputLines lines;
+  for (size_t k = 0; k < names.size() && !status.isError(); ++k)
+    if (linesOfDevice(device, names[k], kind, lines, status)) accepted(k);
+  for (size_t k = 0; k < names.size() && !status.isError(); ++k) {
+    linesOfDevice(device, names[k], kind, lines, status);
+    for (uInt32 at = 0; at < lines.count && !status.isError(); ++at)
+      if (tAttributeStore* store = lineAttributes(body, lines.line[at], status)) assign(*store, k);
+  }
+}
+
+void assignLevels(tTaskBody& body, const tNameVector& names, tChannelKind kind, int32 attributeID,
+                  const tVector<int32>& states, tStatus2& status) {
+  assignLineStates(
+      body, names, kind,
+      [&](size_t k) {
+        if (!isLevel(states[k]))
+          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, attributeID, states[k]);
+      },
+      [&](tAttributeStore& store, size_t k) {
+        store.set<tAttributeI32>(attributeID, states[k], status);
+      },
+      status);
+}
+
+// The counter-output and digital-output forms of the configuration: levels of one line kind.
+void configureLevels(const char* operation, tTask* task, const tNameVector& names,
+                     tChannelKind kind, int32 attributeID, const tVector<int32>& states,
+                     tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
+  tTaskAccess access(task, status);
+  if (tTaskBody* body = stoppedWatchdog(access, status))
+    assignLevels(*body, names, kind, attributeID, states, status);
+}
+
+// The initial states of the creation: each text a name list of digital lines.
+void assignInitialLevels(tTaskBody& body, const tNameVector& lines, const tVector<int32>& states,
+                         tStatus2& status) {
+  for (size_t k = 0; k < lines.size() && !status.isError(); ++k) {
+    tNameVector names;
+    cpStringWcToVector(lines[k], names, status);
+    tVector<int32> state;
+    for (size_t n = 0; n < names.size() && !status.isError(); ++n)
+      if (!state.push_back(states[k])) status.setCode(-50352);
+    if (!status.isError())
+      assignLevels(body, names, tChannelKind::digitalOutput, kAttrWatchdogDOExpirState, state,
+                   status);
+  }
+}
+
+bool acceptsTimeout(float64 timeout) {
+  return timeout == -1 || (std::isfinite(timeout) && timeout >= 0);
+}
+
+// The expiration that a line's store asks for; false when the line is to keep its state.
+bool expirationOf(tTaskBody::tLineAttributes& held, tExpiration& expiration, tStatus2& status) {
+  tAttributeStore& store = held.attributes;
+  expiration.line = held.line;
+  if (held.line.kind == tChannelKind::digitalOutput) {
+    int32 state = store.get<tAttributeI32>(kAttrWatchdogDOExpirState, status);
+    expiration.high = state == Ulvix_Val_High;
+    return state == Ulvix_Val_High || state == Ulvix_Val_Low;
+  }
+  if (held.line.kind != tChannelKind::analogOutput) return false;  // counters: kept only
+  expiration.volts = store.get<tAttributeF64>(kAttrWatchdogAOExpirState, status);
+  return store.get<tAttributeI32>(kAttrWatchdogAOOutputType, status) == Ulvix_Val_Voltage;
+}
+
+void drive(uInt32 device, const tExpiration& expiration) {
+  if (expiration.line.kind == tChannelKind::analogOutput)
+    return setOutputVolts(expiration.line, expiration.volts);
+  driveLines(device, digitalLineOf(expiration.line), expiration.high ? 1u : 0u);
+}
+
+}  // namespace
+
+void planWatchdogExpiry(tTaskBody& body, tStatus2& status) {
+  if (status.isError()) return;
+  tWatchdog& watchdog = *body.watchdog;
+  tAttributeStore& properties = body.devices[watchdog.device].properties;
+  float64 timeout = properties.get<tAttributeF64>(kAttrWatchdogTimeout, status);
+  if (!acceptsTimeout(timeout))
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogTimeout,
+                             timeout);
+  std::lock_guard guard(body.lock);
+  watchdog.timeout = timeout;
+  watchdog.plan.clear();
+  for (tTaskBody::tLineAttributes* held : body.lines) {
+    tExpiration expiration;
+    if (expirationOf(*held, expiration, status) && !watchdog.plan.push_back(expiration))
+      status.setCode(-50352);
+  }
+}
+
+void armWatchdog(tWatchdog& watchdog) {
+  watchdog.deadline = watchdog.expired ? tSteadyTime::max() : deadlineAfter(watchdog.timeout);
+}
+
+bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& next) {
+  if (watchdog.deadline > now) {
+    next = std::min(next, watchdog.deadline);
+    return false;
+  }
+  for (const tExpiration& expiration : watchdog.plan) drive(watchdog.device, expiration);
+  watchdog.expired = true;
+  watchdog.deadline = tSteadyTime::max();
+  return true;
+}
+
+bool isWatchdogLive(int32 id) {
+  return id == kAttrWatchdogHasExpired;
+}
+
+void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute) {
+  auto* flag = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
+  if (!flag) return;
+  std::lock_guard guard(body.lock);
+  flag->desiredValue = flag->coercedValue = body.watchdog && body.watchdog->expired;
+}
+
+void CreateWatchdogTimerTask1620(tTask** task, tCaseInsensitiveBasicString& taskName,
+                                 const tCaseInsensitiveBasicString& deviceName, void*,
+                                 float64 timeout, const tNameVector& lines,
+                                 const tVector<int32>& states, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("CreateWatchdogTimerTask1620", "", status))
+    return;
+  uInt32 device = 0;
+  if (!findDevice(deviceName, device))
+    return raiseForName(status, kDeviceNotFound, kUnit, __LINE__, deviceName);
+  if (!acceptsTimeout(timeout))
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogTimeout,
+                             timeout);
+  if (lines.size() != states.size())
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogDOExpirState,
+                             static_cast<float64>(states.size()));
+  tTask* made = nullptr;
+  MAPICreateTask(&made, taskName, {}, {}, nullptr, status);
+  if (status.isError()) return;
+  tTaskBody& body = *made->body();
+  body.watchdog = nQOPAL100::allocate<tWatchdog>();
+  if (!body.watchdog) status.setCode(-50352);
+  if (body.watchdog) body.watchdog->device = device;
+  settingsChanged(body);  // the device counts as used, so that its reset stops the watchdog
+  body.devices[device].properties.set<tAttributeF64>(kAttrWatchdogTimeout, timeout, status);
+  assignInitialLevels(body, lines, states, status);
+  if (!status.isError()) {
+    *task = made;
+    return;
+  }
+  tStatus2 ignored;
+  MAPIDestroyTask(made, nullptr, ignored);
+}
+
+void CfgWatchdogAOExpirStates(tTask* task, const tNameVector& names, const tVector<float64>& states,
+                              const tVector<int32>& outputTypes, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("CfgWatchdogAOExpirStates", "", status))
+    return;
+  tTaskAccess access(task, status);
+  tTaskBody* body = stoppedWatchdog(access, status);
+  if (!body) return;
+  const tChannelGroup& outputs = groupOf(tChannelKind::analogOutput);
+  assignLineStates(
+      *body, names, tChannelKind::analogOutput,
+      [&](size_t k) {
+        if (outputTypes[k] != Ulvix_Val_Voltage && outputTypes[k] != Ulvix_Val_NoChange)
+          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogAOOutputType,
+                            outputTypes[k]);
+        else if (!(states[k] >= outputs.minimum && states[k] <= outputs.maximum))
+          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogAOExpirState,
+                            states[k]);
+      },
+      [&](tAttributeStore& store, size_t k) {
+        store.set<tAttributeF64>(kAttrWatchdogAOExpirState, states[k], status);
+        store.set<tAttributeI32>(kAttrWatchdogAOOutputType, outputTypes[k], status);
+      },
+      status);
+}
+
+void CfgWatchdogCOExpirStates(tTask* task, const tNameVector& names, const tVector<int32>& states,
+                              tStatus2& status) {
+  configureLevels("CfgWatchdogCOExpirStates", task, names, tChannelKind::counterOutput,
+                  kAttrWatchdogCOExpirState, states, status);
+}
+
+void CfgWatchdogDOExpirStates(tTask* task, const tNameVector& names, const tVector<int32>& states,
+                              tStatus2& status) {
+  configureLevels("CfgWatchdogDOExpirStates", task, names, tChannelKind::digitalOutput,
+                  kAttrWatchdogDOExpirState, states, status);
+}
+
+void WatchdogControl1620(tTask* task, int32 action, uInt32, tStatus2& status) {
+  char arguments[16];
+  std::snprintf(arguments, sizeof arguments, "%d", action);
+  if (status.isError() || nQOSEAM100::enterOperation("WatchdogControl1620", arguments, status))
+    return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  if (!body->watchdog) return raiseCode(status, kNotAWatchdogTask, kUnit, __LINE__);
+  std::lock_guard guard(body->lock);
+  tWatchdog& watchdog = *body->watchdog;
+  bool running = body->state == tTaskState::running;
+  if (action == Ulvix_Val_ResetTimer) {
+    if (!running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
+    if (watchdog.expired) return raiseCode(status, kWatchdogExpired, kUnit, __LINE__);
+  } else if (action == Ulvix_Val_ClearExpiration) {
+    watchdog.expired = false;
+  } else {
+    return raiseForAttribute(status, kUnknownTaskAction, kUnit, __LINE__, 0, action);
+  }
+  if (running) armWatchdog(watchdog);
+  body->changed.notify_all();
+}
+
+}  // namespace nQOMSAI100
