@@ -19,6 +19,7 @@
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "task.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -189,12 +190,12 @@ void MAPIInitExtCal(const tCaseInsensitiveBasicString& name,
 void MAPICloseExtCal1620(uInt32 calHandle, int32 action, int32 reserved, tStatus2& status) {
   tCalArgument arguments[] = {action, reserved};
   if (!enter("MAPICloseExtCal1620", describe(calHandle, arguments, 2), status)) return;
-  if (action != kEndCalCommit && action != kEndCalCancel)
+  if (action != Ulvix_Val_Action_Commit && action != Ulvix_Val_Action_Cancel)
     return raiseForAttribute(status, kCalActionUnknown, kUnit, __LINE__, 0, action);
   std::lock_guard guard(sessionsLock);
   tSession* session = sessionOf(calHandle, status);
   if (!session) return;
-  if (action == kEndCalCommit) {
+  if (action == Ulvix_Val_Action_Commit) {
     float64 temperature =
         session->temperatureSet ? session->temperature : deviceTemperature(session->device, status);
     recordCalibration(session->device, tCalibrationKind::external, {now(), temperature}, status);

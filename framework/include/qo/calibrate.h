@@ -18,14 +18,13 @@ namespace nQOMSAI100 {
 using nQOMSEL200::tSSTimeAbsolute;
 using nQOULVS100::tVector;
 
-// The ends of an external calibration: keep what it adjusted, or forget it.
-enum : int32 { kEndCalCommit = 20980, kEndCalCancel = 20981 };
-
 QO_API void MAPISelfCalibrate(const tCaseInsensitiveBasicString& device, tStatus2& status);
 // Writes the new session's handle through `calHandle`, which must not be null.
 QO_API void MAPIInitExtCal(const tCaseInsensitiveBasicString& device,
                            const tCaseInsensitiveBasicString& password, uInt32* calHandle,
                            tStatus2& status);
+// The action is Ulvix_Val_Action_Commit, which keeps what the session adjusted, or
+// Ulvix_Val_Action_Cancel, which forgets it.
 QO_API void MAPICloseExtCal1620(uInt32 calHandle, int32 action, int32 reserved, tStatus2& status);
 // Brings back what the device reported before its last committed external calibration.
 QO_API void MAPIRestoreLastExternCalConst(const tCaseInsensitiveBasicString& device,
