@@ -40,6 +40,9 @@ class tCalTexts {
 inline tTraced tracedHandle(const uInt32& calHandle) {
   return traced("calHandle", calHandle, kTraceUInt32);
 }
+inline tTraced tracedBufferSize(const uInt32& bufferSize) {
+  return traced("bufferSize", bufferSize, kTraceUInt32);
+}
 inline tTraced tracedNumber(const char* name, const float64& value) {
   return traced(name, value, kTraceFloat64);
 }

@@ -11,9 +11,6 @@ constexpr int32 kAttrAOOutputType = 0x1108;
 tTraced tracedOutputType(const int32& outputType) {
   return tracedEnum("\"outputType\"", kAttrAOOutputType, outputType);
 }
-tTraced tracedBufferSize(const uInt32& bufferSize) {
-  return traced("bufferSize", bufferSize, kTraceUInt32);
-}
 
 }  // namespace
 }  // namespace nQOZKA100

@@ -12,16 +12,12 @@ constexpr const char kHSeriesAdjust[] = "UlvixHSeriesAdjustPhysicalChannels";
 constexpr const char kHSeriesOffsetAdjust[] = "UlvixHSeriesOffsetAdjustPhysicalChannels";
 constexpr int32 kCalFunctionModE03 = 16175;
 
-tTraced tracedPoints(const uInt32& bufferSize) {
-  return traced("bufferSize", bufferSize, kTraceUInt32);
-}
-
 // The operations of plain points, an adjustment and a setup code differ in names alone.
 template <class T>
 int32 pointsOnly(const char* traceName, const char* operation, int32 calFunction, uInt32 calHandle,
                  T points[], uInt32 bufferSize) {
   tCallFrame call(traceName, tracedHandle(calHandle), tracedCalFunction(calFunction),
-                  tracedPoints(bufferSize));
+                  tracedBufferSize(bufferSize));
   return finishPoints(call, calHandle, operation, {calFunction}, points, bufferSize);
 }
 
@@ -56,7 +52,7 @@ int32 hseriesPointsWithCoupling(int32 calFunction, uInt32 calHandle, int32 coupl
                                 float64 points[], uInt32 bufferSize) {
   tCallFrame call("UlvixHSeriesGetAdjustmentPointsF64WithCoupling", tracedHandle(calHandle),
                   tracedCalFunction(calFunction), tracedCoupling("coupling", coupling),
-                  tracedPoints(bufferSize));
+                  tracedBufferSize(bufferSize));
   return finishPoints(call, calHandle, "MAPIHSeriesGetAdjustmentPointsF64WithCoupling",
                       {calFunction, coupling}, points, bufferSize);
 }
@@ -65,7 +61,7 @@ int32 hseriesPointsWithRange(int32 calFunction, uInt32 calHandle, float64 rangeM
                              float64 rangeMax, float64 points[], uInt32 bufferSize) {
   tCallFrame call("UlvixHSeriesGetAdjustmentPointsF64WithRange", tracedHandle(calHandle),
                   tracedCalFunction(calFunction), tracedNumber("rangeMax", rangeMax),
-                  tracedNumber("rangeMin", rangeMin), tracedPoints(bufferSize));
+                  tracedNumber("rangeMin", rangeMin), tracedBufferSize(bufferSize));
   return finishPoints(call, calHandle, "MAPIHSeriesGetAdjustmentPointsF64WithRange",
                       {calFunction, rangeMax, rangeMin}, points, bufferSize);
 }
@@ -74,7 +70,7 @@ int32 hseriesPointsWithChannels(int32 calFunction, uInt32 calHandle, const char 
                                 float64 points[], uInt32 bufferSize) {
   tCallFrame call("UlvixHSeriesGetAdjustmentPointsF64WithPhysicalChannels", tracedHandle(calHandle),
                   tracedCalFunction(calFunction), tracedText("channels", channels),
-                  tracedPoints(bufferSize));
+                  tracedBufferSize(bufferSize));
   tCalTexts texts(call.status());
   return finishPoints(call, calHandle, "MAPIHSeriesGetAdjustmentPointsF64WithPhysicalChannels",
                       {calFunction, texts.filtered(channels)}, points, bufferSize);
@@ -216,7 +212,7 @@ int32 lumoRangeSetup(const char* function, const char* operation, uInt32 calHand
 
 int32 lumoPointsF64(const char* function, const char* operation, uInt32 calHandle, float64 points[],
                     uInt32 bufferSize) {
-  tCallFrame call(function, tracedHandle(calHandle), tracedPoints(bufferSize));
+  tCallFrame call(function, tracedHandle(calHandle), tracedBufferSize(bufferSize));
   return finishPoints(call, calHandle, operation, {}, points, bufferSize);
 }
 
@@ -278,7 +274,7 @@ int32 ULVIX_CALL UlvixGetModE03CalAdjustPoints(uInt32 calHandle, int32 powerCali
                                                float64 adjustmentPoints[], uInt32 bufferSize) {
   tCallFrame call(__func__, tracedHandle(calHandle), tracedModE03(),
                   tracedPowerCalibrationType("powerCalibrationType", powerCalibrationType),
-                  tracedPoints(bufferSize));
+                  tracedBufferSize(bufferSize));
   return finishPoints(call, calHandle, "MAPIPravoGetAdjustmentPointsF64WithCalType",
                       {kCalFunctionModE03, powerCalibrationType}, adjustmentPoints, bufferSize);
 }
