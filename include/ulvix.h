@@ -1784,6 +1784,212 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetSampClkTimingResponseMode(TaskHandle taskH
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSetSampClkTimingResponseMode(TaskHandle taskHandle, int32 data);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixResetSampClkTimingResponseMode(TaskHandle taskHandle);
 
+/* ---- Calibration ------------------------------------------------------------------------- */
+
+/*
+ * A self-calibration is one call. An external calibration spans calls: UlvixInitExtCal opens it
+ * with the device's calibration password (blanks in it do not count) and writes a handle to
+ * *calHandle; the setup, adjustment and point functions of the device's family take that handle
+ * first; UlvixCloseExtCal ends it with Ulvix_Val_Action_Commit, which keeps the adjustments and
+ * updates the device's external calibration date and temperature, or Ulvix_Val_Action_Cancel,
+ * which changes nothing. A closed or invented handle is an error. Device names and the channel
+ * texts of these functions ignore blanks. Dates are local time, in five fields; the seconds are
+ * dropped.
+ *
+ * A function that returns adjustment points copies them to adjustmentPoints; with NULL or a
+ * bufferSize of 0 it returns the number of points instead, and a bufferSize below that number
+ * gives -200234. A range is given as minimum, then maximum.
+ */
+#define Ulvix_Val_Action_Commit 20980
+#define Ulvix_Val_Action_Cancel 20981
+
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSelfCal(const char deviceName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixInitExtCal(const char deviceName[], const char password[],
+                                              uInt32* calHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixCloseExtCal(uInt32 calHandle, int32 action);
+/* Takes back the last committed external calibration of the device. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixRestoreLastExtCalConst(const char deviceName[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixChangeExtCalPassword(const char deviceName[],
+                                                        const char password[],
+                                                        const char newPassword[]);
+/* *calSupported is written also when the call fails, then 0. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixDeviceSupportsCal(const char deviceName[], bool32* calSupported);
+/* Any of the five outputs may be NULL. A date before 1970 gives -200077 and zeros. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetSelfCalLastDateAndTime(const char deviceName[], uInt32* year,
+                                                             uInt32* month, uInt32* day,
+                                                             uInt32* hour, uInt32* minute);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetExtCalLastDateAndTime(const char deviceName[], uInt32* year,
+                                                            uInt32* month, uInt32* day,
+                                                            uInt32* hour, uInt32* minute);
+
+/*
+ * Nulling and shunt calibration of a task's analog-input channels (NULL or "" for all of them).
+ * With skipUnsupportedChannels not 0, channels that cannot be calibrated so are passed over;
+ * else they fail the call, which then changes no channel.
+ */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixPerformBridgeOffsetNullingCal(TaskHandle taskHandle,
+                                                                 const char channel[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixPerformBridgeOffsetNullingCalEx(TaskHandle taskHandle,
+                                                                   const char channel[],
+                                                                   int32 skipUnsupportedChannels);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixPerformThrmcplLeadOffsetNullingCal(
+    TaskHandle taskHandle, const char channel[], int32 skipUnsupportedChannels);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixPerformStrainShuntCal(TaskHandle taskHandle,
+                                                         const char channel[],
+                                                         float64 shuntResistorValue,
+                                                         int32 shuntResistorLocation,
+                                                         int32 skipUnsupportedChannels);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixPerformStrainShuntCalEx(
+    TaskHandle taskHandle, const char channel[], float64 shuntResistorValue,
+    int32 shuntResistorLocation, int32 shuntResistorSelect, int32 shuntResistorSource,
+    int32 skipUnsupportedChannels);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixPerformBridgeShuntCal(
+    TaskHandle taskHandle, const char channel[], float64 shuntResistorValue,
+    int32 shuntResistorLocation, float64 bridgeResistance, int32 skipUnsupportedChannels);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixPerformBridgeShuntCalEx(
+    TaskHandle taskHandle, const char channel[], float64 shuntResistorValue,
+    int32 shuntResistorLocation, int32 shuntResistorSelect, int32 shuntResistorSource,
+    float64 bridgeResistance, int32 skipUnsupportedChannels);
+
+/* The calibration date of an analog-input channel's own calibration, and its expiry date. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetAIChanCalCalDate(TaskHandle taskHandle,
+                                                       const char channelName[], uInt32* year,
+                                                       uInt32* month, uInt32* day, uInt32* hour,
+                                                       uInt32* minute);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetAIChanCalCalDate(TaskHandle taskHandle,
+                                                       const char channelName[], uInt32 year,
+                                                       uInt32 month, uInt32 day, uInt32 hour,
+                                                       uInt32 minute);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetAIChanCalExpDate(TaskHandle taskHandle,
+                                                       const char channelName[], uInt32* year,
+                                                       uInt32* month, uInt32* day, uInt32* hour,
+                                                       uInt32* minute);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetAIChanCalExpDate(TaskHandle taskHandle,
+                                                       const char channelName[], uInt32 year,
+                                                       uInt32 month, uInt32 day, uInt32 hour,
+                                                       uInt32 minute);
+
+/* Series, dynamic-signal and module adjustments inside an external calibration. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixJSeriesCalAdjust(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSCBaseboardCalAdjust(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixQSeriesCalAdjust(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT_ALIAS(UlvixQSeriesCalAdjust)
+int32 ULVIX_CALL UlvixAdjustModC04Cal(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT_ALIAS(UlvixQSeriesCalAdjust)
+int32 ULVIX_CALL UlvixAdjustModC05Cal(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT_ALIAS(UlvixQSeriesCalAdjust)
+int32 ULVIX_CALL UlvixAdjustModE01Cal(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixVSeriesCalAdjust(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixYSeriesCalAdjust(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixZSeriesCalAdjust(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustTqcTimebaseCal(uInt32 calHandle,
+                                                        float64 referenceFrequency);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustVeskAICal(uInt32 calHandle, float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustVeskAICalEx(uInt32 calHandle, float64 referenceVoltage,
+                                                     bool32 inputsShorted);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustVeskAICalWithGainAndCoupling(uInt32 calHandle,
+                                                                      int32 coupling, float64 gain,
+                                                                      float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustVeskAOCal(uInt32 calHandle, uInt32 channel,
+                                                   float64 requestedLowVoltage,
+                                                   float64 actualLowVoltage,
+                                                   float64 requestedHighVoltage,
+                                                   float64 actualHighVoltage, float64 gainSetting);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustVeskTimebaseCal(uInt32 calHandle,
+                                                         float64 referenceFrequency);
+/* expectedFrequency must not be NULL. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupVeskAOTimebaseCal(uInt32 calHandle,
+                                                          float64* expectedFrequency);
+/* calComplete may be NULL. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustVeskAOTimebaseCal(uInt32 calHandle,
+                                                           float64 measuredFrequency,
+                                                           bool32* calComplete);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB18Cal(uInt32 calHandle, const char channelName[],
+                                                   float64 gain, float64 offset);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB01Cal(uInt32 calHandle, const char channelNames[],
+                                                   float64 lowPassFreq, bool32 trackHoldEnabled,
+                                                   float64 inputVal);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB02Cal(uInt32 calHandle, const char channelNames[],
+                                                   float64 gain, float64 inputVal);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB03Cal(uInt32 calHandle, const char channelNames[],
+                                                   float64 gain, float64 inputVal);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB04Cal(uInt32 calHandle, const char channelNames[],
+                                                   float64 gain, float64 inputVal);
+
+/* The Lumo and dynamic-signal models with functions of their own shape. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupModB9xCal(uInt32 calHandle, const char channel[],
+                                                  float64 excitationVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB9xCal(uInt32 calHandle, float64 referenceVoltage,
+                                                   float64 referenceExcitation,
+                                                   int32 shuntLocation);
+/* The range is given as maximum, then minimum. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupModB13Cal(uInt32 calHandle, const char channel[],
+                                                  int32 usageType, float64 rangeMax,
+                                                  float64 rangeMin, float64 excitationVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupModB12Cal(uInt32 calHandle, const char channel[],
+                                                  int32 outputType, float64 outputValue);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB12Cal(uInt32 calHandle, const char channel[],
+                                                   float64 refVal);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetModB12CalAdjustPoints(uInt32 calHandle, int32 outputType,
+                                                            float64 adjustmentPoints[],
+                                                            uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB14Cal(uInt32 calHandle, const char channel[],
+                                                   float64 referenceVoltage);
+/* refValues may be NULL only with numRefValues 0; a negative count gives -201430. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB15Cal(uInt32 calHandle, const char channel[],
+                                                   const float64 refValues[], int32 numRefValues);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetModB16AdjustPoints(uInt32 calHandle, int32 usageType,
+                                                         float64 gain, float64 adjustmentPoints[],
+                                                         uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupModB16Cal(uInt32 calHandle, const char channelNames[],
+                                                  int32 usageType, float64 gain,
+                                                  float64 outputVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModB16Cal(uInt32 calHandle, const char channelNames[],
+                                                   float64 referenceVoltage);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupModB17Cal(uInt32 calHandle, const char channelNames[],
+                                                  int32 usageType);
+
+/* The Lumo calibration accessory. The possible connections are one text, joined by ", ". */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixConnectLumoCalAccChans(uInt32 calHandle,
+                                                          const char channelNames[],
+                                                          const char connection[]);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixDisconnectLumoCalAccChans(uInt32 calHandle);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetPossibleLumoCalAccConnections(const char deviceName[],
+                                                                    const char channelNames[],
+                                                                    char connections[],
+                                                                    uInt32 connectionsBufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetLumoCalAccBridgeOutput(uInt32 calHandle,
+                                                             float64 voltsPerVolt);
+
+/* Setups of two plug-in modules, and the ModE03 power module by calibration type. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupModC17Cal(uInt32 calHandle, const char channelNames[],
+                                                  float64 rangeMin, float64 rangeMax,
+                                                  int32 usageType);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupModC18Cal(uInt32 calHandle, const char channelNames[],
+                                                  float64 rangeMin, float64 rangeMax,
+                                                  int32 usageType, int32 bridgeConfig);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixGetModE03CalAdjustPoints(uInt32 calHandle,
+                                                            int32 powerCalibrationType,
+                                                            float64 adjustmentPoints[],
+                                                            uInt32 bufferSize);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixSetupModE03Cal(uInt32 calHandle, const char channelNames[],
+                                                  float64 adjustmentPoint,
+                                                  int32 powerCalibrationType);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixAdjustModE03Cal(uInt32 calHandle, const char channelNames[],
+                                                   float64 referenceValue,
+                                                   int32 powerCalibrationType);
+
+/* The temperature at which the device of an external calibration is being calibrated; a commit
+   records it as the external calibration temperature. */
+ULVIX_EXPORT int32 ULVIX_CALL UlvixHSeriesSetCalTemp(uInt32 calHandle, float64 temperature);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixTersaSetCalTemp(uInt32 calHandle, float64 temperature);
+ULVIX_EXPORT int32 ULVIX_CALL UlvixVeskSetCalTemp(uInt32 calHandle, float64 temperature);
+
+/* The per-model functions, by model: UlvixGet<Model>CalAdjustPoints, UlvixSetup<Model>Cal,
+   UlvixAdjust<Model>Cal, and for some models UlvixAdjust<Model>GainCal and
+   UlvixAdjust<Model>OffsetCal. */
+#include "ulvix_calibration.h"
+
 #ifdef __cplusplus
 }
 #endif

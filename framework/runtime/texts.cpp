@@ -20,6 +20,25 @@ constexpr tText descriptions[] = {
      "a linear scale, ends to a map scale, coefficients to a polynomial scale, values to a "
      "table scale.\n"
      "Ask the scale for a property of its own type, which UlvixGetScaleType tells."},
+    {-300184,
+     "A channel named cannot be calibrated this way: nulling and shunt calibration apply to "
+     "analog-input channels only.\n"
+     "Name only analog-input channels, or ask for channels that cannot be calibrated to be "
+     "skipped."},
+    {-300183,
+     "The device has no committed external calibration to take back.\n"
+     "Restore only after an external calibration was closed with Ulvix_Val_Action_Commit."},
+    {-300182,
+     "An external calibration ends with Ulvix_Val_Action_Commit or Ulvix_Val_Action_Cancel "
+     "only.\n"
+     "Pass one of them; the calibration stays open until then."},
+    {-300181,
+     "The calibration handle names no open external calibration: it was closed, or never "
+     "issued.\n"
+     "Open an external calibration with UlvixInitExtCal and use the handle it gives."},
+    {-300180,
+     "The password does not open an external calibration of this device.\n"
+     "Give the device's calibration password; blanks in it do not count."},
     {-300122,
      "A data sheet write was given no bytes and no file, so there is nothing to write.\n"
      "Pass the bytes of the data sheet, or the path of a file that holds them."},

@@ -29,6 +29,9 @@ constexpr tAttributeRow rows[] = {
     {0x312F, time, timing, 0, nullptr},  // RefTrigTimestampVal
     {0x3134, time, timing, 0, nullptr},  // ArmStartTrigTimestampVal
     {0x313A, time, timing, 0, nullptr},  // FirstSampTimestampVal
+    // An analog input's own calibration date and its expiry, 1904-01-01 00:00 until set.
+    {0x229A, time, channel, 0, nullptr, false, 1u},  // AIChanCalCalDate
+    {0x229B, time, channel, 0, nullptr, false, 1u},  // AIChanCalExpDate
 };
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The calibration information of the simulated devices: one store per device, which every
 // task shares, guarded by the device's own lock. The user's text is held to the size that the
-// device reports for it.
+// device reports for it. The times of the last calibrations sit beside the store, under the
+// same lock.
+#include "calibrationinfo.h"
+
 #include <mutex>
 
+#include "qo/calibrate.h"
 #include "qo/calibration.h"
 #include "qo/codes.h"
 #include "task.h"
@@ -12,9 +16,18 @@ namespace {
 
 constexpr char kUnit[] = "calibration";
 
+enum : int32 { kAttrSelfCalLastTemp = 0x1864, kAttrExtCalLastTemp = 0x1867 };
+
+// Every simulated device left the factory calibrated at 2025-01-01 00:00 UTC.
+constexpr tSSTimeAbsolute kFactoryCalibration{{0, 0, 3818534400u, 0}};
+
 struct tDeviceCalibration {
   std::mutex lock;
-  tAttributeStore store{tScope::calibration};  // lock
+  tAttributeStore store{tScope::calibration};         // lock
+  tSSTimeAbsolute selfCalTime = kFactoryCalibration;  // lock
+  tSSTimeAbsolute extCalTime = kFactoryCalibration;   // lock
+  tCalibrationRecord beforeLastExternal{};            // lock
+  bool externalToRestore = false;                     // lock
 };
 
 tDeviceCalibration calibrations[kDeviceCount];
@@ -70,7 +83,60 @@ void setValue(const tCaseInsensitiveBasicString& name, int32 id, const typename 
   device->store.set<A>(id, value, status);
 }
 
+void getTime(const tCaseInsensitiveBasicString& name, bool external, tSSTimeAbsolute* time,
+             tStatus2& status) {
+  if (status.isError()) return;
+  tDeviceCalibration* device = calibrationOf(name, status);
+  if (!device) return;
+  std::lock_guard guard(device->lock);
+  *time = external ? device->extCalTime : device->selfCalTime;
+}
+
 }  // namespace
+
+void recordCalibration(uInt32 index, tCalibrationKind kind, const tCalibrationRecord& record,
+                       tStatus2& status) {
+  tDeviceCalibration& device = calibrations[index];
+  std::lock_guard guard(device.lock);
+  if (kind == tCalibrationKind::self) {
+    device.store.set<tAttributeF64>(kAttrSelfCalLastTemp, record.temperature, status);
+    if (!status.isError()) device.selfCalTime = record.time;
+    return;
+  }
+  tCalibrationRecord before{device.extCalTime,
+                            device.store.get<tAttributeF64>(kAttrExtCalLastTemp, status)};
+  device.store.set<tAttributeF64>(kAttrExtCalLastTemp, record.temperature, status);
+  if (status.isError()) return;
+  device.extCalTime = record.time;
+  device.beforeLastExternal = before;
+  device.externalToRestore = true;
+}
+
+bool restoreExternalCalibration(uInt32 index, tStatus2& status) {
+  tDeviceCalibration& device = calibrations[index];
+  std::lock_guard guard(device.lock);
+  if (!device.externalToRestore) return false;
+  device.store.set<tAttributeF64>(kAttrExtCalLastTemp, device.beforeLastExternal.temperature,
+                                  status);
+  if (status.isError()) return true;
+  device.extCalTime = device.beforeLastExternal.time;
+  device.externalToRestore = false;
+  return true;
+}
+
+float64 deviceTemperature(uInt32 index, tStatus2& status) {
+  tDeviceCalibration& device = calibrations[index];
+  std::lock_guard guard(device.lock);
+  return device.store.get<tAttributeF64>(kAttrCalDevTemp, status);
+}
+
+void get1862(const tCaseInsensitiveBasicString& device, tSSTimeAbsolute* time, tStatus2& status) {
+  getTime(device, false, time, status);
+}
+
+void get1865(const tCaseInsensitiveBasicString& device, tSSTimeAbsolute* time, tStatus2& status) {
+  getTime(device, true, time, status);
+}
 
 void getCalibrationAttribute(const tCaseInsensitiveBasicString& device, int32 id, uInt32& value,
                              tStatus2& status) {

@@ -495,6 +495,44 @@ TEST_F(Traced, TedsBitStreamIsRecordedAsPointerAndBytes) {
   EXPECT_EQ(lines(), expected);
 }
 
+// Calibration: never a password's characters, and the shared operation of a per-model function
+// under its own name with the model's calibration function.
+TEST_F(Traced, CalibrationPasswordsAreRecordedAsPointersOnly) {
+  uInt32 handle = 0;
+  ASSERT_EQ(UlvixInitExtCal("Sim1", "s3cret word", &handle), 0);
+  EXPECT_LT(UlvixChangeExtCalPassword("Sim1", "s3cret wrong", "s3cret new"), 0);
+  ASSERT_EQ(UlvixCloseExtCal(handle, Ulvix_Val_Action_Cancel), 0);
+  auto got = lines();
+  ASSERT_FALSE(got.empty());
+  int passwords = 0;
+  for (const auto& line : got) {
+    EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+    if (line.find("assword 93 ") != std::string::npos) ++passwords;
+  }
+  EXPECT_EQ(passwords, 3) << "password, and password and newPassword";
+}
+
+TEST_F(Traced, CalibrationPerModelFunctionsShowTheSharedOperationAndTheModel) {
+  uInt32 handle = 0;
+  ASSERT_EQ(UlvixInitExtCal("Sim1", "s3cret word", &handle), 0);
+  QoTraceRecorderClear();
+  ASSERT_EQ(UlvixAdjustModC08GainCal(handle, "Sim1/in0", Ulvix_Val_Volts, 1.0), 0);
+  ASSERT_EQ(UlvixGetModC55AICalAdjustPoints(handle, 0.0, 10.0, nullptr, 0), 3);
+  ASSERT_EQ(UlvixCloseExtCal(handle, Ulvix_Val_Action_Cancel), 0);
+  auto got = lines();
+  ASSERT_GE(got.size(), 14u);
+  EXPECT_EQ(got[0], "call UlvixHSeriesAdjustPhysicalChannels 501");
+  EXPECT_EQ(got[2], "param 1 calFunction 110 1 17 \"CalFunctionModC08\"");
+  EXPECT_EQ(got[4].rfind("param 3 usageType 110 1 0 ", 0), 0u) << "a value without a name";
+  EXPECT_EQ(got[6], "endparams 5");
+  auto size = got.begin() + 9;
+  ASSERT_EQ(*size, "call UlvixHSeriesGetAdjustmentPointsF64WithRange 501");
+  EXPECT_EQ(size[2], "param 1 calFunction 110 1 19 \"CalFunctionModC54AI\"");
+  EXPECT_EQ(size[3].rfind("param 2 rangeMax 81 8 8 ", 0), 0u) << "the maximum first";
+  EXPECT_EQ(size[6], "endparams 5");
+  EXPECT_EQ(size[7], "endreturns 0") << "a size query records no output";
+}
+
 }  // namespace
 
 // A bridge's array takes its own position, as the pointer, and its count's, as the values; a

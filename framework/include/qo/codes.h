@@ -80,6 +80,13 @@ enum : int32 {
   kTedsFileTooLarge = -300121,    // a data-sheet file larger than a sensor's memory
   kTedsNothingToWrite = -300122,  // a data-sheet write given neither bytes nor a file
 
+  // Calibration.
+  kCalPasswordWrong = -300180,     // the password does not open an external calibration
+  kCalHandleUnknown = -300181,     // no open external calibration has that handle
+  kCalActionUnknown = -300182,     // an end of an external calibration that is not one of ours
+  kCalNothingToRestore = -300183,  // no committed external calibration to take back
+  kCalNotSupported = -300184,      // a channel whose kind has no such calibration
+
   // Attributes of what a name names.
   kScaleAttributeOfOtherType = -300200,  // a property of another type of custom scale
 };

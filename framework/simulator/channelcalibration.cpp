@@ -1,0 +1,87 @@
+// Nulling and shunt calibration of a task's analog-input channels. No measurement is made: the
+// simulated inputs show a fixed offset at rest, which nulling records, and a shunt calibration
+// records the shunt it was given and finds the gain as designed, so the gain adjustment stays
+// as it was.
+#include "qo/calibrate.h"
+#include "qo/codes.h"
+#include "qo/names.h"
+#include "qo/seam.h"
+#include "task.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "channelcalibration";
+// The offset, in volts, that a simulated input shows with nothing applied.
+constexpr float64 kRestOffset = 0.0005;
+
+enum : int32 {
+  kAttrAIBridgeInitialVoltage = 0x17ED,
+  kAttrAIThrmcplLeadOffsetVoltage = 0x2FB8,
+  kAttrAIBridgeShuntCalSelect = 0x21D5,
+  kAttrAIBridgeShuntCalShuntCalASrc = 0x30CA,
+  kAttrAIBridgeShuntCalShuntCalAActualResistance = 0x2F79,
+  kAttrAIBridgeNomResistance = 0x17EC,
+};
+
+void calibrate(tChannel& channel, const tChannelCalibration& calibration, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  switch (calibration.kind) {
+    case tChannelCalibration::tKind::bridgeOffsetNulling:
+      return store.set<tAttributeF64>(kAttrAIBridgeInitialVoltage, kRestOffset, status);
+    case tChannelCalibration::tKind::leadOffsetNulling:
+      return store.set<tAttributeF64>(kAttrAIThrmcplLeadOffsetVoltage, kRestOffset, status);
+    case tChannelCalibration::tKind::shunt:
+      store.set<tAttributeF64>(kAttrAIBridgeShuntCalShuntCalAActualResistance,
+                               calibration.shuntResistorValue, status);
+      store.set<tAttributeI32>(kAttrAIBridgeShuntCalSelect, calibration.shuntResistorSelect,
+                               status);
+      store.set<tAttributeI32>(kAttrAIBridgeShuntCalShuntCalASrc, calibration.shuntResistorSource,
+                               status);
+      if (calibration.bridgeResistance != 0)
+        store.set<tAttributeF64>(kAttrAIBridgeNomResistance, calibration.bridgeResistance, status);
+      return;
+  }
+}
+
+// The channels named, or all of the task's for an empty list; nullptr entries never.
+bool channelsNamed(tTaskBody& body, const tCaseInsensitiveBasicString& list,
+                   tVector<tChannel*>& channels, tStatus2& status) {
+  tNameVector names;
+  cpStringWcToVector(list, names, status);
+  if (status.isError()) return false;
+  if (names.empty())
+    return channels.assign(body.channels.data(), body.channels.size()) ||
+           (status.setCode(-50352), false);
+  for (const auto& name : names) {
+    tChannel* channel = findChannel(body, name);
+    if (!channel) {
+      raiseForName(status, kNotInTask, kUnit, __LINE__, name);
+      return false;
+    }
+    if (!channels.push_back(channel)) {
+      status.setCode(-50352);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void performChannelCalibration(tTask* task, const tCaseInsensitiveBasicString& list,
+                               const tChannelCalibration& calibration, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation(calibration.operation, "", status)) return;
+  tTaskAccess access(task, status);
+  tVector<tChannel*> channels;
+  if (!access || !channelsNamed(*access, list, channels, status)) return;
+  // A refused channel leaves every channel as it was.
+  for (tChannel* channel : channels)
+    if (channel->physical.kind != tChannelKind::analogInput && !calibration.skipUnsupportedChannels)
+      return raiseForName(status, kCalNotSupported, kUnit, __LINE__, channel->name);
+  for (tChannel* channel : channels)
+    if (channel->physical.kind == tChannelKind::analogInput)
+      calibrate(*channel, calibration, status);
+}
+
+}  // namespace nQOMSAI100
