@@ -75,6 +75,49 @@ TEST_F(Generic, EveryValueTypePassesThroughTheVariableList) {
   EXPECT_EQ(count, 3u);
 }
 
+// The groups keyed by a name pass it on with the arrays: a scale's coefficients both ways, a
+// device's ranges and a physical channel's bytes and words as the accessor gives them.
+TEST_F(Generic, NameKeyedGroupsPassTheNameAndArrays) {
+  const float64 forward[] = {0, 1}, reverse[] = {0, 1};
+  ASSERT_EQ(
+      UlvixCreatePolynomialScale("generic poly", forward, 2, reverse, 2, Ulvix_Val_Volts, "V"), 0)
+      << lastErrorText();
+  const float64 coefficients[] = {0.5, 2, -1, 0.25};
+  ASSERT_EQ(
+      UlvixSetScaleAttribute("generic poly", Ulvix_Attr_ScalePolyForwardCoeff, coefficients, 4u), 0)
+      << lastErrorText();
+  float64 read[4] = {};
+  ASSERT_EQ(UlvixGetScalePolyForwardCoeff("generic poly", read, 4), 0);
+  EXPECT_EQ(std::memcmp(read, coefficients, sizeof read), 0);
+  EXPECT_EQ(UlvixGetScaleAttribute("generic poly", Ulvix_Attr_ScalePolyForwardCoeff, nullptr, 0u),
+            4);
+  EXPECT_EQ(UlvixSetScaleAttribute("generic poly", Ulvix_Attr_ScaleType, Ulvix_Val_Volts), -200231);
+
+  float64 ranges[16] = {}, rangesDirect[16] = {};
+  int32 count = UlvixGetDevAIVoltageRngs("Sim1", nullptr, 0);
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(UlvixGetDeviceAttribute("Sim1", Ulvix_Attr_DevAIVoltageRngs, nullptr, 0u), count);
+  ASSERT_EQ(UlvixGetDeviceAttribute("Sim1", Ulvix_Attr_DevAIVoltageRngs, ranges, 16u), 0);
+  ASSERT_EQ(UlvixGetDevAIVoltageRngs("Sim1", rangesDirect, 16), 0);
+  EXPECT_EQ(std::memcmp(ranges, rangesDirect, sizeof ranges), 0);
+
+  uInt8 bytes[64] = {}, bytesDirect[64] = {};
+  ASSERT_EQ(
+      UlvixGetPhysicalChanAttribute("Sim1/in0", Ulvix_Attr_PhysicalChanTEDSBitStream, bytes, 64u),
+      UlvixGetPhysicalChanTEDSBitStream("Sim1/in0", bytesDirect, 64));
+  EXPECT_EQ(std::memcmp(bytes, bytesDirect, sizeof bytes), 0);
+  uInt32 words[8] = {}, wordsDirect[8] = {};
+  ASSERT_EQ(UlvixGetDeviceAttribute("Sim1", Ulvix_Attr_DevAccessoryProductNums, words, 8u),
+            UlvixGetDevAccessoryProductNums("Sim1", wordsDirect, 8));
+  EXPECT_EQ(std::memcmp(words, wordsDirect, sizeof words), 0);
+
+  int32 flag = 7;
+  EXPECT_EQ(UlvixGetDeviceAttribute("Sim1", Ulvix_Attr_DevQSeriesLegacyCompatibility, &flag),
+            -200233);
+  EXPECT_EQ(flag, 7);
+  EXPECT_EQ(lastErrorText().find("Task Name"), std::string::npos) << lastErrorText();
+}
+
 // The own answers: the code, report item 43 with the ID in the last error, and the task's name
 // there for a group keyed by a task; no accessor runs, so the value is untouched.
 TEST_F(Generic, OwnAnswersNameTheAttributeAndTheTask) {
