@@ -111,6 +111,17 @@ TEST_F(Generic, NameKeyedGroupsPassTheNameAndArrays) {
             UlvixGetDevAccessoryProductNums("Sim1", wordsDirect, 8));
   EXPECT_EQ(std::memcmp(words, wordsDirect, sizeof words), 0);
 
+  // The system's group has no key before the ID.
+  char devices[64] = "", devicesDirect[64] = "";
+  ASSERT_EQ(UlvixGetSystemInfoAttribute(Ulvix_Attr_SysDevNames, devices, 64u), 0);
+  ASSERT_EQ(UlvixGetSysDevNames(devicesDirect, 64), 0);
+  EXPECT_STREQ(devices, devicesDirect);
+  uInt32 major = 0, majorDirect = 1;
+  ASSERT_EQ(UlvixGetSystemInfoAttribute(Ulvix_Attr_SysUlvixMajorVersion, &major), 0);
+  ASSERT_EQ(UlvixGetSysUlvixMajorVersion(&majorDirect), 0);
+  EXPECT_EQ(major, majorDirect);
+  EXPECT_EQ(UlvixGetSystemInfoAttribute(Ulvix_Attr_DevSerialNum, &major), -200233);
+
   int32 flag = 7;
   EXPECT_EQ(UlvixGetDeviceAttribute("Sim1", Ulvix_Attr_DevQSeriesLegacyCompatibility, &flag),
             -200233);
