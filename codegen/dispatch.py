@@ -63,8 +63,8 @@ def is_task_keyed(group):
     return bool(keys_of(group)) and keys_of(group)[0][0] == "TaskHandle"
 
 
-def key_parameters(group, extra=()):
-    return ", ".join(f"{ctype} {name}" for ctype, name in keys_of(group) + tuple(extra))
+def key_parameters(group):
+    return ", ".join(f"{ctype} {name}" for ctype, name in keys_of(group))
 
 
 def key_arguments(row, group):
