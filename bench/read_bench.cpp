@@ -159,6 +159,37 @@ void setAIMax(benchmark::State& state) {
   UlvixClearTask(task);
 }
 
+// A channel attribute read through its accessor and through the generic Get of the group, for
+// the group's first ID and its last: the dispatch costs the same wherever the ID is.
+template <bool generic>
+void getFirstChanAttribute(benchmark::State& state) {
+  TaskHandle task = inputTask("Sim1/in0:7");
+  int32 justification = 0;
+  for (auto _ : state) {
+    int32 code = generic ? UlvixGetChanAttribute(task, "Sim1/in3",
+                                                 Ulvix_Attr_AIRawSampJustification, &justification)
+                         : UlvixGetAIRawSampJustification(task, "Sim1/in3", &justification);
+    if (code != 0) state.SkipWithError("get failed");
+    benchmark::DoNotOptimize(justification);
+  }
+  UlvixClearTask(task);
+}
+
+template <bool generic>
+void getLastChanAttribute(benchmark::State& state) {
+  TaskHandle task = nullptr;
+  UlvixCreateTask("", &task);
+  UlvixCreateAIPowerChan(task, "Sim1/supply", "", 0, 0, 0);
+  int32 sense = 0;
+  for (auto _ : state) {
+    int32 code = generic ? UlvixGetChanAttribute(task, "", Ulvix_Attr_PwrRemoteSense, &sense)
+                         : UlvixGetPwrRemoteSense(task, "", &sense);
+    if (code != 0) state.SkipWithError("get failed");
+    benchmark::DoNotOptimize(sense);
+  }
+  UlvixClearTask(task);
+}
+
 BENCHMARK(memcpyOfTheSameBytes);
 BENCHMARK(readByChannel);
 BENCHMARK(readByScan);
@@ -170,6 +201,10 @@ BENCHMARK(readScalar);
 BENCHMARK(getSampClkRate)->Arg(1)->Arg(1000);
 BENCHMARK(getAIMax);
 BENCHMARK(setAIMax)->Arg(8)->Arg(64);
+BENCHMARK(getFirstChanAttribute<false>);
+BENCHMARK(getFirstChanAttribute<true>);
+BENCHMARK(getLastChanAttribute<false>);
+BENCHMARK(getLastChanAttribute<true>);
 
 // Keeps each benchmark's time per iteration for the ratios.
 class tRatioReporter : public benchmark::ConsoleReporter {
@@ -273,6 +308,10 @@ int main(int argc, char** argv) {
                  "lockAndUnlockAFreeMutex", 15);
   reporter.ratio("UlvixSetAIMax per channel, 64 channels / 8 channels", "setAIMax/64", "setAIMax/8",
                  1.5, 64, 8);
+  reporter.ratio("UlvixGetChanAttribute / its accessor, the group's first ID",
+                 "getFirstChanAttribute<true>", "getFirstChanAttribute<false>", 1.5);
+  reporter.ratio("UlvixGetChanAttribute / its accessor, the group's last ID",
+                 "getLastChanAttribute<true>", "getLastChanAttribute<false>", 1.5);
   reportAllocations();
   reportCounterAllocations();
   return 0;

@@ -10,14 +10,19 @@ of the header line. From it this writes, into the output folder:
   fault_functions.inc       the declarations of the fault report functions
   simulated_faults.inc      the simulator's fault report functions
   catalogue_rows.inc        the rows for the test that walks every attribute
+  SetGetFn.cpp              the generic functions, which dispatch by attribute ID (dispatch.py)
+  generic_rows.inc          the rows for the test that reaches every attribute by its group
   attributes.md             the attribute reference
 
-A malformed or duplicate row is refused with its file and line.
+A row whose access is `hand` has accessors written by hand: it writes nothing for it but its
+place in its group. A malformed or duplicate row is refused with its file and line.
 """
 import argparse
 import pathlib
 import re
 import sys
+
+import dispatch
 
 COLUMNS = ["name", "id", "type", "ops", "key", "access", "class", "text", "retry", "group",
            "default"]
@@ -33,6 +38,7 @@ TYPES = {  # C type, scalar tag, value kind of the simulator
     "uInt32[]": ("uInt32", None, "u32Vector"),
     "float64[]": ("float64", None, "f64Vector"),
     "uInt8[]": ("uInt8", None, "u8Vector"),
+    "absTime": ("UlvixAbsoluteTime", None, None),  # written by hand only
 }
 # The attribute class of each value kind and class column.
 CLASSES = {
@@ -114,6 +120,11 @@ def parse_row(path, number, line):
     if row["key"] not in KEYS:
         raise CatalogueError(f"{path}:{number}: unknown key {row['key']!r}")
     check_access(row, f"{path}:{number}")
+    dispatch.check_group(row, f"{path}:{number}", CatalogueError)
+    if is_hand(row):
+        return row
+    if TYPES[row["type"]][2] is None:
+        raise CatalogueError(f"{path}:{number}: type {row['type']} has hand-written accessors only")
     check_key(row, f"{path}:{number}")
     if row["text"] not in TEXT_MODES:
         raise CatalogueError(f"{path}:{number}: unknown text mode {row['text']!r}")
@@ -145,7 +156,7 @@ def check_access(row, where):
     channel list) or report:listID (its flag), or readAllAvail, or physicalChannel (the physical
     channels behind the channels)."""
     access = row["access"]
-    if access in ("readAllAvail", "report", "physicalChannel") or re.fullmatch(
+    if access in ("hand", "readAllAvail", "report", "physicalChannel") or re.fullmatch(
             r"report:0x[0-9A-F]+", access):
         return
     if access.startswith("direct:"):
@@ -160,6 +171,15 @@ def check_access(row, where):
         return
     if family not in FAMILIES or (kind, row["class"]) not in CLASSES:
         raise CatalogueError(f"{where}: unknown access {access}/{row['class']}")
+
+
+def is_hand(row):
+    return row["access"] == "hand"
+
+
+def generated(rows):
+    """The rows whose accessors the generator writes."""
+    return [row for row in rows if not is_hand(row)]
 
 
 def read_catalogue(folder):
@@ -217,7 +237,7 @@ def export_names(row):
 
 
 def declarations(rows):
-    lines = []
+    rows, lines = generated(rows), []
     for row in rows:
         if row["id"] != "-":
             lines.append(f"#define Ulvix_Attr_{row['name']} {row['id']}")
@@ -311,7 +331,7 @@ def forward_arguments(row, op):
 
 
 def implementation(rows):
-    out = []
+    rows, out = generated(rows), []
     for row in rows:
         out.append(row_constant(row))
     out.append("\n}  // namespace\n}  // namespace nQOZKA100\n\nusing namespace nQOZKA100;\n")
@@ -394,7 +414,7 @@ def reports(rows):
 
 
 def test_rows(rows):
-    lines = []
+    rows, lines = generated(rows), []
     for row in rows:
         ops = operations(row)
         flags = ", ".join("true" if flag else "false"
@@ -435,12 +455,19 @@ def main():
     pathlib.Path(args.output).mkdir(parents=True, exist_ok=True)
     write(args.output, "ulvix_attributes.h",
           f"/* {BANNER} */\n/* The attributes: their IDs and accessors. Included by ulvix.h. */\n"
-          f"#ifndef ULVIX_ATTRIBUTES_H\n#define ULVIX_ATTRIBUTES_H\n\n{declarations(rows)}\n\n"
-          f"#endif\n")
+          f"#ifndef ULVIX_ATTRIBUTES_H\n#define ULVIX_ATTRIBUTES_H\n\n#include <stdarg.h>\n\n"
+          f"{declarations(rows)}\n\n/* The generic functions, by attribute group. */\n"
+          f"{dispatch.declarations(rows)}\n\n#endif\n")
     write(args.output, "APIImplementation.cpp",
           f"// {BANNER}\n// The attribute accessors, each one call of a variant of accessors.h.\n"
           f"#include \"accessors.h\"\n#include \"qo/faults.h\"\n#include \"qo/mapi.h\"\n\nnamespace nQOZKA100 {{\nnamespace {{\n\n"
           f"using namespace nQOMEL200;\n\n{implementation(rows)}")
+    write(args.output, "SetGetFn.cpp",
+          f"// {BANNER}\n// The generic attribute functions, which pick an accessor by attribute ID."
+          f"\n#include \"genericFunctions.h\"\n\nusing namespace nQOZKA100;\n\n"
+          f"{dispatch.implementation(rows)}")
+    write(args.output, "generic_rows.inc", f"// {BANNER}\n{dispatch.test_rows(rows)}\n")
+    write(args.output, "excluded_rows.inc", f"// {BANNER}\n{dispatch.excluded_rows(rows)}\n")
     write(args.output, "simulated_attributes.inc", f"// {BANNER}\n{simulator_rows(rows)}\n")
     write(args.output, "catalogue_rows.inc", f"// {BANNER}\n{test_rows(rows)}\n")
     report_declarations, report_definitions = reports(rows)

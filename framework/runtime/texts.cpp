@@ -351,10 +351,19 @@ constexpr tText descriptions[] = {
      "task's timeout property, and a device tells only the capabilities it knows.\n"
      "Ask a device for its own capabilities; a task without its timeout is damaged: "
      "clear it and create it again."},
+    {-200236,
+     "The attribute has no default to go back to, so it cannot be reset.\n"
+     "Set the value you want instead."},
     {-200234,
      "The array is too small for the values to be returned.\n"
      "Pass an array of at least the number of elements needed, or ask for that number "
      "first with a NULL array."},
+    {-200233,
+     "The attribute ID given is not one of the attributes of this function's group.\n"
+     "Check the ID, and use the function of the group that the attribute belongs to."},
+    {-200231,
+     "The attribute can only be read.\n"
+     "Do not set it; it changes only as a result of other settings or of the task's state."},
     {-200230,
      "The array pointer is NULL although elements were asked for.\n"
      "Pass an array, or a count of 0."},
