@@ -29,7 +29,8 @@ extern "C" {
 
 /*
  * Routes. A terminal is named with its device, as /Sim1/term0; a destination has one source at a
- * time. signalModifiers is kept with the route.
+ * time. signalModifiers reaches the simulated devices unchanged; they route alike whatever it
+ * holds.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixConnectTerms(const char sourceTerminal[],
                                                 const char destinationTerminal[],

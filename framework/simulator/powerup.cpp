@@ -59,8 +59,7 @@ bool deviceOrRaise(const tCaseInsensitiveBasicString& name, uInt32& device, tSta
 // A channel of the device, named with the device ("Sim1/port0") or without it ("port0").
 bool qualified(uInt32 device, const tCaseInsensitiveBasicString& name,
                tCaseInsensitiveBasicString& full) {
-  tCaseInsensitiveBasicString rest;
-  if (hasDevicePrefix(name, deviceNameOf(device), rest))
+  if (afterDevice(name.begin(), name.end(), deviceNameOf(device)))
     return full.assign(name.data(), name.size());
   const char16_t* prefix = deviceNameOf(device);
   full.clear();

@@ -1,5 +1,7 @@
 // Routes between the terminals of the simulated devices: "/Sim1/term0" to "/Sim1/term15". A
-// route joins two terminals of one device; each destination is driven by one source at a time.
+// route joins two terminals of one device, whatever its signal modifiers; each destination is
+// driven by one source at a time.
+#include <cstdio>
 #include <mutex>
 
 #include "devices.h"
@@ -19,9 +21,8 @@ struct tTerminalAt {
 };
 
 struct tRoutes {
-  std::mutex lock;  // guards sourceOf and modifiersOf
+  std::mutex lock;  // guards sourceOf
   uInt32 sourceOf[kDeviceCount][kTerminalsPerDevice];
-  unsigned long modifiersOf[kDeviceCount][kTerminalsPerDevice] = {};
   tRoutes() {
     for (auto& device : sourceOf)
       for (uInt32& source : device) source = kUndriven;
@@ -35,12 +36,10 @@ tRoutes& routes() {
 // "/Sim1/term3": a leading slash, a device, "/term" and a number below 16.
 bool findTerminal(const tCaseInsensitiveBasicString& name, tTerminalAt& found) {
   if (name.size() < 2 || name.data()[0] != u'/') return false;
-  tCaseInsensitiveBasicString path(name.data() + 1, name.size() - 1);
   for (found.device = 0; found.device < kDeviceCount; ++found.device) {
-    tCaseInsensitiveBasicString rest;
-    if (!hasDevicePrefix(path, deviceNameOf(found.device), rest)) continue;
-    const char16_t* at = rest.begin();
-    const char16_t* end = rest.end();
+    const char16_t* end = name.end();
+    const char16_t* at = afterDevice(name.begin() + 1, end, deviceNameOf(found.device));
+    if (!at) continue;
     const char16_t prefix[] = u"term";
     if (end - at < 5 || nQOULVS100::compareWideRangesNoCase(at, at + 4, prefix, prefix + 4) != 0)
       return false;
@@ -67,7 +66,10 @@ bool findTerminal(const tCaseInsensitiveBasicString& name, tTerminalAt& found, t
 void MAPIDAQConnectTerminals(tCaseInsensitiveBasicString& source,
                              tCaseInsensitiveBasicString& destination,
                              unsigned long signalModifiers, tStatus2& status) {
-  if (status.isError() || nQOSEAM100::enterOperation("MAPIDAQConnectTerminals", "", status)) return;
+  char arguments[32];
+  std::snprintf(arguments, sizeof arguments, "modifiers=%lu", signalModifiers);
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIDAQConnectTerminals", arguments, status))
+    return;
   tTerminalAt from{}, to{};
   if (!findTerminal(source, from, status) || !findTerminal(destination, to, status)) return;
   if (from.device != to.device || from.index == to.index)
@@ -77,7 +79,6 @@ void MAPIDAQConnectTerminals(tCaseInsensitiveBasicString& source,
   if (driver != kUndriven && driver != from.index)
     return raiseForName(status, kDestinationDriven, kUnit, __LINE__, destination);
   driver = from.index;
-  routes().modifiersOf[to.device][to.index] = signalModifiers;
 }
 
 void MAPIDAQDisconnectTerminals(tCaseInsensitiveBasicString& source,
@@ -117,14 +118,12 @@ bool splitConnection(const tCaseInsensitiveBasicString& connection, tCaseInsensi
   return false;
 }
 
-bool hasDevicePrefix(const tCaseInsensitiveBasicString& name, const char16_t* prefix,
-                     tCaseInsensitiveBasicString& rest) {
-  size_t length = std::char_traits<char16_t>::length(prefix);
-  if (name.size() <= length + 1 || name.data()[length] != u'/' ||
-      nQOULVS100::compareWideRangesNoCase(name.begin(), name.begin() + length, prefix,
-                                          prefix + length) != 0)
-    return false;
-  return rest.assign(name.begin() + length + 1, name.size() - length - 1);
+const char16_t* afterDevice(const char16_t* begin, const char16_t* end, const char16_t* device) {
+  size_t length = std::char_traits<char16_t>::length(device);
+  if (static_cast<size_t>(end - begin) <= length + 1 || begin[length] != u'/' ||
+      nQOULVS100::compareWideRangesNoCase(begin, begin + length, device, device + length) != 0)
+    return nullptr;
+  return begin + length + 1;
 }
 
 }  // namespace nQOMSAI100

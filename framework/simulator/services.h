@@ -14,9 +14,9 @@ namespace nQOMSAI100 {
 // "a->b" split at its arrow; false when the text has no arrow or an empty side.
 bool splitConnection(const tCaseInsensitiveBasicString& connection, tCaseInsensitiveBasicString& a,
                      tCaseInsensitiveBasicString& b);
-// Whether `name` begins with "prefix/", ignoring case; `rest` is what follows the slash.
-bool hasDevicePrefix(const tCaseInsensitiveBasicString& name, const char16_t* prefix,
-                     tCaseInsensitiveBasicString& rest);
+// Where the rest of [begin, end) starts after "device/", ignoring case; nullptr when the name
+// does not start so, or nothing follows the slash.
+const char16_t* afterDevice(const char16_t* begin, const char16_t* end, const char16_t* device);
 // Whether a switch device or a network device has the name (the simulated devices aside).
 bool isSwitchDevice(const tCaseInsensitiveBasicString& name);
 bool isNetworkDevice(const tCaseInsensitiveBasicString& name);

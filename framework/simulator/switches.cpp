@@ -60,24 +60,22 @@ struct tSwitchChannel {
 
 bool findChannel(const tTopology& topology, const tCaseInsensitiveBasicString& name,
                  tSwitchChannel& found) {
-  tCaseInsensitiveBasicString rest;
-  if (!hasDevicePrefix(name, kSwitchName, rest)) return false;
-  const char16_t* at = rest.begin();
-  found.isRow = takeLetter(at, rest.end(), u'r');
-  if (!found.isRow && !takeLetter(at, rest.end(), u'c')) return false;
+  const char16_t* end = name.end();
+  const char16_t* at = afterDevice(name.begin(), end, kSwitchName);
+  if (!at) return false;
+  found.isRow = takeLetter(at, end, u'r');
+  if (!found.isRow && !takeLetter(at, end, u'c')) return false;
   uInt32 limit = found.isRow ? topology.rows : topology.columns;
-  return takeNumber(at, rest.end(), limit, found.index) && at == rest.end();
+  return takeNumber(at, end, limit, found.index) && at == end;
 }
 
 // The relay "SimSwitch1/r2c5", by its number row × columns + column.
 bool findRelay(const tTopology& topology, const tCaseInsensitiveBasicString& name, uInt32& relay) {
-  tCaseInsensitiveBasicString rest;
-  if (!hasDevicePrefix(name, kSwitchName, rest)) return false;
-  const char16_t* at = rest.begin();
+  const char16_t* end = name.end();
+  const char16_t* at = afterDevice(name.begin(), end, kSwitchName);
   uInt32 row = 0, column = 0;
-  if (!takeLetter(at, rest.end(), u'r') || !takeNumber(at, rest.end(), topology.rows, row) ||
-      !takeLetter(at, rest.end(), u'c') || !takeNumber(at, rest.end(), topology.columns, column) ||
-      at != rest.end())
+  if (!at || !takeLetter(at, end, u'r') || !takeNumber(at, end, topology.rows, row) ||
+      !takeLetter(at, end, u'c') || !takeNumber(at, end, topology.columns, column) || at != end)
     return false;
   relay = row * topology.columns + column;
   return true;

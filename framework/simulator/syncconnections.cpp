@@ -36,25 +36,28 @@ bool enter(const char* operation, tStatus2& status) {
   return !status.isError() && !nQOSEAM100::enterOperation(operation, "", status);
 }
 
-bool named(const char16_t* own, const tCaseInsensitiveBasicString& name) {
+bool named(const char16_t* own, const char16_t* begin, const char16_t* end) {
   return nQOULVS100::compareWideRangesNoCase(own, own + std::char_traits<char16_t>::length(own),
-                                             name.begin(), name.end()) == 0;
+                                             begin, end) == 0;
+}
+
+bool named(const char16_t* own, const tCaseInsensitiveBasicString& name) {
+  return named(own, name.begin(), name.end());
 }
 
 bool isPortName(const tCaseInsensitiveBasicString& name) {
   for (const char16_t* chassis : chassisNames) {
-    tCaseInsensitiveBasicString rest;
-    if (hasDevicePrefix(name, chassis, rest) && (named(u"syncOut", rest) || named(u"syncIn", rest)))
+    const char16_t* port = afterDevice(name.begin(), name.end(), chassis);
+    if (port && (named(u"syncOut", port, name.end()) || named(u"syncIn", port, name.end())))
       return true;
   }
   return false;
 }
 
 bool coversConnection(const tSession& session, const tCaseInsensitiveBasicString& connection) {
-  for (size_t at = 0; at < std::size(chassisNames); ++at) {
-    tCaseInsensitiveBasicString rest;
-    if (session.chassis[at] && hasDevicePrefix(connection, chassisNames[at], rest)) return true;
-  }
+  for (size_t at = 0; at < std::size(chassisNames); ++at)
+    if (session.chassis[at] && afterDevice(connection.begin(), connection.end(), chassisNames[at]))
+      return true;
   return false;
 }
 

@@ -257,3 +257,29 @@ TEST_F(PowerUp, TheLogicFamilyIsKeptPerDevice) {
   EXPECT_NE(lastErrorText().find("Argument Position: 2\n"), std::string::npos) << lastErrorText();
   EXPECT_EQ(UlvixGetDigitalLogicFamilyPowerUpState("Nowhere", &family), -300031);
 }
+
+// Any allocation of a group getter may fail: the call then fails and writes no variable.
+TEST_F(PowerUp, EveryAllocationOfAGroupGetterMayFail) {
+  ASSERT_EQ(UlvixSetDigitalPowerUpStates("Sim1", "port2/line8:9", Ulvix_Val_Low, "port2/line10",
+                                         Ulvix_Val_High, end),
+            0);
+  int32 code = -1;
+  uInt64 nth = 1;
+  for (; nth < 1000; ++nth) {
+    int32 first = -7, second = -7;
+    nQOSEAM100::failAllocation(nth);
+    code =
+        UlvixGetDigitalPowerUpStates("Sim1", "port2/line8:9", &first, "port2/line10", &second, end);
+    nQOSEAM100::reset();
+    if (code == 0) {
+      EXPECT_EQ(first, Ulvix_Val_Low);
+      EXPECT_EQ(second, Ulvix_Val_High);
+      break;
+    }
+    EXPECT_EQ(code, -50352) << "allocation " << nth << ": " << lastErrorText();
+    EXPECT_EQ(first, -7) << "allocation " << nth;
+    EXPECT_EQ(second, -7) << "allocation " << nth;
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_GT(nth, 3u) << "the seam made some allocation fail";
+}

@@ -44,7 +44,11 @@ class Switch : public testing_support::Tasks {
 }  // namespace
 
 TEST(Routes, ARouteIsMadeAndRemovedOnce) {
+  testing_support::startJournal();
   EXPECT_EQ(UlvixConnectTerms(" /Sim1/term0", "/Sim1/ term3 ", -5), 0) << lastErrorText();
+  EXPECT_NE(journalText().find("modifiers=" + std::to_string(0xFFFFFFFBu)), std::string::npos)
+      << "the modifiers bit for bit: " << journalText();
+  nQOSEAM100::reset();
   EXPECT_EQ(UlvixDisconnectTerms("/Sim1/term0", "/Sim1/term3"), 0);
   EXPECT_EQ(UlvixDisconnectTerms("/Sim1/term0", "/Sim1/term3"), -300143);
   EXPECT_NE(lastErrorText().find("/Sim1/term3"), std::string::npos) << lastErrorText();
