@@ -64,11 +64,6 @@ bool enter(const char* operation, tStatus2& status) {
 
 }  // namespace
 
-bool isNetworkDevice(const tCaseInsensitiveBasicString& name) {
-  std::lock_guard guard(network().lock);
-  return findNetworkDevice(name) != nullptr;
-}
-
 void appendNetworkDeviceNames(tNameVector& names, tStatus2& status) {
   std::lock_guard guard(network().lock);
   for (const auto& device : network().devices)

@@ -17,9 +17,8 @@ bool splitConnection(const tCaseInsensitiveBasicString& connection, tCaseInsensi
 // Where the rest of [begin, end) starts after "device/", ignoring case; nullptr when the name
 // does not start so, or nothing follows the slash.
 const char16_t* afterDevice(const char16_t* begin, const char16_t* end, const char16_t* device);
-// Whether a switch device or a network device has the name (the simulated devices aside).
+// Whether the switch device has the name.
 bool isSwitchDevice(const tCaseInsensitiveBasicString& name);
-bool isNetworkDevice(const tCaseInsensitiveBasicString& name);
 void appendSwitchDeviceNames(tNameVector& names, tStatus2& status);
 void appendNetworkDeviceNames(tNameVector& names, tStatus2& status);
 // Runs one scan-list entry: connects its connections, then disconnects them.
