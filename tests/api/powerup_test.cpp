@@ -29,18 +29,24 @@ class tArguments {
 
 const char* const end = nullptr;
 
-void applyPowerUpStates(const char16_t* device) {
-  nQOMDBG100::tStatus2 status;
-  nQOMSAI100::applyPowerUpStates(
-      nQOULVS100::tCaseInsensitiveBasicString(device, std::char_traits<char16_t>::length(device)),
-      status);
-  ASSERT_EQ(status.code(), 0);
-}
-
 }  // namespace
 
+// Each test leaves the devices' power-up states as they were at first, which a reset elsewhere
+// relies on: lines tristated and pulled down, outputs at 0 V, logic family 5 V.
 class PowerUp : public testing_support::Tasks {
  protected:
+  void TearDown() override {
+    const float64 volts[8] = {};
+    const int32 types[8] = {};
+    EXPECT_EQ(
+        UlvixSetAnalogPowerUpStatesWithOutputType("Sim1/out0:3, Sim2/out0:3", volts, types, 8), 0);
+    for (const char* device : {"Sim1", "Sim2"}) {
+      EXPECT_EQ(UlvixSetDigitalPowerUpStates(device, "port0:2", Ulvix_Val_Tristate, end), 0);
+      EXPECT_EQ(UlvixSetDigitalPullUpPullDownStates(device, "port0:2", Ulvix_Val_PullDown, end), 0);
+      EXPECT_EQ(UlvixSetDigitalLogicFamilyPowerUpState(device, Ulvix_Val_Logic5V), 0);
+    }
+    Tasks::TearDown();
+  }
   uInt32 readLines(const char* lines) {
     TaskHandle task = newTask();
     EXPECT_EQ(UlvixCreateDIChan(task, lines, "", Ulvix_Val_ChanForAllLines), 0) << lastErrorText();
@@ -135,7 +141,7 @@ TEST_F(PowerUp, ADeviceResetGivesItsLinesAndOutputsTheirStates) {
             0);
   ASSERT_EQ(UlvixSetAnalogPowerUpStates("Sim2", "out3", 4.0, Ulvix_Val_ChannelVoltage, end), 0);
   EXPECT_EQ(readLines("Sim2/port2/line0:3"), 0u);
-  applyPowerUpStates(u"Sim2");
+  ASSERT_EQ(UlvixResetDevice("Sim2"), 0) << lastErrorText();
   EXPECT_EQ(readLines("Sim2/port2/line0:3"), 0b0111u) << "tristated lines follow their pulls";
   TaskHandle readback = inputTask("Sim2/in31");
   float64 volts = 0;

@@ -23,6 +23,20 @@ uInt32 relayCount(const char* relay) {
   return count;
 }
 
+// The framework's list of every device, joined as a name list.
+std::string deviceNames() {
+  nQOMDBG100::tStatus2 status;
+  nQOULVS100::tNameVector devices;
+  nQOMSAI100::listDeviceNames(devices, status);
+  EXPECT_EQ(status.code(), 0);
+  std::string joined;
+  for (const auto& name : devices) {
+    if (!joined.empty()) joined += ", ";
+    for (char16_t unit : name) joined += static_cast<char>(unit);
+  }
+  return joined;
+}
+
 int32 relayPosition(const char* relay) {
   int32 position = 0;
   EXPECT_EQ(UlvixSwitchGetSingleRelayPos(relay, &position), 0) << lastErrorText();
@@ -210,11 +224,8 @@ TEST(NetworkDevices, JoinTheDeviceListAndAreReservedUntilReleased) {
       << lastErrorText();
   EXPECT_STREQ(name, "LabNet");
   EXPECT_NE(journalText().find("reserve=2"), std::string::npos) << journalText();
+  EXPECT_EQ(deviceNames(), "Sim1, Sim2, SimSwitch1, LabNet");
   nQOMDBG100::tStatus2 status;
-  nQOULVS100::tNameVector devices;
-  nQOMSAI100::listDeviceNames(devices, status);
-  ASSERT_EQ(devices.size(), 4u);
-  EXPECT_TRUE(devices[3] == nQOULVS100::tCaseInsensitiveBasicString(u"LabNet", 6));
   bool reserved = false;
   const nQOULVS100::tCaseInsensitiveBasicString labNet(u"labnet", 6);
   nQOMSAI100::isNetworkDeviceReserved(labNet, reserved, status);
@@ -231,8 +242,7 @@ TEST(NetworkDevices, JoinTheDeviceListAndAreReservedUntilReleased) {
   EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.8", "sim1", 0, 5, name, sizeof name), -300152);
   EXPECT_EQ(UlvixDeleteNetworkDevice("LabNet"), 0);
   EXPECT_EQ(UlvixReserveNetworkDevice("LabNet", 0), -300031);
-  nQOMSAI100::listDeviceNames(devices, status);
-  EXPECT_EQ(devices.size(), 3u);
+  EXPECT_EQ(deviceNames(), "Sim1, Sim2, SimSwitch1");
   nQOSEAM100::reset();
 }
 

@@ -4,6 +4,7 @@
 // synchronisation session excepted) and raises by the precedence rule.
 #pragma once
 
+#include "qo/saved.h"
 #include "qo/tasks.h"
 
 namespace nQOMSAI100 {
@@ -132,14 +133,7 @@ QO_API void applyPowerUpStates(const tCaseInsensitiveBasicString& device, tStatu
 }  // namespace nQOMSAI100
 
 // The synchronisation connections between chassis, kept at a storage location; the default
-// location is the only one.
-namespace nQOMS100 {
-class tURL {
- public:
-  tURL() = default;
-};
-}  // namespace nQOMS100
-
+// location (a default tURL) is the only one.
 namespace nQOMSAI100 {
 
 // A search runs in a session: open, one search, close. Close releases the session whatever the
