@@ -8,8 +8,8 @@ if(TARGET qopal)
 endif()
 install(TARGETS ${installed} EXPORT qozkaTargets
   RUNTIME DESTINATION bin LIBRARY DESTINATION lib ARCHIVE DESTINATION lib)
-install(FILES include/ulvix.h include/qozka_version.h ${QOZKA_GENERATED_DIR}/ulvix_attributes.h
-        ${QOZKA_GENERATED_DIR}/ulvix_calibration.h
+install(FILES include/ulvix.h include/ulvix_services.h include/qozka_version.h
+              ${QOZKA_GENERATED_DIR}/ulvix_attributes.h ${QOZKA_GENERATED_DIR}/ulvix_calibration.h
         DESTINATION include)
 install(EXPORT qozkaTargets NAMESPACE qozka:: DESTINATION lib/cmake/qozka)
 file(WRITE ${CMAKE_BINARY_DIR}/qozkaConfig.cmake

@@ -18,7 +18,8 @@ import sys
 
 DECLARATION = re.compile(
     r"\b(ULVIX_EXPORT(?:_DECORATED)?)\b[^;{}()]*?\bULVIX_(?:CALL|CDECL)\s+(\w+)\s*\(")
-ALIAS = re.compile(r"\bULVIX_EXPORT_ALIAS\s*\(\s*(\w+)\s*\)[^;{}()]*?\bULVIX_CALL\s+(\w+)\s*\(")
+ALIAS = re.compile(
+    r"\bULVIX_EXPORT_ALIAS\s*\(\s*(\w+)\s*\)[^;{}()]*?\bULVIX_(?:CALL|CDECL)\s+(\w+)\s*\(")
 
 
 def declared(headers):

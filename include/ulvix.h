@@ -1994,4 +1994,6 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixVeskSetCalTemp(uInt32 calHandle, float64 temp
 }
 #endif
 
+#include "ulvix_services.h"
+
 #endif /* ULVIX_H */

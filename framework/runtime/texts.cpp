@@ -39,6 +39,77 @@ constexpr tText descriptions[] = {
     {-300180,
      "The password does not open an external calibration of this device.\n"
      "Give the device's calibration password; blanks in it do not count."},
+    // Device services.
+    {-300160,
+     "The scan list has no entries, or an entry that is not a connection of the form a->b.\n"
+     "Give entries such as SimSwitch1/r0->SimSwitch1/c0, separated by commas; join the connections "
+     "of one step with &."},
+    {-300159,
+     "A synchronisation connection is not of the form port->port, or names a port that no chassis "
+     "has.\n"
+     "Name connections such as SimChassis1/syncOut->SimChassis2/syncIn."},
+    {-300158,
+     "The synchronisation session handle is not that of an open session.\n"
+     "Open a session before searching, and search only once in it."},
+    {-300157,
+     "Every synchronisation session is in use, so no search can start now.\n"
+     "Wait until another search has ended, and try again."},
+    {-300156,
+     "No chassis has the name given.\n"
+     "Name SimChassis1 or SimChassis2, or give no names to search every chassis."},
+    {-300155,
+     "The numbers of channel names and of values or output types given differ.\n"
+     "Give one value, and one output type, for each channel named."},
+    {-300154,
+     "An analog output is asked for by a type of power-up state that it does not have: its "
+     "power-up state is of another type.\n"
+     "Ask for it among the outputs of its own type, or set its power-up state again."},
+    {-300153,
+     "The lines or outputs named together hold different power-up states, so no one value answers "
+     "for them.\n"
+     "Name lines or outputs that share one state, or ask for each of them on its own."},
+    {-300152,
+     "Another device has the name given already.\n"
+     "Give the new device a name that no device has, or none to have one made."},
+    {-300151,
+     "The network address is empty, or a network device was added at it already.\n"
+     "Give the address of a device that has not been added, or delete the device there first."},
+    {-300150,
+     "A connection of the list is not of the form a->b.\n"
+     "Separate the connections with commas, and each pair of channels with ->."},
+    {-300149,
+     "The switch device has no relay of that name in its present topology.\n"
+     "Name a relay such as SimSwitch1/r0c5: the row and the column where it sits."},
+    {-300148,
+     "The two switch channels are not connected.\n"
+     "Disconnect only channels that a connect joined."},
+    {-300147,
+     "The two switch channels are connected already.\n"
+     "Disconnect them first, or leave them connected."},
+    {-300146,
+     "No relay joins the two switch channels: a row connects to a column only.\n"
+     "Connect a row, such as SimSwitch1/r0, to a column, such as SimSwitch1/c5."},
+    {-300145,
+     "The switch device has no topology of that name.\n"
+     "Choose Matrix4x8 or Matrix2x16."},
+    {-300144,
+     "The switch device has no channel of that name in its present topology.\n"
+     "Name a row or column of the topology, such as SimSwitch1/r0 or SimSwitch1/c5."},
+    {-300143,
+     "No route runs from that source terminal to that destination terminal.\n"
+     "Disconnect only a route that a connect made and that nothing has tristated since."},
+    {-300142,
+     "The destination terminal is driven by another source already; a terminal has one source at a "
+     "time.\n"
+     "Disconnect the other source, or tristate the destination, before connecting this one."},
+    {-300141,
+     "The two terminals cannot be routed to each other: a route joins two different terminals of "
+     "one device.\n"
+     "Name a source and a destination on the same device, such as /Sim1/term0 and /Sim1/term3."},
+    {-300140,
+     "No terminal has the name given.\n"
+     "Name a terminal such as /Sim1/term0; each device has term0 to term15."},
+
     {-300122,
      "A data sheet write was given no bytes and no file, so there is nothing to write.\n"
      "Pass the bytes of the data sheet, or the path of a file that holds them."},
@@ -438,6 +509,7 @@ constexpr tLabel labels[] = {
     {19, "Accepted Values"},
     {24, "Value Given"},
     {43, "Property"},
+    {45, "Values Returned"},
     {48, "Samples Per Channel Given"},
     {49, "Names Given"},
     {51, "Entries Available"},
@@ -449,6 +521,8 @@ constexpr tLabel labels[] = {
     {212, "Index Given"},
     {271, "Value Refused"},
     {314, "Devices Available"},
+    {414, "Channels Returned"},
+    {415, "Array Size Given"},
     {20000, "Scale Name"},
     {20001, "Saved Object"},
     {20002, "Line"},

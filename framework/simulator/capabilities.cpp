@@ -590,6 +590,8 @@ void getSystemAttribute(int32 attributeID, nQOAVL100::iValue& value, tStatus2& s
     return raiseForAttribute(status, -200452, kUnit, __LINE__, attributeID, 0);
   auto* names = static_cast<tNameVector*>(value.valueOfKind(tValueKind::stringVector));
   if (!names) return status.setCode(-89000);
+  // Only the devices whose own attributes answer here; the switch and network devices are in
+  // listDeviceNames.
   const char16_t* devices[kDeviceCount];
   for (uInt32 device = 0; device < kDeviceCount; ++device) devices[device] = deviceNameOf(device);
   if (!fillNames(*names, devices)) status.setCode(-50352);

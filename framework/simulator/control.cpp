@@ -7,6 +7,7 @@
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
+#include "services.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
@@ -346,6 +347,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError()) return;
   tTaskState before = body.currentState();
   if (before >= tTaskState::running) return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (isScanTask(body)) return runScanList(body, status);
   checkStartable(body, status);
   raiseTaskTo(body, tTaskState::committed, status);
   tRun run = plannedRun(body, status);

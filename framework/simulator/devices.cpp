@@ -255,8 +255,16 @@ bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name) {
 }
 
 bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device) {
-  for (device = 0; device < kDeviceCount; ++device)
-    if (isDeviceNamed(device, name)) return true;
+  return findDevice(name.begin(), name.end(), device);
+}
+
+bool findDevice(const char16_t* begin, const char16_t* end, uInt32& device) {
+  for (device = 0; device < kDeviceCount; ++device) {
+    const char16_t* own = deviceNames[device];
+    if (nQOULVS100::compareWideRangesNoCase(own, own + std::char_traits<char16_t>::length(own),
+                                            begin, end) == 0)
+      return true;
+  }
   return false;
 }
 

@@ -64,8 +64,8 @@ const char16_t* deviceNameOf(uInt32 device);
 bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device);
 // Whether `name` names the device, without regard to case.
 bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name);
-// The device of that name; false when no device has it.
-bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device);
+// The same for a name that is part of a longer text, found without copying it.
+bool findDevice(const char16_t* begin, const char16_t* end, uInt32& device);
 
 // The device channel of a name such as "Sim1/in3", compared without regard to case; false when
 // no device has it.

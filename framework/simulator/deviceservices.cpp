@@ -6,6 +6,7 @@
 #include "qo/codes.h"
 #include "qo/devices.h"
 #include "qo/seam.h"
+#include "qo/services.h"
 #include "task.h"
 
 namespace nQOMSAI100 {
@@ -30,6 +31,7 @@ void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName, tStatus2& st
   });
   restAnalogOutputs(device);
   lowerEveryLine(device);
+  applyPowerUpStates(deviceName, status);
 }
 
 void MAPIDeviceSelfTest(const tCaseInsensitiveBasicString& deviceName, tStatus2& status) {

@@ -95,8 +95,9 @@ bool findDigitalLines(const tCaseInsensitiveBasicString& name, uInt32& device,
   const char16_t* slash = at;
   while (slash != end && *slash != u'/') ++slash;
   uInt32 port = 0, line = 0;
-  if (slash == end || !findDevice(tCaseInsensitiveBasicString(at, slash - at), device))
-    return false;
+  // Found without a copy of the device's name, so that a lack of memory is not taken for a
+  // name that no device has.
+  if (slash == end || !findDevice(at, slash, device)) return false;
   at = slash + 1;
   if (!skipNoCase(at, end, u"port", 4) || !readIndex(at, end, kPortCount, port)) return false;
   uInt32 first = 0, last = linesOfPort(port) - 1;

@@ -284,6 +284,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   };
   tVector<tLineAttributes*> lines;
   tVector<tFaultReport*> faults;
+  tCaseInsensitiveBasicString scanList;  // of a switch scan task: its entries; else empty
   tReader reader{*this};
   tWriter writer{*this};
   tSampleClockWaiter waiter{*this};

@@ -1,5 +1,6 @@
 #include "nULVAEnumMapping.h"
 
+#include "text.h"
 #include "ulvix.h"
 
 namespace nQOZKA100 {
@@ -7,15 +8,43 @@ namespace {
 
 struct tPowerUpOutputType {
   int32 framework, value;
+  const char* name;
 };
 
 constexpr tPowerUpOutputType powerUpOutputTypes[] = {
-    {10322, Ulvix_Val_ChannelVoltage},
-    {10134, Ulvix_Val_ChannelCurrent},
-    {12527, Ulvix_Val_ChannelHighImpedance},
+    {10322, Ulvix_Val_ChannelVoltage, "Ulvix_Val_ChannelVoltage"},
+    {10134, Ulvix_Val_ChannelCurrent, "Ulvix_Val_ChannelCurrent"},
+    {12527, Ulvix_Val_ChannelHighImpedance, "Ulvix_Val_ChannelHighImpedance"},
 };
 
+// Report item 24, the value refused, and 19, the names of the accepted constants in table order.
+void refuseOutputType(int32 publicValue, tStatus2& status) {
+  tGenericStatusDescription description;
+  tVector<nQOMDBG100::tPlainWideString> names;
+  for (const auto& type : powerUpOutputTypes) {
+    tCaseInsensitiveBasicString wide(tCaseInsensitiveBasicString::firstBuffer);
+    checkAllocation(wide, status);
+    utf8ToWideString(type.name, wide, status);
+    if (!status.isError() &&
+        !names.push_back(nQOMDBG100::tPlainWideString(wide.data(), wide.size())))
+      status.setCode(-50352);
+  }
+  description.addLong(24, publicValue);
+  description.addReportItem(
+      19, tIntrinsicTypeReportable<nQOMDBG100::tPlainWideString>(names, description.buildStatus),
+      description.buildStatus);
+  if (!status.isError()) raiseWithDescription(status, -201054, description);
+}
+
 }  // namespace
+
+int32 mapPowerUpOutputType(int32 publicValue, tStatus2& status) {
+  if (status.isError()) return -1;
+  for (const auto& type : powerUpOutputTypes)
+    if (type.value == publicValue) return type.framework;
+  refuseOutputType(publicValue, status);
+  return -1;
+}
 
 int32 mapPowerUpOutputTypeToPublic(int32 frameworkValue, tStatus2& status) {
   if (status.isError()) return -1;

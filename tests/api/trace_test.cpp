@@ -586,3 +586,31 @@ TEST_F(Traced, AnalogKindsRecordArraysUnitsAndResultsByTheirRules) {
       << read[11];
   UlvixClearTask(task);
 }
+
+// The power-up functions trace the first group only, under the names they are known by; a NULL
+// size pointer is recorded as the pointer, never read.
+TEST_F(Traced, PowerUpStatesRecordTheirFirstGroupAndANullSizeAsAPointer) {
+  UlvixGetAnalogPowerUpStatesWithOutputType("Sim1/out0", nullptr, nullptr, nullptr);
+  auto all = lines();
+  ASSERT_GE(all.size(), 4u) << testing::PrintToString(all);
+  EXPECT_EQ(all[0], "call __UlvixGetAnalogPowerUpStatesWithOutputType 501");
+  EXPECT_EQ(all[2],
+            "param 1 arraySizePtr 93 " + pointerSizes + hex(static_cast<const void*>(nullptr)));
+
+  QoTraceRecorderClear();
+  UlvixSetAnalogPowerUpStates("Sim1", "out0", 1.0, Ulvix_Val_ChannelCurrent, "out1", 2.0, 0,
+                              nullptr);
+  all = lines();
+  ASSERT_GE(all.size(), 5u) << testing::PrintToString(all);
+  EXPECT_EQ(all[0], "call __UlvixSetAnalogPowerUpStatesFromParmInfo 501");
+  EXPECT_EQ(all[4], "param 3 channelType 110 1 24 \"Ulvix_Val_ChannelCurrent\"");
+  EXPECT_EQ(all[5], "endparams 4");
+
+  QoTraceRecorderClear();
+  int32 state = Ulvix_Val_High;
+  UlvixGetDigitalPowerUpStates("Sim1", "port0/line7", &state, nullptr);
+  all = lines();
+  int32 pair[] = {0x2972, state};
+  ASSERT_GE(all.size(), 5u) << testing::PrintToString(all);
+  EXPECT_EQ(all[4], "return 0 *state 103 4 8 " + hex(pair, sizeof pair));
+}

@@ -87,6 +87,29 @@ enum : int32 {
   kCalNothingToRestore = -300183,  // no committed external calibration to take back
   kCalNotSupported = -300184,      // a channel whose kind has no such calibration
 
+  // Device services: routes, switches, network devices, power-up states, synchronisation.
+  kTerminalNotFound = -300140,         // no terminal of that name
+  kTerminalsNotRoutable = -300141,     // a route between terminals that no device joins
+  kDestinationDriven = -300142,        // the destination has another source already
+  kRouteNotFound = -300143,            // no route from that source to that destination
+  kSwitchChannelNotFound = -300144,    // no switch channel of that name in the topology
+  kTopologyNotAccepted = -300145,      // a topology that the switch device does not have
+  kSwitchNoPath = -300146,             // no relay joins the two channels
+  kSwitchAlreadyConnected = -300147,   // the channels are connected already
+  kSwitchNotConnected = -300148,       // the channels are not connected
+  kRelayNotFound = -300149,            // no relay of that name
+  kConnectionListMalformed = -300150,  // a connection that is not "a->b"
+  kNetworkAddressTaken = -300151,      // a network address that is empty or in use
+  kDeviceNameTaken = -300152,          // another device has the name already
+  kPowerUpStatesDiffer = -300153,      // the lines or outputs of one entry hold different states
+  kPowerUpTypeDiffers = -300154,       // an output asked for by a type that it does not have
+  kPowerUpCountMismatch = -300155,     // names and values of different numbers
+  kChassisNotFound = -300156,          // no chassis of that name
+  kSyncSessionsExhausted = -300157,    // every synchronisation session is in use
+  kSyncSessionNotFound = -300158,      // a session handle that is not open
+  kSyncPortNotFound = -300159,         // a connection that is not "port->port" of the chassis
+  kScanListMalformed = -300160,        // a scan list without entries, or one that is no connection
+
   // Attributes of what a name names.
   kScaleAttributeOfOtherType = -300200,  // a property of another type of custom scale
 };

@@ -14,8 +14,9 @@ using nQOULVS100::tNarrowString;
 using nQOULVS100::tVector;
 
 // Aborts every task that uses the device, as an abort would (the tasks stay valid and can be
-// started again), lets go of their hold on its outputs and brings the outputs to rest: analog
-// outputs at 0 V, digital lines low, counters idle. An unknown device is an error naming it.
+// started again), lets go of their hold on its outputs and brings the outputs to rest, counters
+// idle, and the analog outputs and digital lines to their power-up states (qo/services.h; at
+// first 0 V and low). An unknown device is an error naming it.
 QO_API void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName, tStatus2& status);
 // Passes for a device that exists; an unknown one is an error naming it.
 QO_API void MAPIDeviceSelfTest(const tCaseInsensitiveBasicString& deviceName, tStatus2& status);

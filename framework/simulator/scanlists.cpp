@@ -1,0 +1,49 @@
+// Switch scan tasks: a task without channels that holds a scan list and, when it starts, runs
+// the list's entries over the switch device's relays, one after another, and is done.
+#include "qo/codes.h"
+#include "qo/mapi.h"
+#include "qo/names.h"
+#include "qo/seam.h"
+#include "services.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "scanlists";
+
+}  // namespace
+
+void MAPICreateSwitchScanlist(tTask** task, tCaseInsensitiveBasicString& name,
+                              const tCaseInsensitiveBasicString& scanList, void* registrar,
+                              tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPICreateSwitchScanlist", "", status))
+    return;
+  if (!task) return raiseCode(status, kValueNotAccepted, kUnit, __LINE__);
+  checkScanList(scanList, status);
+  tTask* created = nullptr;
+  tCaseInsensitiveBasicString empty;
+  MAPICreateTask(&created, name, empty, empty, registrar, status);
+  if (status.isError()) return;
+  tTaskAccess body(created, status);
+  if (body && !body->scanList.assign(scanList.data(), scanList.size())) status.setCode(-50352);
+  if (status.isError()) {
+    tStatus2 cleared;
+    return MAPIDestroyTask(created, nullptr, cleared);
+  }
+  *task = created;
+}
+
+bool isScanTask(tTaskBody& body) {
+  return !body.scanList.empty();
+}
+
+void runScanList(tTaskBody& body, tStatus2& status) {
+  tNameVector entries;
+  cpStringWcToVector(body.scanList, entries, status);
+  for (const auto& entry : entries) {
+    if (status.isError()) return;
+    runScanStep(entry, status);
+  }
+}
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,32 @@
+// What the simulated device services share: the texts of connections and the lock order.
+//
+// Each service keeps its state under one lock of its own (routes, switches, network devices,
+// power-up states, synchronisation connections). None of them is held while another is taken,
+// and none while a task's body lock is waited for: a scan-list run takes the switch lock once
+// per step, with its task's body lock let go.
+#pragma once
+
+#include "qo/services.h"
+#include "task.h"
+
+namespace nQOMSAI100 {
+
+// "a->b" split at its arrow; false when the text has no arrow or an empty side.
+bool splitConnection(const tCaseInsensitiveBasicString& connection, tCaseInsensitiveBasicString& a,
+                     tCaseInsensitiveBasicString& b);
+// Where the rest of [begin, end) starts after "device/", ignoring case; nullptr when the name
+// does not start so, or nothing follows the slash.
+const char16_t* afterDevice(const char16_t* begin, const char16_t* end, const char16_t* device);
+// Whether the switch device has the name.
+bool isSwitchDevice(const tCaseInsensitiveBasicString& name);
+void appendSwitchDeviceNames(tNameVector& names, tStatus2& status);
+void appendNetworkDeviceNames(tNameVector& names, tStatus2& status);
+// Runs one scan-list entry: connects its connections, then disconnects them.
+void runScanStep(const tCaseInsensitiveBasicString& entry, tStatus2& status);
+// Whether each of the scan list's entries is a connection "a->b".
+void checkScanList(const tCaseInsensitiveBasicString& scanList, tStatus2& status);
+// A switch scan task, and its run at start, with the task lock held (scanlists.cpp).
+bool isScanTask(tTaskBody& body);
+void runScanList(tTaskBody& body, tStatus2& status);
+
+}  // namespace nQOMSAI100

@@ -1,0 +1,300 @@
+// Routes, switches, network devices, switch scan tasks and synchronisation connections, through
+// the exports; each effect is read back by a later call.
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "fixture.h"
+#include "qo/services.h"
+
+using testing_support::lastErrorText;
+
+namespace {
+
+std::string journalText() {
+  std::string text(nQOSEAM100::journal(nullptr, 0), '\0');
+  nQOSEAM100::journal(text.data(), text.size());
+  return text.c_str();
+}
+
+uInt32 relayCount(const char* relay) {
+  uInt32 count = 99;
+  EXPECT_EQ(UlvixSwitchGetSingleRelayCount(relay, &count), 0) << lastErrorText();
+  return count;
+}
+
+// The framework's list of every device, joined as a name list.
+std::string deviceNames() {
+  nQOMDBG100::tStatus2 status;
+  nQOULVS100::tNameVector devices;
+  nQOMSAI100::listDeviceNames(devices, status);
+  EXPECT_EQ(status.code(), 0);
+  std::string joined;
+  for (const auto& name : devices) {
+    if (!joined.empty()) joined += ", ";
+    for (char16_t unit : name) joined += static_cast<char>(unit);
+  }
+  return joined;
+}
+
+int32 relayPosition(const char* relay) {
+  int32 position = 0;
+  EXPECT_EQ(UlvixSwitchGetSingleRelayPos(relay, &position), 0) << lastErrorText();
+  return position;
+}
+
+// Each test starts from an open matrix of 4 rows and 8 columns.
+class Switch : public testing_support::Tasks {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(UlvixSwitchSetTopologyAndReset("SimSwitch1", "Matrix4x8"), 0) << lastErrorText();
+  }
+  void TearDown() override {
+    nQOSEAM100::reset();
+    Tasks::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST(Routes, ARouteIsMadeAndRemovedOnce) {
+  testing_support::startJournal();
+  EXPECT_EQ(UlvixConnectTerms(" /Sim1/term0", "/Sim1/ term3 ", -5), 0) << lastErrorText();
+  EXPECT_NE(journalText().find("modifiers=" + std::to_string(0xFFFFFFFBu)), std::string::npos)
+      << "the modifiers bit for bit: " << journalText();
+  nQOSEAM100::reset();
+  EXPECT_EQ(UlvixDisconnectTerms("/Sim1/term0", "/Sim1/term3"), 0);
+  EXPECT_EQ(UlvixDisconnectTerms("/Sim1/term0", "/Sim1/term3"), -300143);
+  EXPECT_NE(lastErrorText().find("/Sim1/term3"), std::string::npos) << lastErrorText();
+}
+
+TEST(Routes, ADestinationHasOneSourceUntilTristated) {
+  ASSERT_EQ(UlvixConnectTerms("/Sim2/term0", "/Sim2/term5", 0), 0) << lastErrorText();
+  EXPECT_EQ(UlvixConnectTerms("/Sim2/term0", "/Sim2/term5", 0), 0) << "the same route again";
+  EXPECT_EQ(UlvixConnectTerms("/Sim2/term1", "/Sim2/term5", 0), -300142);
+  EXPECT_EQ(UlvixTristateOutputTerm("/Sim2/term5"), 0);
+  EXPECT_EQ(UlvixDisconnectTerms("/Sim2/term0", "/Sim2/term5"), -300143);
+  EXPECT_EQ(UlvixConnectTerms("/Sim2/term1", "/Sim2/term5", 0), 0) << lastErrorText();
+  // A tristated source drives nothing any more.
+  EXPECT_EQ(UlvixTristateOutputTerm("/Sim2/term1"), 0);
+  EXPECT_EQ(UlvixDisconnectTerms("/Sim2/term1", "/Sim2/term5"), -300143);
+}
+
+TEST(Routes, RefusesTerminalsThatCannotBeRouted) {
+  struct {
+    const char *source, *destination;
+    int32 code;
+  } cases[] = {
+      {nullptr, "/Sim1/term1", -300140},         // NULL is an empty name
+      {"/Sim1/term16", "/Sim1/term1", -300140},  // past the last terminal
+      {"/Sim1/term1", "/Sim2/term1", -300141},   // across devices
+      {"/Sim1/term1", "/Sim1/term1", -300141},   // onto itself
+  };
+  for (const auto& bad : cases)
+    EXPECT_EQ(UlvixConnectTerms(bad.source, bad.destination, 0), bad.code)
+        << (bad.source ? bad.source : "NULL") << " -> " << bad.destination;
+}
+
+TEST_F(Switch, ConnectClosesOneRelayAndCountsItsClosings) {
+  uInt32 before = relayCount("SimSwitch1/r0c5");
+  testing_support::startJournal();
+  ASSERT_EQ(UlvixSwitchConnect("SimSwitch1/r0", " SimSwitch1/c5", 7), 0) << lastErrorText();
+  EXPECT_NE(journalText().find("MAPISwitchConnect wait=1"), std::string::npos) << journalText();
+  EXPECT_EQ(relayPosition("SimSwitch1/r0c5"), Ulvix_Val_RelayIsClosed);
+  EXPECT_EQ(relayPosition("SimSwitch1/r0c4"), Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(UlvixSwitchConnect("SimSwitch1/c5", "SimSwitch1/r0", 0), -300147);
+  EXPECT_EQ(UlvixSwitchDisconnect("SimSwitch1/c5", "SimSwitch1/r0", 0), 0);
+  EXPECT_EQ(UlvixSwitchDisconnect("SimSwitch1/r0", "SimSwitch1/c5", 0), -300148);
+  EXPECT_EQ(relayPosition("SimSwitch1/r0c5"), Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(relayCount("SimSwitch1/r0c5"), before + 1);
+  EXPECT_EQ(UlvixSwitchConnect("SimSwitch1/r0", "SimSwitch1/r1", 0), -300146);
+  EXPECT_EQ(UlvixSwitchConnect("SimSwitch1/r4", "SimSwitch1/c1", 0), -300144);
+}
+
+TEST_F(Switch, AConnectionListMovesAllItsRelaysOrNone) {
+  EXPECT_EQ(
+      UlvixSwitchConnectMulti("SimSwitch1/r1->SimSwitch1/c1, SimSwitch1/r2->SimSwitch1/c9", 0),
+      -300144);
+  EXPECT_EQ(relayPosition("SimSwitch1/r1c1"), Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(UlvixSwitchConnectMulti("SimSwitch1/r1 SimSwitch1/c1", 0), -300150);
+  ASSERT_EQ(
+      UlvixSwitchConnectMulti("SimSwitch1/r1->SimSwitch1/c1, SimSwitch1/r2->SimSwitch1/c2", 1), 0)
+      << lastErrorText();
+  EXPECT_EQ(relayPosition("SimSwitch1/r2c2"), Ulvix_Val_RelayIsClosed);
+  EXPECT_EQ(UlvixSwitchDisconnectMulti("SimSwitch1/r1->SimSwitch1/c1", 0), 0);
+  EXPECT_EQ(relayPosition("SimSwitch1/r1c1"), Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(UlvixSwitchDisconnectAll("SimSwitch1", 0), 0);
+  EXPECT_EQ(relayPosition("SimSwitch1/r2c2"), Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(UlvixSwitchWaitForSettling("SimSwitch1"), 0);
+  EXPECT_EQ(UlvixSwitchWaitForSettling("Sim1"), -300031);
+}
+
+TEST_F(Switch, RelaysOpenAndCloseByNameAndReadBackAsArrays) {
+  ASSERT_EQ(UlvixSwitchCloseRelays("SimSwitch1/r3c0:1", 0), 0) << lastErrorText();
+  const char* relays = "SimSwitch1/r3c0:2";
+  uInt32 read = 0;
+  EXPECT_EQ(UlvixSwitchGetMultiRelayPos(relays, nullptr, 0, &read), 3);
+  EXPECT_EQ(read, 3u);
+  int32 positions[5] = {-1, -1, -1, -1, -1};
+  read = 0;
+  EXPECT_EQ(UlvixSwitchGetMultiRelayPos(relays, positions, 2, &read), -200234);
+  EXPECT_EQ(read, 3u);
+  EXPECT_EQ(positions[0], -1);
+  EXPECT_EQ(UlvixSwitchGetMultiRelayPos(relays, positions, 5, &read), 0);
+  EXPECT_EQ(positions[0], Ulvix_Val_RelayIsClosed);
+  EXPECT_EQ(positions[1], Ulvix_Val_RelayIsClosed);
+  EXPECT_EQ(positions[2], Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(positions[3], -1);
+  uInt32 counts[3] = {};
+  EXPECT_EQ(UlvixSwitchGetMultiRelayCount(relays, counts, 3, nullptr), 0);
+  EXPECT_EQ(counts[0], relayCount("SimSwitch1/r3c0"));
+  EXPECT_EQ(UlvixSwitchOpenRelays("SimSwitch1/r3c0:1", 0), 0);
+  EXPECT_EQ(relayPosition("SimSwitch1/r3c1"), Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(UlvixSwitchGetMultiRelayCount("", nullptr, 0, &read), 0);
+  EXPECT_EQ(read, 0u);
+  EXPECT_EQ(UlvixSwitchOpenRelays("SimSwitch1/r3c8", 0), -300149);
+  int32 position = 0;
+  EXPECT_EQ(UlvixSwitchGetSingleRelayPos("SimSwitch1/r3c0", nullptr), -200604);
+  EXPECT_EQ(UlvixSwitchGetSingleRelayPos("SimSwitch1/r3c9", &position), -300149);
+}
+
+TEST_F(Switch, ATopologyNamesItsOwnChannels) {
+  EXPECT_EQ(UlvixSwitchSetTopologyAndReset("SimSwitch1", "Matrix9x9"), -300145);
+  ASSERT_EQ(UlvixSwitchSetTopologyAndReset("SimSwitch1", "Matrix2x16"), 0);
+  EXPECT_EQ(UlvixSwitchConnect("SimSwitch1/r1", "SimSwitch1/c15", 0), 0) << lastErrorText();
+  EXPECT_EQ(UlvixSwitchConnect("SimSwitch1/r2", "SimSwitch1/c0", 0), -300144);
+  ASSERT_EQ(UlvixSwitchSetTopologyAndReset("SimSwitch1", "Matrix2x16"), 0);
+  EXPECT_EQ(relayPosition("SimSwitch1/r1c15"), Ulvix_Val_RelayIsOpen) << "a reset opens relays";
+}
+
+TEST_F(Switch, FindPathAnswersSizeQueriesAndAlwaysItsStatus) {
+  const std::string path = "SimSwitch1/r0->SimSwitch1/c1";
+  int32 status = 0;
+  EXPECT_EQ(UlvixSwitchFindPath("SimSwitch1/r0", "SimSwitch1/c1", nullptr, 0, &status),
+            static_cast<int32>(path.size() + 1));
+  EXPECT_EQ(status, Ulvix_Val_PathFree);
+  char small[8] = "unused";
+  status = 0;
+  EXPECT_EQ(UlvixSwitchFindPath("SimSwitch1/r0", "SimSwitch1/c1", small, 8, &status), -200228);
+  EXPECT_STREQ(small, "unused");
+  EXPECT_EQ(status, Ulvix_Val_PathFree);
+  ASSERT_EQ(UlvixSwitchConnect("SimSwitch1/r0", "SimSwitch1/c1", 0), 0);
+  char whole[64] = {};
+  EXPECT_EQ(UlvixSwitchFindPath("SimSwitch1/r0", "SimSwitch1/c1", whole, 64, &status), 0);
+  EXPECT_EQ(whole, path);
+  EXPECT_EQ(status, Ulvix_Val_PathInPlace);
+  EXPECT_EQ(UlvixSwitchFindPath("SimSwitch1/c0", "SimSwitch1/c1", whole, 64, &status), 0);
+  EXPECT_EQ(status, Ulvix_Val_PathImpossible);
+}
+
+TEST_F(Switch, AScanTaskRunsItsEntriesOverTheRelaysWhenItStarts) {
+  const char* list =
+      "SimSwitch1/r0->SimSwitch1/c7, SimSwitch1/r1->SimSwitch1/c7&SimSwitch1/r2->"
+      "SimSwitch1/c6";
+  uInt32 before[] = {relayCount("SimSwitch1/r0c7"), relayCount("SimSwitch1/r1c7"),
+                     relayCount("SimSwitch1/r2c6")};
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixSwitchCreateScanList(list, &task), 0) << lastErrorText();
+  EXPECT_EQ(relayCount("SimSwitch1/r0c7"), before[0]) << "nothing runs before the start";
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(relayCount("SimSwitch1/r0c7"), before[0] + 1);
+  EXPECT_EQ(relayCount("SimSwitch1/r1c7"), before[1] + 1);
+  EXPECT_EQ(relayCount("SimSwitch1/r2c6"), before[2] + 1);
+  EXPECT_EQ(relayPosition("SimSwitch1/r2c6"), Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(UlvixClearTask(task), 0);
+}
+
+TEST_F(Switch, AScanListWithoutAHandleOrWithoutConnectionsMakesNoTask) {
+  testing_support::startJournal();
+  EXPECT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", nullptr), -200604);
+  EXPECT_EQ(journalText().find("MAPICreate"), std::string::npos) << journalText();
+  TaskHandle task = nullptr;
+  EXPECT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0", &task), -300160);
+  EXPECT_EQ(task, nullptr);
+  EXPECT_NE(lastErrorText().find("SimSwitch1/r0"), std::string::npos) << lastErrorText();
+}
+
+TEST(NetworkDevices, JoinTheDeviceListAndAreReservedUntilReleased) {
+  EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.7", "Lab Net", 1, 5, nullptr, 0), 1025);
+  char name[32] = "left";
+  EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.7", "Lab Net", 1, 5, name, 0), 1025);
+  EXPECT_STREQ(name, "left");
+  testing_support::startJournal();
+  ASSERT_EQ(UlvixAddNetworkDevice(" 10.0.0.7", "Lab Net", 2, 5, name, sizeof name), 0)
+      << lastErrorText();
+  EXPECT_STREQ(name, "LabNet");
+  EXPECT_NE(journalText().find("reserve=2"), std::string::npos) << journalText();
+  EXPECT_EQ(deviceNames(), "Sim1, Sim2, SimSwitch1, LabNet");
+  nQOMDBG100::tStatus2 status;
+  bool reserved = false;
+  const nQOULVS100::tCaseInsensitiveBasicString labNet(u"labnet", 6);
+  nQOMSAI100::isNetworkDeviceReserved(labNet, reserved, status);
+  EXPECT_TRUE(reserved);
+  EXPECT_EQ(UlvixUnreserveNetworkDevice("LabNet"), 0);
+  nQOMSAI100::isNetworkDeviceReserved(labNet, reserved, status);
+  EXPECT_FALSE(reserved);
+  EXPECT_EQ(UlvixReserveNetworkDevice("LabNet", 2), 0);
+  EXPECT_NE(journalText().find("override=2"), std::string::npos) << journalText();
+  nQOMSAI100::isNetworkDeviceReserved(labNet, reserved, status);
+  EXPECT_TRUE(reserved);
+  EXPECT_EQ(status.code(), 0);
+  EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.7", "Other", 0, 5, name, sizeof name), -300151);
+  EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.8", "sim1", 0, 5, name, sizeof name), -300152);
+  EXPECT_EQ(UlvixDeleteNetworkDevice("LabNet"), 0);
+  EXPECT_EQ(UlvixReserveNetworkDevice("LabNet", 0), -300031);
+  EXPECT_EQ(deviceNames(), "Sim1, Sim2, SimSwitch1");
+  nQOSEAM100::reset();
+}
+
+TEST(NetworkDevices, ANameThatDoesNotFitFailsAfterTheDeviceWasAdded) {
+  char name[4] = "abc";
+  EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.9", "", 0, 5, name, sizeof name), -200228);
+  EXPECT_STREQ(name, "abc");
+  EXPECT_EQ(UlvixDeleteNetworkDevice("NetDevice1"), 0) << "the device was added";
+}
+
+TEST(SyncConnections, AThreadReadsOnlyItsOwnSearches) {
+  ASSERT_EQ(UlvixAutoConfigureKimbraSyncConnections("SimChassis1, SimChassis2", 1), 0)
+      << lastErrorText();
+  const std::string text = "SimChassis1/syncOut->SimChassis2/syncIn";
+  EXPECT_EQ(UlvixGetAutoConfiguredKimbraSyncConnections(nullptr, 0),
+            static_cast<int32>(text.size() + 1));
+  char cut[5] = {};
+  EXPECT_EQ(UlvixGetAutoConfiguredKimbraSyncConnections(cut, sizeof cut), 200026);
+  EXPECT_STREQ(cut, "SimC");
+  char whole[64] = {};
+  EXPECT_EQ(UlvixGetAutoConfiguredKimbraSyncConnections(whole, sizeof whole), 0);
+  EXPECT_EQ(whole, text);
+  int32 elsewhere = 0;
+  std::thread([&] { elsewhere = UlvixGetAutoConfiguredKimbraSyncConnections(whole, 64); }).join();
+  EXPECT_EQ(elsewhere, -50352);
+  EXPECT_EQ(UlvixAutoConfigureKimbraSyncConnections("SimChassis9", 1), -300156);
+  EXPECT_EQ(UlvixGetAutoConfiguredKimbraSyncConnections(whole, sizeof whole), 0);
+  EXPECT_EQ(whole, text) << "a failed search keeps the earlier text";
+}
+
+TEST(SyncConnections, ConfiguredPortsWithoutACableAreFoundDisconnected) {
+  const char* uncabled = "SimChassis2/syncOut->SimChassis1/syncIn";
+  bool32 disconnected = 7;
+  ASSERT_EQ(UlvixAreConfiguredKimbraSyncPortsDisconnected("", 1, &disconnected), 0);
+  EXPECT_EQ(disconnected, 0u);
+  EXPECT_EQ(UlvixGetDisconnectedKimbraSyncPorts(nullptr, 0), 0) << "an empty text";
+  EXPECT_EQ(UlvixAddKimbraSyncConnection("SimChassis2/syncOut"), -300159);
+  ASSERT_EQ(UlvixAddKimbraSyncConnection(uncabled), 0) << lastErrorText();
+  ASSERT_EQ(UlvixAreConfiguredKimbraSyncPortsDisconnected("", 1, &disconnected), 0);
+  EXPECT_EQ(disconnected, 1u);
+  char ports[64] = {};
+  EXPECT_EQ(UlvixGetDisconnectedKimbraSyncPorts(ports, sizeof ports), 0);
+  EXPECT_STREQ(ports, "SimChassis2/syncOut, SimChassis1/syncIn");
+  ASSERT_EQ(UlvixRemoveKimbraSyncConnection(uncabled), 0);
+  ASSERT_EQ(UlvixAreConfiguredKimbraSyncPortsDisconnected("", 1, nullptr), 0);
+  EXPECT_EQ(UlvixGetDisconnectedKimbraSyncPorts(nullptr, 0), 0);
+}
+
+// A search that fails after its session opened must still close it: more failures than there
+// are sessions leave the next search room to run.
+TEST(SyncConnections, AFailedSearchReleasesItsSession) {
+  for (int attempt = 0; attempt < 6; ++attempt)
+    ASSERT_EQ(UlvixAutoConfigureKimbraSyncConnections("SimChassis1", -1), -300005);
+  EXPECT_EQ(UlvixAutoConfigureKimbraSyncConnections("SimChassis1", 1), 0) << lastErrorText();
+}
