@@ -56,6 +56,7 @@ CLASSES = {
 # Where the objects of a stored attribute are: the access policy and the simulator's scope.
 FAMILIES = {"timing": ("tTimingAccess", "timing"), "read": ("tReadAccess", "read"),
             "write": ("tWriteAccess", "write"), "device": ("tDeviceAccess", "device"),
+            "scan": ("tDeviceAccess", "scan"),
             "line": ("tLineAccess", "line"), "channel": ("tChannelAccess", "channel"),
             "calibration": ("tCalibrationAccess", "calibration")}
 DIRECT = {  # function of a direct row, and the value it fills
@@ -71,12 +72,14 @@ DIRECT = {  # function of a direct row, and the value it fills
     "readerDigitalLinesBytesPerChan": ("readerDigitalLinesBytesPerChan", "uInt32"),
     "writerDigitalLinesBytesPerChan": ("writerDigitalLinesBytesPerChan", "uInt32"),
 }
-# What the caller names in place of a task: a device, a physical channel, a custom scale, or a
-# saved global channel or task (a saved scale is named as a scale); `deviceName` is a device's
-# name for its calibration information. Each is also the name of the accessor's parameter, but
-# a saved global channel's, which is `channel`. `system` names nothing.
-NAME_KEYS = ("deviceName", "device", "physicalChannel", "scaleName", "savedChannel", "taskName")
-NAME_PARAMETERS = {"savedChannel": "channel"}
+# What the caller names in place of a task: a device, a physical channel, a custom scale, a saved
+# global channel or task (a saved scale is named as a scale), a switch channel or the switch
+# device; `deviceName` is a device's name for its calibration information. Each is also the name
+# of the accessor's parameter, but a saved global channel's is `channel` and the switch device's
+# `deviceName`. `system` names nothing.
+NAME_KEYS = ("deviceName", "device", "physicalChannel", "scaleName", "savedChannel", "taskName",
+             "switchChannelName", "switchDevice")
+NAME_PARAMETERS = {"savedChannel": "channel", "switchDevice": "deviceName"}
 KEYS = ("task", "devices", "lines", "channel", "system") + NAME_KEYS
 # The accesses of what a name names, or of the system, and the value each kind is held in.
 NAME_ACCESS = {"named": "tNamedAccess", "capability": "tCapabilityAccess",
@@ -136,7 +139,8 @@ def parse_row(path, number, line):
 # The accesses that reach what each name key, or the system, names.
 KEY_ACCESS = {"deviceName": ("calibration",), "device": ("named", "capability"),
               "physicalChannel": ("named", "capability"), "scaleName": ("named",),
-              "savedChannel": ("named",), "taskName": ("named",), "system": ("system",)}
+              "savedChannel": ("named",), "taskName": ("named",), "switchChannelName": ("named",),
+              "switchDevice": ("named",), "system": ("system",)}
 
 
 def check_key(row, where):

@@ -27,6 +27,16 @@ extern "C" {
 #define Ulvix_Val_Logic3V3 20611
 #define Ulvix_Val_Logic5V 20612
 
+/* The use of a switch channel (SwitchChanUsage), and how a switch scan moves from one entry to
+   the next (SwitchScanBreakMode) and how often it runs its list (SwitchScanRepeatMode). */
+#define Ulvix_Val_Source 20620
+#define Ulvix_Val_Load 20621
+#define Ulvix_Val_ReservedForRouting 20622
+#define Ulvix_Val_NoAction 20623        /* the next entry's connections are made at once */
+#define Ulvix_Val_BreakBeforeMake 20624 /* an entry's connections go before the next's are made */
+#define Ulvix_Val_Finite 20625          /* the list runs once */
+#define Ulvix_Val_Cont 20626            /* the list runs again and again: kept, not simulated */
+
 /*
  * Routes. A terminal is named with its device, as /Sim1/term0; a destination has one source at a
  * time. signalModifiers reaches the simulated devices unchanged; they route alike whatever it

@@ -6,6 +6,7 @@
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
+#include "services.h"
 #include "task.h"
 
 namespace nQOMSAI100 {
@@ -151,6 +152,14 @@ void getDeviceAttributePtrVtr(tTask& task, int32 attributeID, tAttributeList& at
                               tStatus2& status) {
   tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
   if (!body) return;
+  // A switch scan setting belongs to the switch device of a scan task; no other task's devices
+  // hold one, so the list is empty.
+  if (findAttributeRow(attributeID, tScope::scan)) {
+    iAttribute* attribute =
+        isScanTask(*body) ? body->scanSettings.find(attributeID, status) : nullptr;
+    if (attribute) append(attributes, attribute, status);
+    return;
+  }
   forEachDevice(*body, [&](uInt32 device) {
     if (status.isError()) return;
     iAttribute* attribute = body->devices[device].properties.find(attributeID, status);

@@ -27,8 +27,9 @@ using nQOMEL200::tAttributeU32;
 using nQOMEL200::tAttributeU64;
 using nQOMEL200::tValueKind;
 
-// `calibration` is a device's own, whatever task uses the device (calibration.cpp).
-enum class tScope : uInt32 { task, timing, read, write, device, line, channel, calibration };
+// `calibration` is a device's own, whatever task uses the device (calibration.cpp); `scan` is a
+// switch scan task's, for the switch device that it runs on.
+enum class tScope : uInt32 { task, timing, read, write, device, line, channel, calibration, scan };
 
 // One row of the attribute table (attributetable.cpp). A number default serves the numeric
 // kinds, a text default the text kinds.
@@ -103,6 +104,8 @@ enum : int32 {
   kAttrWatchdogAOOutputType = 0x305E,
   kAttrWatchdogAOExpirState = 0x305F,
   kAttrWatchdogCOExpirState = 0x3060,
+  kAttrSwitchScanBreakMode = 0x1247,
+  kAttrSwitchScanRepeatMode = 0x1248,
   // The framework's own IDs lie above the catalogue's 16-bit ones.
   kAttrAutoStart = 0x10000,
 };

@@ -14,8 +14,10 @@
 #include "qo/devices.h"
 #include "qo/named.h"
 #include "qo/seam.h"
+#include "qo/services.h"
 #include "savedstore.h"
 #include "scales.h"
+#include "services.h"
 #include "task.h"
 #include "ulvix.h"
 
@@ -25,8 +27,9 @@ namespace {
 constexpr char kUnit[] = "capabilities";
 using nQOMEL200::tValueKind;
 
-// Who has an attribute: the device, or each of its physical channels of one kind.
-enum class tHolder { device, analogInput, analogOutput, counter, digitalPort, nobody };
+// Who has an attribute: the device, or each of its physical channels of one kind. The switch
+// device and the network devices are other devices, which have only what says what they are.
+enum class tHolder { device, analogInput, analogOutput, counter, digitalPort, otherDevice, nobody };
 
 // What a name names.
 struct tNamed {
@@ -437,11 +440,33 @@ tHolder holderOfChannel(tChannelKind kind) {
 }
 
 // What a name names: a device, one of its physical channels, or one of its whole ports.
+// The place of another device among the devices the framework lists, which numbers its serial.
+bool findOtherDevice(const tCaseInsensitiveBasicString& name, tNamed& named) {
+  tNameVector devices;
+  tStatus2 status;
+  listDeviceNames(devices, status);
+  for (uInt32 at = kDeviceCount; at < devices.size() && !status.isError(); ++at)
+    if (devices[at] == name) {
+      named = {tHolder::otherDevice, at, 0};
+      return true;
+    }
+  return false;
+}
+
+// What says what a device is, which every device has.
+bool describesTheDevice(int32 id) {
+  return id == Ulvix_Attr_DevIsSimulated || id == Ulvix_Attr_DevProductCategory ||
+         id == Ulvix_Attr_DevProductType || id == Ulvix_Attr_DevProductNum ||
+         id == Ulvix_Attr_DevSerialNum || id == Ulvix_Attr_DevBusType;
+}
+
 bool resolve(const tCaseInsensitiveBasicString& name, tNamed& named) {
   tPhysicalChannel channel;
   tDigitalLines lines;
   if (findDevice(name, named.device)) {
     named.holder = tHolder::device;
+  } else if (findOtherDevice(name, named)) {
+    return true;
   } else if (findPhysicalChannel(name, channel)) {
     named = {holderOfChannel(channel.kind), channel.device, channel.index};
   } else if (findDigitalLines(name, named.device, lines) && lines.count) {
@@ -494,7 +519,8 @@ const tNamedAttribute* attributeOf(const tCaseInsensitiveBasicString& name, int3
     raiseForAttribute(status, -200452, kUnit, __LINE__, id, 0);
     return nullptr;
   }
-  if (attribute->holder != named.holder) {
+  bool described = named.holder == tHolder::otherDevice && describesTheDevice(id);
+  if (attribute->holder != named.holder && !described) {
     raiseForAttribute(status, -200197, kUnit, __LINE__, id, 0);
     return nullptr;
   }
@@ -561,6 +587,11 @@ void getNamedAttribute(const tCaseInsensitiveBasicString& name, int32 attributeI
       getSavedObjectAttribute(name, attributeID, value, status);
     return;
   }
+  if (isSwitchAttribute(attributeID)) {
+    if (entered("getNamedAttribute", attributeID, status))
+      getSwitchAttribute(name, attributeID, value, status);
+    return;
+  }
   getAttribute("getNamedAttribute", name, attributeID, false, value, status);
 }
 
@@ -569,6 +600,11 @@ void setNamedAttribute(const tCaseInsensitiveBasicString& name, int32 attributeI
   if (isScaleAttribute(attributeID)) {
     if (entered("setNamedAttribute", attributeID, status))
       setScaleAttribute(name, attributeID, value, status);
+    return;
+  }
+  if (isSwitchAttribute(attributeID)) {
+    if (entered("setNamedAttribute", attributeID, status))
+      setSwitchAttribute(name, attributeID, value, status);
     return;
   }
   setAttribute("setNamedAttribute", name, attributeID, false, &value, status);
@@ -590,11 +626,7 @@ void getSystemAttribute(int32 attributeID, nQOAVL100::iValue& value, tStatus2& s
     return raiseForAttribute(status, -200452, kUnit, __LINE__, attributeID, 0);
   auto* names = static_cast<tNameVector*>(value.valueOfKind(tValueKind::stringVector));
   if (!names) return status.setCode(-89000);
-  // Only the devices whose own attributes answer here; the switch and network devices are in
-  // listDeviceNames.
-  const char16_t* devices[kDeviceCount];
-  for (uInt32 device = 0; device < kDeviceCount; ++device) devices[device] = deviceNameOf(device);
-  if (!fillNames(*names, devices)) status.setCode(-50352);
+  listDeviceNames(*names, status);
 }
 
 }  // namespace nQOMSAI100

@@ -35,7 +35,8 @@ void verifyChannel(tChannel& channel, tStatus2& status) {
 }
 
 void verifySettings(tTaskBody& body, tStatus2& status) {
-  if (body.channels.empty() && !body.watchdog)
+  // A watchdog task and a switch scan task have no channels of their own.
+  if (body.channels.empty() && !body.watchdog && !isScanTask(body))
     return raiseCode(status, kTaskHasNoChannels, kUnit, __LINE__);
   for (tChannel* channel : body.channels) verifyChannel(*channel, status);
   if (!isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status))) return;

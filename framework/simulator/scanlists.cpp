@@ -5,6 +5,7 @@
 #include "qo/names.h"
 #include "qo/seam.h"
 #include "services.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -37,7 +38,17 @@ bool isScanTask(tTaskBody& body) {
   return !body.scanList.empty();
 }
 
+// A list run once, with each entry's connections broken before the next's are made (as each step
+// does) or at once: a list that repeats would need a run in the background.
 void runScanList(tTaskBody& body, tStatus2& status) {
+  int32 repeat = body.scanSettings.get<tAttributeI32>(kAttrSwitchScanRepeatMode, status);
+  if (repeat != Ulvix_Val_Finite && !status.isError())
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSwitchScanRepeatMode,
+                             repeat);
+  int32 breaking = body.scanSettings.get<tAttributeI32>(kAttrSwitchScanBreakMode, status);
+  if (breaking != Ulvix_Val_NoAction && breaking != Ulvix_Val_BreakBeforeMake && !status.isError())
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSwitchScanBreakMode,
+                             breaking);
   tNameVector entries;
   cpStringWcToVector(body.scanList, entries, status);
   for (const auto& entry : entries) {

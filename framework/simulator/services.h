@@ -6,6 +6,7 @@
 // per step, with its task's body lock let go.
 #pragma once
 
+#include "qo/capabilities.h"
 #include "qo/services.h"
 #include "task.h"
 
@@ -21,6 +22,13 @@ const char16_t* afterDevice(const char16_t* begin, const char16_t* end, const ch
 bool isSwitchDevice(const tCaseInsensitiveBasicString& name);
 void appendSwitchDeviceNames(tNameVector& names, tStatus2& status);
 void appendNetworkDeviceNames(tNameVector& names, tStatus2& status);
+// The attributes of the switch device ("SimSwitch1") and of its channels, asked by name like a
+// device's (capabilities.cpp): what it is and can do, its settling and its channels' use.
+bool isSwitchAttribute(int32 attributeID);
+void getSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
+                        nQOAVL100::iValue& value, tStatus2& status);
+void setSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
+                        nQOAVL100::iValue& value, tStatus2& status);
 // Runs one scan-list entry: connects its connections, then disconnects them.
 void runScanStep(const tCaseInsensitiveBasicString& entry, tStatus2& status);
 // Whether each of the scan list's entries is a connection "a->b".

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "qo/codes.h"
+#include "qo/named.h"
 #include "qo/names.h"
 #include "qo/seam.h"
 #include "services.h"
@@ -25,11 +26,22 @@ struct tTopology {
 };
 constexpr tTopology topologies[] = {{u"Matrix4x8", 4, 8}, {u"Matrix2x16", 2, 16}};
 
+// The most channels a topology has: rows and columns.
+constexpr uInt32 kMaximumSwitchChannels = 18;
+
 struct tSwitch {
   std::mutex lock;  // guards every field
   const tTopology* topology = &topologies[0];
   bool closed[kRelayCount] = {};
   uInt32 closings[kRelayCount] = {};
+  // What the caller may set of the device and of each channel, rows first, then columns.
+  float64 settlingTime = 0;
+  uInt32 autoConnectAnalogBus = 0, powerDownLatchingRelays = 0;
+  int32 usage[kMaximumSwitchChannels];
+  uInt32 busSharing[kMaximumSwitchChannels] = {};
+  tSwitch() {
+    for (int32& each : usage) each = Ulvix_Val_Source;
+  }
 };
 tSwitch& theSwitch() {
   static tSwitch state;
@@ -368,6 +380,215 @@ void checkScanList(const tCaseInsensitiveBasicString& scanList, tStatus2& status
     tCaseInsensitiveBasicString a, b;
     if (!splitConnection(entry, a, b))
       return raiseForName(status, kScanListMalformed, kUnit, __LINE__, entry);
+  }
+}
+
+namespace {
+
+using nQOMEL200::tValueKind;
+
+// A switch channel's ratings, as one relay of the matrix carries and switches them: amperes,
+// watts, volts, hertz and ohms.
+struct tRating {
+  int32 id;
+  float64 value;
+};
+constexpr tRating channelRatings[] = {
+    {0x648, 1.0},  {0x646, 0.5},  {0x642, 60.0},  {0x644, 30.0},  {0x647, 1.0},  {0x645, 0.5},
+    {0x643, 30.0}, {0x649, 15.0}, {0x651, 150.0}, {0x650, 150.0}, {0x640, 10e6}, {0x641, 50.0},
+};
+constexpr int32 kChanUsage = 0x18E4, kChanBusSharing = 0x2F9E, kChanWireMode = 0x18E5;
+constexpr int32 kSettlingTime = 0x1244, kAutoConnAnlgBus = 0x17DA, kPwrDownLatch = 0x22DB,
+                kSettled = 0x1243, kRelayList = 0x17DC, kNumRelays = 0x18E6, kChanList = 0x18E7,
+                kNumChans = 0x18E8, kNumRows = 0x18E9, kNumColumns = 0x18EA, kTopology = 0x193D,
+                kTemperature = 0x301A;
+constexpr int32 deviceAttributes[] = {kSettlingTime, kAutoConnAnlgBus, kPwrDownLatch, kSettled,
+                                      kRelayList,    kNumRelays,       kChanList,     kNumChans,
+                                      kNumRows,      kNumColumns,      kTopology,     kTemperature};
+
+bool isChannelAttribute(int32 id) {
+  for (const tRating& rating : channelRatings)
+    if (rating.id == id) return true;
+  return id == kChanUsage || id == kChanBusSharing || id == kChanWireMode;
+}
+
+bool isDeviceAttribute(int32 id) {
+  for (int32 each : deviceAttributes)
+    if (each == id) return true;
+  return false;
+}
+
+bool appendAscii(tCaseInsensitiveBasicString& text, const char* ascii) {
+  for (; *ascii; ++ascii)
+    if (!text.append(static_cast<char16_t>(*ascii))) return false;
+  return true;
+}
+
+// "SimSwitch1/r0c0, SimSwitch1/r0c1, ...", or the channels "SimSwitch1/r0, ..., SimSwitch1/c7".
+bool relayList(const tTopology& topology, tCaseInsensitiveBasicString& text) {
+  char name[48];
+  bool kept = true;
+  text.clear();
+  for (uInt32 row = 0; row < topology.rows; ++row)
+    for (uInt32 column = 0; column < topology.columns; ++column) {
+      std::snprintf(name, sizeof name, "%sSimSwitch1/r%uc%u", text.empty() ? "" : ", ", row,
+                    column);
+      kept = kept && appendAscii(text, name);
+    }
+  return kept;
+}
+
+bool channelList(const tTopology& topology, tCaseInsensitiveBasicString& text) {
+  char name[48];
+  bool kept = true;
+  text.clear();
+  for (uInt32 at = 0; at < topology.rows + topology.columns; ++at) {
+    bool row = at < topology.rows;
+    std::snprintf(name, sizeof name, "%sSimSwitch1/%c%u", text.empty() ? "" : ", ", row ? 'r' : 'c',
+                  row ? at : at - topology.rows);
+    kept = kept && appendAscii(text, name);
+  }
+  return kept;
+}
+
+// Where a number or a text of the holder goes; nullptr, with -89000, for a holder of another kind.
+template <class T>
+T* heldAs(nQOAVL100::iValue& value, tValueKind kind, tStatus2& status) {
+  auto* held = static_cast<T*>(value.valueOfKind(kind));
+  if (!held) status.setCode(-89000);
+  return held;
+}
+
+bool putNumber(nQOAVL100::iValue& value, tValueKind kind, float64 number, tStatus2& status) {
+  if (kind == tValueKind::f64) {
+    if (auto* held = heldAs<float64>(value, kind, status)) *held = number;
+  } else if (kind == tValueKind::i32) {
+    if (auto* held = heldAs<int32>(value, kind, status)) *held = static_cast<int32>(number);
+  } else if (auto* held = heldAs<uInt32>(value, kind, status)) {
+    *held = static_cast<uInt32>(number);
+  }
+  return !status.isError();
+}
+
+void getDeviceValue(tSwitch& state, int32 id, nQOAVL100::iValue& value, tStatus2& status) {
+  const tTopology& topology = *state.topology;
+  if (id == kRelayList || id == kChanList || id == kTopology) {
+    auto* text = heldAs<tCaseInsensitiveBasicString>(value, tValueKind::string, status);
+    bool kept = !text || (id == kRelayList ? relayList(topology, *text)
+                          : id == kChanList
+                              ? channelList(topology, *text)
+                              : text->assign(topology.name,
+                                             std::char_traits<char16_t>::length(topology.name)));
+    if (!kept) status.setCode(-50352);
+    return;
+  }
+  switch (id) {
+    case kSettlingTime:
+      putNumber(value, tValueKind::f64, state.settlingTime, status);
+      break;
+    case kTemperature:
+      putNumber(value, tValueKind::f64, 25.0, status);
+      break;
+    case kAutoConnAnlgBus:
+      putNumber(value, tValueKind::u32, state.autoConnectAnalogBus, status);
+      break;
+    case kPwrDownLatch:
+      putNumber(value, tValueKind::u32, state.powerDownLatchingRelays, status);
+      break;
+    case kSettled:  // relays settle at once
+      putNumber(value, tValueKind::u32, 1, status);
+      break;
+    case kNumRelays:
+      putNumber(value, tValueKind::u32, topology.rows * topology.columns, status);
+      break;
+    case kNumChans:
+      putNumber(value, tValueKind::u32, topology.rows + topology.columns, status);
+      break;
+    case kNumRows:
+      putNumber(value, tValueKind::u32, topology.rows, status);
+      break;
+    default:
+      putNumber(value, tValueKind::u32, topology.columns, status);
+  }
+}
+
+void getChannelValue(tSwitch& state, uInt32 channel, int32 id, nQOAVL100::iValue& value,
+                     tStatus2& status) {
+  if (id == kChanUsage)
+    return void(putNumber(value, tValueKind::i32, state.usage[channel], status));
+  if (id == kChanBusSharing)
+    return void(putNumber(value, tValueKind::u32, state.busSharing[channel], status));
+  if (id == kChanWireMode) return void(putNumber(value, tValueKind::u32, 1, status));  // 1-wire
+  for (const tRating& rating : channelRatings)
+    if (rating.id == id) putNumber(value, tValueKind::f64, rating.value, status);
+}
+
+// The channel's place among the device's: rows first, then columns; false, with the name
+// refused, for a name that is no channel of the present topology.
+bool channelOf(const tSwitch& state, const tCaseInsensitiveBasicString& name, uInt32& channel,
+               tStatus2& status) {
+  tSwitchChannel found{};
+  if (!findChannel(*state.topology, name, found)) {
+    raiseForName(status, kSwitchChannelNotFound, kUnit, __LINE__, name);
+    return false;
+  }
+  channel = found.isRow ? found.index : state.topology->rows + found.index;
+  return true;
+}
+
+template <class T>
+bool takeValue(nQOAVL100::iValue& value, tValueKind kind, T& into, tStatus2& status) {
+  T* held = heldAs<T>(value, kind, status);
+  if (held) into = *held;
+  return held != nullptr;
+}
+
+}  // namespace
+
+bool isSwitchAttribute(int32 id) {
+  return isChannelAttribute(id) || isDeviceAttribute(id);
+}
+
+void getSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 id, nQOAVL100::iValue& value,
+                        tStatus2& status) {
+  tSwitch& state = theSwitch();
+  std::lock_guard guard(state.lock);
+  uInt32 channel = 0;
+  if (isDeviceAttribute(id)) {
+    if (checkSwitchDevice(name, status)) getDeviceValue(state, id, value, status);
+  } else if (channelOf(state, name, channel, status)) {
+    getChannelValue(state, channel, id, value, status);
+  }
+}
+
+// Of the device, the settling time (seconds, not negative) and two flags; of a channel, its
+// usage and its sharing of the analog bus. The rest is read only.
+void setSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 id, nQOAVL100::iValue& value,
+                        tStatus2& status) {
+  tSwitch& state = theSwitch();
+  std::lock_guard guard(state.lock);
+  uInt32 channel = 0, flag = 0;
+  float64 seconds = 0;
+  int32 usage = 0;
+  bool device = id == kSettlingTime || id == kAutoConnAnlgBus || id == kPwrDownLatch;
+  bool ofChannel = id == kChanUsage || id == kChanBusSharing;
+  if (!device && !ofChannel) return raiseForAttribute(status, -200452, kUnit, __LINE__, id, 0);
+  if (device && !checkSwitchDevice(name, status)) return;
+  if (ofChannel && !channelOf(state, name, channel, status)) return;
+  if (id == kSettlingTime && takeValue(value, tValueKind::f64, seconds, status)) {
+    if (!(seconds >= 0 && seconds <= 60))
+      return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, seconds);
+    state.settlingTime = seconds;
+  } else if (id == kChanUsage && takeValue(value, tValueKind::i32, usage, status)) {
+    if (usage != Ulvix_Val_Source && usage != Ulvix_Val_Load &&
+        usage != Ulvix_Val_ReservedForRouting)
+      return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, usage);
+    state.usage[channel] = usage;
+  } else if (takeValue(value, tValueKind::u32, flag, status)) {
+    uInt32& kept = id == kAutoConnAnlgBus ? state.autoConnectAnalogBus
+                   : id == kPwrDownLatch  ? state.powerDownLatchingRelays
+                                          : state.busSharing[channel];
+    kept = flag != 0;
   }
 }
 

@@ -284,7 +284,8 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   };
   tVector<tLineAttributes*> lines;
   tVector<tFaultReport*> faults;
-  tCaseInsensitiveBasicString scanList;  // of a switch scan task: its entries; else empty
+  tCaseInsensitiveBasicString scanList;        // of a switch scan task: its entries; else empty
+  tAttributeStore scanSettings{tScope::scan};  // of a switch scan task: how it runs its list
   tReader reader{*this};
   tWriter writer{*this};
   tSampleClockWaiter waiter{*this};

@@ -175,6 +175,7 @@ bool hasTimestamp(int32 id) {
 
 tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskName) {
   taskAttributes.bind(this, nullptr);
+  scanSettings.bind(this, nullptr);
   timing.bind(this, nullptr, {this, hasTimestamp});
   for (tDeviceAttributes& device : devices) {
     device.timing.bind(this, nullptr, {this, hasTimestamp});

@@ -25,12 +25,15 @@ enum class tKey {
   physicalChannel,
   scaleName,
   savedChannel,
-  taskName
+  taskName,
+  switchChannelName,
+  switchDevice
 };
 
 bool keyedByName(tKey key) {
   return key == tKey::deviceName || key == tKey::device || key == tKey::physicalChannel ||
-         key == tKey::scaleName || key == tKey::savedChannel || key == tKey::taskName;
+         key == tKey::scaleName || key == tKey::savedChannel || key == tKey::taskName ||
+         key == tKey::switchChannelName || key == tKey::switchDevice;
 }
 
 struct tCatalogueRow {
@@ -203,10 +206,13 @@ std::string sampleValue(const std::string& type, const std::string& name) {
       {"AOFuncGenType", Ulvix_Val_SawtoothWave},
       {"LoggingMode", Ulvix_Val_LogOnly},
       {"LoggingXLDFOperation", Ulvix_Val_LogCreate},
+      {"SwitchChanUsage", Ulvix_Val_Load},
+      {"SwitchScanBreakMode", Ulvix_Val_NoAction},
   };
   if (auto accepted = acceptedSettings.find(name); accepted != acceptedSettings.end())
     return std::to_string(accepted->second);
   if (name == "PwrCurrentSetpoint") return "0.500000";  // within the supply's 2 A
+  if (name == "SwitchScanRepeatMode") return std::to_string(Ulvix_Val_Cont);
   if (name == "PhysicalChanName") return "Sim1/in5";
   if (name == "ScalePreScaledUnits") return std::to_string(Ulvix_Val_Volts);
   if (name == "AITermCfg") return std::to_string(Ulvix_Val_Diff);
@@ -273,6 +279,8 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   if (row.key == tKey::devices) return {nullptr, "", "Sim1", "Sim2"};
   if (row.key == tKey::lines) return {"Sim1/out0", "Sim1/out0:1"};
   if (row.key == tKey::deviceName || row.key == tKey::device) return {"Sim1", " sim2 "};
+  if (row.key == tKey::switchChannelName) return {"SimSwitch1/r0", " simswitch1/C3 "};
+  if (row.key == tKey::switchDevice) return {" SimSwitch1 "};
   if (row.key == tKey::physicalChannel) return {physicalChannelFor(row.name)};
   if (row.key == tKey::scaleName || row.key == tKey::savedChannel || row.key == tKey::taskName)
     return {savedFor(row.key, row.name)};
@@ -312,6 +320,9 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
                                        Ulvix_Val_LevelLow, 0, 100, 0.5),
             0);
   // At the attributes' defaults, which a reset brings back.
+  TaskHandle scan = nullptr;
+  ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", &scan), 0);
+  adopt(scan);
   TaskHandle power = newTask();
   ASSERT_EQ(UlvixCreateAIPowerChan(power, "Sim1/supply", "", 0, 0, 0), 0) << lastErrorText();
   // The task that has channels of the row's kind.
@@ -322,6 +333,7 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
     if (kind == "CI") return counterInput;
     if (kind == "CO") return counterOutput;
     if (kind == "Pwr") return power;
+    if (std::string(row.name).starts_with("SwitchScan")) return scan;
     return row.output || kind == "AO" ? output : input;
   };
   for (const auto& row : catalogue) {

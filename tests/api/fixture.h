@@ -94,6 +94,11 @@ class Tasks : public testing::Test {
         << lastErrorText();
     return task;
   }
+  // A task made otherwise, which the fixture clears at the end.
+  TaskHandle adopt(TaskHandle task) {
+    tasks_.push_back(task);
+    return task;
+  }
   // Clears a task now; the fixture forgets it.
   int32 clear(TaskHandle task) {
     std::erase(tasks_, task);

@@ -186,7 +186,13 @@ int32 ULVIX_CALL systemDevices(const char*, char* data, uInt32 bufferSize) {
 }
 
 TEST(NamedAttributes, SystemListsTheDevicesAndTheDriverVersion) {
-  EXPECT_EQ(textOf(systemDevices, nullptr), "Sim1, Sim2");
+  // The switch device is one of them; it says what it is, and has no channels of a task's kinds.
+  EXPECT_EQ(textOf(systemDevices, nullptr), "Sim1, Sim2, SimSwitch1");
+  bool32 simulated = 0;
+  EXPECT_EQ(UlvixGetDevIsSimulated("simswitch1", &simulated), 0);
+  EXPECT_EQ(simulated, 1u);
+  char channels[8];
+  EXPECT_EQ(UlvixGetDevAIPhysicalChans("SimSwitch1", channels, sizeof channels), -200197);
   uInt32 version[3] = {7, 7, 7};
   ASSERT_EQ(UlvixGetSysUlvixMajorVersion(&version[0]), 0);
   ASSERT_EQ(UlvixGetSysUlvixMinorVersion(&version[1]), 0);

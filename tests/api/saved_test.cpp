@@ -68,13 +68,6 @@ class Saved : public Tasks {
     Tasks::TearDown();
     SetUp();
   }
-  TaskHandle adopt(TaskHandle task) {
-    loaded_.push_back(task);
-    return task;
-  }
-  ~Saved() override {
-    for (TaskHandle task : loaded_) UlvixClearTask(task);
-  }
 
   // Two channels, one on a custom scale, a finite clock and a start trigger at a time already
   // past, so that the task starts at once.
@@ -110,9 +103,6 @@ class Saved : public Tasks {
     for (int k = 0; k < 100; ++k) EXPECT_TRUE(samples[k] >= -5 && samples[k] <= 5);
     for (int k = 100; k < 200; ++k) EXPECT_TRUE(samples[k] >= -9 && samples[k] <= 11);
   }
-
- private:
-  std::vector<TaskHandle> loaded_;
 };
 
 // Every way out and back in gives a task whose text, and so every attribute set, is the

@@ -214,6 +214,66 @@ TEST_F(Switch, AScanListWithoutAHandleOrWithoutConnectionsMakesNoTask) {
   EXPECT_NE(lastErrorText().find("SimSwitch1/r0"), std::string::npos) << lastErrorText();
 }
 
+// The device's attributes follow its topology; a channel's use and the device's settings are
+// kept, and values the switch cannot take are refused.
+TEST_F(Switch, TheSwitchsAttributesFollowItsTopologyAndKeepItsSettings) {
+  uInt32 rows = 0, columns = 0, relays = 0;
+  ASSERT_EQ(UlvixSwitchSetTopologyAndReset("SimSwitch1", "Matrix2x16"), 0);
+  EXPECT_EQ(UlvixGetSwitchDevNumRows("SimSwitch1", &rows), 0);
+  EXPECT_EQ(UlvixGetSwitchDevNumColumns("SimSwitch1", &columns), 0);
+  EXPECT_EQ(UlvixGetSwitchDevNumRelays("SimSwitch1", &relays), 0);
+  EXPECT_EQ(rows * 100 + columns, 216u);
+  EXPECT_EQ(relays, 32u);
+  int32 size = UlvixGetSwitchDevRelayList("SimSwitch1", nullptr, 0);
+  std::string list(size, '?');
+  EXPECT_EQ(UlvixGetSwitchDevRelayList("SimSwitch1", list.data(), size - 1), -200228);
+  EXPECT_EQ(list, std::string(size, '?')) << "nothing written";
+  ASSERT_EQ(UlvixGetSwitchDevRelayList("SimSwitch1", list.data(), size), 0);
+  EXPECT_EQ(list.substr(0, 32), "SimSwitch1/r0c0, SimSwitch1/r0c1");
+  EXPECT_EQ(list.substr(size - 17), std::string("SimSwitch1/r1c15", 17)) << list;
+
+  ASSERT_EQ(UlvixSetSwitchDevAutoConnAnlgBus("SimSwitch1", 5), 0);
+  bool32 flag = 0;
+  EXPECT_EQ(UlvixGetSwitchDevAutoConnAnlgBus("SimSwitch1", &flag), 0);
+  EXPECT_EQ(flag, 1u) << "a Set hands over 1 for any non-zero value";
+  EXPECT_EQ(UlvixSetSwitchDevSettlingTime("SimSwitch1", -1.0), -300005);
+  ASSERT_EQ(UlvixSetSwitchChanUsage("SimSwitch1/c15", Ulvix_Val_Load), 0) << lastErrorText();
+  int32 usage = 0;
+  EXPECT_EQ(UlvixGetSwitchChanUsage(" simswitch1/C15 ", &usage), 0);
+  EXPECT_EQ(usage, Ulvix_Val_Load);
+  EXPECT_EQ(UlvixSetSwitchChanUsage("SimSwitch1/c15", 7), -300005);
+  usage = 0;
+  EXPECT_EQ(UlvixGetSwitchChanUsage("SimSwitch1/c16", &usage), -300144);
+  EXPECT_EQ(usage, -1) << "a failed Get leaves its preset";
+  EXPECT_NE(lastErrorText().find("SimSwitch1/c16"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(UlvixSetSwitchChanUsage("SimSwitch1/c15", Ulvix_Val_Source), 0);
+  EXPECT_EQ(UlvixSetSwitchDevAutoConnAnlgBus("SimSwitch1", 0), 0);
+}
+
+// A scan task's settings belong to its switch; no other task's devices have them. A list that
+// would run again and again is kept but not simulated.
+TEST_F(Switch, OnlyAScanTaskHasScanSettings) {
+  TaskHandle other = inputTask("Sim1/in0");
+  int32 mode = 0;
+  bool32 waiting = 7;
+  EXPECT_EQ(UlvixGetSwitchScanRepeatMode(other, &mode), 0);
+  EXPECT_EQ(mode, -1);
+  EXPECT_EQ(UlvixGetSwitchScanWaitingForAdv(other, &waiting), 0);
+  EXPECT_EQ(waiting, 0u);
+  EXPECT_EQ(UlvixSetSwitchScanRepeatMode(other, Ulvix_Val_Cont), 0) << "nothing to change";
+  EXPECT_EQ(UlvixGetSwitchScanRepeatMode(other, nullptr), -200604);
+
+  TaskHandle scan = nullptr;
+  ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", &scan), 0);
+  adopt(scan);
+  EXPECT_EQ(UlvixGetSwitchScanRepeatMode(scan, &mode), 0);
+  EXPECT_EQ(mode, Ulvix_Val_Finite);
+  ASSERT_EQ(UlvixSetSwitchScanRepeatMode(scan, Ulvix_Val_Cont), 0);
+  EXPECT_EQ(UlvixStartTask(scan), -300006);
+  ASSERT_EQ(UlvixResetSwitchScanRepeatMode(scan), 0);
+  EXPECT_EQ(UlvixStartTask(scan), 0) << lastErrorText();
+}
+
 TEST(NetworkDevices, JoinTheDeviceListAndAreReservedUntilReleased) {
   EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.7", "Lab Net", 1, 5, nullptr, 0), 1025);
   char name[32] = "left";

@@ -300,7 +300,7 @@ TEST_F(Traced, NameKeyedAccessorsRecordTheirKeyAndNoMoreTextThanWritten) {
   auto system = recordsOf("UlvixGetSysDevNames");
   ASSERT_EQ(system.size(), 7u) << testing::PrintToString(lines());
   EXPECT_EQ(system[1].rfind("param 0 data 89 ", 0), 0u);
-  EXPECT_EQ(system[4], "return 0 data 110 1 10 \"Sim1, Sim2\"");
+  EXPECT_EQ(system[4], "return 0 data 110 1 22 \"Sim1, Sim2, SimSwitch1\"");
 }
 
 // A signal ID is recorded by its public name when it has one, else as the number.
