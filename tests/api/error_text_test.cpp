@@ -48,8 +48,14 @@ TEST(ErrorString, KnownCodesHaveTextsOfTheirOwn) {
 }
 
 TEST(ErrorString, EveryCodeOfTheFrameworkHasATextOfItsOwn) {
-  for (int32 code = -300000; code >= -300031; --code)
-    EXPECT_NE(errorString(code), unknownCodeText) << code;
+  struct tCode {
+    int32 code;
+    const char* name;
+  } const codes[] = {
+#include "framework_codes.inc"
+  };
+  ASSERT_GT(std::size(codes), 50u) << "the header was read";
+  for (const tCode& each : codes) EXPECT_NE(errorString(each.code), unknownCodeText) << each.name;
 }
 
 TEST(ErrorString, BufferSizes) {
