@@ -442,6 +442,31 @@ void tTaskBody::retrieve(iAttribute& attribute, tStatus2&) {
       time->id == kAttrRefTrigTimestampVal ? run.referenceAbsolute : run.startAbsolute;
 }
 
+namespace {
+
+// The library calls the control actions without the task lock, so they take it themselves for
+// what changes the task's streams and states: a call that holds the lock, such as a read, never
+// sees them change under it. A stop needs no lock of its own: it ends the run under the body
+// lock, which also wakes a call that waits in the run.
+class tHeldTaskLock {
+ public:
+  explicit tHeldTaskLock(tTask& task) : mutex_(task.mutex()) { mutex_.acquire(); }
+  tHeldTaskLock(const tHeldTaskLock&) = delete;
+  tHeldTaskLock& operator=(const tHeldTaskLock&) = delete;
+  ~tHeldTaskLock() { mutex_.release(); }
+
+ private:
+  tMutexWrapper& mutex_;
+};
+
+void lowerStoppedTask(tTaskBody& body, tStatus2& status) {
+  if (body.currentState() >= tTaskState::running)
+    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  lowerTaskTo(body, tTaskState::verified);
+}
+
+}  // namespace
+
 void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) {
   result = 0;
   char arguments[16];
@@ -449,11 +474,12 @@ void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) 
   if (status.isError() || nQOSEAM100::enterOperation("MAPIControl130", arguments, status)) return;
   tTaskAccess body(task, status);
   if (!body) return;
+  if (action == Ulvix_Val_Task_Stop || action == 7) stopTask(*body, kTaskNotRunning);
+  if (action == Ulvix_Val_Task_Stop) return;
+  tHeldTaskLock held(*task);
   switch (action) {
     case Ulvix_Val_Task_Start:
       return startTask(*body, status);
-    case Ulvix_Val_Task_Stop:
-      return stopTask(*body, kTaskNotRunning);
     case Ulvix_Val_Task_Verify:
       return raiseTaskTo(*body, tTaskState::verified, status);
     case Ulvix_Val_Task_Commit:
@@ -461,12 +487,8 @@ void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) 
     case Ulvix_Val_Task_Reserve:
       return raiseTaskTo(*body, tTaskState::reserved, status);
     case Ulvix_Val_Task_Unreserve:
-      if (body->currentState() >= tTaskState::running)
-        return raiseCode(status, kTaskRunning, kUnit, __LINE__);
-      return lowerTaskTo(*body, tTaskState::verified);
-    case 7:  // stop and unreserve
-      stopTask(*body, kTaskNotRunning);
-      return lowerTaskTo(*body, tTaskState::verified);
+    case 7:  // stop, then unreserve
+      return lowerStoppedTask(*body, status);
     default:
       return raiseForAttribute(status, kUnknownTaskAction, kUnit, __LINE__, 0, action);
   }
