@@ -4,6 +4,7 @@
 
 #include "qo/codes.h"
 #include "savedstore.h"
+#include "services.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -97,6 +98,18 @@ tAttributeStore* storeOfSection(tFormReader& in, tTaskBody& body, tStatus2& stat
   return in.atSection("timing") && !first ? &body.devices[device].timing : nullptr;
 }
 
+// A switch scan task's [scan] section: its list, then its settings. A list that a scan task
+// could not be made with is refused with the line.
+void readScan(tFormReader& in, tTaskBody& body, tStatus2& status) {
+  bool listed =
+      in.next() == tFormReader::tLine::entry && in.isKey("list") && in.readText(body.scanList);
+  in.endEntry();
+  tStatus2 refusal;
+  if (listed && !in.failed()) checkScanList(body.scanList, refusal);
+  if (!listed || refusal.isError() || body.scanList.empty()) return in.refuse();
+  readStore(in, body.scanSettings, status);
+}
+
 }  // namespace
 
 void writeChannel(const tChannel& channel, const tCaseInsensitiveBasicString& name,
@@ -133,6 +146,10 @@ void writeTask(tTaskBody& body, const tCaseInsensitiveBasicString& name, tFormWr
   }
   writeStore(out, "read", nullptr, body.reader.attributes);
   writeStore(out, "write", nullptr, body.writer.attributes);
+  if (!isScanTask(body)) return;
+  out.section("scan");
+  out.textEntry("list", body.scanList);
+  body.scanSettings.write(out);
 }
 
 tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>& made,
@@ -193,6 +210,10 @@ tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, 
     }
   }
   while (!status.isError() && in.current() == tFormReader::tLine::section) {
+    if (in.atSection("scan")) {
+      readScan(in, *body, status);
+      continue;
+    }
     tAttributeStore* store = storeOfSection(in, *body, status);
     if (!store) {
       in.refuse();

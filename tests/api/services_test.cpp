@@ -204,6 +204,25 @@ TEST_F(Switch, AScanTaskRunsItsEntriesOverTheRelaysWhenItStarts) {
   EXPECT_EQ(UlvixClearTask(task), 0);
 }
 
+// A scan task's text keeps its list and settings: the task made of it runs the same list.
+TEST_F(Switch, AScanTaskKeepsItsListInItsText) {
+  TaskHandle scan = nullptr;
+  ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r3->SimSwitch1/c1", &scan), 0);
+  adopt(scan);
+  ASSERT_EQ(UlvixSetSwitchScanBreakMode(scan, Ulvix_Val_NoAction), 0);
+  char text[1024];
+  ASSERT_EQ(UlvixInternalSaveTaskToString(scan, "", 0, text, sizeof text), 0) << lastErrorText();
+  TaskHandle copy = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(text, 0, "", &copy), 0) << lastErrorText();
+  adopt(copy);
+  int32 mode = 0;
+  EXPECT_EQ(UlvixGetSwitchScanBreakMode(copy, &mode), 0);
+  EXPECT_EQ(mode, Ulvix_Val_NoAction);
+  uInt32 before = relayCount("SimSwitch1/r3c1");
+  ASSERT_EQ(UlvixStartTask(copy), 0) << lastErrorText();
+  EXPECT_EQ(relayCount("SimSwitch1/r3c1"), before + 1);
+}
+
 TEST_F(Switch, AScanListWithoutAHandleOrWithoutConnectionsMakesNoTask) {
   testing_support::startJournal();
   EXPECT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", nullptr), -200604);
