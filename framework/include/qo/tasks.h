@@ -5,8 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
-#include <semaphore>
+#include <mutex>
 
 #include "qo/attributes.h"
 #include "qo/names.h"
@@ -20,20 +21,45 @@ using nQOULVS100::tCaseInsensitiveBasicString;
 class tTaskBody;
 using nQOULVS100::tNameVector;
 
-// The per-task lock: a count of holders and waiters, and a semaphore that only a caller that
-// must wait, and a releasing caller that leaves a waiter behind, ever touch.
+// A count of wake-ups that a waiting caller takes one of. Its own mutex and condition variable
+// rather than std::counting_semaphore, whose atomic wait loses wake-ups where the standard
+// library has no futex to build it on (the 32-bit Windows runtime), leaving a waiter asleep
+// forever with the count raised.
+class tWakeups {
+ public:
+  void wait() {
+    std::unique_lock<std::mutex> held(lock_);
+    given_.wait(held, [this] { return pending_ > 0; });
+    --pending_;
+  }
+  void give() {
+    {
+      const std::lock_guard<std::mutex> held(lock_);
+      ++pending_;
+    }
+    given_.notify_one();
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable given_;
+  int32 pending_ = 0;  // guarded by lock_
+};
+
+// The per-task lock: a count of holders and waiters, and wake-ups that only a caller that must
+// wait, and a releasing caller that leaves a waiter behind, ever touch.
 class tMutexWrapper {
  public:
   void acquire() {
-    if (lockCount_.fetch_add(1, std::memory_order_acquire) + 1 > 1) waiters_.acquire();
+    if (lockCount_.fetch_add(1, std::memory_order_acquire) + 1 > 1) waiters_.wait();
   }
   void release() {
-    if (lockCount_.fetch_sub(1, std::memory_order_release) - 1 > 0) waiters_.release();
+    if (lockCount_.fetch_sub(1, std::memory_order_release) - 1 > 0) waiters_.give();
   }
 
  private:
   std::atomic<int32> lockCount_{0};
-  std::counting_semaphore<> waiters_{0};
+  tWakeups waiters_;
 };
 
 // The task's channels as a list and as one cached text. The channel creators hand the list to
