@@ -7,7 +7,7 @@
 
 namespace nQOZKA100 {
 
-int32 answerOwnError(int32 code, int32 attribute, TaskHandle task, std::source_location where) {
+int32 answerOwnError(int32 code, int32 attribute, TaskHandle task, tRaiseSite where) {
   tCallFrame call(tCallFrame::untraced);
   // The last error looks the name up only through the task table, so a stale or foreign
   // handle names nothing and is never followed.

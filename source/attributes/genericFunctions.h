@@ -3,8 +3,7 @@
 // accessor they pick: the accessor traces, locks and keeps its own last error.
 #pragma once
 
-#include <source_location>
-
+#include "status.h"
 #include "ulvix.h"
 
 namespace nQOZKA100 {
@@ -17,7 +16,7 @@ inline constexpr int32 kAttributeNotResettable = -200236;
 // the answer, keeps it as the thread's last error, naming the task when `task` is one (a
 // handle that is not a live task is named by nothing), and returns the code. Not traced.
 int32 answerOwnError(int32 code, int32 attribute, TaskHandle task,
-                     std::source_location where = std::source_location::current());
+                     tRaiseSite where = tRaiseSite::here());
 
 // Whether a per-device function may hand an attribute that is not per device to the task-wide
 // group: 0 when the device list names nothing (NULL, empty or blanks only); -200233 for the ID

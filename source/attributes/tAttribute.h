@@ -7,8 +7,6 @@
 // stored, so a failed allocation leaves the old value, never a truncated one.
 #pragma once
 
-#include <source_location>
-
 #include "qo/attributes.h"
 #include "text.h"
 

@@ -34,8 +34,7 @@ void reportObsoleteFunction(tGenericStatusDescription& description, const char* 
 }
 
 // The whole of an obsolete entry point; `where` is the export's own line.
-int32 failObsolete(const char* exportName,
-                   std::source_location where = std::source_location::current()) {
+int32 failObsolete(const char* exportName, tRaiseSite where = tRaiseSite::here()) {
   tQualifiedName name(exportName);
   tCallFrame call(name.text());
   tGenericStatusDescription description;

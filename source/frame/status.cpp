@@ -15,14 +15,13 @@ tSourceUnit::tSourceUnit(const char* path) {
   name_[length] = '\0';
 }
 
-bool raise(tStatus2& status, int32 code, const tStatus2Description* description,
-           std::source_location where) {
-  return raiseIn(status, tSourceUnit(where.file_name()).name(), code, description, where);
+bool raise(tStatus2& status, int32 code, const tStatus2Description* description, tRaiseSite where) {
+  return raiseIn(status, tSourceUnit(where.file).name(), code, description, where);
 }
 
 bool raiseIn(tStatus2& status, const char* unit, int32 code, const tStatus2Description* description,
-             std::source_location where) {
-  return status.raise(code, componentName, unit, where.line(), description);
+             tRaiseSite where) {
+  return status.raise(code, componentName, unit, where.line, description);
 }
 
 void tGenericStatusDescription::addLong(int32 id, int32 value) {
@@ -45,7 +44,7 @@ void tGenericStatusDescription::addAttributeID(int32 id, int32 attributeID) {
 }
 
 void raiseWithDescription(tStatus2& status, int32 code, tGenericStatusDescription& description,
-                          std::source_location where) {
+                          tRaiseSite where) {
   if (description.buildStatus.isError()) {
     mergeStatus(status, description.buildStatus);
   } else {
@@ -53,8 +52,7 @@ void raiseWithDescription(tStatus2& status, int32 code, tGenericStatusDescriptio
   }
 }
 
-void setStatusWithAttributeID(int32 attributeID, int32 code, tStatus2& status,
-                              std::source_location where) {
+void setStatusWithAttributeID(int32 attributeID, int32 code, tStatus2& status, tRaiseSite where) {
   tGenericStatusDescription description;
   description.addAttributeID(43, attributeID);
   raiseWithDescription(status, code, description, where);
@@ -115,9 +113,8 @@ bool raiseStatusPlain(tLocalStatus& record, int32 code, const char* component, c
   return true;
 }
 
-bool raiseStatusPlain(tLocalStatus& record, int32 code, std::source_location where) {
-  return raiseStatusPlain(record, code, componentName, tSourceUnit(where.file_name()).name(),
-                          where.line());
+bool raiseStatusPlain(tLocalStatus& record, int32 code, tRaiseSite where) {
+  return raiseStatusPlain(record, code, componentName, tSourceUnit(where.file).name(), where.line);
 }
 
 bool copyLocalStatus(tLocalStatus& destination, const tLocalStatus& source) {

@@ -2,8 +2,6 @@
 // report items the library attaches.
 #pragma once
 
-#include <source_location>
-
 #include "qo/status.h"
 
 namespace nQOZKA100 {
@@ -15,6 +13,18 @@ using nQOMDBG100::tStatus2;
 using nQOMDBG100::tStatus2Description;
 
 inline constexpr const char componentName[] = "qozka_utf8";
+
+// Where a code is raised: a default argument of tRaiseSite::here() names the caller's file and
+// line. Built on the compiler's builtins rather than std::source_location, which the clang of
+// the static analysis and the fuzzer cannot compile.
+struct tRaiseSite {
+  const char* file;
+  uInt32 line;
+  static constexpr tRaiseSite here(const char* file = __builtin_FILE(),
+                                   uInt32 line = __builtin_LINE()) {
+    return {file, line};
+  }
+};
 
 // The unit that raises a code: the name of the source file, without folder and extension.
 class tSourceUnit {
@@ -29,10 +39,10 @@ class tSourceUnit {
 // Raises a code in the calling unit under the precedence rule. An explicit unit names one that
 // is not a file of ours (such as "library" for the call-tracing start-up).
 bool raise(tStatus2& status, int32 code, const tStatus2Description* description = nullptr,
-           std::source_location where = std::source_location::current());
+           tRaiseSite where = tRaiseSite::here());
 bool raiseIn(tStatus2& status, const char* unit, int32 code,
              const tStatus2Description* description = nullptr,
-             std::source_location where = std::source_location::current());
+             tRaiseSite where = tRaiseSite::here());
 
 // mergeStatus: takes the source when its code passes the precedence rule.
 inline void mergeStatus(tStatus2& destination, const tStatus2& source) {
@@ -51,11 +61,11 @@ class tGenericStatusDescription : public tStatus2Description {
 
 // Raises `code` with the description, or, when building it failed, merges the failure instead.
 void raiseWithDescription(tStatus2& status, int32 code, tGenericStatusDescription& description,
-                          std::source_location where = std::source_location::current());
+                          tRaiseSite where = tRaiseSite::here());
 
 // The raise of a code with report item 43 naming the attribute.
 void setStatusWithAttributeID(int32 attributeID, int32 code, tStatus2& status,
-                              std::source_location where = std::source_location::current());
+                              tRaiseSite where = tRaiseSite::here());
 
 // Report item 19: the values that a refused argument may take.
 void addValueReportItem(tGenericStatusDescription& description,
@@ -83,8 +93,7 @@ tLocalStatus initLocalStatus();
 // Attaches a code under the precedence rule; true when it attached.
 bool raiseStatusPlain(tLocalStatus& record, int32 code, const char* component, const char* file,
                       uInt32 line);
-bool raiseStatusPlain(tLocalStatus& record, int32 code,
-                      std::source_location where = std::source_location::current());
+bool raiseStatusPlain(tLocalStatus& record, int32 code, tRaiseSite where = tRaiseSite::here());
 // Raises the source's code and origin on the destination; copies its extension words when the
 // raise attached and both records are full.
 bool copyLocalStatus(tLocalStatus& destination, const tLocalStatus& source);

@@ -2,8 +2,6 @@
 // stream timeout held in the stream's attribute.
 #pragma once
 
-#include <source_location>
-
 #include "callframe.h"
 #include "qo/mapi.h"
 #include "tAttribute.h"
@@ -12,14 +10,14 @@ namespace nQOZKA100 {
 
 // The reserved argument must be NULL (-200492).
 inline void refuseReserved(bool32* reserved, tStatus2& status,
-                           std::source_location where = std::source_location::current()) {
+                           tRaiseSite where = tRaiseSite::here()) {
   if (reserved) raiseIn(status, "cread", -200492, nullptr, where);
 }
 
 // A NULL array is refused (-200230, report item 101 the argument's position) unless no sample is
 // asked for.
 inline void refuseNullArray(const void* array, int32 count, uInt32 position, tStatus2& status,
-                            std::source_location where = std::source_location::current()) {
+                            tRaiseSite where = tRaiseSite::here()) {
   if (array || count == 0 || status.isError()) return;
   tGenericStatusDescription description;
   description.addUnsigned(101, position);

@@ -216,8 +216,9 @@ TEST_F(Session, AliasesAndSharedOperationsReachTheSameFrameworkCall) {
   for (const auto& one : cases) {
     startJournal();
     ASSERT_EQ(one.function(handle, 5.0), 0) << one.operation;
-    std::string arguments = one.function == UlvixAdjustVeskAICal ? " 0 5" : " 5";
-    EXPECT_EQ(journal(), one.operation + (" " + std::to_string(handle)) + arguments + "\n");
+    std::string expected = std::string(one.operation) + ' ' + std::to_string(handle);
+    expected += one.function == UlvixAdjustVeskAICal ? " 0 5\n" : " 5\n";
+    EXPECT_EQ(journal(), expected);
   }
   startJournal();
   ASSERT_EQ(UlvixAdjustVeskAICalEx(handle, 5.0, 5), 0);
