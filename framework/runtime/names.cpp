@@ -30,7 +30,7 @@ constexpr tFoldRange foldRanges[] = {
 tFolding fold(char16_t unit) {
   for (const auto& range : foldRanges) {
     if (unit < range.first || unit > range.last) continue;
-    const char16_t* entry = range.entries + (unit - range.first) * range.width;
+    const char16_t* entry = range.entries + static_cast<size_t>(unit - range.first) * range.width;
     tFolding folding{{}, 0};
     while (folding.count < range.width && entry[folding.count])
       folding.units[folding.count] = entry[folding.count], ++folding.count;

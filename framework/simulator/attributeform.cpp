@@ -47,7 +47,7 @@ void put(tFormWriter& out, uInt32 value) {
   out.integer(value);
 }
 void put(tFormWriter& out, uInt64 value) {
-  out.unsigned64(value);
+  out.integer(value);
 }
 void put(tFormWriter& out, float64 value) {
   out.real(value);

@@ -21,11 +21,11 @@ struct tCalibrationRecord {
 
 // The device now reports this calibration as its last one of the kind. An external one keeps
 // what it replaced, for one restore.
-void recordCalibration(uInt32 device, tCalibrationKind kind, const tCalibrationRecord& record,
+void recordCalibration(uInt32 index, tCalibrationKind kind, const tCalibrationRecord& record,
                        tStatus2& status);
 // Brings back what the last external calibration replaced; false when there is nothing to.
-bool restoreExternalCalibration(uInt32 device, tStatus2& status);
+bool restoreExternalCalibration(uInt32 index, tStatus2& status);
 // The temperature that the device reports now.
-float64 deviceTemperature(uInt32 device, tStatus2& status);
+float64 deviceTemperature(uInt32 index, tStatus2& status);
 
 }  // namespace nQOMSAI100

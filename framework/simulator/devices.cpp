@@ -53,7 +53,7 @@ constexpr uInt32 tableSize() {
 }
 
 float64 shapeVolts(uInt32 input, uInt32 phase) {
-  const float64 amplitude = 1.0 + 0.5 * (input / 4);
+  const float64 amplitude = 1.0 + 0.5 * std::floor(input / 4.0);  // a step every 4 inputs
   const float64 period = periodOf(input);
   switch (input % 4) {
     case 0:

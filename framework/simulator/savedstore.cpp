@@ -165,7 +165,7 @@ bool nameOfFile(tSavedKind kind, const tCaseInsensitiveBasicString& fileName,
   const char16_t* prefix = prefixOf(kind);
   size_t first = std::char_traits<char16_t>::length(prefix), suffix = 4;
   if (fileName.size() <= first + suffix || !std::equal(prefix, prefix + first, fileName.begin()) ||
-      !std::equal(u".ini", u".ini" + suffix, fileName.end() - suffix))
+      !std::equal(fileName.end() - suffix, fileName.end(), u".ini"))
     return false;
   name.clear();
   for (size_t at = first; at < fileName.size() - suffix;) {

@@ -106,20 +106,6 @@ void tFormWriter::wordEntry(const char* name, const char* value) {
   endLine();
 }
 
-void tFormWriter::integer(int64_t value) {
-  char digits[24];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits - 1, value);
-  *end = 0;
-  putAscii(digits);
-}
-
-void tFormWriter::unsigned64(uInt64 value) {
-  char digits[24];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits - 1, value);
-  *end = 0;
-  putAscii(digits);
-}
-
 // The shortest digits that read back as the same number.
 void tFormWriter::real(float64 value) {
   char digits[40];

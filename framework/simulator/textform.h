@@ -14,6 +14,9 @@
 // the number of the line.
 #pragma once
 
+#include <charconv>
+#include <concepts>
+
 #include "qo/status.h"
 #include "qo/strings.h"
 
@@ -38,8 +41,13 @@ class tFormWriter {
   void key(const char* key);
   void key(int32 attributeID);  // "0x17DD"
   void word(const char* word);
-  void integer(int64_t value);
-  void unsigned64(uInt64 value);
+  // Decimal digits; 24 characters hold every 64-bit value with its sign.
+  template <std::integral T>
+  void integer(T value) {
+    char digits[24];
+    *std::to_chars(digits, digits + sizeof digits - 1, value).ptr = 0;
+    putAscii(digits);
+  }
   void real(float64 value);
   void text(const tCaseInsensitiveBasicString& value);
   void openList() {
@@ -51,10 +59,10 @@ class tFormWriter {
   void space() { put(u' '); }
   void endLine() { put(u'\n'); }
   // A whole "key = value" line.
-  void textEntry(const char* key, const tCaseInsensitiveBasicString& value);
-  void integerEntry(const char* key, int64_t value);
-  void realEntry(const char* key, float64 value);
-  void wordEntry(const char* key, const char* value);
+  void textEntry(const char* name, const tCaseInsensitiveBasicString& value);
+  void integerEntry(const char* name, int64_t value);
+  void realEntry(const char* name, float64 value);
+  void wordEntry(const char* name, const char* value);
 
  private:
   void put(char16_t unit) { out_.append(unit); }

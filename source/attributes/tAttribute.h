@@ -24,12 +24,10 @@ using tValueOf = typename A::tValue;
 // texts, element by element for vectors.
 template <class T>
 bool valuesEqual(const T& a, const T& b) {
-  if constexpr (std::is_arithmetic_v<T>) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, tCaseInsensitiveBasicString>) {
     return a == b;
   } else if constexpr (std::is_same_v<T, nQOMSEL200::tSSTimeAbsolute>) {
     return std::memcmp(a.word, b.word, sizeof a.word) == 0;
-  } else if constexpr (std::is_same_v<T, tCaseInsensitiveBasicString>) {
-    return a == b;
   } else {
     if (a.size() != b.size()) return false;
     for (size_t at = 0; at < a.size(); ++at)

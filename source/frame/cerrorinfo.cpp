@@ -7,8 +7,6 @@
 namespace nQOZKA100 {
 namespace {
 
-using nQOMERC100::iStringResource;
-
 constexpr char16_t noErrorText[] = u"No error occurred.\n";
 constexpr char16_t unknownCodeText[] =
     u"Explanation could not be found for the requested status code.\n\n"

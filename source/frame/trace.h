@@ -82,7 +82,9 @@ constexpr uInt32 pointerSize = sizeof(void*);
 // A scalar parameter or output, recorded as its own bytes.
 template <class T>
 tTraced traced(const char* name, const T& value, int32 code) {
-  return tTraced(name, &value, sizeof(T), sizeof(T), code);
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer is traced as itself
+  constexpr uInt32 size = sizeof(T);
+  return tTraced(name, &value, size, size, code);
 }
 
 // An enumeration with the attribute that names its values.

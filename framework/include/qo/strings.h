@@ -197,8 +197,10 @@ class tVector {
 
   bool reserve(size_t capacity) noexcept {
     if (capacity <= capacity_) return true;
-    if (capacity > SIZE_MAX / sizeof(T)) return fail();
-    auto* grown = static_cast<T*>(nQOPAL100::_memNewUsingCRT(capacity * sizeof(T)));
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be a pointer
+    constexpr size_t elementSize = sizeof(T);
+    if (capacity > SIZE_MAX / elementSize) return fail();
+    auto* grown = static_cast<T*>(nQOPAL100::_memNewUsingCRT(capacity * elementSize));
     if (!grown) return fail();
     for (size_t at = 0; at < size_; ++at) {
       new (grown + at) T(static_cast<T&&>(begin_[at]));
