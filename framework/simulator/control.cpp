@@ -376,13 +376,13 @@ void startTask(tTaskBody& body, tStatus2& status) {
   status.setCode(-50352);
 }
 
-void stopTask(tTaskBody& body, int32 cause) {
+void stopTask(tTaskBody& body, int32 cause, tEventThreadEnd end) {
   std::thread taken;
   {
     std::lock_guard guard(body.lock);
     taken = endRunLocked(body, cause);
   }
-  finishEventThread(taken);
+  finishEventThread(taken, end);
 }
 
 void resetTaskForDevice(tTaskBody& body) {

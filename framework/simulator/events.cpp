@@ -168,10 +168,10 @@ bool startEventThread(tTaskBody& body) {
   }
 }
 
-void finishEventThread(std::thread& thread) {
+void finishEventThread(std::thread& thread, tEventThreadEnd end) {
   if (!thread.joinable()) return;
-  if (thread.get_id() == std::this_thread::get_id())
-    thread.detach();  // stopped from one of its own actions: it ends after that action
+  if (end == tEventThreadEnd::letGo || thread.get_id() == std::this_thread::get_id())
+    thread.detach();
   else
     thread.join();
 }

@@ -106,7 +106,7 @@ class tRunForTransfer {
     }
   }
   ~tRunForTransfer() {
-    if (started_) stopTask(body_, kTaskNotRunning);
+    if (started_) stopTask(body_, kTaskNotRunning, tEventThreadEnd::letGo);
     if (lowered_) lowerTaskTo(body_, before_);
   }
 

@@ -484,8 +484,13 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // A setting or the channels changed: the task is verified and its streams made again.
 void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
-// Ends a run, with `cause` for the calls waiting on it; any thread, task lock or not.
-void stopTask(tTaskBody& body, int32 cause);
+// How a stop finishes the run's event thread: joined, or, for a caller that holds the task lock
+// (a transfer that ran the task for its own length), let go to end after its present action,
+// since a callback of the run may be waiting for that task lock. The thread's reference to the
+// task keeps the task alive until it ends.
+enum class tEventThreadEnd { join, letGo };
+// Ends a run, with `cause` for the calls waiting on it; any thread.
+void stopTask(tTaskBody& body, int32 cause, tEventThreadEnd end = tEventThreadEnd::join);
 // A reset of a device the task uses, from any thread and without the task lock: the run ends as
 // an abort ends it, and the task lets go of its output lines and counters, which it reserves
 // again when it next starts.
@@ -525,7 +530,8 @@ void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute);
 // Event thread (events.cpp), with the body lock held: starts it when the task has actions or is
 // a watchdog; false when it could not be started.
 bool startEventThread(tTaskBody& body);
-// Joins a thread taken out of a body, unless it is the calling thread, which then ends itself.
-void finishEventThread(std::thread& thread);
+// Joins a thread taken out of a body, unless it is the calling thread or `end` lets it go: it
+// then ends itself after its present action.
+void finishEventThread(std::thread& thread, tEventThreadEnd end = tEventThreadEnd::join);
 
 }  // namespace nQOMSAI100

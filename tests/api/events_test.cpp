@@ -16,6 +16,7 @@ struct tSeen {
   std::atomic<uInt32> nSamples{0};
   TaskHandle stopFromInside = nullptr;
   TaskHandle clearFromInside = nullptr;
+  TaskHandle askFromInside = nullptr;
   std::atomic<int32> insideResult{1};
 };
 
@@ -25,6 +26,8 @@ int32 note(TaskHandle task, uInt32 n, void* data) {
   seen->nSamples = n;
   if (seen->stopFromInside == task) seen->insideResult = UlvixStopTask(task);
   if (seen->clearFromInside == task) seen->insideResult = UlvixClearTask(task);
+  float64 rate = 0;
+  if (seen->askFromInside == task) seen->insideResult = UlvixGetSampClkRate(task, &rate);
   ++seen->calls;
   return 0;
 }
@@ -144,6 +147,27 @@ TEST_F(Events, StopAndClearWorkFromInsideACallback) {
       EXPECT_EQ(seen.calls.load(), 1) << "nothing after the stop inside the callback";
     }
   }
+}
+
+// A read of a task that is not running runs it for the read's length and stops it, holding the
+// task lock. A callback of that run that calls an export on the task waits for the lock
+// meanwhile, so the stop must not wait for the callback.
+TEST_F(Events, AReadThatRunsTheTaskDoesNotWaitForItsCallback) {
+  tSeen seen;
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(
+      UlvixCfgSampClkTiming(task, "", 2000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 200), 0);
+  seen.askFromInside = task;
+  ASSERT_EQ(everyNOn(task, 0, everyN, seen), 0);
+  float64 samples[200];
+  int32 read = 0;
+  ASSERT_EQ(
+      UlvixReadAnalogF64(task, 200, 10.0, Ulvix_Val_GroupByChannel, samples, 200, &read, nullptr),
+      0)
+      << lastErrorText();
+  EXPECT_EQ(read, 200);
+  waitForCalls(seen, 1);
+  EXPECT_EQ(seen.insideResult.load(), 0) << "the callback's call on the task";
 }
 
 // A stop without registering thread queues no fence; the task must not stay suppressed for a
