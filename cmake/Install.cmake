@@ -18,3 +18,7 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/qozkaConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/qozkaConfig.cmake ${CMAKE_BINARY_DIR}/qozkaConfigVersion.cmake
   DESTINATION lib/cmake/qozka)
+
+# The references generated at build time: the attributes and the status codes.
+install(FILES ${QOZKA_GENERATED_DIR}/attributes.md ${QOZKA_GENERATED_DIR}/status-codes.md
+        DESTINATION share/doc/qozka)

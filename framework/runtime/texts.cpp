@@ -361,6 +361,10 @@ constexpr tText descriptions[] = {
     {-224702,
      "The library could not allocate its thread-local slots, so it cannot load.\n"
      "The process has used up its thread-local slots; load fewer modules that use them."},
+    {-224506,
+     "The devices of the task hold different values of this property, so no one value answers "
+     "for the task; the value returned is the first device's.\n"
+     "Set the property to one value for every device of the task."},
     {-209823,
      "This function is obsolete and no longer does anything.\n"
      "Use the function that replaced it."},
@@ -390,6 +394,10 @@ constexpr tText descriptions[] = {
     {-200810,
      "A text could not be converted from UTF-16 to UTF-8.\n"
      "This points to a damaged name inside the driver; report it with the name used."},
+    {-200708,
+     "The devices of the task hold different values of this timing property, so no one value "
+     "answers for the task.\n"
+     "Name one device with the Ex form of the Get, or set the property for every device."},
     {-200672,
      "The number of expanded channel names differs from the number of values given.\n"
      "Give one value for each channel that the names expand to."},
@@ -462,6 +470,9 @@ constexpr tText descriptions[] = {
     {-200077,
      "An argument has a value that is not accepted here.\n"
      "Check the argument against the values the function accepts."},
+    {-200071,
+     "The arrays given are too small for the power-up states of the channels named.\n"
+     "Pass arrays of at least as many elements as the report gives, and their size with them."},
     {-89000,
      "An object of an unexpected kind was met inside the driver.\n"
      "This points to a fault in the driver; report what the call was doing."},
@@ -475,6 +486,10 @@ constexpr tText descriptions[] = {
      "Memory could not be allocated, or a record that was asked for does not exist.\n"
      "Free memory in the application and try again; for extended error information, "
      "ask only after a call has failed on this thread."},
+    {-50256,
+     "The property has no range to describe here: the range belongs to one setting of one "
+     "channel or device.\n"
+     "Name exactly one channel, or ask for a property that has a range."},
     {-50253,
      "The calling component needs a version of this library older than it supports.\n"
      "Install a matching version of the calling component."},

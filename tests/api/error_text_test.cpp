@@ -1,8 +1,11 @@
 // Error texts and the thread's last error, through the shared library.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ulvix.h"
 
@@ -56,6 +59,58 @@ TEST(ErrorString, EveryCodeOfTheFrameworkHasATextOfItsOwn) {
   };
   ASSERT_GT(std::size(codes), 50u) << "the header was read";
   for (const tCode& each : codes) EXPECT_NE(errorString(each.code), unknownCodeText) << each.name;
+}
+
+// The cells of a table row of the reference, trimmed, with their escaped bars restored.
+std::vector<std::string> tableCells(const std::string& line) {
+  std::vector<std::string> cells(1);
+  for (size_t at = 1; at < line.size(); ++at) {
+    if (line[at] == '\\' && at + 1 < line.size() && line[at + 1] == '|') {
+      cells.back() += line[++at];
+    } else if (line[at] == '|') {
+      cells.emplace_back();
+    } else {
+      cells.back() += line[at];
+    }
+  }
+  cells.pop_back();  // what follows the last bar
+  for (std::string& cell : cells) {
+    cell.erase(0, cell.find_first_not_of(' '));
+    cell.erase(cell.find_last_not_of(' ') + 1);
+  }
+  return cells;
+}
+
+// The status-code reference that the build writes: each code's row, as the text that its two
+// last cells make.
+std::map<int32, std::string> referenceRows() {
+  std::ifstream file(QOZKA_STATUS_REFERENCE);
+  std::map<int32, std::string> rows;
+  for (std::string line; std::getline(file, line);) {
+    if (line.rfind("| -", 0) != 0 && line.rfind("| 2", 0) != 0) continue;
+    std::vector<std::string> cells = tableCells(line);
+    if (cells.size() != 4) {
+      ADD_FAILURE() << "a row of four cells: " << line;
+      continue;
+    }
+    rows[std::stoi(cells[0])] = cells[2] + "\n" + cells[3];
+  }
+  return rows;
+}
+
+TEST(StatusCodeReference, EveryCodeHasARowThatGivesItsText) {
+  struct tCode {
+    int32 code;
+    const char* name;
+  } const codes[] = {
+#include "framework_codes.inc"
+  };
+  std::map<int32, std::string> rows = referenceRows();
+  ASSERT_FALSE(rows.empty()) << "the reference was read: " << QOZKA_STATUS_REFERENCE;
+  for (const tCode& each : codes) EXPECT_EQ(rows.count(each.code), 1u) << each.name;
+  for (int32 code : {-200604, -200228, -200229, -50352, 200026})
+    EXPECT_EQ(rows.count(code), 1u) << "a code of the library: " << code;
+  for (const auto& [code, text] : rows) EXPECT_EQ(errorString(code), text) << code;
 }
 
 TEST(ErrorString, BufferSizes) {
