@@ -1,7 +1,8 @@
 // The costs of the read and write paths and of attribute accessors, each against a yardstick
 // measured in the same run:
-// a memcpy of the same bytes, and locking and unlocking a free mutex. The ratios are printed at
-// the end; the allocations of repeated reads and writes are counted.
+// a memcpy of the same bytes, and locking and unlocking a free mutex; and the calls that four
+// threads on four tasks make against one thread on one. The ratios are printed at the end; the
+// allocations of repeated reads and writes are counted.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -112,8 +113,16 @@ void lockAndUnlockAFreeMutex(benchmark::State& state) {
   }
 }
 
+// Each thread on a task of its own, of a channel of its own: calls on different tasks share no
+// lock, so four threads should make close to four times the calls of one. The time per call is
+// the run's wall time over the calls of all threads.
+TaskHandle taskOfThisThread(const benchmark::State& state) {
+  return inputTask(("Sim1/in" + std::to_string(state.thread_index())).c_str());
+}
+
+// Also run on four threads at once.
 void readScalar(benchmark::State& state) {
-  TaskHandle task = inputTask("Sim1/in0");
+  TaskHandle task = taskOfThisThread(state);
   float64 value = 0;
   for (auto _ : state) {
     if (UlvixReadAnalogScalarF64(task, 10, &value, nullptr) != 0)
@@ -190,6 +199,28 @@ void getLastChanAttribute(benchmark::State& state) {
   UlvixClearTask(task);
 }
 
+// A task attribute's Get and a channel attribute's, each thread on its own task.
+void getSampClkRateOnOwnTask(benchmark::State& state) {
+  TaskHandle task = taskOfThisThread(state);
+  float64 rate = 0;
+  for (auto _ : state) {
+    if (UlvixGetSampClkRate(task, &rate) != 0) state.SkipWithError("get failed");
+    benchmark::DoNotOptimize(rate);
+  }
+  UlvixClearTask(task);
+}
+
+void getAIMaxOnOwnTask(benchmark::State& state) {
+  TaskHandle task = taskOfThisThread(state);
+  std::string channel = "Sim1/in" + std::to_string(state.thread_index());
+  float64 maximum = 0;
+  for (auto _ : state) {
+    if (UlvixGetAIMax(task, channel.c_str(), &maximum) != 0) state.SkipWithError("get failed");
+    benchmark::DoNotOptimize(maximum);
+  }
+  UlvixClearTask(task);
+}
+
 BENCHMARK(memcpyOfTheSameBytes);
 BENCHMARK(readByChannel);
 BENCHMARK(readByScan);
@@ -205,6 +236,9 @@ BENCHMARK(getFirstChanAttribute<false>);
 BENCHMARK(getFirstChanAttribute<true>);
 BENCHMARK(getLastChanAttribute<false>);
 BENCHMARK(getLastChanAttribute<true>);
+BENCHMARK(readScalar)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(getSampClkRateOnOwnTask)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(getAIMaxOnOwnTask)->Threads(1)->Threads(4)->UseRealTime();
 
 // Keeps each benchmark's time per iteration for the ratios.
 class tRatioReporter : public benchmark::ConsoleReporter {
@@ -218,6 +252,10 @@ class tRatioReporter : public benchmark::ConsoleReporter {
              double per = 1, double yardstickPer = 1) {
     double value = (seconds_[measured] / per) / (seconds_[yardstick] / yardstickPer);
     std::printf("%-58s %6.2f  (at most %g)\n", what, value, most);
+  }
+  // The calls per second of `faster` against those of `slower`.
+  void speedUp(const char* what, const char* faster, const char* slower, double least) {
+    std::printf("%-58s %6.2f  (at least %g)\n", what, seconds_[slower] / seconds_[faster], least);
   }
 
  private:
@@ -312,6 +350,14 @@ int main(int argc, char** argv) {
                  "getFirstChanAttribute<true>", "getFirstChanAttribute<false>", 1.5);
   reporter.ratio("UlvixGetChanAttribute / its accessor, the group's last ID",
                  "getLastChanAttribute<true>", "getLastChanAttribute<false>", 1.5);
+  reporter.speedUp("UlvixReadAnalogScalarF64 calls, 4 threads / 1 thread",
+                   "readScalar/real_time/threads:4", "readScalar/real_time/threads:1", 3);
+  reporter.speedUp("UlvixGetSampClkRate calls, 4 threads / 1 thread",
+                   "getSampClkRateOnOwnTask/real_time/threads:4",
+                   "getSampClkRateOnOwnTask/real_time/threads:1", 3);
+  reporter.speedUp("UlvixGetAIMax calls, 4 threads / 1 thread",
+                   "getAIMaxOnOwnTask/real_time/threads:4", "getAIMaxOnOwnTask/real_time/threads:1",
+                   3);
   reportAllocations();
   reportCounterAllocations();
   return 0;

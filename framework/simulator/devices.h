@@ -87,21 +87,24 @@ struct tRawScale {
     return {gain, minimum + 32768.0 * gain, 65535.0 / (maximum - minimum)};
   }
   float64 volts(int16 code) const { return code * gain + offset; }
-  // The nearest code (ties to even), clipped to the 16 bits. Inline: every sample written
-  // passes here.
+  // The nearest code (ties to even), clipped to the 16 bits. Inline and without branches:
+  // every sample written passes here, and a loop over it can then use the vector unit.
   int16 code(float64 volts) const {
-    float64 code = nearest((volts - offset) * codesPerVolt);  // NaN clips to the lowest code
-    return static_cast<int16>(code >= -32768.0 ? (code <= 32767.0 ? code : 32767.0) : -32768.0);
+    float64 code = nearest((volts - offset) * codesPerVolt);
+    code = code >= -32768.0 ? code : -32768.0;  // NaN clips to the lowest code
+    code = code <= 32767.0 ? code : 32767.0;
+    return static_cast<int16>(code);
   }
 
  private:
   // Adding and taking away 1.5 * 2^52 rounds a double of magnitude below 2^51 to the nearest
-  // integer, as the processor's default rounding does, without a library call; that needs
-  // arithmetic in double precision, which x87 code does not promise.
+  // integer, as the processor's default rounding does, without a library call; a larger one
+  // stays as large and of its sign, which is all that the clipping needs. That needs arithmetic
+  // in double precision, which x87 code does not promise.
   static float64 nearest(float64 value) {
     constexpr float64 shift = 6755399441055744.0;
     if constexpr (FLT_EVAL_METHOD == 0)
-      return std::fabs(value) < 0x1p51 ? (value + shift) - shift : value;
+      return (value + shift) - shift;
     else
       return std::nearbyint(value);
   }

@@ -2,6 +2,7 @@
 // of at most kChunkSamples scans, which the channels' scalers convert. A waveform's scaler
 // copies from its table; the other channels' samples pass through one raw chunk.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
@@ -331,6 +332,56 @@ bool takeWideCodes(const char* caller, size_t stride, int16* chunk, size_t step,
   return true;
 }
 
+// Output values go to codes in blocks held here, so that the check and the conversion run over
+// contiguous values without branches, which the vector unit can do, and only the last loop
+// follows the chunk's stride.
+constexpr uInt32 kValueBlock = 256;
+
+// The `count` values `stride` bytes apart, contiguous: the caller's own when they are, else
+// copied into `block`.
+const float64* contiguousValues(const char* caller, size_t stride, uInt32 count, float64* block) {
+  if (stride == sizeof(float64)) return reinterpret_cast<const float64*>(caller);
+  for (uInt32 s = 0; s < count; ++s, caller += stride)
+    block[s] = *reinterpret_cast<const float64*>(caller);
+  return block;
+}
+
+// The first value outside [low, high], NaN included; `count` when there is none. The test of
+// each value gives a double, whose bits are then gathered: both loops run on the vector unit.
+uInt32 firstOutside(const float64* values, uInt32 count, float64 low, float64 high) {
+  float64 outside[kValueBlock];
+  for (uInt32 s = 0; s < count; ++s) outside[s] = values[s] >= low && values[s] <= high ? 0.0 : 1.0;
+  uInt64 any = 0;
+  for (uInt32 s = 0; s < count; ++s) any |= std::bit_cast<uInt64>(outside[s]);
+  if (!any) return count;
+  uInt32 s = 0;
+  while (outside[s] == 0.0) ++s;
+  return s;
+}
+
+// The caller's values as codes, `step` apart in the chunk; a value outside the channel's range
+// is refused. The limits and the raw scale are copied, since the caller's bytes could alias them.
+void takeValues(const tScaler& scaler, const char* caller, size_t stride, int16* chunk, size_t step,
+                uInt32 count, tStatus2& status) {
+  const float64 low = scaler.minimum, high = scaler.maximum;
+  const tRawScale raw = scaler.raw;
+  const tScale& custom = scaler.custom;
+  float64 block[kValueBlock];
+  int16 codes[kValueBlock];
+  for (uInt32 done = 0; done < count; done += kValueBlock) {
+    uInt32 n = std::min(count - done, kValueBlock);
+    const float64* values = contiguousValues(caller + done * stride, stride, n, block);
+    if (uInt32 bad = firstOutside(values, n, low, high); bad < n)
+      return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, values[bad]);
+    if (custom.scales()) {
+      for (uInt32 s = 0; s < n; ++s) block[s] = custom.toPrescaled(values[s]);
+      values = block;
+    }
+    for (uInt32 s = 0; s < n; ++s) codes[s] = raw.code(values[s]);
+    for (uInt32 s = 0; s < n; ++s) chunk[(done + s) * step] = codes[s];
+  }
+}
+
 }  // namespace
 
 // Codes map onto the channel's range in volts, and the custom scale maps volts onto the
@@ -350,22 +401,7 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
   } else if (output && format == kFormatI32) {
     takeWideCodes(caller, stride, chunk, step, count, status);
   } else if (output) {
-    // All values are checked before any is converted, so that the checks run as one tight pass;
-    // the limits and the scale are copied, since the caller's bytes could alias them.
-    const float64 low = minimum, high = maximum;
-    const tRawScale codes = raw;
-    for (uInt32 s = 0; s < count; ++s) {
-      float64 value = *reinterpret_cast<const float64*>(caller + s * stride);
-      if (!(value >= low && value <= high))
-        return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, value);
-    }
-    if (custom.scales()) {
-      for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
-        *chunk = codes.code(custom.toPrescaled(*reinterpret_cast<float64*>(caller)));
-    } else {
-      for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
-        *chunk = codes.code(*reinterpret_cast<float64*>(caller));
-    }
+    takeValues(*this, caller, stride, chunk, step, count, status);
   } else if (period) {
     size_t phase = source.firstSample % period;
     if (format == kFormatI16) spread(codes + phase, 1, caller, stride, count);

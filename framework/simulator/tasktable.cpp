@@ -14,10 +14,26 @@ namespace {
 
 constexpr size_t slotsPerSegment = 1024;
 constexpr size_t maximumSegments = 256;
+constexpr size_t cacheLine = 64;
+
+// A task in cache lines of its own: every call writes its task's reference count and lock, and
+// a neighbour sharing a line would make calls on different tasks stall each other.
+struct alignas(cacheLine) tSlot {
+  tTask task;
+};
 
 struct tSegment {
-  tTask slots[slotsPerSegment];
+  tSlot slots[slotsPerSegment];
 };
+
+// A segment at a cache-line boundary, which the allocator does not promise. Segments are never
+// freed, so the start of the memory need not be kept.
+tSegment* newSegment() {
+  void* memory = nQOPAL100::_memNewUsingCRT(sizeof(tSegment) + cacheLine - 1);
+  if (!memory) return nullptr;
+  auto address = (reinterpret_cast<uintptr_t>(memory) + cacheLine - 1) & ~(cacheLine - 1);
+  return new (reinterpret_cast<void*>(address)) tSegment;
+}
 
 // segments[0, segmentCount) are published; a new segment is stored before the count grows.
 std::atomic<tSegment*> segments[maximumSegments];
@@ -46,7 +62,7 @@ bool tTaskTable::isSlot(const tTask* task) const {
   for (size_t at = 0; at < count; ++at) {
     auto first = reinterpret_cast<uintptr_t>(segments[at].load(std::memory_order_relaxed)->slots);
     if (address >= first && address < first + sizeof(tSegment))
-      return (address - first) % sizeof(tTask) == 0;
+      return (address - first) % sizeof(tSlot) == 0;
   }
   return false;
 }
@@ -56,11 +72,11 @@ tTask* tTaskTable::takeFreeSlot() {
   if (!list.head) {
     size_t count = segmentCount.load();
     if (count == maximumSegments) return nullptr;
-    auto* segment = nQOPAL100::allocate<tSegment>();
+    tSegment* segment = newSegment();
     if (!segment) return nullptr;
-    for (auto& slot : segment->slots) {
-      (list.tail ? list.tail->nextFree_ : list.head) = &slot;
-      list.tail = &slot;
+    for (tSlot& slot : segment->slots) {
+      (list.tail ? list.tail->nextFree_ : list.head) = &slot.task;
+      list.tail = &slot.task;
     }
     segments[count].store(segment, std::memory_order_relaxed);
     segmentCount.store(count + 1, std::memory_order_release);
@@ -109,10 +125,10 @@ bool tTaskTable::remove(tTask* task) {
 void tTaskTable::visitLiveTasks(void (*visit)(tTaskBody& body, void* context), void* context) {
   size_t count = segmentCount.load(std::memory_order_acquire);
   for (size_t at = 0; at < count; ++at)
-    for (tTask& slot : segments[at].load(std::memory_order_relaxed)->slots)
-      if (addReference(&slot)) {
-        visit(*slot.body(), context);
-        dropReference(&slot);
+    for (tSlot& slot : segments[at].load(std::memory_order_relaxed)->slots)
+      if (addReference(&slot.task)) {
+        visit(*slot.task.body(), context);
+        dropReference(&slot.task);
       }
 }
 

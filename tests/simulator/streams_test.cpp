@@ -156,9 +156,35 @@ TEST(Writes, OnDemandOutputsReadBackWithinAStep) {
     EXPECT_NEAR(back.values[2 * s], 3.25, kStep);
     EXPECT_NEAR(back.values[2 * s + 1], -7.0, kStep);
   }
-  EXPECT_EQ(writeF64(output.get(), {1.0, 1.0, 11.0, 1.0}, 2, &written), kWriteValueOutOfRange);
-  EXPECT_EQ(written, 0u);
+  for (float64 refused : {11.0, -10.5, std::nan("")}) {
+    EXPECT_EQ(writeF64(output.get(), {1.0, 1.0, refused, 1.0}, 2, &written), kWriteValueOutOfRange)
+        << refused;
+    EXPECT_EQ(written, 0u);
+  }
   EXPECT_NEAR(readF64(input.get(), 1, true, 2).values[0], 3.25, kStep) << "nothing was written";
+}
+
+// A scale of one code per volt, so that every rounding is exact: ties go to the even code, and
+// whatever lies beyond the 16 bits, NaN and the infinities included, is clipped to them.
+TEST(Writes, ValuesBecomeTheNearestCodeClippedToSixteenBits) {
+  const tRawScale scale = tRawScale::over(-32768, 32767);
+  const std::pair<float64, int16> cases[] = {{0.0, 0},
+                                             {1.5, 2},
+                                             {2.5, 2},
+                                             {-0.5, 0},
+                                             {-1.5, -2},
+                                             {32767.4, 32767},
+                                             {32767.6, 32767},
+                                             {-32768.6, -32768},
+                                             {40000.0, 32767},
+                                             {-3e15, -32768},
+                                             {3e15, 32767},
+                                             {1e300, 32767},
+                                             {-1e300, -32768},
+                                             {INFINITY, 32767},
+                                             {-INFINITY, -32768},
+                                             {std::nan(""), -32768}};
+  for (auto [volts, code] : cases) EXPECT_EQ(scale.code(volts), code) << volts;
 }
 
 TEST(Writes, EveryOnDemandWriteReservesItsLines) {

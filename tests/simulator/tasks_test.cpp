@@ -9,11 +9,13 @@ namespace nQOMSAI100 {
 namespace {
 
 TEST(TaskHandles, NullForeignAndClearedHandlesAreRefused) {
-  tSimTask cleared;
+  tSimTask cleared, live;
   tTask* stale = cleared.get();
   ASSERT_EQ(cleared.destroy(), 0);
   int32 local = 0;
-  for (tTask* handle : {static_cast<tTask*>(nullptr), reinterpret_cast<tTask*>(&local), stale}) {
+  auto* insideALiveTask = reinterpret_cast<tTask*>(reinterpret_cast<char*>(live.get()) + 8);
+  for (tTask* handle :
+       {static_cast<tTask*>(nullptr), reinterpret_cast<tTask*>(&local), stale, insideALiveTask}) {
     tStatus2 status;
     int32 result = 0;
     MAPIControl130(handle, Ulvix_Val_Task_Start, result, status);
@@ -37,6 +39,14 @@ TEST(TaskHandles, UnnamedTasksGetANameAndAClearedAddressIsNotReusedAtOnce) {
   first.destroy();
   tSimTask second;
   EXPECT_NE(second.get(), address);
+}
+
+// Every call writes its task's reference count and lock; tasks that shared a cache line would
+// slow down each other's threads.
+TEST(TaskHandles, NoTwoTasksShareACacheLine) {
+  tSimTask first, second;
+  for (tTask* task : {first.get(), second.get()})
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(task) % 64, 0u);
 }
 
 TEST(TaskControl, StatesFollowTheActions) {
