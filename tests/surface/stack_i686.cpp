@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "surface/arguments.h"
 
@@ -52,9 +50,6 @@ __asm__(
 namespace surface {
 namespace {
 
-// What a va_list of a 32-bit caller points at: the arguments, here all zero.
-const uInt32 zeroList[8] = {};
-
 // The export in the call, which a fault names before the process ends.
 const char* volatile calling = nullptr;
 
@@ -73,34 +68,14 @@ void nameFaults() {
   (void)installed;
 }
 
-uInt32 word(const tArguments& arguments, char letter) {
-  switch (letter) {
-    case 't':
-      return static_cast<uInt32>(reinterpret_cast<std::uintptr_t>(arguments.task));
-    case 'c':
-      return arguments.session;
-    case 'l':
-      return static_cast<uInt32>(reinterpret_cast<std::uintptr_t>(zeroList));
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 int32 tArguments::onStack(const char* name, void (*function)(), bool calleePops,
-                          const char* layout) const {
-  uInt32 words[32];
-  const uInt32 count = static_cast<uInt32>(std::strlen(layout));
-  if (count > std::size(words)) {
-    ADD_FAILURE() << name << ": more argument words than the trampoline holds: " << count;
-    return 0;
-  }
-  for (uInt32 at = 0; at < count; ++at) words[at] = word(*this, layout[at]);
+                          const uInt32* words, size_t count) const {
   nameFaults();
   calling = name;
   int32 moved = 0;
-  const int32 result = surfaceCallOnStack(function, words, count, &moved);
+  const int32 result = surfaceCallOnStack(function, words, static_cast<uInt32>(count), &moved);
   calling = nullptr;
   const int32 expected = calleePops ? static_cast<int32>(4 * count) : 0;
   EXPECT_EQ(moved, expected) << name << ": bytes taken off the stack; the declaration gives "

@@ -2,10 +2,11 @@
 """Writes the rows of the whole-surface test: one per C function that the public headers export.
 
 Each row names the function, the handles it takes ("t" a task, "c" a calibration session) and a
-call of it with NULL for every pointer, 0 for every number and the handles of the test's
-arguments. A variadic function gets a NULL and zeros after its fixed arguments, which end every
-list of groups and give nothing to a list that reads a size or a value. A va_list parameter gets
-a list of the same.
+call of it with 0 for every number, the handles of the test's arguments, and for every pointer
+what the arguments give: NULL, or a buffer of its own (room for one value of an output, room for
+nothing for an array or text whose size is 0, an empty text for an input text). A variadic
+function gets a NULL and zeros after its fixed arguments, which end every list of groups and give
+nothing to a list that reads a size or a value. A va_list parameter gets a list of the same.
 
 With --target win32 a call lays its arguments out on the stack as the header declares them and
 runs through the test's trampoline, which checks that the callee leaves the stack pointer as its
@@ -24,66 +25,73 @@ WIDE_NUMBERS = ("float64", "uInt64", "int64")  # two 32-bit words on the stack
 NUMBERS = ("int8", "uInt8", "int16", "uInt16", "int32", "uInt32", "bool32", "float32")
 CALLBACKS = ("UlvixEveryNSamplesEventCallbackPtr", "UlvixDoneEventCallbackPtr",
              "UlvixSignalEventCallbackPtr")
-VARIADIC_TAIL_WORDS = "0000"
+TEXTS = ("char", "UlvixWideChar")
+ENDED_LISTS = ("UlvixWatchdogLineState",)  # arrays that end with a zeroed element
 
 
 class Argument:
-    """What the test passes for one parameter: its words on a 32-bit stack, its host value."""
+    """What the test passes for one parameter: its value and its 32-bit stack words."""
 
     def __init__(self, parameter, where):
+        self.handle, self.list = "", False
         if parameter == "...":
-            self.words, self.host, self.handle = VARIADIC_TAIL_WORDS, "nullptr, 0.0, nullptr, 0.0", ""
+            self.value, self.words = "nullptr, 0.0, nullptr, 0.0", ["0"] * 6
             return
         match = PARAMETER.match(parameter)
         if not match:
             sys.exit("%s: a parameter not understood: %s" % (where, parameter))
         kind, name = match.group("type"), match.group("name")
-        bare = kind.replace("const ", "").strip()
-        pointer = "*" in kind or match.group("array")
-        self.handle = ""
-        if pointer:
-            self.words, self.host = "0", "nullptr"
+        bare = kind.replace("const ", "").replace("*", "").strip()
+        if name == "rest":  # the variable arguments after the first group, in 32-bit words
+            self.value = "arguments.rest()"
+            self.words = ["arguments.word(%s)" % self.value]
+        elif "*" in kind or match.group("array"):
+            self.value = self.pointer(kind, bare, match.group("array"))
+            self.words = ["arguments.word(%s)" % self.value]
         elif bare == "TaskHandle":
-            self.words, self.host, self.handle = "t", "arguments.task", "t"
+            self.value, self.handle = "arguments.task", "t"
+            self.words = ["arguments.word(arguments.task)"]
         elif bare == "uInt32" and name == "calHandle":
-            self.words, self.host, self.handle = "c", "arguments.session", "c"
+            self.value, self.words, self.handle = "arguments.session", ["arguments.session"], "c"
         elif bare == "va_list":
-            self.words, self.host = "l", "list"
+            self.value, self.words, self.list = "list", ["arguments.word(arguments.zeroWords())"], True
         elif bare == "UlvixAbsoluteTime":
-            self.words, self.host = "0000", "UlvixAbsoluteTime{}"
+            self.value, self.words = "UlvixAbsoluteTime{}", ["0"] * 4
         elif bare in CALLBACKS:
-            self.words, self.host = "0", "nullptr"
+            self.value, self.words = "nullptr", ["0"]
         elif bare in WIDE_NUMBERS:
-            self.words, self.host = "00", "0"
+            self.value, self.words = "0", ["0"] * 2
         elif bare in NUMBERS:
-            self.words, self.host = "0", "0"
+            self.value, self.words = "0", ["0"]
         else:
             sys.exit("%s: a parameter type without a rule: %s" % (where, parameter))
 
-
-def parameter(uses):
-    return "const tArguments&" + (" arguments" if uses else "")
+    @staticmethod
+    def pointer(kind, bare, array):
+        constant = kind.startswith("const ")
+        if bare in TEXTS and constant:
+            return "arguments.text<%s>()" % bare
+        if bare in ENDED_LISTS or (not array and bare not in TEXTS + ("void",)):
+            return "arguments.one<%s>()" % kind.replace("*", "").strip()
+        return "arguments.none<%s>()" % kind.replace("*", "").strip()
 
 
 def row(declaration, target):
     arguments = [Argument(p, declaration.name) for p in declaration.parameters]
     handles = "".join(sorted({a.handle for a in arguments if a.handle}, reverse=True))
     if target == "win32":
-        layout = "".join(a.words for a in arguments)
-        pops = "false" if declaration.cdecl else "true"
-        call = ("[](%s) -> int32 { return arguments.onStack(\"%s\", "
-                "reinterpret_cast<void (*)()>(&%s), %s, \"%s\"); }"
-                % (parameter(True), declaration.name, declaration.name, pops, layout))
+        words = [word for a in arguments for word in a.words]
+        body = ("const std::array<uInt32, %d> words{%s}; "
+                "return arguments.onStack(\"%s\", reinterpret_cast<void (*)()>(&%s), %s, words);"
+                % (len(words), ", ".join(words), declaration.name, declaration.name,
+                   "false" if declaration.cdecl else "true"))
     else:
-        direct = "return %s(%s);" % (declaration.name, ", ".join(a.host for a in arguments))
-        if any(a.words == "l" for a in arguments):
-            direct = ("return arguments.withZeroList([](%s, va_list list) -> int32 { %s });"
-                      % (parameter(handles), direct))
-            handles_used = True
-        else:
-            handles_used = bool(handles)
-        call = "[](%s) -> int32 { %s }" % (parameter(handles_used), direct)
-    return '{"%s", "%s", %s},\n' % (declaration.name, handles, call)
+        body = "return %s(%s);" % (declaration.name, ", ".join(a.value for a in arguments))
+        if any(a.list for a in arguments):
+            body = ("return arguments.withZeroList([](const tArguments& arguments, va_list list) "
+                    "-> int32 { (void)arguments; %s });" % body)
+    return ('{"%s", "%s", [](const tArguments& arguments) -> int32 { (void)arguments; %s }},\n'
+            % (declaration.name, handles, body))
 
 
 def main():

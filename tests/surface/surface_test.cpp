@@ -1,8 +1,9 @@
-// Every export, called with NULL for each pointer and 0 for each number: once with no task or
-// calibration session, then with handles that are none (a foreign address, a handle already
-// cleared), then with a live task and session. None may crash or hang, and none may answer
-// success for a handle that is no task or session: no function that takes one has a reason to.
-// The rows come from the public headers at build time (surface.py).
+// Every export, called with 0 for each number and, for each pointer, NULL or a buffer of its own
+// (an input text empty or malformed): with no task or calibration session, with handles that are
+// none (a foreign address, a handle already cleared), and with a live task and session. None may
+// crash or hang, none may use a buffer past the room it was given, and none may answer success
+// for a handle that is no task or session: no function that takes one has a reason to. The rows
+// come from the public headers at build time (surface.py).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,22 @@
 #include "tracelog/recorder.h"
 
 namespace surface {
+
+void* tArguments::allocate(size_t size) const {
+  if (pointers_ == ePointers::null) return nullptr;
+  void* buffer = size ? std::calloc(1, size) : std::malloc(0);
+  allocated_.push_back(buffer);
+  return buffer;
+}
+
+void tArguments::release() const {
+  for (TaskHandle* made : madeTasks_)
+    if (made && *made) UlvixClearTask(*made);
+  for (void* buffer : allocated_) std::free(buffer);
+  madeTasks_.clear();
+  allocated_.clear();
+}
+
 namespace {
 
 const tExport everyExport[] = {
@@ -28,43 +45,66 @@ bool endsItsHandle(const tExport& row) {
 // Memory that is no task, laid with a pattern that is no pointer the process can follow.
 unsigned char foreignMemory[256];
 
-class Surface : public testing::Test {
- protected:
-  void SetUp() override {
-    std::memset(foreignMemory, 0xA5, sizeof foreignMemory);
-    TaskHandle cleared = nullptr;
-    ASSERT_EQ(UlvixCreateTask("", &cleared), 0);
-    ASSERT_EQ(UlvixClearTask(cleared), 0);
-    uInt32 closed = 0;
-    ASSERT_EQ(UlvixInitExtCal("Sim1", password(), &closed), 0);
-    ASSERT_EQ(UlvixCloseExtCal(closed, Ulvix_Val_Action_Cancel), 0);
-    noTask_ = {{nullptr, 0}, {foreignMemory, closed + 1000}, {cleared, closed}};
-  }
+const char* password() {
+  const char* set = std::getenv("QOULV_CAL_PASSWORD");
+  return set ? set : "";
+}
 
-  static const char* password() {
-    const char* set = std::getenv("QOULV_CAL_PASSWORD");
-    return set ? set : "";
-  }
+enum class eHandles { none, live };
 
-  // Calls the exports that take a handle with `handles`; with `all`, every other one too.
-  // Fails on a success when the handles are no task or session.
-  void callEach(const tArguments& handles, bool all, bool live) {
-    std::vector<const tExport*> last;
-    for (const tExport& row : everyExport) {
-      if (!all && !*row.handles) continue;
-      if (live && endsItsHandle(row)) {
-        last.push_back(&row);
-        continue;
-      }
-      if (row.call(handles) == 0 && *row.handles && !live)
-        ADD_FAILURE() << row.name << " answered success for task " << handles.task << ", session "
-                      << handles.session;
+// Calls the exports that take a handle with `arguments`; with `all`, every other one too. Fails
+// on a success when its handles are none.
+void callEach(const tArguments& arguments, bool all, eHandles handles) {
+  std::vector<const tExport*> last;
+  for (const tExport& row : everyExport) {
+    if (!all && !*row.handles) continue;
+    if (handles == eHandles::live && endsItsHandle(row)) {
+      last.push_back(&row);
+      continue;
     }
-    for (const tExport* row : last) row->call(handles);
+    const int32 result = row.call(arguments);
+    arguments.release();
+    if (result == 0 && *row.handles && handles == eHandles::none)
+      ADD_FAILURE() << row.name << " answered success for task " << arguments.task << ", session "
+                    << arguments.session;
   }
+  for (const tExport* row : last) {
+    row->call(arguments);
+    arguments.release();
+  }
+}
 
-  void callEveryExport() {
-    for (const tArguments& handles : noTask_) callEach(handles, &handles == &noTask_[0], false);
+// What the calls leave behind still works.
+void expectAnAcquisition() {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  EXPECT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0:1", "", Ulvix_Val_Cfg_Default, -10, 10,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  float64 samples[2] = {};
+  int32 read = 0;
+  EXPECT_EQ(
+      UlvixReadAnalogF64(task, 1, 1.0, Ulvix_Val_GroupByScanNumber, samples, 2, &read, nullptr), 0);
+  EXPECT_EQ(read, 1);
+  EXPECT_EQ(UlvixClearTask(task), 0);
+}
+
+// Calls every export in each round, with each kind of pointers.
+void callEveryExport() {
+  std::memset(foreignMemory, 0xA5, sizeof foreignMemory);
+  TaskHandle cleared = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &cleared), 0);
+  ASSERT_EQ(UlvixClearTask(cleared), 0);
+  uInt32 closed = 0;
+  ASSERT_EQ(UlvixInitExtCal("Sim1", password(), &closed), 0);
+  ASSERT_EQ(UlvixCloseExtCal(closed, Ulvix_Val_Action_Cancel), 0);
+  const ePointers everyKind[] = {ePointers::null, ePointers::emptyTexts, ePointers::malformedTexts};
+  for (ePointers pointers : everyKind) {
+    callEach(tArguments(nullptr, 0, pointers), true, eHandles::none);
+    callEach(tArguments(foreignMemory, closed + 1000, pointers), false, eHandles::none);
+    callEach(tArguments(cleared, closed, pointers), false, eHandles::none);
+  }
+  for (ePointers pointers : everyKind) {
     TaskHandle live = nullptr;
     ASSERT_EQ(UlvixCreateTask("", &live), 0);
     ASSERT_EQ(UlvixCreateAIVoltageChan(live, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -10, 10,
@@ -72,36 +112,18 @@ class Surface : public testing::Test {
               0);
     uInt32 session = 0;
     ASSERT_EQ(UlvixInitExtCal("Sim1", password(), &session), 0);
-    callEach({live, session}, false, true);
+    callEach(tArguments(live, session, pointers), false, eHandles::live);
     UlvixClearTask(live);  // in case the clear of the round was refused
     UlvixCloseExtCal(session, Ulvix_Val_Action_Cancel);
-    expectAnAcquisition();
   }
+  expectAnAcquisition();
+}
 
-  // What the calls leave behind still works.
-  static void expectAnAcquisition() {
-    TaskHandle task = nullptr;
-    ASSERT_EQ(UlvixCreateTask("", &task), 0);
-    EXPECT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0:1", "", Ulvix_Val_Cfg_Default, -10, 10,
-                                       Ulvix_Val_Volts, nullptr),
-              0);
-    float64 samples[2] = {};
-    int32 read = 0;
-    EXPECT_EQ(
-        UlvixReadAnalogF64(task, 1, 1.0, Ulvix_Val_GroupByScanNumber, samples, 2, &read, nullptr),
-        0);
-    EXPECT_EQ(read, 1);
-    EXPECT_EQ(UlvixClearTask(task), 0);
-  }
-
-  std::vector<tArguments> noTask_;
-};
-
-TEST_F(Surface, EveryExportWithTracingOff) {
+TEST(Surface, EveryExportWithTracingOff) {
   callEveryExport();
 }
 
-TEST_F(Surface, EveryExportWithTracingOn) {
+TEST(Surface, EveryExportWithTracingOn) {
   QoTraceRecorderSetMode(1);
   const uInt32 before = QoTraceRecorderCookieRequests();
   callEveryExport();
