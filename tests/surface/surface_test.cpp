@@ -1,9 +1,10 @@
 // Every export, called with 0 for each number and, for each pointer, NULL or a buffer of its own
 // (an input text empty or malformed): with no task or calibration session, with handles that are
 // none (a foreign address, a handle already cleared), and with a live task and session. None may
-// crash or hang, none may use a buffer past the room it was given, and none may answer success
-// for a handle that is no task or session: no function that takes one has a reason to. The rows
-// come from the public headers at build time (surface.py).
+// crash or hang, none may use a buffer past the room it was given, each error must become the
+// thread's last error, and none may answer success for a handle that is no task or session: no
+// function that takes one has a reason to. The rows come from the public headers at build time
+// (surface.py).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,6 +53,29 @@ const char* password() {
 
 enum class eHandles { none, live };
 
+// The code of the calling thread's last error.
+int32 lastErrorCode() {
+  char description[1024] = {};
+  UlvixInternalGetLastErrorDescription(0, -1, description, sizeof description);
+  const char* code = std::strstr(description, "\"code\":");
+  return code ? static_cast<int32>(std::strtol(code + 7, nullptr, 10)) : 0;
+}
+
+// Before each call the thread's last error is the obsolete-function error, which no export but
+// the obsolete ones gives: a call that fails must replace it with its own code, one that
+// succeeds or warns must leave it.
+constexpr int32 kObsolete = -209823;
+
+int32 callAndCheckTheLastError(const tExport& row, const tArguments& arguments) {
+  EXPECT_EQ(UlvixGetTimingSyncPulseForce(nullptr, nullptr), kObsolete);
+  const int32 result = row.call(arguments);
+  arguments.release();
+  EXPECT_EQ(lastErrorCode(), result < 0 ? result : kObsolete)
+      << row.name << " returned " << result << " for task " << arguments.task << ", session "
+      << arguments.session;
+  return result;
+}
+
 // Calls the exports that take a handle with `arguments`; with `all`, every other one too. Fails
 // on a success when its handles are none.
 void callEach(const tArguments& arguments, bool all, eHandles handles) {
@@ -62,16 +86,11 @@ void callEach(const tArguments& arguments, bool all, eHandles handles) {
       last.push_back(&row);
       continue;
     }
-    const int32 result = row.call(arguments);
-    arguments.release();
-    if (result == 0 && *row.handles && handles == eHandles::none)
+    if (callAndCheckTheLastError(row, arguments) == 0 && *row.handles && handles == eHandles::none)
       ADD_FAILURE() << row.name << " answered success for task " << arguments.task << ", session "
                     << arguments.session;
   }
-  for (const tExport* row : last) {
-    row->call(arguments);
-    arguments.release();
-  }
+  for (const tExport* row : last) callAndCheckTheLastError(*row, arguments);
 }
 
 // What the calls leave behind still works.
