@@ -2,13 +2,18 @@
 // (an input text empty or malformed): with no task or calibration session, with handles that are
 // none (a foreign address, a handle already cleared), and with a live task and session. None may
 // crash or hang, none may use a buffer past the room it was given, each error must become the
-// thread's last error, and none may answer success for a handle that is no task or session: no
-// function that takes one has a reason to. The rows come from the public headers at build time
-// (surface.py).
+// thread's last error, a traced call must close its record and record what it returned, and none
+// may answer success for a handle that is no task or session: no function that takes one has a
+// reason to. The rows come from the public headers at build time (surface.py).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "surface/arguments.h"
@@ -66,13 +71,51 @@ int32 lastErrorCode() {
 // succeeds or warns must leave it.
 constexpr int32 kObsolete = -209823;
 
+// The bytes of a value as the recording tracing library writes them.
+std::string hexOf(int32 value) {
+  char hex[9];
+  const auto bits = static_cast<uInt32>(value);
+  std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", bits & 0xFF, (bits >> 8) & 0xFF,
+                (bits >> 16) & 0xFF, bits >> 24);
+  return hex;
+}
+
+// The records of the calls that one export traced: each opens once and closes its parameters and
+// its outputs once, and the first records the code that the export returned, if it records one.
+void expectClosedTrace(const tExport& row, int32 result) {
+  std::string text(QoTraceRecorderRead(nullptr, 0), '\0');
+  QoTraceRecorderRead(text.data(), text.size());
+  QoTraceRecorderClear();
+  std::map<std::string, std::array<int, 3>> steps;  // per cookie: opened, parameters, outputs
+  std::string first, recorded;
+  std::istringstream records(text.c_str());
+  for (std::string line; std::getline(records, line);) {
+    std::istringstream fields(line);
+    std::string kind, cookie, position, name, code, element, total;
+    fields >> kind >> cookie;
+    if (kind == "call" && first.empty()) first = cookie;
+    if (kind == "call") ++steps[cookie][0];
+    if (kind == "endparams") ++steps[cookie][1];
+    if (kind == "endreturns") ++steps[cookie][2];
+    if (kind == "result" && cookie == first)
+      fields >> position >> name >> code >> element >> total >> recorded;
+  }
+  for (const auto& [cookie, counts] : steps)
+    EXPECT_EQ(counts, (std::array{1, 1, 1})) << row.name << ": the trace of cookie " << cookie;
+  if (!recorded.empty()) {
+    EXPECT_EQ(recorded, hexOf(result)) << row.name << ": the traced result";
+  }
+}
+
 int32 callAndCheckTheLastError(const tExport& row, const tArguments& arguments) {
   EXPECT_EQ(UlvixGetTimingSyncPulseForce(nullptr, nullptr), kObsolete);
+  QoTraceRecorderClear();
   const int32 result = row.call(arguments);
   arguments.release();
   EXPECT_EQ(lastErrorCode(), result < 0 ? result : kObsolete)
       << row.name << " returned " << result << " for task " << arguments.task << ", session "
       << arguments.session;
+  expectClosedTrace(row, result);
   return result;
 }
 
