@@ -10,6 +10,9 @@ that was not built.
 
 The functions given with --ordinals keep ordinals 1, 2, ... in that order; the linker numbers
 every other export after them, in the order of their names.
+
+The test that calls every export reads the declarations, with their conventions and parameters,
+through `declarations` here.
 """
 import argparse
 import re
