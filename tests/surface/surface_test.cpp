@@ -3,8 +3,8 @@
 // none (a foreign address, a handle already cleared), and with a live task and session. None may
 // crash or hang, none may use a buffer past the room it was given, each error must become the
 // thread's last error, a traced call must close its record and record what it returned, and none
-// may answer success for a handle that is no task or session: no function that takes one has a
-// reason to. The rows come from the public headers at build time (surface.py).
+// may answer anything but an error for a handle that is no task or session: no function that
+// takes one has a reason to. The rows come from the public headers at build time (surface.py).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -119,8 +119,9 @@ int32 callAndCheckTheLastError(const tExport& row, const tArguments& arguments) 
   return result;
 }
 
-// Calls the exports that take a handle with `arguments`; with `all`, every other one too. Fails
-// on a success when its handles are none.
+// Calls the exports that take a handle with `arguments`; with `all`, every other one too. When
+// its handles are none, an export that takes one must fail: a success, a warning or a size
+// answered is a fault.
 void callEach(const tArguments& arguments, bool all, eHandles handles) {
   std::vector<const tExport*> last;
   for (const tExport& row : everyExport) {
@@ -129,9 +130,10 @@ void callEach(const tArguments& arguments, bool all, eHandles handles) {
       last.push_back(&row);
       continue;
     }
-    if (callAndCheckTheLastError(row, arguments) == 0 && *row.handles && handles == eHandles::none)
-      ADD_FAILURE() << row.name << " answered success for task " << arguments.task << ", session "
-                    << arguments.session;
+    const int32 result = callAndCheckTheLastError(row, arguments);
+    if (result >= 0 && *row.handles && handles == eHandles::none)
+      ADD_FAILURE() << row.name << " answered " << result << " for task " << arguments.task
+                    << ", session " << arguments.session;
   }
   for (const tExport* row : last) callAndCheckTheLastError(*row, arguments);
 }
