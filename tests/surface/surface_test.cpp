@@ -1,6 +1,6 @@
 // Every export, called with 0 for each number and, for each pointer, NULL or a buffer of its own
 // (an input text empty or malformed): with no task or calibration session, with handles that are
-// none (a foreign address, a handle already cleared), and with a live task and session. None may
+// none (a foreign address, a handle already cleared), and with live tasks of every kind. None may
 // crash or hang, none may use a buffer past the room it was given, each error must become the
 // thread's last error, a traced call must close its record and record what it returned, and none
 // may answer anything but an error for a handle that is no task or session: no function that
@@ -153,6 +153,68 @@ void expectAnAcquisition() {
   EXPECT_EQ(UlvixClearTask(task), 0);
 }
 
+// A live task of each kind of channel, and a switch scan task.
+int32 withChannel(TaskHandle* task, int32 (*add)(TaskHandle)) {
+  const int32 made = UlvixCreateTask("", task);
+  return made ? made : add(*task);
+}
+
+struct tLiveTask {
+  const char* what;
+  int32 (*make)(TaskHandle*);
+};
+const tLiveTask liveTasks[] = {
+    {"analog input",
+     [](TaskHandle* task) {
+       return withChannel(task, [](TaskHandle live) {
+         return UlvixCreateAIVoltageChan(live, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -10, 10,
+                                         Ulvix_Val_Volts, nullptr);
+       });
+     }},
+    {"analog output",
+     [](TaskHandle* task) {
+       return withChannel(task, [](TaskHandle live) {
+         return UlvixCreateAOVoltageChan(live, "Sim1/out0", "", -10, 10, Ulvix_Val_Volts, nullptr);
+       });
+     }},
+    {"digital input",
+     [](TaskHandle* task) {
+       return withChannel(task, [](TaskHandle live) {
+         return UlvixCreateDIChan(live, "Sim1/port0/line0:1", "", Ulvix_Val_ChanPerLine);
+       });
+     }},
+    {"digital output",
+     [](TaskHandle* task) {
+       return withChannel(task, [](TaskHandle live) {
+         return UlvixCreateDOChan(live, "Sim1/port1/line0:1", "", Ulvix_Val_ChanForAllLines);
+       });
+     }},
+    {"counter input",
+     [](TaskHandle* task) {
+       return withChannel(task, [](TaskHandle live) {
+         return UlvixCreateCICountEdgesChan(live, "Sim1/ctr0", "", Ulvix_Val_RisingEdge, 0,
+                                            Ulvix_Val_CountingUp);
+       });
+     }},
+    {"counter output",
+     [](TaskHandle* task) {
+       return withChannel(task, [](TaskHandle live) {
+         return UlvixCreateCOPulseChanFreq(live, "Sim1/ctr1", "", Ulvix_Val_Hertz,
+                                           Ulvix_Val_LevelLow, 0, 100, 0.5);
+       });
+     }},
+    {"power",
+     [](TaskHandle* task) {
+       return withChannel(task, [](TaskHandle live) {
+         return UlvixCreateAIPowerChan(live, "Sim1/supply", "", 0, 0, 0);
+       });
+     }},
+    {"switch scan",
+     [](TaskHandle* task) {
+       return UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", task);
+     }},
+};
+
 // Calls every export in each round, with each kind of pointers.
 void callEveryExport() {
   std::memset(foreignMemory, 0xA5, sizeof foreignMemory);
@@ -168,17 +230,16 @@ void callEveryExport() {
     callEach(tArguments(foreignMemory, closed + 1000, pointers), false, eHandles::none);
     callEach(tArguments(cleared, closed, pointers), false, eHandles::none);
   }
-  for (ePointers pointers : everyKind) {
-    TaskHandle live = nullptr;
-    ASSERT_EQ(UlvixCreateTask("", &live), 0);
-    ASSERT_EQ(UlvixCreateAIVoltageChan(live, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -10, 10,
-                                       Ulvix_Val_Volts, nullptr),
-              0);
-    uInt32 session = 0;
-    ASSERT_EQ(UlvixInitExtCal("Sim1", password(), &session), 0);
-    callEach(tArguments(live, session, pointers), false, eHandles::live);
-    UlvixClearTask(live);  // in case the clear of the round was refused
-    UlvixCloseExtCal(session, Ulvix_Val_Action_Cancel);
+  for (const tLiveTask& kind : liveTasks) {
+    for (ePointers pointers : everyKind) {
+      TaskHandle live = nullptr;
+      ASSERT_EQ(kind.make(&live), 0) << kind.what;
+      uInt32 session = 0;
+      ASSERT_EQ(UlvixInitExtCal("Sim1", password(), &session), 0);
+      callEach(tArguments(live, session, pointers), false, eHandles::live);
+      UlvixClearTask(live);  // in case the clear of the round was refused
+      UlvixCloseExtCal(session, Ulvix_Val_Action_Cancel);
+    }
   }
   expectAnAcquisition();
 }
