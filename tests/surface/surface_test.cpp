@@ -111,11 +111,11 @@ int32 callAndCheckTheLastError(const tExport& row, const tArguments& arguments) 
   EXPECT_EQ(UlvixGetTimingSyncPulseForce(nullptr, nullptr), kObsolete);
   QoTraceRecorderClear();
   const int32 result = row.call(arguments);
-  arguments.release();
   EXPECT_EQ(lastErrorCode(), result < 0 ? result : kObsolete)
       << row.name << " returned " << result << " for task " << arguments.task << ", session "
       << arguments.session;
   expectClosedTrace(row, result);
+  arguments.release();  // after the checks, so that the clear of a task made is not seen
   return result;
 }
 
