@@ -10,6 +10,9 @@ that was not built.
 
 The functions given with --ordinals keep ordinals 1, 2, ... in that order; the linker numbers
 every other export after them, in the order of their names.
+
+The test that calls every export reads the declarations, with their conventions and parameters,
+through `declarations` here.
 """
 import argparse
 import re
@@ -17,23 +20,41 @@ import subprocess
 import sys
 
 DECLARATION = re.compile(
-    r"\b(ULVIX_EXPORT(?:_DECORATED)?)\b[^;{}()]*?\bULVIX_(?:CALL|CDECL)\s+(\w+)\s*\(")
-ALIAS = re.compile(
-    r"\bULVIX_EXPORT_ALIAS\s*\(\s*(\w+)\s*\)[^;{}()]*?\bULVIX_(?:CALL|CDECL)\s+(\w+)\s*\(")
+    r"\b(ULVIX_EXPORT(?:_DECORATED|_ALIAS\s*\(\s*(\w+)\s*\))?)[^;{}()]*?"
+    r"\bULVIX_(CALL|CDECL)\s+(\w+)\s*\(([^;{}()]*)\)\s*;")
+
+
+class Declaration:
+    """One exported function as a public header declares it."""
+
+    def __init__(self, match, cpp):
+        marker, self.entry, convention, self.name, parameters = match.groups()
+        self.kind = ("alias" if self.entry else "decorated" if marker.endswith("DECORATED")
+                     else "cpp" if cpp else "plain")
+        self.cdecl = convention == "CDECL"
+        self.parameters = [" ".join(p.split()) for p in parameters.split(",")
+                           if p.strip() not in ("", "void")]
+
+
+def declarations(headers):
+    """Every function that the headers export, in the order of the headers."""
+    found = []
+    for header in headers:
+        text = open(header, encoding="utf-8").read()
+        text = re.sub(r"/\*.*?\*/|//[^\n]*", "", text, flags=re.S)
+        cpp = "namespace" in text
+        found.extend(Declaration(match, cpp) for match in DECLARATION.finditer(text))
+    return found
 
 
 def declared(headers):
     """The declared functions by kind, and the second names with the function each names."""
     names, aliases = {}, {}
-    for header in headers:
-        text = open(header, encoding="utf-8").read()
-        text = re.sub(r"/\*.*?\*/|//[^\n]*", "", text, flags=re.S)
-        cpp = "namespace" in text
-        for match in DECLARATION.finditer(text):
-            names[match.group(2)] = ("decorated" if match.group(1).endswith("DECORATED")
-                                     else "cpp" if cpp else "plain")
-        for match in ALIAS.finditer(text):
-            aliases[match.group(2)] = match.group(1)
+    for declaration in declarations(headers):
+        if declaration.kind == "alias":
+            aliases[declaration.name] = declaration.entry
+        else:
+            names[declaration.name] = declaration.kind
     return names, aliases
 
 

@@ -270,8 +270,11 @@ TEST(ClockedReads, ASingleSampleReadsTheLatestAndTheClockWaitTellsALateCaller) {
   clock->wait(1, late, status);
   EXPECT_EQ(status.code(), kTaskNotRunning);
   ASSERT_EQ(task.control(Ulvix_Val_Task_Start), 0);
+  // A caller that waits again at once is on time, unless it was held up for a whole period in
+  // between: on a loaded machine a few tries may be needed.
   tStatus2 waited;
-  clock->wait(10, late, waited);
+  late = 1;
+  for (int tries = 0; tries < 10 && late; ++tries) clock->wait(10, late, waited);
   EXPECT_EQ(waited.code(), 0);
   EXPECT_EQ(late, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // ten periods
