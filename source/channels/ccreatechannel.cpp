@@ -67,13 +67,15 @@ void markAllocationFailed(bool described, tStatus2& status) {
 }
 
 // Stores the joined channel list as the task's channel string. Its own failure is the call's
-// error only when the creation itself did not fail.
+// error only when the creation itself did not fail. The list's mark is this call's to report:
+// the task keeps the list, and a mark left on it would fail every later creation.
 void refreshChannelString(tTask& task, bool described, tStatus2& status) {
   tCaseInsensitiveBasicString joined(tCaseInsensitiveBasicString::firstBuffer);
   if (joined.allocationFailed()) markAllocationFailed(described, status);
   tStatus2 local;
   tNameVector& list = task.channelListCache().getChannelListForInitialization();
   if (list.allocationFailed()) markAllocationFailed(described, local);
+  list.forgetAllocationFailure();
   nQOMSAI100::cpListToStringW(list, joined, local);
   task.channelListCache().initializeChannelString(joined, local);
   mergeStatus(status, local);
