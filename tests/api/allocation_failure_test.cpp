@@ -209,4 +209,31 @@ TEST(AllocationFailure, EachAllocationOfASaveAndALoad) {
   failEachAllocation(saveAndLoad);
 }
 
+int32 addInputs(TaskHandle task) {
+  return UlvixCreateAIVoltageChan(task, "Sim1/in0:1", "", Ulvix_Val_Cfg_Default, -10, 10,
+                                  Ulvix_Val_Volts, nullptr);
+}
+
+// A channel creation that gets no memory adds no channel, and leaves nothing on the task that
+// would fail the next one: the same task then takes the same channels.
+TEST(AllocationFailure, AFailedChannelCreationLeavesTheTaskAsItWas) {
+  for (uInt64 nth = 1;; ++nth) {
+    TaskHandle task = nullptr;
+    ASSERT_EQ(UlvixCreateTask("", &task), 0);
+    uInt64 before = nQOSEAM100::allocationCount();
+    nQOSEAM100::failAllocation(nth);
+    int32 code = addInputs(task);
+    nQOSEAM100::reset();
+    bool reached = nQOSEAM100::allocationCount() - before >= nth;
+    uInt32 channels = 7;
+    EXPECT_EQ(UlvixGetTaskNumChans(task, &channels), 0);
+    EXPECT_EQ(channels, code == 0 ? 2u : 0u) << "allocation " << nth << " gave " << code;
+    if (code != 0) {
+      EXPECT_EQ(addInputs(task), 0) << "allocation " << nth << ": " << lastErrorText();
+    }
+    UlvixClearTask(task);
+    if (!reached || testing::Test::HasFailure()) break;
+  }
+}
+
 }  // namespace
