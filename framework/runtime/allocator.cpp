@@ -15,6 +15,7 @@ namespace {
 
 std::atomic<uInt64> allocations{0};
 std::atomic<uInt64> failingAllocation{0};
+std::atomic<uInt64> live{0};
 // Set while anything is armed or journalled, so that an operation's entry costs one load.
 std::atomic<bool> active{false};
 
@@ -42,6 +43,9 @@ void failAllocation(uInt64 nth) {
 }
 uInt64 allocationCount() {
   return allocations;
+}
+uInt64 liveAllocations() {
+  return live;
 }
 
 void raiseOnOperation(const char* operation, int32 code) {
@@ -100,10 +104,14 @@ namespace nQOPAL100 {
 void* _memNewUsingCRT(size_t size, uInt32) {
   uInt64 nth = nQOSEAM100::allocations.fetch_add(1, std::memory_order_relaxed) + 1;
   if (nth == nQOSEAM100::failingAllocation.load(std::memory_order_relaxed)) return nullptr;
-  return std::malloc(size ? size : 1);
+  void* memory = std::malloc(size ? size : 1);
+  if (memory) nQOSEAM100::live.fetch_add(1, std::memory_order_relaxed);
+  return memory;
 }
 
 void _memDelete(void* memory) {
+  if (!memory) return;
+  nQOSEAM100::live.fetch_sub(1, std::memory_order_relaxed);
   std::free(memory);
 }
 

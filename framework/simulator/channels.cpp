@@ -159,16 +159,22 @@ bool nameNewChannel(const tNameVector& assigned, size_t at, size_t count,
   return name.assign(assigned[0].data(), assigned[0].size()) && appendText(name, number);
 }
 
+// The names are copied first: a copy that gets no memory leaves the task without the channels.
 void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& channels,
                     tStatus2& status) {
+  size_t listed = channels.size();
   if (!status.isError() && body.channels.reserve(body.channels.size() + made.size()) &&
-      channels.reserve(channels.size() + made.size())) {
+      channels.reserve(listed + made.size())) {
+    bool copied = true;
     for (tChannel* channel : made) {
-      body.channels.push_back(channel);
-      channels.push_back(channel->name);
+      channels.push_back(channel->name);  // into the room reserved
+      copied = copied && !channels[channels.size() - 1].allocationFailed();
     }
-    if (anyAllocationFailed(channels)) status.setCode(-50352);
-    return settingsChanged(body);
+    if (copied) {
+      for (tChannel* channel : made) body.channels.push_back(channel);
+      return settingsChanged(body);
+    }
+    channels.resize(listed);
   }
   if (!status.isError()) status.setCode(-50352);
   for (tChannel* channel : made) nQOPAL100::release(channel);

@@ -217,7 +217,8 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   pathOf(kind, header.name, path, status);
   tFormWriter out(text);
   writeHeader(out, header);
-  if (!text.append(body)) return status.setCode(-50352);
+  // The writer only marks the text; a header cut short would be saved as a damaged file.
+  if (!text.append(body) || text.allocationFailed()) return status.setCode(-50352);
   tNarrowString bytes;
   formToUtf8(text, bytes, status);
   if (status.isError()) return;

@@ -92,8 +92,7 @@ tTask* tTaskTable::add(tTaskBody* body) {
   std::lock_guard guard(freeList().lock);
   tTask* slot = takeFreeSlot();
   if (!slot) return nullptr;
-  // A reused slot must not show its last task's channels or the library's copies of its values.
-  slot->channelListCache_ = tChannelListCache();
+  // A reused slot must not show the library's copies of its last task's values.
   slot->readTimeoutCache = slot->writeTimeoutCache = 10.0;
   slot->readAllAvailSampCache = 0;
   slot->body_ = body;
@@ -132,8 +131,11 @@ void tTaskTable::visitLiveTasks(void (*visit)(tTaskBody& body, void* context), v
       }
 }
 
+// No reference is left, so nothing reads the slot: its channel list goes with the body, rather
+// than staying allocated until the slot is reused.
 void tTaskTable::freeSlot(tTask* task) {
   nQOPAL100::release(task->body_);
+  task->channelListCache_ = tChannelListCache();
   std::lock_guard guard(freeList().lock);
   task->body_ = nullptr;
   (freeList().tail ? freeList().tail->nextFree_ : freeList().head) = task;

@@ -12,6 +12,18 @@ namespace {
 
 constexpr char kUnit[] = "timing";
 
+// What setMode and setClock set. All are made before the first is set, so that one that cannot
+// be made leaves the timing as it was.
+constexpr int32 kModeAttributes[] = {kAttrSampTimingType, kAttrSampQuantSampMode,
+                                     kAttrSampQuantSampPerChan};
+constexpr int32 kClockAttributes[] = {kAttrSampClkSrc, kAttrSampClkRate, kAttrSampClkActiveEdge};
+
+template <size_t N>
+bool madeAll(tAttributeStore& store, const int32 (&ids)[N], tStatus2& status) {
+  for (int32 id : ids) store.find(id, status);
+  return !status.isError();
+}
+
 void setMode(tTaskBody& body, int32 type, int32 mode, uInt64 sampsPerChan, tStatus2& status) {
   body.timing.set<tAttributeI32>(kAttrSampTimingType, type, status);
   body.timing.set<tAttributeI32>(kAttrSampQuantSampMode, mode, status);
@@ -33,7 +45,9 @@ void configureSampleClock(tTask* task, int32 type, const tCaseInsensitiveBasicSt
   tTaskBody* body = configurable(access, status);
   checkSampleClock(rate, activeEdge, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
-  if (!body || status.isError()) return;
+  if (!body || status.isError() || !madeAll(body->timing, kClockAttributes, status) ||
+      !madeAll(body->timing, kModeAttributes, status))
+    return;
   setClock(*body, source, rate, activeEdge, status);
   setMode(*body, type, sampleMode, sampsPerChan, status);
 }
@@ -43,7 +57,8 @@ void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerCha
   tTaskAccess access(task, status);
   tTaskBody* body = configurable(access, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
-  if (body && !status.isError()) setMode(*body, type, sampleMode, sampsPerChan, status);
+  if (body && !status.isError() && madeAll(body->timing, kModeAttributes, status))
+    setMode(*body, type, sampleMode, sampsPerChan, status);
 }
 
 // The exported-signal attribute that routes each signal, by signal ID.

@@ -1,7 +1,8 @@
 // Channel creation: one export per channel kind around one framework operation, which creates
 // the channels and appends their names to the task's channel list; the task's cached channel
-// string is then refreshed from that list, whatever the creation reported. Nothing is validated
-// here: the framework judges names, ranges, units and scales.
+// string is then refreshed from that list, whatever the creation reported, and a creation whose
+// refresh fails is taken back. Nothing is validated here: the framework judges names, ranges,
+// units and scales.
 #include "buffers.h"
 #include "callframe.h"
 #include "cutility.h"
@@ -66,17 +67,37 @@ void markAllocationFailed(bool described, tStatus2& status) {
     status.setCode(-50352);
 }
 
-// Stores the joined channel list as the task's channel string. Its own failure is the call's
-// error only when the creation itself did not fail.
+// Stores the joined channel list as the task's channel string; after a failure of its own the
+// earlier string stays. That failure is the call's error only when the creation itself did not
+// fail. The list's mark is this call's to report: the task keeps the list, and a mark left on it
+// would fail every later creation.
 void refreshChannelString(tTask& task, bool described, tStatus2& status) {
   tCaseInsensitiveBasicString joined(tCaseInsensitiveBasicString::firstBuffer);
-  if (joined.allocationFailed()) markAllocationFailed(described, status);
   tStatus2 local;
+  if (joined.allocationFailed()) markAllocationFailed(described, local);
   tNameVector& list = task.channelListCache().getChannelListForInitialization();
   if (list.allocationFailed()) markAllocationFailed(described, local);
+  list.forgetAllocationFailure();
   nQOMSAI100::cpListToStringW(list, joined, local);
   task.channelListCache().initializeChannelString(joined, local);
   mergeStatus(status, local);
+}
+
+// Takes back the channels that a creation made and whose refresh then failed, so that the
+// call's error leaves the task as it was: they leave the task and its list, and the channel
+// string, which a failed refresh keeps, names the channels that remain. When the names of the
+// new channels cannot be had, the channels stay, as before the undoing.
+void withdrawNewChannels(tTask& task, size_t listed) {
+  tNameVector& list = task.channelListCache().getChannelListForInitialization();
+  tCaseInsensitiveBasicString names;
+  for (size_t at = listed; at < list.size(); ++at) {
+    if (at > listed) names.append(u',');
+    names.append(list[at]);
+  }
+  tStatus2 local;
+  if (names.allocationFailed()) return;
+  nQOMSAI100::MAPIRollbackFailedChannelCreations(&task, names, local);
+  if (!local.isError()) list.resize(listed);
 }
 
 // The frame of every creator: lock, texts and arrays, the framework operation, the refresh.
@@ -88,8 +109,12 @@ void createChannels(tCallFrame& call, TaskHandle taskHandle, const char* physica
   if (!task) return;
   tChannelTexts texts;
   convertTexts(physicalChannel, name, scale, rules, copyArrays, texts, call.status());
-  create(*task, texts, task->channelListCache().getChannelListForInitialization(), call.status());
+  tNameVector& list = task->channelListCache().getChannelListForInitialization();
+  size_t listed = list.size();
+  create(*task, texts, list, call.status());
+  bool created = !call.status().isError();
   refreshChannelString(*task, rules.describedRefresh, call.status());
+  if (created && call.status().isError()) withdrawNewChannels(*task, listed);
 }
 
 template <class Create>

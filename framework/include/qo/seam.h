@@ -13,6 +13,8 @@ using nQOMDBG100::tStatus2;
 QO_API void failAllocation(uInt64 nth);
 // How many allocations were asked for since the process started.
 QO_API uInt64 allocationCount();
+// How many allocations are held now: those made and not yet freed.
+QO_API uInt64 liveAllocations();
 // From now on the named framework operation raises `code` instead of doing its work; code 0
 // disarms it. One operation can be armed at a time.
 QO_API void raiseOnOperation(const char* operation, int32 code);

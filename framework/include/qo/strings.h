@@ -194,6 +194,8 @@ class tVector {
   T& operator[](size_t at) noexcept { return begin_[at]; }
   const T& operator[](size_t at) const noexcept { return begin_[at]; }
   bool allocationFailed() const noexcept { return failed_; }
+  // Clears the mark of a vector that is kept from call to call, once its failure is reported.
+  void forgetAllocationFailure() noexcept { failed_ = false; }
 
   bool reserve(size_t capacity) noexcept {
     if (capacity <= capacity_) return true;
