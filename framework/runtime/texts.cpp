@@ -361,6 +361,9 @@ constexpr tText descriptions[] = {
     {-224702,
      "The library could not allocate its thread-local slots, so it cannot load.\n"
      "The process has used up its thread-local slots; load fewer modules that use them."},
+    {-224506,
+     "The devices of the task hold different values for this property.\n"
+     "Read the property of each device on its own, or set it to one value for the task."},
     {-209823,
      "This function is obsolete and no longer does anything.\n"
      "Use the function that replaced it."},
@@ -390,6 +393,9 @@ constexpr tText descriptions[] = {
     {-200810,
      "A text could not be converted from UTF-16 to UTF-8.\n"
      "This points to a damaged name inside the driver; report it with the name used."},
+    {-200708,
+     "The devices of the task hold different timing or trigger values for this property.\n"
+     "Read the property of each device on its own, or set it to one value for the task."},
     {-200672,
      "The number of expanded channel names differs from the number of values given.\n"
      "Give one value for each channel that the names expand to."},
@@ -462,6 +468,9 @@ constexpr tText descriptions[] = {
     {-200077,
      "An argument has a value that is not accepted here.\n"
      "Check the argument against the values the function accepts."},
+    {-200071,
+     "The arrays are too small for the power-up states of the channels named.\n"
+     "Pass arrays of at least the number of channels returned, or ask for fewer channels."},
     {-89000,
      "An object of an unexpected kind was met inside the driver.\n"
      "This points to a fault in the driver; report what the call was doing."},
@@ -475,6 +484,11 @@ constexpr tText descriptions[] = {
      "Memory could not be allocated, or a record that was asked for does not exist.\n"
      "Free memory in the application and try again; for extended error information, "
      "ask only after a call has failed on this thread."},
+    {-50256,
+     "The property has no range of accepted values to report, or its values are kept in "
+     "more than one place.\n"
+     "Ask for the range of one channel or device, and of a property whose values are "
+     "limited."},
     {-50253,
      "The calling component needs a version of this library older than it supports.\n"
      "Install a matching version of the calling component."},
