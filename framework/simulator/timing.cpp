@@ -12,18 +12,20 @@ namespace {
 
 constexpr char kUnit[] = "timing";
 
+// Every device of the task takes the timing alike, as it takes the triggers, so that the task's
+// timing attributes have one value.
 void setMode(tTaskBody& body, int32 type, int32 mode, uInt64 sampsPerChan, tStatus2& status) {
-  body.timing.set<tAttributeI32>(kAttrSampTimingType, type, status);
-  body.timing.set<tAttributeI32>(kAttrSampQuantSampMode, mode, status);
-  body.timing.set<tAttributeU64>(kAttrSampQuantSampPerChan, sampsPerChan, status);
+  setOnEveryDevice<tAttributeI32>(body, kAttrSampTimingType, type, status);
+  setOnEveryDevice<tAttributeI32>(body, kAttrSampQuantSampMode, mode, status);
+  setOnEveryDevice<tAttributeU64>(body, kAttrSampQuantSampPerChan, sampsPerChan, status);
   settingsChanged(body);
 }
 
 void setClock(tTaskBody& body, const tCaseInsensitiveBasicString& source, float64 rate,
               int32 activeEdge, tStatus2& status) {
-  body.timing.set<tAttributeString>(kAttrSampClkSrc, source, status);
-  body.timing.set<tAttributeF64>(kAttrSampClkRate, rate, status);
-  body.timing.set<tAttributeI32>(kAttrSampClkActiveEdge, activeEdge, status);
+  setOnEveryDevice<tAttributeString>(body, kAttrSampClkSrc, source, status);
+  setOnEveryDevice<tAttributeF64>(body, kAttrSampClkRate, rate, status);
+  setOnEveryDevice<tAttributeI32>(body, kAttrSampClkActiveEdge, activeEdge, status);
 }
 
 void configureSampleClock(tTask* task, int32 type, const tCaseInsensitiveBasicString& source,

@@ -1,0 +1,65 @@
+// The typed timing functions, read back through the timing attributes they set, on a task of
+// two devices, whose timing attributes have one value only when every device took them.
+#include <string>
+
+#include "api/fixture.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+class Timing : public testing_support::Tasks {
+ protected:
+  TaskHandle twoDeviceTask() {
+    TaskHandle task = newTask();
+    for (const char* lines : {"Sim1/port0/line0:1", "Sim2/port0/line0"})
+      EXPECT_EQ(UlvixCreateDIChan(task, lines, "", Ulvix_Val_ChanPerLine), 0) << lastErrorText();
+    return task;
+  }
+};
+
+template <class T>
+T value(int32(ULVIX_CALL* get)(TaskHandle, T*), TaskHandle task) {
+  T read{};
+  EXPECT_EQ(get(task, &read), 0) << lastErrorText();
+  return read;
+}
+std::string text(int32(ULVIX_CALL* get)(TaskHandle, char[], uInt32), TaskHandle task) {
+  char read[96] = "?";
+  EXPECT_EQ(get(task, read, sizeof read), 0) << lastErrorText();
+  return read;
+}
+
+struct tForm {
+  const char* name;
+  int32 (*configure)(TaskHandle);
+  void (*readBack)(TaskHandle);
+};
+
+constexpr uInt64 beyond32Bits = 5'000'000'000;
+
+const tForm forms[] = {
+    {"sample clock",
+     [](TaskHandle t) {
+       return UlvixCfgSampClkTiming(t, " /Sim1/PFI0 ", 2500, Ulvix_Val_FallingEdge,
+                                    Ulvix_Val_ContinuousSamples, beyond32Bits);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(text(UlvixGetSampClkSrc, t), "/Sim1/PFI0");
+       EXPECT_EQ(value(UlvixGetSampClkRate, t), 2500.0);
+       EXPECT_EQ(value(UlvixGetSampClkActiveEdge, t), Ulvix_Val_FallingEdge);
+       EXPECT_EQ(value(UlvixGetSampQuantSampMode, t), Ulvix_Val_ContinuousSamples);
+       EXPECT_EQ(value(UlvixGetSampQuantSampPerChan, t), beyond32Bits);
+     }},
+};
+
+TEST_F(Timing, EachFormReadsBackItsArgumentsOnEveryDevice) {
+  for (const tForm& form : forms) {
+    SCOPED_TRACE(form.name);
+    TaskHandle task = twoDeviceTask();
+    ASSERT_EQ(form.configure(task), 0) << lastErrorText();
+    form.readBack(task);
+  }
+}
+
+}  // namespace
