@@ -12,6 +12,16 @@ namespace {
 
 constexpr char kUnit[] = "timing";
 
+// The settings of the timing forms that are kept, for their getters, but not simulated.
+enum : int32 {
+  kAttrDigLvlPauseTrigWhen = 0x1380,
+  kAttrExportedSampClkOutputTerm = 0x1663,
+  kAttrChangeDetectRisingEdgeChans = 0x2195,
+  kAttrChangeDetectFallingEdgeChans = 0x2196,
+  kAttrInterlockedHshkTrigAssertedLvl = 0x22B9,
+  kAttrExportedHshkEventAssertedLvl = 0x22BD,
+};
+
 // Every device of the task takes the timing alike, as it takes the triggers, so that the task's
 // timing attributes have one value.
 void setMode(tTaskBody& body, int32 type, int32 mode, uInt64 sampsPerChan, tStatus2& status) {
@@ -28,24 +38,42 @@ void setClock(tTaskBody& body, const tCaseInsensitiveBasicString& source, float6
   setOnEveryDevice<tAttributeI32>(body, kAttrSampClkActiveEdge, activeEdge, status);
 }
 
+// A form's own settings beyond the clock and the mode, set once its values were accepted.
+struct tNothingMore {
+  void operator()(tTaskBody&) const {}
+};
+
+template <class More = tNothingMore>
 void configureSampleClock(tTask* task, int32 type, const tCaseInsensitiveBasicString& source,
                           float64 rate, int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan,
-                          tStatus2& status) {
+                          tStatus2& status, More more = {}) {
   tTaskAccess access(task, status);
   tTaskBody* body = configurable(access, status);
   checkSampleClock(rate, activeEdge, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
   if (!body || status.isError()) return;
   setClock(*body, source, rate, activeEdge, status);
+  more(*body);
   setMode(*body, type, sampleMode, sampsPerChan, status);
 }
 
-void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerChan,
-                   tStatus2& status) {
+template <class More = tNothingMore>
+void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerChan, tStatus2& status,
+                   More more = {}) {
   tTaskAccess access(task, status);
   tTaskBody* body = configurable(access, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
-  if (body && !status.isError()) setMode(*body, type, sampleMode, sampsPerChan, status);
+  if (!body || status.isError()) return;
+  more(*body);
+  setMode(*body, type, sampleMode, sampsPerChan, status);
+}
+
+// The handshake levels of a burst, kept for their getters.
+void setBurstLevels(tTaskBody& body, int32 pauseWhen, int32 readyEventActiveLevel,
+                    tStatus2& status) {
+  setOnEveryDevice<tAttributeI32>(body, kAttrDigLvlPauseTrigWhen, pauseWhen, status);
+  setOnEveryDevice<tAttributeI32>(body, kAttrInterlockedHshkTrigAssertedLvl, readyEventActiveLevel,
+                                  status);
 }
 
 // The exported-signal attribute that routes each signal, by signal ID.
@@ -136,34 +164,53 @@ void MAPICfgImplicitTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan, t
   configureMode(task, kTimingImplicit, sampleMode, sampsPerChan, status);
 }
 
-// The edge lists have no attribute yet; the timing type alone makes start refuse.
-void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector&, const tNameVector&,
-                                  int32 sampleMode, uInt64 sampsPerChan, tStatus2& status) {
+// The lines are kept for their getters; the timing type alone makes start refuse.
+void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector& risingEdgeChannels,
+                                  const tNameVector& fallingEdgeChannels, int32 sampleMode,
+                                  uInt64 sampsPerChan, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgChangeDetectionTiming", "", status))
     return;
-  configureMode(task, kTimingChangeDetection, sampleMode, sampsPerChan, status);
+  configureMode(task, kTimingChangeDetection, sampleMode, sampsPerChan, status,
+                [&](tTaskBody& body) {
+                  setOnEveryDevice<tAttributeStringVector>(body, kAttrChangeDetectRisingEdgeChans,
+                                                           risingEdgeChannels, status);
+                  setOnEveryDevice<tAttributeStringVector>(body, kAttrChangeDetectFallingEdgeChans,
+                                                           fallingEdgeChannels, status);
+                });
 }
 
 void MAPICfgBurstHandshakingTimingImportClock(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
                                               float64 sampleClkRate,
                                               const tCaseInsensitiveBasicString& sampleClkSrc,
-                                              int32 sampleClkActiveEdge, int32, int32,
-                                              tStatus2& status) {
+                                              int32 sampleClkActiveEdge, int32 pauseWhen,
+                                              int32 readyEventActiveLevel, tStatus2& status) {
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingImportClock", "", status))
     return;
   configureSampleClock(task, kTimingBurstHandshake, sampleClkSrc, sampleClkRate,
-                       sampleClkActiveEdge, sampleMode, sampsPerChan, status);
+                       sampleClkActiveEdge, sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
+                         setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
+                       });
 }
 
+// The device's own clock drives the burst and leaves on the terminals named.
 void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
-                                              float64 sampleClkRate, const tNameVector&, int32,
-                                              int32, int32, tStatus2& status) {
+                                              float64 sampleClkRate,
+                                              const tNameVector& sampleClkOutpTerm,
+                                              int32 sampleClkPulsePolarity, int32 pauseWhen,
+                                              int32 readyEventActiveLevel, tStatus2& status) {
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingExportClock", "", status))
     return;
   configureSampleClock(task, kTimingBurstHandshake, tCaseInsensitiveBasicString(), sampleClkRate,
-                       Ulvix_Val_RisingEdge, sampleMode, sampsPerChan, status);
+                       Ulvix_Val_RisingEdge, sampleMode, sampsPerChan, status,
+                       [&](tTaskBody& body) {
+                         setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
+                         setOnEveryDevice<tAttributeStringVector>(
+                             body, kAttrExportedSampClkOutputTerm, sampleClkOutpTerm, status);
+                         setOnEveryDevice<tAttributeI32>(body, kAttrExportedHshkEventAssertedLvl,
+                                                         sampleClkPulsePolarity, status);
+                       });
 }
 
 }  // namespace nQOMSAI100

@@ -51,6 +51,41 @@ const tForm forms[] = {
        EXPECT_EQ(value(UlvixGetSampQuantSampMode, t), Ulvix_Val_ContinuousSamples);
        EXPECT_EQ(value(UlvixGetSampQuantSampPerChan, t), beyond32Bits);
      }},
+    {"change detection",
+     [](TaskHandle t) {
+       return UlvixCfgChangeDetectionTiming(t, "Sim1/port0/line0:1", " Sim2/port0/line0 ",
+                                            Ulvix_Val_FiniteSamples, 20);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(text(UlvixGetChangeDetectDIRisingEdgePhysicalChans, t),
+                 "Sim1/port0/line0, Sim1/port0/line1");
+       EXPECT_EQ(text(UlvixGetChangeDetectDIFallingEdgePhysicalChans, t), "Sim2/port0/line0");
+       EXPECT_EQ(value(UlvixGetSampQuantSampPerChan, t), 20u);
+     }},
+    {"burst with an imported clock",
+     [](TaskHandle t) {
+       return UlvixCfgBurstHandshakingTimingImportClock(t, Ulvix_Val_FiniteSamples, 30, 4000,
+                                                        "/Sim1/PFI2", Ulvix_Val_FallingEdge,
+                                                        Ulvix_Val_High, Ulvix_Val_Low);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(text(UlvixGetSampClkSrc, t), "/Sim1/PFI2");
+       EXPECT_EQ(value(UlvixGetSampClkRate, t), 4000.0);
+       EXPECT_EQ(value(UlvixGetDigLvlPauseTrigWhen, t), Ulvix_Val_High);
+       EXPECT_EQ(value(UlvixGetInterlockedHshkTrigAssertedLvl, t), Ulvix_Val_Low);
+     }},
+    {"burst with an exported clock",
+     [](TaskHandle t) {
+       return UlvixCfgBurstHandshakingTimingExportClock(t, Ulvix_Val_FiniteSamples, 30, 4000,
+                                                        "/Sim1/PFI3:4", Ulvix_Val_Low,
+                                                        Ulvix_Val_Low, Ulvix_Val_High);
+     },
+     [](TaskHandle t) {
+       EXPECT_EQ(text(UlvixGetExportedSampClkOutputTerm, t), "/Sim1/PFI3, /Sim1/PFI4");
+       EXPECT_EQ(value(UlvixGetExportedHshkEventInterlockedAssertedLvl, t), Ulvix_Val_Low);
+       EXPECT_EQ(value(UlvixGetDigLvlPauseTrigWhen, t), Ulvix_Val_Low);
+       EXPECT_EQ(value(UlvixGetInterlockedHshkTrigAssertedLvl, t), Ulvix_Val_High);
+     }},
 };
 
 TEST_F(Timing, EachFormReadsBackItsArgumentsOnEveryDevice) {
