@@ -163,10 +163,17 @@ void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& chan
                     tStatus2& status) {
   if (!status.isError() && body.channels.reserve(body.channels.size() + made.size()) &&
       channels.reserve(channels.size() + made.size())) {
+    bool used[kDeviceCount] = {};
+    forEachDevice(body, [&](uInt32 device) { used[device] = true; });
     for (tChannel* channel : made) {
       body.channels.push_back(channel);
       channels.push_back(channel->name);
     }
+    // A device that joins the task takes its timing and triggers, which then keep one value.
+    forEachDevice(body, [&](uInt32 device) {
+      tAttributeStore& timing = timingOf(body, device);
+      if (!used[device] && &timing != &body.timing) timing.takeValuesOf(body.timing, status);
+    });
     if (anyAllocationFailed(channels)) status.setCode(-50352);
     return settingsChanged(body);
   }

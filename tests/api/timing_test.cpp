@@ -10,8 +10,8 @@ using testing_support::lastErrorText;
 
 class Timing : public testing_support::Tasks {
  protected:
-  TaskHandle twoDeviceTask() {
-    TaskHandle task = newTask();
+  TaskHandle twoDeviceTask() { return addTwoDevices(newTask()); }
+  TaskHandle addTwoDevices(TaskHandle task) {
     for (const char* lines : {"Sim1/port0/line0:1", "Sim2/port0/line0"})
       EXPECT_EQ(UlvixCreateDIChan(task, lines, "", Ulvix_Val_ChanPerLine), 0) << lastErrorText();
     return task;
@@ -95,6 +95,19 @@ TEST_F(Timing, EachFormReadsBackItsArgumentsOnEveryDevice) {
     ASSERT_EQ(form.configure(task), 0) << lastErrorText();
     form.readBack(task);
   }
+}
+
+// Channels of a device that the task did not have join its timing and triggers.
+TEST_F(Timing, ADeviceThatJoinsLaterTakesTheTasksSettings) {
+  TaskHandle task = newTask();
+  ASSERT_EQ(
+      UlvixCfgSampClkTiming(task, "", 1234, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 100), 0);
+  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0", Ulvix_Val_FallingEdge), 0);
+  addTwoDevices(task);
+  EXPECT_EQ(value(UlvixGetSampClkRate, task), 1234.0);
+  EXPECT_EQ(value(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_DigitalEdge);
+  EXPECT_EQ(value(UlvixGetDigEdgeStartTrigEdge, task), Ulvix_Val_FallingEdge);
+  EXPECT_EQ(text(UlvixGetDigEdgeStartTrigSrc, task), "/Sim1/PFI0");
 }
 
 }  // namespace
