@@ -204,4 +204,16 @@ void tAttributeStore::read(int32 id, tFormReader& in, tStatus2& status) {
   visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status); });
 }
 
+void tAttributeStore::takeValuesOf(const tAttributeStore& other, tStatus2& status) {
+  if (status.isError()) return;
+  tCaseInsensitiveBasicString text;
+  tFormWriter out(text);
+  other.write(out);
+  if (text.allocationFailed()) return status.setCode(-50352);
+  const tCaseInsensitiveBasicString object;
+  tFormReader in(text, object, status);
+  int32 id = 0;
+  while (in.next() == tFormReader::tLine::entry && in.attributeKey(id)) read(id, in, status);
+}
+
 }  // namespace nQOMSAI100

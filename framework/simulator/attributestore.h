@@ -189,6 +189,8 @@ class tAttributeStore {
   // attribute's kind are refused with the line. Values are taken as they were kept, as a channel
   // creator sets them: what the devices refuse, verification refuses.
   void read(int32 id, tFormReader& in, tStatus2& status);
+  // The values set in `other`, a store of the same scope, carried over through that text form.
+  void takeValuesOf(const tAttributeStore& other, tStatus2& status);
 
   // A default of this object's own, which a reset brings back: the value and its default.
   template <class A>

@@ -34,10 +34,8 @@ tDeviceCalibration calibrations[kDeviceCount];
 
 tDeviceCalibration* calibrationOf(const tCaseInsensitiveBasicString& name, tStatus2& status) {
   uInt32 device = 0;
-  if (status.isError()) return nullptr;
-  if (findDevice(name, device)) return &calibrations[device];
-  raiseForName(status, kDeviceNotFound, kUnit, __LINE__, name);
-  return nullptr;
+  if (status.isError() || !findNamedDevice(name, device, status)) return nullptr;
+  return &calibrations[device];
 }
 
 // The attribute of the device, with the device's lock held; nullptr with an error.

@@ -122,12 +122,6 @@ bool enter(const char* operation, const std::string& arguments, tStatus2& status
   return !status.isError() && !nQOSEAM100::enterOperation(operation, arguments.c_str(), status);
 }
 
-bool findNamedDevice(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status) {
-  if (findDevice(name, device)) return true;
-  raiseForName(status, kDeviceNotFound, kUnit, __LINE__, name);
-  return false;
-}
-
 std::string deviceArgument(const tCaseInsensitiveBasicString& name) {
   std::string text = "\"";
   appendUtf8(text, name);

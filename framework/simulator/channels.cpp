@@ -171,7 +171,14 @@ void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& chan
       copied = copied && !channels[channels.size() - 1].allocationFailed();
     }
     if (copied) {
+      bool used[kDeviceCount] = {};
+      forEachDevice(body, [&](uInt32 device) { used[device] = true; });
       for (tChannel* channel : made) body.channels.push_back(channel);
+      // A device that joins the task takes its timing and triggers, which then keep one value.
+      forEachDevice(body, [&](uInt32 device) {
+        tAttributeStore& timing = timingOf(body, device);
+        if (!used[device] && &timing != &body.timing) timing.takeValuesOf(body.timing, status);
+      });
       return settingsChanged(body);
     }
     channels.resize(listed);

@@ -10,17 +10,6 @@
 #include "task.h"
 
 namespace nQOMSAI100 {
-namespace {
-
-constexpr char kUnit[] = "deviceservices";
-
-bool findNamedDevice(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status) {
-  if (findDevice(name, device)) return true;
-  raiseForNameItem(status, kDeviceNotFound, kUnit, __LINE__, kReportDeviceName, name);
-  return false;
-}
-
-}  // namespace
 
 void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIDeviceReset", "", status)) return;

@@ -50,12 +50,6 @@ bool enter(const char* operation, tStatus2& status) {
   return !status.isError() && !nQOSEAM100::enterOperation(operation, "", status);
 }
 
-bool deviceOrRaise(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status) {
-  if (findDevice(name, device)) return true;
-  raiseForName(status, kDeviceNotFound, kUnit, __LINE__, name);
-  return false;
-}
-
 // A channel of the device, named with the device ("Sim1/port0") or without it ("port0").
 bool qualified(uInt32 device, const tCaseInsensitiveBasicString& name,
                tCaseInsensitiveBasicString& full) {
@@ -127,7 +121,7 @@ void setLines(const tCaseInsensitiveBasicString& deviceName, const tNameVector& 
               const tVector<int32>& values, std::initializer_list<int32> accepted, Table table,
               tStatus2& status) {
   uInt32 device = 0;
-  if (!deviceOrRaise(deviceName, device, status)) return;
+  if (!findNamedDevice(deviceName, device, status)) return;
   if (entries.size() != values.size())
     return raiseCode(status, kPowerUpCountMismatch, kUnit, __LINE__);
   for (int32 value : values)
@@ -147,7 +141,7 @@ template <class Table>
 void getLines(const tCaseInsensitiveBasicString& deviceName, const tNameVector& entries,
               tVector<int32>& values, Table table, tStatus2& status) {
   uInt32 device = 0;
-  if (!deviceOrRaise(deviceName, device, status)) return;
+  if (!findNamedDevice(deviceName, device, status)) return;
   std::lock_guard guard(powerUp().lock);
   const tDevicePowerUp& states = powerUp().devices[device];
   tVector<int32> found;
@@ -248,7 +242,7 @@ void MAPISetPowerUpStatesDigitalLogicFamily(const tCaseInsensitiveBasicString&,
                                             int32 logicFamily, tStatus2& status) {
   uInt32 device = 0;
   if (!enter("MAPISetPowerUpStatesDigitalLogicFamily", status) ||
-      !deviceOrRaise(deviceName, device, status))
+      !findNamedDevice(deviceName, device, status))
     return;
   if (!isOneOf(logicFamily, {Ulvix_Val_Logic2V5, Ulvix_Val_Logic3V3, Ulvix_Val_Logic5V}))
     return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0, logicFamily);
@@ -261,7 +255,7 @@ void MAPIGetPowerUpStatesDigitalLogicFamily(const tCaseInsensitiveBasicString&,
                                             int32& logicFamily, tStatus2& status) {
   uInt32 device = 0;
   if (!enter("MAPIGetPowerUpStatesDigitalLogicFamily", status) ||
-      !deviceOrRaise(deviceName, device, status))
+      !findNamedDevice(deviceName, device, status))
     return;
   std::lock_guard guard(powerUp().lock);
   logicFamily = powerUp().devices[device].logicFamily;
@@ -273,7 +267,8 @@ void MAPISetPowerUpStatesStaticAO(const tCaseInsensitiveBasicString&,
                                   const tNameVector& currentChannels, const tVector<float64>& amps,
                                   tStatus2& status) {
   uInt32 device = 0;
-  if (!enter("MAPISetPowerUpStatesStaticAO", status) || !deviceOrRaise(deviceName, device, status))
+  if (!enter("MAPISetPowerUpStatesStaticAO", status) ||
+      !findNamedDevice(deviceName, device, status))
     return;
   std::lock_guard guard(powerUp().lock);
   tDevicePowerUp next = powerUp().devices[device];
@@ -289,7 +284,7 @@ void MAPIGetSubsetPowerUpStatesStaticAO(const tCaseInsensitiveBasicString&,
                                         tStatus2& status) {
   uInt32 device = 0;
   if (!enter("MAPIGetSubsetPowerUpStatesStaticAO", status) ||
-      !deviceOrRaise(deviceName, device, status))
+      !findNamedDevice(deviceName, device, status))
     return;
   std::lock_guard guard(powerUp().lock);
   const tDevicePowerUp& states = powerUp().devices[device];
@@ -346,7 +341,7 @@ void MAPIGetAnalogPowerUpStatesWithOutputType(const tCaseInsensitiveBasicString&
 // any other output at 0 V.
 void applyPowerUpStates(const tCaseInsensitiveBasicString& deviceName, tStatus2& status) {
   uInt32 device = 0;
-  if (status.isError() || !deviceOrRaise(deviceName, device, status)) return;
+  if (status.isError() || !findNamedDevice(deviceName, device, status)) return;
   std::lock_guard guard(powerUp().lock);
   const tDevicePowerUp& states = powerUp().devices[device];
   for (uInt32 port = 0; port < kPortCount; ++port)

@@ -129,7 +129,9 @@ void MAPIAddChannelsToTask(tTask* task, const tCaseInsensitiveBasicString& names
   tNameVector list;
   cpStringWcToVector(names, list, status);
   if (!body || status.isError()) return;
-  if (list.empty()) return raiseForName(status, kSavedObjectNotFound, kUnit, __LINE__, names);
+  if (list.empty())
+    return raiseForNameItem(status, kSavedObjectNotFound, kUnit, __LINE__, kReportSavedObject,
+                            names);
   if (body->currentState() >= tTaskState::running)
     return raiseCode(status, kTaskRunning, kUnit, __LINE__);
   tVector<tChannel*> made;

@@ -83,11 +83,11 @@ void fileNameOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   appendText(fileName, u".ini");
   if (fileName.allocationFailed()) return status.setCode(-50352);
   if (name.empty() || fileName.size() > kMaximumFileNameUnits)
-    raiseForName(status, kSavedNameInvalid, kUnit, __LINE__, name);
+    raiseForNameItem(status, kSavedNameInvalid, kUnit, __LINE__, kReportSavedObject, name);
 }
 
 void raiseFileFailed(tStatus2& status, const tCaseInsensitiveBasicString& name) {
-  raiseForName(status, kSavedFileFailed, kUnit, __LINE__, name);
+  raiseForNameItem(status, kSavedFileFailed, kUnit, __LINE__, kReportSavedObject, name);
 }
 
 // An environment variable's value; empty when it is not set.
@@ -235,7 +235,7 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   DWORD error = GetLastError();
   DeleteFileW(wide(temporary));
   if (replacing && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
-    raiseForName(status, kSavedObjectExists, kUnit, __LINE__, header.name);
+    raiseForNameItem(status, kSavedObjectExists, kUnit, __LINE__, kReportSavedObject, header.name);
   else if (!status.isError())
     raiseFileFailed(status, header.name);
 }
@@ -251,9 +251,10 @@ void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
     case tFileRead::done:
       break;
     case tFileRead::missing:
-      return raiseForName(status, kSavedObjectNotFound, kUnit, __LINE__, name);
+      return raiseForNameItem(status, kSavedObjectNotFound, kUnit, __LINE__, kReportSavedObject,
+                              name);
     case tFileRead::tooLarge:
-      return raiseForName(status, kSavedTooLarge, kUnit, __LINE__, name);
+      return raiseForNameItem(status, kSavedTooLarge, kUnit, __LINE__, kReportSavedObject, name);
     case tFileRead::noMemory:
       return status.setCode(-50352);
     case tFileRead::failed:
@@ -268,7 +269,8 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   pathOf(kind, name, path, status);
   if (status.isError() || DeleteFileW(wide(path))) return;
   bool missing = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
-  raiseForName(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__, name);
+  raiseForNameItem(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__,
+                   kReportSavedObject, name);
 }
 
 void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,

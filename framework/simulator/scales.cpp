@@ -90,7 +90,7 @@ class tScaleRegistry {
     if (tNamedScale* found = findLocked(name))
       visit(*found);
     else
-      raiseForName(status, kScaleNotFound, kUnit, __LINE__, name);
+      raiseForNameItem(status, kScaleNotFound, kUnit, __LINE__, kReportScaleName, name);
   }
 
  private:
@@ -372,7 +372,7 @@ void loadSavedScale(const tCaseInsensitiveBasicString& name, tNamedScale& named,
   tStatus2 lookup;
   readSavedObject(tSavedKind::scale, name, text, lookup);
   if (lookup.code() == kSavedObjectNotFound || lookup.code() == kSavedNameInvalid)
-    return raiseForName(status, kScaleNotFound, kUnit, __LINE__, name);
+    return raiseForNameItem(status, kScaleNotFound, kUnit, __LINE__, kReportScaleName, name);
   if (lookup.isError()) return status.setCode(lookup.code());
   tFormReader in(text, name, status);
   in.next();
@@ -398,7 +398,7 @@ void writeSavedScale(const tCaseInsensitiveBasicString& name,
   if (status.isError()) return;
   tNamedScale named;
   if (!registry().copy(name, named))
-    return raiseForName(status, kScaleNotFound, kUnit, __LINE__, name);
+    return raiseForNameItem(status, kScaleNotFound, kUnit, __LINE__, kReportScaleName, name);
   if (named.allocationFailed()) return status.setCode(-50352);
   const tScale& scale = named.scale;
   out.section("scale");

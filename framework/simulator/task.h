@@ -474,6 +474,8 @@ void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 lin
                       const tCaseInsensitiveBasicString& name);
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& scale, float64 value);
+// The device that `name` names; false, with kDeviceNotFound naming it, when there is none.
+bool findNamedDevice(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status);
 
 // Life cycle (control.cpp). With the task lock held unless said otherwise.
 bool isClockedTiming(int32 timingType);

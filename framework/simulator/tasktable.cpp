@@ -381,6 +381,12 @@ void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
   raiseForNameItem(status, code, unit, line, 0, name);
 }
 
+bool findNamedDevice(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status) {
+  if (findDevice(name, device)) return true;
+  raiseForNameItem(status, kDeviceNotFound, "devices", __LINE__, kReportDeviceName, name);
+  return false;
+}
+
 void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
                       const tCaseInsensitiveBasicString& name) {
   if (!nQOMDBG100::statusTakes(status.code(), code)) return;

@@ -12,66 +12,87 @@ namespace {
 
 constexpr char kUnit[] = "timing";
 
-// What setMode and setClock set. All are made before the first is set, so that one that cannot
-// be made leaves the timing as it was.
+// The settings of the timing forms that are kept, for their getters, but not simulated.
+enum : int32 {
+  kAttrDigLvlPauseTrigWhen = 0x1380,
+  kAttrExportedSampClkOutputTerm = 0x1663,
+  kAttrChangeDetectRisingEdgeChans = 0x2195,
+  kAttrChangeDetectFallingEdgeChans = 0x2196,
+  kAttrInterlockedHshkTrigAssertedLvl = 0x22B9,
+  kAttrExportedHshkEventAssertedLvl = 0x22BD,
+};
+
+// What setMode and setClock set. All are made on every device before the first is set, so that
+// one that cannot be made leaves the timing as it was.
 constexpr int32 kModeAttributes[] = {kAttrSampTimingType, kAttrSampQuantSampMode,
                                      kAttrSampQuantSampPerChan};
 constexpr int32 kClockAttributes[] = {kAttrSampClkSrc, kAttrSampClkRate, kAttrSampClkActiveEdge};
 
 template <size_t N>
-bool madeAll(tAttributeStore& store, const int32 (&ids)[N], tStatus2& status) {
-  for (int32 id : ids) store.find(id, status);
+bool madeOnEveryDevice(tTaskBody& body, const int32 (&ids)[N], tStatus2& status) {
+  auto make = [&](tAttributeStore& store) {
+    for (int32 id : ids) store.find(id, status);
+  };
+  if (body.channels.empty()) make(body.timing);
+  forEachDevice(body, [&](uInt32 device) { make(timingOf(body, device)); });
   return !status.isError();
 }
 
+// Every device of the task takes the timing alike, as it takes the triggers, so that the task's
+// timing attributes have one value.
 void setMode(tTaskBody& body, int32 type, int32 mode, uInt64 sampsPerChan, tStatus2& status) {
-  body.timing.set<tAttributeI32>(kAttrSampTimingType, type, status);
-  body.timing.set<tAttributeI32>(kAttrSampQuantSampMode, mode, status);
-  body.timing.set<tAttributeU64>(kAttrSampQuantSampPerChan, sampsPerChan, status);
+  setOnEveryDevice<tAttributeI32>(body, kAttrSampTimingType, type, status);
+  setOnEveryDevice<tAttributeI32>(body, kAttrSampQuantSampMode, mode, status);
+  setOnEveryDevice<tAttributeU64>(body, kAttrSampQuantSampPerChan, sampsPerChan, status);
   settingsChanged(body);
 }
 
 void setClock(tTaskBody& body, const tCaseInsensitiveBasicString& source, float64 rate,
               int32 activeEdge, tStatus2& status) {
-  body.timing.set<tAttributeString>(kAttrSampClkSrc, source, status);
-  body.timing.set<tAttributeF64>(kAttrSampClkRate, rate, status);
-  body.timing.set<tAttributeI32>(kAttrSampClkActiveEdge, activeEdge, status);
+  setOnEveryDevice<tAttributeString>(body, kAttrSampClkSrc, source, status);
+  setOnEveryDevice<tAttributeF64>(body, kAttrSampClkRate, rate, status);
+  setOnEveryDevice<tAttributeI32>(body, kAttrSampClkActiveEdge, activeEdge, status);
 }
 
+// A form's own settings beyond the clock and the mode, set once its values were accepted.
+struct tNothingMore {
+  void operator()(tTaskBody&) const {}
+};
+
+template <class More = tNothingMore>
 void configureSampleClock(tTask* task, int32 type, const tCaseInsensitiveBasicString& source,
                           float64 rate, int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan,
-                          tStatus2& status) {
+                          tStatus2& status, More more = {}) {
   tTaskAccess access(task, status);
   tTaskBody* body = configurable(access, status);
   checkSampleClock(rate, activeEdge, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
-  if (!body || status.isError() || !madeAll(body->timing, kClockAttributes, status) ||
-      !madeAll(body->timing, kModeAttributes, status))
+  if (!body || status.isError() || !madeOnEveryDevice(*body, kClockAttributes, status) ||
+      !madeOnEveryDevice(*body, kModeAttributes, status))
     return;
   setClock(*body, source, rate, activeEdge, status);
+  more(*body);
   setMode(*body, type, sampleMode, sampsPerChan, status);
 }
 
-void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerChan,
-                   tStatus2& status) {
+template <class More = tNothingMore>
+void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerChan, tStatus2& status,
+                   More more = {}) {
   tTaskAccess access(task, status);
   tTaskBody* body = configurable(access, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
-  if (body && !status.isError() && madeAll(body->timing, kModeAttributes, status))
-    setMode(*body, type, sampleMode, sampsPerChan, status);
+  if (!body || status.isError() || !madeOnEveryDevice(*body, kModeAttributes, status)) return;
+  more(*body);
+  setMode(*body, type, sampleMode, sampsPerChan, status);
 }
 
-// The exported-signal attribute that routes each signal, by signal ID.
-struct tExport {
-  int32 signalID, attributeID;
-};
-constexpr tExport exports[] = {
-    {Ulvix_Val_AIConvertClock, 0x1687},       {Ulvix_Val_10MHzRefClock, 0x226E},
-    {Ulvix_Val_20MHzTimebaseClock, 0x1657},   {Ulvix_Val_SampleClock, 0x1663},
-    {Ulvix_Val_ReferenceTrigger, 0x590},      {Ulvix_Val_StartTrigger, 0x584},
-    {Ulvix_Val_AIHoldCmpltEvent, 0x18ED},     {Ulvix_Val_CounterOutputEvent, 0x1717},
-    {Ulvix_Val_ChangeDetectionEvent, 0x2197}, {Ulvix_Val_WDTExpiredEvent, 0x21AA},
-};
+// The handshake levels of a burst, kept for their getters.
+void setBurstLevels(tTaskBody& body, int32 pauseWhen, int32 readyEventActiveLevel,
+                    tStatus2& status) {
+  setOnEveryDevice<tAttributeI32>(body, kAttrDigLvlPauseTrigWhen, pauseWhen, status);
+  setOnEveryDevice<tAttributeI32>(body, kAttrInterlockedHshkTrigAssertedLvl, readyEventActiveLevel,
+                                  status);
+}
 
 }  // namespace
 
@@ -82,25 +103,6 @@ tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
     return nullptr;
   }
   return &*body;
-}
-
-// Every device of the task routes the signal alike.
-void MAPIExportHWSignalMostSignals(tTask* task, int32 signalID,
-                                   const tCaseInsensitiveBasicString& outputTerminal,
-                                   tStatus2& status) {
-  if (status.isError() || nQOSEAM100::enterOperation("MAPIExportHWSignalMostSignals", "", status))
-    return;
-  tTaskAccess access(task, status);
-  tTaskBody* body = configurable(access, status);
-  const tExport* route = nullptr;
-  for (const tExport& known : exports)
-    if (known.signalID == signalID) route = &known;
-  if (!route) raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0, signalID);
-  tNameVector terminals;
-  cpStringWcToVector(outputTerminal, terminals, status);
-  if (!body || status.isError()) return;
-  setOnEveryDevice<tAttributeStringVector>(*body, route->attributeID, terminals, status);
-  settingsChanged(*body);
 }
 
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
@@ -149,34 +151,53 @@ void MAPICfgImplicitTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan, t
   configureMode(task, kTimingImplicit, sampleMode, sampsPerChan, status);
 }
 
-// The edge lists have no attribute yet; the timing type alone makes start refuse.
-void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector&, const tNameVector&,
-                                  int32 sampleMode, uInt64 sampsPerChan, tStatus2& status) {
+// The lines are kept for their getters; the timing type alone makes start refuse.
+void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector& risingEdgeChannels,
+                                  const tNameVector& fallingEdgeChannels, int32 sampleMode,
+                                  uInt64 sampsPerChan, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgChangeDetectionTiming", "", status))
     return;
-  configureMode(task, kTimingChangeDetection, sampleMode, sampsPerChan, status);
+  configureMode(task, kTimingChangeDetection, sampleMode, sampsPerChan, status,
+                [&](tTaskBody& body) {
+                  setOnEveryDevice<tAttributeStringVector>(body, kAttrChangeDetectRisingEdgeChans,
+                                                           risingEdgeChannels, status);
+                  setOnEveryDevice<tAttributeStringVector>(body, kAttrChangeDetectFallingEdgeChans,
+                                                           fallingEdgeChannels, status);
+                });
 }
 
 void MAPICfgBurstHandshakingTimingImportClock(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
                                               float64 sampleClkRate,
                                               const tCaseInsensitiveBasicString& sampleClkSrc,
-                                              int32 sampleClkActiveEdge, int32, int32,
-                                              tStatus2& status) {
+                                              int32 sampleClkActiveEdge, int32 pauseWhen,
+                                              int32 readyEventActiveLevel, tStatus2& status) {
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingImportClock", "", status))
     return;
   configureSampleClock(task, kTimingBurstHandshake, sampleClkSrc, sampleClkRate,
-                       sampleClkActiveEdge, sampleMode, sampsPerChan, status);
+                       sampleClkActiveEdge, sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
+                         setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
+                       });
 }
 
+// The device's own clock drives the burst and leaves on the terminals named.
 void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
-                                              float64 sampleClkRate, const tNameVector&, int32,
-                                              int32, int32, tStatus2& status) {
+                                              float64 sampleClkRate,
+                                              const tNameVector& sampleClkOutpTerm,
+                                              int32 sampleClkPulsePolarity, int32 pauseWhen,
+                                              int32 readyEventActiveLevel, tStatus2& status) {
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingExportClock", "", status))
     return;
   configureSampleClock(task, kTimingBurstHandshake, tCaseInsensitiveBasicString(), sampleClkRate,
-                       Ulvix_Val_RisingEdge, sampleMode, sampsPerChan, status);
+                       Ulvix_Val_RisingEdge, sampleMode, sampsPerChan, status,
+                       [&](tTaskBody& body) {
+                         setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
+                         setOnEveryDevice<tAttributeStringVector>(
+                             body, kAttrExportedSampClkOutputTerm, sampleClkOutpTerm, status);
+                         setOnEveryDevice<tAttributeI32>(body, kAttrExportedHshkEventAssertedLvl,
+                                                         sampleClkPulsePolarity, status);
+                       });
 }
 
 }  // namespace nQOMSAI100

@@ -173,8 +173,7 @@ void CreateWatchdogTimerTask1620(tTask** task, tCaseInsensitiveBasicString& task
   if (status.isError() || nQOSEAM100::enterOperation("CreateWatchdogTimerTask1620", "", status))
     return;
   uInt32 device = 0;
-  if (!findDevice(deviceName, device))
-    return raiseForName(status, kDeviceNotFound, kUnit, __LINE__, deviceName);
+  if (!findNamedDevice(deviceName, device, status)) return;
   if (!acceptsTimeout(timeout))
     return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogTimeout,
                              timeout);

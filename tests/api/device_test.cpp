@@ -93,13 +93,23 @@ TEST_F(Devices, UnknownDevicesAreRefusedByName) {
   const std::pair<const char*, std::function<int32(const char*)>> services[] = {
       {"reset", UlvixResetDevice},
       {"self-test", UlvixSelfTestDevice},
+      {"power-up logic family",
+       [](const char* device) {
+         int32 family = 0;
+         return UlvixGetDigitalLogicFamilyPowerUpState(device, &family);
+       }},
+      {"calibration temperature",
+       [](const char* device) {
+         float64 temperature = 0;
+         return UlvixGetCalDevTemp(device, &temperature);
+       }},
   };
   for (const auto& [name, service] : services) {
     SCOPED_TRACE(name);
     EXPECT_EQ(service("Sim2"), 0) << lastErrorText();
     EXPECT_EQ(service("  SIM1\t"), 0) << lastErrorText();
     EXPECT_EQ(service("Sim9"), -300031);
-    EXPECT_NE(lastErrorText().find("Sim9"), std::string::npos) << lastErrorText();
+    EXPECT_NE(lastErrorText().find("Device Name: Sim9"), std::string::npos) << lastErrorText();
     EXPECT_EQ(lastErrorText().find("Task Name"), std::string::npos) << "no task is named";
     EXPECT_EQ(service(nullptr), -300031);
     EXPECT_EQ(service("Sim1/in0"), -300031) << "a channel is not a device";

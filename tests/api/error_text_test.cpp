@@ -42,7 +42,8 @@ TEST(ErrorString, UnknownCodeGetsTheFallbackText) {
 }
 
 TEST(ErrorString, KnownCodesHaveTextsOfTheirOwn) {
-  for (int32 code : {-200604, -200228, 200026, -50352, -300000}) {
+  for (int32 code :
+       {-200604, -200228, 200026, -50352, -300000, -200708, -224506, -50256, -200071}) {
     std::string text = errorString(code);
     EXPECT_NE(text, unknownCodeText) << code;
     EXPECT_GT(text.size(), 20u) << code;

@@ -265,6 +265,7 @@ TEST_F(Saved, GlobalChannelsJoinTasksAllOrNone) {
   ASSERT_EQ(UlvixSaveGlobalChan(source, "Spannung_ü", "Global_ü", "", 0), 0) << lastErrorText();
   TaskHandle task = newTask();
   EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü, Missing"), -300064);
+  EXPECT_NE(lastErrorText().find("Saved Object: Missing"), std::string::npos) << lastErrorText();
   uInt32 count = 9;
   UlvixGetTaskNumChans(task, &count);
   EXPECT_EQ(count, 0u);

@@ -185,6 +185,7 @@ TEST_F(Scales, AChannelNeedsItsScaleAndARangeThatFitsTheDevice) {
   TaskHandle scaled = scaledInput("Sim1/in1", "half", -5, 5);
   ASSERT_EQ(UlvixSetAICustomScaleName(scaled, "", "nowhere"), 0);
   EXPECT_EQ(UlvixStartTask(scaled), -300011);
+  EXPECT_NE(lastErrorText().find("Scale Name: nowhere"), std::string::npos) << lastErrorText();
   ASSERT_EQ(UlvixSetAICustomScaleName(scaled, "", "HALF"), 0);
   EXPECT_EQ(UlvixStartTask(scaled), 0) << lastErrorText();
 }
