@@ -156,7 +156,7 @@ void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
   for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType, kAttrWatchdogExpirTrigType}) {
     int32 type = body.timing.get<tAttributeI32>(attribute, status);
     bool timed = attribute == kAttrStartTrigType && type == Ulvix_Val_Trigger_Time;
-    if (type != 0 && type != Ulvix_Val_Trigger_Off && !timed)
+    if (type != Ulvix_Val_Trigger_Off && !timed)
       return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, attribute, type);
   }
 }

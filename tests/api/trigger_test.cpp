@@ -280,6 +280,14 @@ TEST_F(StartAndReferenceTrigger, NullMultiEdgeArrayIsRefusedWhateverTheSize) {
   EXPECT_NE(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_AnalogMultiEdge);
 }
 
+// A new task has no trigger: each type reads as off, the value the Disable functions set.
+TEST_F(StartAndReferenceTrigger, EveryTriggerTypeOfANewTaskIsOff) {
+  TaskHandle task = inputTask("Sim1/in0");
+  for (auto get : {UlvixGetStartTrigType, UlvixGetRefTrigType, UlvixGetAdvTrigType,
+                   UlvixGetPauseTrigType, UlvixGetArmStartTrigType, UlvixGetWatchdogExpirTrigType})
+    EXPECT_EQ(i32(get, task), Ulvix_Val_Trigger_Off);
+}
+
 // The simulator keeps triggers without waiting for them: a task that would ignore its trigger
 // and run at once is refused instead.
 TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
