@@ -64,6 +64,8 @@ enum : int32 {
   kAttrSampClkSrc = 0x1852,
   kAttrStartTrigType = 0x1393,
   kAttrRefTrigType = 0x1419,
+  kAttrPauseTrigType = 0x1366,
+  kAttrArmStartTrigType = 0x1414,
   kAttrStartTrigTimestampVal = 0x314B,
   kAttrStartTrigTrigWhen = 0x304D,
   kAttrFirstSampTimestampVal = 0x313A,

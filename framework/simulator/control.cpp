@@ -150,10 +150,12 @@ void checkInputSimulated(tChannel& channel, tStatus2& status) {
   }
 }
 
-// Of the start, reference and watchdog expiration triggers only a start at a time is waited
-// for; the others are stored, and the task would run at once, or its watchdog never expire.
+// Of the start, reference, pause, arm-start and watchdog expiration triggers only a start at a
+// time is waited for; the others are stored, and the task would run at once and never pause, or
+// its watchdog never expire.
 void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
-  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType, kAttrWatchdogExpirTrigType}) {
+  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType, kAttrPauseTrigType,
+                          kAttrArmStartTrigType, kAttrWatchdogExpirTrigType}) {
     int32 type = body.timing.get<tAttributeI32>(attribute, status);
     bool timed = attribute == kAttrStartTrigType && type == Ulvix_Val_Trigger_Time;
     if (type != Ulvix_Val_Trigger_Off && !timed)

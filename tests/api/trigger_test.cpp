@@ -305,6 +305,27 @@ TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
   EXPECT_EQ(UlvixStopTask(task), 0);
 }
 
+// A pause or arm-start trigger would hold samples back: kept, but the task does not start.
+TEST_F(StartAndReferenceTrigger, APauseOrArmStartTriggerKeepsTheTaskFromStarting) {
+  struct {
+    int32(ULVIX_CALL* set)(TaskHandle, int32);
+    int32(ULVIX_CALL* get)(TaskHandle, int32*);
+    int32(ULVIX_CALL* reset)(TaskHandle);
+  } const triggers[] = {
+      {UlvixSetPauseTrigType, UlvixGetPauseTrigType, UlvixResetPauseTrigType},
+      {UlvixSetArmStartTrigType, UlvixGetArmStartTrigType, UlvixResetArmStartTrigType},
+  };
+  TaskHandle task = inputTask("Sim1/in0");
+  for (const auto& trigger : triggers) {
+    ASSERT_EQ(trigger.set(task, Ulvix_Val_Trigger_DigitalEdge), 0) << lastErrorText();
+    EXPECT_EQ(UlvixStartTask(task), -300006);
+    EXPECT_EQ(i32(trigger.get, task), Ulvix_Val_Trigger_DigitalEdge);
+    ASSERT_EQ(trigger.reset(task), 0);
+    EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    EXPECT_EQ(UlvixStopTask(task), 0);
+  }
+}
+
 // A start at a time is waited for: until then the clock makes no samples, and the start's
 // timestamp is the time asked for.
 TEST_F(StartAndReferenceTrigger, ATimeStartTriggerHoldsTheSamplesUntilItsTime) {
