@@ -288,6 +288,40 @@ TEST_F(StartAndReferenceTrigger, EveryTriggerTypeOfANewTaskIsOff) {
     EXPECT_EQ(i32(get, task), Ulvix_Val_Trigger_Off);
 }
 
+// The edges, slopes, conditions and timescales of a new task hold values that the
+// configuration functions accept, not a number that no constant names.
+TEST_F(StartAndReferenceTrigger, EveryEnumerationOfANewTaskHoldsANamedValue) {
+  struct {
+    int32(ULVIX_CALL* get)(TaskHandle, int32*);
+    int32 expected;
+  } const rows[] = {
+      {UlvixGetDigEdgeStartTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetDigEdgeRefTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetDigEdgeAdvTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetDigEdgeArmStartTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetDigEdgeWatchdogExpirTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetSampClkTimebaseActiveEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetAIConvActiveEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetAnlgEdgeStartTrigSlope, Ulvix_Val_Slope_Rising},
+      {UlvixGetAnlgEdgeRefTrigSlope, Ulvix_Val_Slope_Rising},
+      {UlvixGetAnlgWinStartTrigWhen, Ulvix_Val_Window_Entering},
+      {UlvixGetAnlgWinRefTrigWhen, Ulvix_Val_Window_Entering},
+      {UlvixGetDigPatternStartTrigWhen, Ulvix_Val_Pattern_Matches},
+      {UlvixGetDigPatternRefTrigWhen, Ulvix_Val_Pattern_Matches},
+      {UlvixGetStartTrigTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetStartTrigTimestampTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetRefTrigTimestampTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetArmStartTrigTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetArmStartTrigTimestampTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetSyncPulseTimeTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetFirstSampTimestampTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetFirstSampClkTimescale, Ulvix_Val_Timescale_Host},
+  };
+  TaskHandle task = inputTask("Sim1/in0");
+  for (const auto& row : rows)
+    EXPECT_EQ(i32(row.get, task), row.expected) << "row " << (&row - rows);
+}
+
 // The simulator keeps triggers without waiting for them: a task that would ignore its trigger
 // and run at once is refused instead.
 TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
