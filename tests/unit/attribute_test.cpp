@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "qo/seam.h"
 #include "tAttribute.h"
@@ -151,6 +152,27 @@ TEST(AttributeSet, FailedAllocationLeavesTheOldValue) {
     EXPECT_EQ(std::u16string(attribute.coercedValue.data(), attribute.coercedValue.size()), u"old");
     EXPECT_EQ(std::u16string(attribute.desiredValue.data(), attribute.desiredValue.size()), u"old");
   }
+}
+
+// A list of names that lost memory is reported at one line for a name and another for the
+// list's own storage; either way the old list stays.
+TEST(AttributeSet, ANameListTellsANameFromItsStorageWhenMemoryRunsOut) {
+  nQOMEL200::tAttributeStringVector attribute;
+  tNameVector names;
+  names.push_back(text(u"a name long enough to need a buffer of its own"));
+  names.push_back(text(u"and a second one just as long as the first name"));
+  std::set<uInt32> lines;
+  for (uInt64 nth = 1; nth <= 8; ++nth) {
+    tStatus2 failing;
+    nQOSEAM100::failAllocation(nth);
+    rawSetAttributeValue(attribute, names, failing);
+    nQOSEAM100::reset();
+    if (failing.code() == 0) continue;  // the nth allocation was not this set's
+    EXPECT_EQ(failing.code(), -50352);
+    lines.insert(failing.line());
+    EXPECT_TRUE(attribute.coercedValue.empty());
+  }
+  EXPECT_EQ(lines, (std::set<uInt32>{513, 515}));
 }
 
 TEST(AttributeCast, WrongClassOrNullGivesTheCodeAlone) {
