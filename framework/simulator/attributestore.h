@@ -68,6 +68,7 @@ enum : int32 {
   kAttrArmStartTrigType = 0x1414,
   kAttrStartTrigTimestampVal = 0x314B,
   kAttrStartTrigTrigWhen = 0x304D,
+  kAttrStartTrigDelay = 0x1856,
   kAttrFirstSampTimestampVal = 0x313A,
   kAttrRefTrigTimestampVal = 0x312F,
   kAttrReadReadAllAvailSamp = 0x1215,

@@ -150,6 +150,15 @@ void checkInputSimulated(tChannel& channel, tStatus2& status) {
   }
 }
 
+// A start at a time begins at that time: a delay after it would move the samples, and is kept
+// but not simulated.
+void checkStartDelaySimulated(tTaskBody& body, tStatus2& status) {
+  if (body.timing.get<tAttributeI32>(kAttrStartTrigType, status) != Ulvix_Val_Trigger_Time) return;
+  float64 delay = body.timing.get<tAttributeF64>(kAttrStartTrigDelay, status);
+  if (delay != 0 && !status.isError())
+    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrStartTrigDelay, delay);
+}
+
 // Of the start, reference, pause, arm-start and watchdog expiration triggers only a start at a
 // time is waited for; the others are stored, and the task would run at once and never pause, or
 // its watchdog never expire.
@@ -161,6 +170,7 @@ void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
     if (type != Ulvix_Val_Trigger_Off && !timed)
       return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, attribute, type);
   }
+  checkStartDelaySimulated(body, status);
 }
 
 // What start refuses that verification lets pass: the settings that are stored, not simulated.

@@ -387,6 +387,18 @@ TEST_F(StartAndReferenceTrigger, ATimeStartTriggerHoldsTheSamplesUntilItsTime) {
   EXPECT_EQ(std::memcmp(&started, &later, sizeof later), 0);
 }
 
+// The samples of a start at a time begin at that time; a delay after it is kept, not simulated.
+TEST_F(StartAndReferenceTrigger, ADelayAfterATimeStartKeepsTheTaskFromStarting) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgTimeStartTrig(task, UlvixAbsoluteTime{}, Ulvix_Val_Timescale_Host), 0);
+  ASSERT_EQ(UlvixSetStartTrigDelay(task, 0.5), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  EXPECT_EQ(f64(UlvixGetStartTrigDelay, task), 0.5);
+  ASSERT_EQ(UlvixResetStartTrigDelay(task), 0);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixStopTask(task), 0);
+}
+
 TEST_F(StartAndReferenceTrigger, IsRefusedWhileTheTaskRunsAndForABadHandle) {
   TaskHandle task = inputTask("Sim1/in0");
   ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
