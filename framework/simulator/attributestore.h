@@ -70,6 +70,8 @@ enum : int32 {
   kAttrStartTrigTrigWhen = 0x304D,
   kAttrStartTrigDelay = 0x1856,
   kAttrFirstSampTimestampVal = 0x313A,
+  kAttrFirstSampClkWhen = 0x3182,
+  kAttrFirstSampClkOffset = 0x31AA,
   kAttrRefTrigTimestampVal = 0x312F,
   kAttrReadReadAllAvailSamp = 0x1215,
   kAttrReadCurrReadPos = 0x1221,

@@ -173,6 +173,18 @@ void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
   checkStartDelaySimulated(body, status);
 }
 
+// A clock's first tick comes when the task starts: a first sample clock at a time, or at an
+// offset from it, is kept but not simulated.
+void checkFirstSampleClockSimulated(tTaskBody& body, tStatus2& status) {
+  const tSSTimeAbsolute& when = body.timing.get<tAttributeTime>(kAttrFirstSampClkWhen, status);
+  bool atATime = when.word[0] | when.word[1] | when.word[2] | when.word[3];
+  if (atATime && !status.isError())
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrFirstSampClkWhen, 0);
+  float64 offset = body.timing.get<tAttributeF64>(kAttrFirstSampClkOffset, status);
+  if (offset != 0 && !status.isError())
+    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrFirstSampClkOffset, offset);
+}
+
 // What start refuses that verification lets pass: the settings that are stored, not simulated.
 void checkStartable(tTaskBody& body, tStatus2& status) {
   for (tChannel* channel : body.channels) {
@@ -192,6 +204,7 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType, type);
   if (clocked && body.isOutput() && mode == Ulvix_Val_HWTimedSinglePoint)
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampQuantSampMode, mode);
+  if (clocked) checkFirstSampleClockSimulated(body, status);
   if (clocked && body.isOutput() && body.outputScans.empty())
     return raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
   checkBufferSizes(body, clocked, status);
