@@ -150,15 +150,39 @@ void checkInputSimulated(tChannel& channel, tStatus2& status) {
   }
 }
 
-// Of the start, reference and watchdog expiration triggers only a start at a time is waited
-// for; the others are stored, and the task would run at once, or its watchdog never expire.
+// A start at a time begins at that time: a delay after it would move the samples, and is kept
+// but not simulated.
+void checkStartDelaySimulated(tTaskBody& body, tStatus2& status) {
+  if (body.timing.get<tAttributeI32>(kAttrStartTrigType, status) != Ulvix_Val_Trigger_Time) return;
+  float64 delay = body.timing.get<tAttributeF64>(kAttrStartTrigDelay, status);
+  if (delay != 0 && !status.isError())
+    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrStartTrigDelay, delay);
+}
+
+// Of the start, reference, pause, arm-start and watchdog expiration triggers only a start at a
+// time is waited for; the others are stored, and the task would run at once and never pause, or
+// its watchdog never expire.
 void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
-  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType, kAttrWatchdogExpirTrigType}) {
+  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType, kAttrPauseTrigType,
+                          kAttrArmStartTrigType, kAttrWatchdogExpirTrigType}) {
     int32 type = body.timing.get<tAttributeI32>(attribute, status);
     bool timed = attribute == kAttrStartTrigType && type == Ulvix_Val_Trigger_Time;
-    if (type != 0 && type != Ulvix_Val_Trigger_Off && !timed)
+    if (type != Ulvix_Val_Trigger_Off && !timed)
       return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, attribute, type);
   }
+  checkStartDelaySimulated(body, status);
+}
+
+// A clock's first tick comes when the task starts: a first sample clock at a time, or at an
+// offset from it, is kept but not simulated.
+void checkFirstSampleClockSimulated(tTaskBody& body, tStatus2& status) {
+  const tSSTimeAbsolute& when = body.timing.get<tAttributeTime>(kAttrFirstSampClkWhen, status);
+  bool atATime = when.word[0] | when.word[1] | when.word[2] | when.word[3];
+  if (atATime && !status.isError())
+    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrFirstSampClkWhen, 0);
+  float64 offset = body.timing.get<tAttributeF64>(kAttrFirstSampClkOffset, status);
+  if (offset != 0 && !status.isError())
+    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrFirstSampClkOffset, offset);
 }
 
 // What start refuses that verification lets pass: the settings that are stored, not simulated.
@@ -180,6 +204,7 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType, type);
   if (clocked && body.isOutput() && mode == Ulvix_Val_HWTimedSinglePoint)
     return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampQuantSampMode, mode);
+  if (clocked) checkFirstSampleClockSimulated(body, status);
   if (clocked && body.isOutput() && body.outputScans.empty())
     return raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
   checkBufferSizes(body, clocked, status);

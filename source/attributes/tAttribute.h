@@ -47,25 +47,30 @@ bool lostAllocation(const T& value) {
   }
 }
 
-// The source line that names each value kind's allocation failure.
+// The source line that names each value kind's allocation failure; a list of names tells a name
+// that lost its memory from the list's own storage.
 template <class A>
-constexpr uInt32 allocationLine() {
+uInt32 allocationLine(const typename A::tValue& value) {
   using nQOMEL200::tValueKind;
-  switch (A::kind) {
-    case tValueKind::string:
-      return 445;
-    case tValueKind::channelName:
-      return 454;
-    case tValueKind::scaleName:
-      return 463;
-    case tValueKind::i32Vector:
-      return 471;
-    case tValueKind::f64Vector:
-      return 503;
-    case tValueKind::stringVector:
-      return 515;
-    default:
-      return 0;
+  if constexpr (A::kind == tValueKind::stringVector) {
+    for (const auto& name : value)
+      if (name.allocationFailed()) return 513;
+    return 515;
+  } else {
+    switch (A::kind) {
+      case tValueKind::string:
+        return 445;
+      case tValueKind::channelName:
+        return 454;
+      case tValueKind::scaleName:
+        return 463;
+      case tValueKind::i32Vector:
+        return 471;
+      case tValueKind::f64Vector:
+        return 503;
+      default:
+        return 0;
+    }
   }
 }
 
@@ -73,7 +78,8 @@ constexpr uInt32 allocationLine() {
 template <class A>
 bool checkAttributeValueAllocation(const typename A::tValue& value, tStatus2& status) {
   if (!lostAllocation(value)) return true;
-  if (!status.isError()) status.raise(-50352, componentName, "tAttribute", allocationLine<A>());
+  if (!status.isError())
+    status.raise(-50352, componentName, "tAttribute", allocationLine<A>(value));
   return false;
 }
 

@@ -105,7 +105,8 @@ TEST_F(AttributeDefaults, EachValueTypeGivesTheDefaultNotTheValueSet) {
       {"String timing",
        timingText(UlvixInternalGetTimingAttributeDefaultString, Ulvix_Attr_SampClkSrc), ""},
       {"I32 trigger",
-       timing<int32>(UlvixInternalGetTrigAttributeDefaultI32, Ulvix_Attr_AdvTrigType), "0"},
+       timing<int32>(UlvixInternalGetTrigAttributeDefaultI32, Ulvix_Attr_AdvTrigType),
+       std::to_string(Ulvix_Val_Trigger_Off)},
       {"String trigger",
        timingText(UlvixInternalGetTrigAttributeDefaultString, Ulvix_Attr_DigEdgeAdvTrigSrc), ""},
   };

@@ -167,6 +167,37 @@ TEST_F(ReadWrite, TasksOfTheWrongDirectionOrSizeAreRefused) {
       << "one value cannot hold two channels";
 }
 
+// A read or write begins where its stream stands; one asked to begin elsewhere is refused, and
+// the setting is kept until it is reset.
+TEST_F(ReadWrite, APositionOtherThanTheStreamsOwnIsRefused) {
+  struct {
+    const char* name;
+    int32(ULVIX_CALL* set)(TaskHandle, int32);
+    int32(ULVIX_CALL* reset)(TaskHandle);
+    bool input;
+  } const settings[] = {
+      {"ReadRelativeTo", UlvixSetReadRelativeTo, UlvixResetReadRelativeTo, true},
+      {"ReadOffset", UlvixSetReadOffset, UlvixResetReadOffset, true},
+      {"WriteRelativeTo", UlvixSetWriteRelativeTo, UlvixResetWriteRelativeTo, false},
+      {"WriteOffset", UlvixSetWriteOffset, UlvixResetWriteOffset, false},
+  };
+  TaskHandle input = inputTask("Sim1/in0");
+  TaskHandle output = outputTask("Sim1/out0");
+  auto transfer = [&](bool isInput) {
+    float64 value = 0;
+    return isInput ? UlvixReadAnalogScalarF64(input, 1, &value, nullptr)
+                   : UlvixWriteAnalogScalarF64(output, 1, 1, 0.5, nullptr);
+  };
+  for (const auto& setting : settings) {
+    SCOPED_TRACE(setting.name);
+    TaskHandle task = setting.input ? input : output;
+    ASSERT_EQ(setting.set(task, -1), 0) << lastErrorText();
+    EXPECT_EQ(transfer(setting.input), -300006);
+    ASSERT_EQ(setting.reset(task), 0);
+    EXPECT_EQ(transfer(setting.input), 0) << lastErrorText();
+  }
+}
+
 TEST_F(ReadWrite, WriteArgumentsAreTestedInTheirOrder) {
   TaskHandle output = outputTask("Sim1/out0");
   const float64 values[1] = {0};

@@ -144,4 +144,23 @@ TEST_F(TimeAttributes, StartRecordsTheStartTriggerAndFirstSampleTimestamps) {
   EXPECT_TRUE(same(never, zero)) << "no reference trigger is simulated";
 }
 
+// A clock ticks first when its task starts: a first sample clock set to a time, or offset from
+// it, is kept but the task does not start; an unclocked task has no first tick to move.
+TEST_F(TimeAttributes, AFirstSampleClockAtATimeKeepsAClockedTaskFromStarting) {
+  TaskHandle task = inputTask("Sim1/in0");
+  const UlvixAbsoluteTime later{{0, 0, 0xE5000000u, 0}};
+  ASSERT_EQ(UlvixSetFirstSampClkWhen(task, later), 0);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  ASSERT_EQ(
+      UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 10), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  ASSERT_EQ(UlvixResetFirstSampClkWhen(task), 0);
+  ASSERT_EQ(UlvixSetFirstSampClkOffset(task, 0.25), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  ASSERT_EQ(UlvixResetFirstSampClkOffset(task), 0);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixStopTask(task), 0);
+}
+
 }  // namespace

@@ -280,6 +280,48 @@ TEST_F(StartAndReferenceTrigger, NullMultiEdgeArrayIsRefusedWhateverTheSize) {
   EXPECT_NE(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_AnalogMultiEdge);
 }
 
+// A new task has no trigger: each type reads as off, the value the Disable functions set.
+TEST_F(StartAndReferenceTrigger, EveryTriggerTypeOfANewTaskIsOff) {
+  TaskHandle task = inputTask("Sim1/in0");
+  for (auto get : {UlvixGetStartTrigType, UlvixGetRefTrigType, UlvixGetAdvTrigType,
+                   UlvixGetPauseTrigType, UlvixGetArmStartTrigType, UlvixGetWatchdogExpirTrigType})
+    EXPECT_EQ(i32(get, task), Ulvix_Val_Trigger_Off);
+}
+
+// The edges, slopes, conditions and timescales of a new task hold values that the
+// configuration functions accept, not a number that no constant names.
+TEST_F(StartAndReferenceTrigger, EveryEnumerationOfANewTaskHoldsANamedValue) {
+  struct {
+    int32(ULVIX_CALL* get)(TaskHandle, int32*);
+    int32 expected;
+  } const rows[] = {
+      {UlvixGetDigEdgeStartTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetDigEdgeRefTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetDigEdgeAdvTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetDigEdgeArmStartTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetDigEdgeWatchdogExpirTrigEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetSampClkTimebaseActiveEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetAIConvActiveEdge, Ulvix_Val_RisingEdge},
+      {UlvixGetAnlgEdgeStartTrigSlope, Ulvix_Val_Slope_Rising},
+      {UlvixGetAnlgEdgeRefTrigSlope, Ulvix_Val_Slope_Rising},
+      {UlvixGetAnlgWinStartTrigWhen, Ulvix_Val_Window_Entering},
+      {UlvixGetAnlgWinRefTrigWhen, Ulvix_Val_Window_Entering},
+      {UlvixGetDigPatternStartTrigWhen, Ulvix_Val_Pattern_Matches},
+      {UlvixGetDigPatternRefTrigWhen, Ulvix_Val_Pattern_Matches},
+      {UlvixGetStartTrigTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetStartTrigTimestampTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetRefTrigTimestampTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetArmStartTrigTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetArmStartTrigTimestampTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetSyncPulseTimeTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetFirstSampTimestampTimescale, Ulvix_Val_Timescale_Host},
+      {UlvixGetFirstSampClkTimescale, Ulvix_Val_Timescale_Host},
+  };
+  TaskHandle task = inputTask("Sim1/in0");
+  for (const auto& row : rows)
+    EXPECT_EQ(i32(row.get, task), row.expected) << "row " << (&row - rows);
+}
+
 // The simulator keeps triggers without waiting for them: a task that would ignore its trigger
 // and run at once is refused instead.
 TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
@@ -295,6 +337,27 @@ TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
   ASSERT_EQ(UlvixDisableRefTrig(task), 0);
   EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
   EXPECT_EQ(UlvixStopTask(task), 0);
+}
+
+// A pause or arm-start trigger would hold samples back: kept, but the task does not start.
+TEST_F(StartAndReferenceTrigger, APauseOrArmStartTriggerKeepsTheTaskFromStarting) {
+  struct {
+    int32(ULVIX_CALL* set)(TaskHandle, int32);
+    int32(ULVIX_CALL* get)(TaskHandle, int32*);
+    int32(ULVIX_CALL* reset)(TaskHandle);
+  } const triggers[] = {
+      {UlvixSetPauseTrigType, UlvixGetPauseTrigType, UlvixResetPauseTrigType},
+      {UlvixSetArmStartTrigType, UlvixGetArmStartTrigType, UlvixResetArmStartTrigType},
+  };
+  TaskHandle task = inputTask("Sim1/in0");
+  for (const auto& trigger : triggers) {
+    ASSERT_EQ(trigger.set(task, Ulvix_Val_Trigger_DigitalEdge), 0) << lastErrorText();
+    EXPECT_EQ(UlvixStartTask(task), -300006);
+    EXPECT_EQ(i32(trigger.get, task), Ulvix_Val_Trigger_DigitalEdge);
+    ASSERT_EQ(trigger.reset(task), 0);
+    EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    EXPECT_EQ(UlvixStopTask(task), 0);
+  }
 }
 
 // A start at a time is waited for: until then the clock makes no samples, and the start's
@@ -322,6 +385,18 @@ TEST_F(StartAndReferenceTrigger, ATimeStartTriggerHoldsTheSamplesUntilItsTime) {
   UlvixAbsoluteTime started{};
   ASSERT_EQ(UlvixGetStartTrigTimestampVal(task, &started), 0);
   EXPECT_EQ(std::memcmp(&started, &later, sizeof later), 0);
+}
+
+// The samples of a start at a time begin at that time; a delay after it is kept, not simulated.
+TEST_F(StartAndReferenceTrigger, ADelayAfterATimeStartKeepsTheTaskFromStarting) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgTimeStartTrig(task, UlvixAbsoluteTime{}, Ulvix_Val_Timescale_Host), 0);
+  ASSERT_EQ(UlvixSetStartTrigDelay(task, 0.5), 0);
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  EXPECT_EQ(f64(UlvixGetStartTrigDelay, task), 0.5);
+  ASSERT_EQ(UlvixResetStartTrigDelay(task), 0);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixStopTask(task), 0);
 }
 
 TEST_F(StartAndReferenceTrigger, IsRefusedWhileTheTaskRunsAndForABadHandle) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "qo/seam.h"
 #include "tAttribute.h"
@@ -136,21 +137,51 @@ TEST(AttributeSet, ResetReportsAChangeEveryTime) {
   EXPECT_EQ(attribute.state, tAttributeBase::kDefault);
 }
 
+// Runs `change` with its nth allocation failing, for n from 1 to `most`, and `check` after each
+// run that failed; a run whose nth allocation was not the change's own is passed over.
+template <class Change, class Check>
+void failEachAllocation(uInt64 most, Change change, Check check) {
+  for (uInt64 nth = 1; nth <= most; ++nth) {
+    tStatus2 failing;
+    nQOSEAM100::failAllocation(nth);
+    change(failing);
+    nQOSEAM100::reset();
+    if (failing.code() != 0) check(failing);
+  }
+}
+
 TEST(AttributeSet, FailedAllocationLeavesTheOldValue) {
   tAttributeString attribute;
   tStatus2 status;
   ASSERT_EQ(rawSetAttributeValue(attribute, text(u"old"), status), 1);
   tCaseInsensitiveBasicString longer = text(u"a value long enough to need a new buffer");
-  for (uInt64 nth = 1; nth <= 3; ++nth) {
-    tStatus2 failing;
-    nQOSEAM100::failAllocation(nth);
-    rawSetAttributeValue(attribute, longer, failing);
-    nQOSEAM100::reset();
-    if (failing.code() == 0) continue;  // the nth allocation was not this set's
-    EXPECT_EQ(failing.code(), -50352);
-    EXPECT_EQ(std::u16string(attribute.coercedValue.data(), attribute.coercedValue.size()), u"old");
-    EXPECT_EQ(std::u16string(attribute.desiredValue.data(), attribute.desiredValue.size()), u"old");
-  }
+  failEachAllocation(
+      3, [&](tStatus2& failing) { rawSetAttributeValue(attribute, longer, failing); },
+      [&](const tStatus2& failing) {
+        EXPECT_EQ(failing.code(), -50352);
+        EXPECT_EQ(std::u16string(attribute.coercedValue.data(), attribute.coercedValue.size()),
+                  u"old");
+        EXPECT_EQ(std::u16string(attribute.desiredValue.data(), attribute.desiredValue.size()),
+                  u"old");
+      });
+}
+
+// A list of names that lost memory is reported at one line for a name and another for the
+// list's own storage; either way the old list stays.
+TEST(AttributeSet, ANameListTellsANameFromItsStorageWhenMemoryRunsOut) {
+  nQOMEL200::tAttributeStringVector attribute;
+  tNameVector names;
+  names.push_back(text(u"a name long enough to need a buffer of its own"));
+  names.push_back(text(u"and a second one just as long as the first name"));
+  std::set<uInt32> lines;
+  failEachAllocation(
+      8, [&](tStatus2& failing) { rawSetAttributeValue(attribute, names, failing); },
+      [&](const tStatus2& failing) {
+        EXPECT_EQ(failing.code(), -50352);
+        lines.insert(failing.line());
+        EXPECT_TRUE(attribute.coercedValue.empty());
+      });
+  EXPECT_EQ(lines, (std::set<uInt32>{513, 515}));
 }
 
 TEST(AttributeCast, WrongClassOrNullGivesTheCodeAlone) {
