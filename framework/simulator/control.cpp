@@ -129,21 +129,22 @@ void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
                       static_cast<float64>(*room));
 }
 
-// Input settings that would change the samples and that the simulated inputs do not apply, each
-// with its value that leaves the samples as they are.
+// Channel settings that would change the samples and that the simulated channels do not apply,
+// each with the kind of channel that has it and its value that leaves the samples as they are.
 constexpr struct {
+  tChannelKind kind;
   int32 id;
   uInt32 neutral;
-} unappliedInputSettings[] = {
-    {0x1802, 0},  // AILowpassEnable
-    {0x30BD, 0},  // AIDigFltrEnable
-    {0x3173, 0},  // AIFilterEnable
-    {0x2FEE, 1},  // AIAveragingWinSize
+} unappliedChannelSettings[] = {
+    {tChannelKind::analogInput, 0x1802, 0},  // AILowpassEnable
+    {tChannelKind::analogInput, 0x30BD, 0},  // AIDigFltrEnable
+    {tChannelKind::analogInput, 0x3173, 0},  // AIFilterEnable
+    {tChannelKind::analogInput, 0x2FEE, 1},  // AIAveragingWinSize
 };
 
-void checkInputSimulated(tChannel& channel, tStatus2& status) {
-  if (channel.physical.kind != tChannelKind::analogInput) return;
-  for (const auto& setting : unappliedInputSettings) {
+void checkChannelSimulated(tChannel& channel, tStatus2& status) {
+  for (const auto& setting : unappliedChannelSettings) {
+    if (setting.kind != channel.physical.kind) continue;
     uInt32 value = channel.attributes.get<tAttributeU32>(setting.id, status);
     if (value != setting.neutral && !status.isError())
       return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, setting.id, value);
@@ -163,10 +164,7 @@ void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
 
 // What start refuses that verification lets pass: the settings that are stored, not simulated.
 void checkStartable(tTaskBody& body, tStatus2& status) {
-  for (tChannel* channel : body.channels) {
-    checkInputSimulated(*channel, status);
-    checkAnalogSimulated(*channel, status);
-  }
+  checkChannelsSimulated(body, status);
   checkTriggersSimulated(body, status);
   checkLoggingSimulated(body, status);
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
@@ -342,6 +340,13 @@ void settingsChanged(tTaskBody& body) {
   forEachDevice(body, [&](uInt32 device) { devices |= 1u << device; });
   body.devicesUsed.store(devices, std::memory_order_release);
   lowerTaskTo(body, tTaskState::unverified);
+}
+
+void checkChannelsSimulated(tTaskBody& body, tStatus2& status) {
+  for (tChannel* channel : body.channels) {
+    checkChannelSimulated(*channel, status);
+    checkAnalogSimulated(*channel, status);
+  }
 }
 
 void startTask(tTaskBody& body, tStatus2& status) {

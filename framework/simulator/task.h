@@ -484,6 +484,9 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // A setting or the channels changed: the task is verified and its streams made again.
 void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
+// Refuses (kNotSimulated) a channel setting that would change the samples but that is only
+// stored: checked by a start and by a transfer on a task that is not running.
+void checkChannelsSimulated(tTaskBody& body, tStatus2& status);
 // Ends a run, with `cause` for the calls waiting on it; any thread, task lock or not.
 void stopTask(tTaskBody& body, int32 cause);
 // A reset of a device the task uses, from any thread and without the task lock: the run ends as

@@ -113,7 +113,7 @@ TEST_F(AnalogInputAttributes, AFailedGetLeavesItsRowsPreset) {
 }
 
 // The simulated inputs pass their samples through unfiltered and unaveraged; a task asked for
-// either keeps the setting but does not start.
+// either keeps the setting but neither starts nor reads.
 TEST_F(AnalogInputAttributes, AnUnsimulatedInputSettingKeepsTheTaskFromStarting) {
   struct {
     const char* name;
@@ -134,6 +134,11 @@ TEST_F(AnalogInputAttributes, AnUnsimulatedInputSettingKeepsTheTaskFromStarting)
     SCOPED_TRACE(c.name);
     ASSERT_EQ(c.set(task), 0) << lastErrorText();
     EXPECT_EQ(UlvixStartTask(task), -300006);
+    float64 samples[2] = {};
+    int32 read = 0;
+    EXPECT_EQ(
+        UlvixReadAnalogF64(task, 1, 10, Ulvix_Val_GroupByScanNumber, samples, 2, &read, nullptr),
+        -300006);
     ASSERT_EQ(c.reset(task), 0);
     ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
     ASSERT_EQ(UlvixStopTask(task), 0);
