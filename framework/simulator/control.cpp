@@ -136,10 +136,12 @@ constexpr struct {
   int32 id;
   uInt32 neutral;
 } unappliedChannelSettings[] = {
-    {tChannelKind::analogInput, 0x1802, 0},  // AILowpassEnable
-    {tChannelKind::analogInput, 0x30BD, 0},  // AIDigFltrEnable
-    {tChannelKind::analogInput, 0x3173, 0},  // AIFilterEnable
-    {tChannelKind::analogInput, 0x2FEE, 1},  // AIAveragingWinSize
+    {tChannelKind::analogInput, 0x1802, 0},    // AILowpassEnable
+    {tChannelKind::analogInput, 0x30BD, 0},    // AIDigFltrEnable
+    {tChannelKind::analogInput, 0x3173, 0},    // AIFilterEnable
+    {tChannelKind::analogInput, 0x2FEE, 1},    // AIAveragingWinSize
+    {tChannelKind::digitalInput, 0x0793, 0},   // DIInvertLines
+    {tChannelKind::digitalOutput, 0x1133, 0},  // DOInvertLines
 };
 
 void checkChannelSimulated(tChannel& channel, tStatus2& status) {

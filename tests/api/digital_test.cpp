@@ -421,6 +421,30 @@ TEST_F(Digital, ReservedOutputLinesAreRefusedToAnotherTask) {
       << "a clocked digital output is not simulated";
 }
 
+// The simulated lines are never inverted: a task asked to invert its lines keeps the setting but
+// neither starts nor transfers, so that no value reaches the caller uninverted.
+TEST_F(Digital, InvertedLinesKeepTheTaskFromStarting) {
+  for (bool output : {false, true}) {
+    SCOPED_TRACE(output ? "output" : "input");
+    TaskHandle task = digitalTask(output, "Sim1/port1", Ulvix_Val_ChanForAllLines);
+    auto setInvert = output ? UlvixSetDOInvertLines : UlvixSetDIInvertLines;
+    auto getInvert = output ? UlvixGetDOInvertLines : UlvixGetDIInvertLines;
+    auto resetInvert = output ? UlvixResetDOInvertLines : UlvixResetDIInvertLines;
+    ASSERT_EQ(setInvert(task, "", 1), 0) << lastErrorText();
+    bool32 inverted = 0;
+    EXPECT_EQ(getInvert(task, "", &inverted), 0);
+    EXPECT_EQ(inverted, 1u);
+    EXPECT_EQ(UlvixStartTask(task), -300006);
+    uInt32 value = 0;
+    EXPECT_EQ(output ? UlvixWriteDigitalScalarU32(task, 1, 10, 0x0F, nullptr)
+                     : UlvixReadDigitalScalarU32(task, 10, &value, nullptr),
+              -300006);
+    ASSERT_EQ(resetInvert(task, ""), 0);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_EQ(UlvixStopTask(task), 0);
+  }
+}
+
 // The binary reads give the codes whose values the scaled read gives, and the raw read the same
 // codes; the unsigned forms the same bits.
 TEST_F(Digital, BinaryAndRawSamplesAgreeWithTheScaledOnes) {
