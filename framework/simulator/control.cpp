@@ -439,9 +439,10 @@ bool tTaskBody::refusesChanges(tStatus2&) {
 // those timestamps are the time of the last start; 0 before the first. The reference trigger's
 // is the time of the run's software trigger. A start, which holds no task lock, writes those
 // times under the body lock, so they are read under it too.
-void tTaskBody::retrieve(iAttribute& attribute, tStatus2&) {
-  if (isWatchdogLive(static_cast<tAttributeBase&>(attribute).id))
-    return retrieveWatchdogExpired(*this, attribute);
+void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
+  int32 id = static_cast<tAttributeBase&>(attribute).id;
+  if (isWatchdogLive(id)) return retrieveWatchdogExpired(*this, attribute);
+  if (isCounterOutputLive(id)) return retrieveCounterOutputState(*this, attribute, status);
   auto* time = static_cast<tAttributeTime*>(attribute.dynamicCast(tAttributeTime::classID));
   if (!time) return;
   std::lock_guard guard(lock);

@@ -72,6 +72,11 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
             tStatus2& status);
 };
 
+// The live state of a counter output's channel: COOutputState, its level now, read when asked.
+bool isCounterOutputLive(int32 id);
+void retrieveCounterOutputState(tTaskBody& body, nQOMEL200::iAttribute& attribute,
+                                tStatus2& status);
+
 // Whether a counter transfer can move samples in `format`.
 bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);
 // The scalers of a counter task, at commit, pointed to by body.scalerPointers.
