@@ -545,7 +545,8 @@ TEST_F(Counters, AGeneratedTrainIsMeasuredByTheCounterWiredToIt) {
 }
 
 // An output's state is its level now: each pulse starts high when the task starts, and a task
-// that does not run leaves its output at the idle state.
+// that does not run leaves its output at the idle state. A write is taken on at once, so the
+// output is always ready for one.
 TEST_F(Counters, AnOutputsStateFollowsItsPulses) {
   TaskHandle task = newTask();
   ASSERT_EQ(UlvixCreateCOPulseChanTime(task, "Sim1/ctr0", "", Ulvix_Val_Seconds, Ulvix_Val_LevelLow,
@@ -559,6 +560,9 @@ TEST_F(Counters, AnOutputsStateFollowsItsPulses) {
   EXPECT_EQ(state(), Ulvix_Val_LevelLow);
   ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
   EXPECT_EQ(state(), Ulvix_Val_LevelHigh) << "within the first pulse's 1000 s high";
+  bool32 ready = 0;
+  EXPECT_EQ(UlvixGetCORdyForNewVal(task, "", &ready), 0);
+  EXPECT_EQ(ready, 1u);
   ASSERT_EQ(UlvixStopTask(task), 0);
   EXPECT_EQ(state(), Ulvix_Val_LevelLow);
 }
