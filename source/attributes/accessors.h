@@ -42,39 +42,37 @@ inline void raiseForRow(tStatus2& status, const tRow& row, int32 code,
 
 // ---- Access policies -------------------------------------------------------------------------
 
-// Timing and trigger attributes: one object per device of the task.
-template <class A, tCastRule rule = tCastRule::plain>
-struct tTimingAccess {
+// Attributes kept by each of the things the key names, through the walks of their family.
+template <class A, auto getWalk, auto setWalk, auto resetWalk>
+struct tListedAccess {
   using tValue = tValueOf<A>;
-  static void get(tTask& task, const tNameVector& devices, int32 id, tValue& value,
+  static void get(tTask& task, const tNameVector& owners, int32 id, tValue& value,
                   tStatus2& status) {
-    getTimingAttribute<A, rule>(task, devices, id, value, status);
+    getWalk(task, owners, id, value, status);
   }
-  static void set(tTask& task, const tNameVector& devices, int32 id, const tValue& value,
+  static void set(tTask& task, const tNameVector& owners, int32 id, const tValue& value,
                   tStatus2& status) {
-    setTimingAttribute<A, rule>(task, devices, id, value, status);
+    setWalk(task, owners, id, value, status);
   }
-  static void reset(tTask& task, const tNameVector& devices, int32 id, tStatus2& status) {
-    resetTimingAttribute<A, rule>(task, devices, id, status);
+  static void reset(tTask& task, const tNameVector& owners, int32 id, tStatus2& status) {
+    resetWalk(task, owners, id, status);
   }
 };
 
+// Timing and trigger attributes: one object per device of the task.
+template <class A, tCastRule rule = tCastRule::plain>
+using tTimingAccess = tListedAccess<A, getTimingAttribute<A, rule>, setTimingAttribute<A, rule>,
+                                    resetTimingAttribute<A, rule>>;
+
 // Channel attributes: one object per channel of the task that the key names.
 template <class A, tCastRule rule = tCastRule::plain>
-struct tChannelAccess {
-  using tValue = tValueOf<A>;
-  static void get(tTask& task, const tNameVector& channels, int32 id, tValue& value,
-                  tStatus2& status) {
-    getChannelAttribute<A, rule>(task, channels, id, value, status);
-  }
-  static void set(tTask& task, const tNameVector& channels, int32 id, const tValue& value,
-                  tStatus2& status) {
-    setChannelAttribute<A, rule>(task, channels, id, value, status);
-  }
-  static void reset(tTask& task, const tNameVector& channels, int32 id, tStatus2& status) {
-    resetChannelAttribute<A, rule>(task, channels, id, status);
-  }
-};
+using tChannelAccess = tListedAccess<A, getChannelAttribute<A, rule>, setChannelAttribute<A, rule>,
+                                     resetChannelAttribute<A, rule>>;
+
+// Line attributes: one object per output line that the key names.
+template <class A>
+using tLineAccess =
+    tListedAccess<A, getLineAttribute<A>, setLineAttribute<A>, resetLineAttribute<A>>;
 
 // Read and write attributes: the one object of the task's reader or writer.
 template <class A, tStreamLookup lookup>
@@ -109,23 +107,6 @@ struct tDeviceAccess {
   }
   static void reset(tTask& task, const tNameVector&, int32 id, tStatus2& status) {
     resetDeviceAttribute<A>(task, id, status);
-  }
-};
-
-// Line attributes: one object per output line that the key names.
-template <class A>
-struct tLineAccess {
-  using tValue = tValueOf<A>;
-  static void get(tTask& task, const tNameVector& lines, int32 id, tValue& value,
-                  tStatus2& status) {
-    getLineAttribute<A>(task, lines, id, value, status);
-  }
-  static void set(tTask& task, const tNameVector& lines, int32 id, const tValue& value,
-                  tStatus2& status) {
-    setLineAttribute<A>(task, lines, id, value, status);
-  }
-  static void reset(tTask& task, const tNameVector& lines, int32 id, tStatus2& status) {
-    resetLineAttribute<A>(task, lines, id, status);
   }
 };
 
