@@ -142,6 +142,7 @@ constexpr struct {
     {tChannelKind::analogInput, 0x2FEE, 1},    // AIAveragingWinSize
     {tChannelKind::digitalInput, 0x0793, 0},   // DIInvertLines
     {tChannelKind::digitalOutput, 0x1133, 0},  // DOInvertLines
+    {tChannelKind::digitalOutput, 0x18F3, 0},  // DOTristate
 };
 
 void checkChannelSimulated(tChannel& channel, tStatus2& status) {
