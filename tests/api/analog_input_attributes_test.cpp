@@ -112,6 +112,51 @@ TEST_F(AnalogInputAttributes, AFailedGetLeavesItsRowsPreset) {
   }
 }
 
+// A retry row that meets an object of another class once reads again and delivers the second
+// read's value; the first -89000 reaches neither the result nor the thread's last error. A plain
+// row returns it at once.
+TEST_F(AnalogInputAttributes, ARetryRowRecoversFromOneObjectOfAnotherClass) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixSetAIBridgeBalanceCoarsePot(task, "", 7), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIFilterOrder(task, "", 3), 0) << lastErrorText();
+  struct {
+    const char* name;
+    int32 (*get)(TaskHandle, int32&);
+    int32 code;
+    int32 value;
+    size_t attempts;
+  } cases[] = {
+      {"AIBridgeBalanceCoarsePot",
+       [](TaskHandle t, int32& v) { return UlvixGetAIBridgeBalanceCoarsePot(t, "", &v); }, 0, 7, 2},
+      {"AIFilterOrder",
+       [](TaskHandle t, int32& v) {
+         uInt32 order = 5;
+         int32 code = UlvixGetAIFilterOrder(t, "", &order);
+         v = static_cast<int32>(order);
+         return code;
+       },
+       0, 3, 2},
+      {"AICoupling", [](TaskHandle t, int32& v) { return UlvixGetAICoupling(t, "", &v); }, -89000,
+       -1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UlvixGetAICoupling(task, "", nullptr), -200604);
+    std::string before = lastErrorText();
+    testing_support::startJournal();
+    nQOSEAM100::raiseOnOperationTimes("verifyAttributes", -89000, 1);
+    int32 value = 5;
+    EXPECT_EQ(c.get(task, value), c.code);
+    std::string operations = journal();
+    nQOSEAM100::reset();
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(occurrences(operations, "verifyAttributes"), c.attempts) << operations;
+    if (c.code == 0) {
+      EXPECT_EQ(lastErrorText(), before);
+    }
+  }
+}
+
 // The simulated inputs pass their samples through unfiltered and unaveraged; a task asked for
 // either keeps the setting but neither starts nor reads.
 TEST_F(AnalogInputAttributes, AnUnsimulatedInputSettingKeepsTheTaskFromStarting) {
