@@ -224,8 +224,7 @@ struct tSystemAccess {
   }
 };
 
-// ---- Keys
-// ----------------------------------------------------------------------------------------
+// ---- Keys ---------------------------------------------------------------------------------------
 
 // The task alone: every device of it.
 struct tTaskKey {
@@ -435,8 +434,7 @@ int32 resetValue(const tRow& row, const char* function, TaskHandle taskHandle, K
   return call.finish();
 }
 
-// ---- Texts
-// ---------------------------------------------------------------------------------------
+// ---- Texts --------------------------------------------------------------------------------------
 
 // The copy-out of a text Get: the size after a size query, else the status. A failed Get
 // records no text: the caller's buffer holds none.
@@ -519,8 +517,7 @@ int32 setText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
   return call.finish();
 }
 
-// ---- Arrays
-// --------------------------------------------------------------------------------------
+// ---- Arrays -------------------------------------------------------------------------------------
 
 template <class E>
 constexpr int32 arrayCode() {
