@@ -21,10 +21,10 @@ namespace nQOZKA100 {
 // What varies by catalogue row besides the types: the ID, the catalogue line that the row's own
 // errors report, how a text Set treats its text, the retry after -89000, and the preset of a
 // failed scalar Get.
-// A text Set filters out all white space, except from free text (trimmed at its ends only) and a
-// text taken as given; a terminal names one terminal; a name list is expanded into its names. A
-// path is free text whose Get needs a buffer: a NULL one is an error, not a size query.
-enum class tTextMode { whole, terminal, nameList, free, path, given };
+// A text Set filters out all white space, except from free text (trimmed at its ends only); a
+// terminal names one terminal; a name list is expanded into its names. A path is free text whose
+// Get needs a buffer: a NULL one is an error, not a size query.
+enum class tTextMode { whole, terminal, nameList, free, path };
 
 struct tRow {
   int32 id;
@@ -477,14 +477,10 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
 template <class Value>
 bool textValue(const tRow& row, const char* data, Value& value, tStatus2& status) {
   tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
-  if (row.text == tTextMode::free || row.text == tTextMode::path) {
+  if (row.text == tTextMode::free || row.text == tTextMode::path)
     utf8ToFreeText(data, text, status);
-  } else if (row.text != tTextMode::given) {
+  else
     utf8ToFilteredName(data, text, status);
-  } else {
-    checkAllocation(text, status);
-    utf8ToWideString(data, text, status);
-  }
   if constexpr (std::is_same_v<Value, tNameVector>) {
     nQOMSAI100::cpStringWcToVector(text, value, status);
   } else {
