@@ -70,6 +70,14 @@ TEST_F(AnalogInputAttributes, TedsUnitsAreAskedOfTheOneChannelNamed) {
   EXPECT_EQ(UlvixGetAITEDSUnits(cleared, "Sim1/in0", units, sizeof units), -300000);
 }
 
+// The uInt32 filter order, read through an int32 like the rows beside it.
+int32 getFilterOrder(TaskHandle task, int32& value) {
+  uInt32 order = 5;
+  int32 code = UlvixGetAIFilterOrder(task, "", &order);
+  value = static_cast<int32>(order);
+  return code;
+}
+
 // A failed Get leaves -1 in an int32, but a retried one 0: before it asks, and as what its second
 // attempt read after an object of another class. Only retried rows ask twice.
 TEST_F(AnalogInputAttributes, AFailedGetLeavesItsRowsPreset) {
@@ -87,14 +95,7 @@ TEST_F(AnalogInputAttributes, AFailedGetLeavesItsRowsPreset) {
        -1, 1},
       {"AIBridgeBalanceCoarsePot",
        [](TaskHandle t, int32& v) { return UlvixGetAIBridgeBalanceCoarsePot(t, "", &v); }, 0, 2},
-      {"AIFilterOrder",
-       [](TaskHandle t, int32& v) {
-         uInt32 order = 5;
-         int32 code = UlvixGetAIFilterOrder(t, "", &order);
-         v = static_cast<int32>(order);
-         return code;
-       },
-       0, 2},
+      {"AIFilterOrder", getFilterOrder, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,14 +129,7 @@ TEST_F(AnalogInputAttributes, ARetryRowRecoversFromOneObjectOfAnotherClass) {
   } cases[] = {
       {"AIBridgeBalanceCoarsePot",
        [](TaskHandle t, int32& v) { return UlvixGetAIBridgeBalanceCoarsePot(t, "", &v); }, 0, 7, 2},
-      {"AIFilterOrder",
-       [](TaskHandle t, int32& v) {
-         uInt32 order = 5;
-         int32 code = UlvixGetAIFilterOrder(t, "", &order);
-         v = static_cast<int32>(order);
-         return code;
-       },
-       0, 3, 2},
+      {"AIFilterOrder", getFilterOrder, 0, 3, 2},
       {"AICoupling", [](TaskHandle t, int32& v) { return UlvixGetAICoupling(t, "", &v); }, -89000,
        -1, 1},
   };
