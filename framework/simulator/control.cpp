@@ -436,6 +436,21 @@ bool tTaskBody::refusesChanges(tStatus2&) {
   return false;
 }
 
+bool isChannelLive(int32 id) {
+  return id == Ulvix_Attr_AIDevScalingCoeff || id == Ulvix_Attr_COOutputState;
+}
+
+void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
+  auto& asked = static_cast<tAttributeBase&>(attribute);
+  for (size_t k = 0; k < body.channels.size(); ++k) {
+    tChannel& channel = *body.channels[k];
+    if (channel.attributes.find(asked.id, status) != &asked) continue;
+    if (asked.id == Ulvix_Attr_COOutputState)
+      return retrieveCounterOutputState(body, k, attribute, status);
+    return retrieveInputScalingCoefficients(channel, attribute, status);
+  }
+}
+
 // Hardware triggers count as having fired at start, and the first sample is taken then, so
 // those timestamps are the time of the last start; 0 before the first. The reference trigger's
 // is the time of the run's software trigger. A start, which holds no task lock, writes those
@@ -443,7 +458,7 @@ bool tTaskBody::refusesChanges(tStatus2&) {
 void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
   int32 id = static_cast<tAttributeBase&>(attribute).id;
   if (isWatchdogLive(id)) return retrieveWatchdogExpired(*this, attribute);
-  if (isCounterOutputLive(id)) return retrieveCounterOutputState(*this, attribute, status);
+  if (isChannelLive(id)) return retrieveChannelValue(*this, attribute, status);
   auto* time = static_cast<tAttributeTime*>(attribute.dynamicCast(tAttributeTime::classID));
   if (!time) return;
   std::lock_guard guard(lock);

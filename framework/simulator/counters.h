@@ -72,9 +72,8 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
             tStatus2& status);
 };
 
-// The live state of a counter output's channel: COOutputState, its level now, read when asked.
-bool isCounterOutputLive(int32 id);
-void retrieveCounterOutputState(tTaskBody& body, nQOMEL200::iAttribute& attribute,
+// COOutputState of the task's channel `k`, a counter output: its level now.
+void retrieveCounterOutputState(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attribute,
                                 tStatus2& status);
 
 // Whether a counter transfer can move samples in `format`.

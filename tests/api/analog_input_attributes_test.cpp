@@ -1,5 +1,6 @@
 // Analog-input channel attributes where they differ from the rest of the catalogue: free text,
-// the TEDS units, the value a failed Get leaves, and the settings that keep a task from starting.
+// the TEDS units, the value a failed Get leaves, the retry, the device scaling coefficients, and
+// the settings that keep a task from starting.
 #include <cstring>
 #include <string>
 
@@ -148,6 +149,22 @@ TEST_F(AnalogInputAttributes, ARetryRowRecoversFromOneObjectOfAnotherClass) {
     if (c.code == 0) {
       EXPECT_EQ(lastErrorText(), before);
     }
+  }
+}
+
+// An input's device scaling coefficients turn its codes into volts over its range as it is now.
+TEST_F(AnalogInputAttributes, TheDeviceScalingCoefficientsSpanTheRange) {
+  TaskHandle task = inputTask("Sim1/in0", -2, 2);
+  for (float64 range : {2.0, 5.0}) {
+    SCOPED_TRACE(range);
+    ASSERT_EQ(UlvixSetAIMax(task, "", range), 0) << lastErrorText();
+    ASSERT_EQ(UlvixSetAIMin(task, "", -range), 0) << lastErrorText();
+    ASSERT_EQ(UlvixGetAIDevScalingCoeff(task, "", nullptr, 0), 2) << lastErrorText();
+    float64 c[3] = {0, 0, 99};
+    ASSERT_EQ(UlvixGetAIDevScalingCoeff(task, "", c, 3), 0);
+    EXPECT_NEAR(c[0] + c[1] * 32767, range, 1e-9);
+    EXPECT_NEAR(c[0] + c[1] * -32768, -range, 1e-9);
+    EXPECT_EQ(c[2], 99.0) << "nothing beyond the coefficients";
   }
 }
 
