@@ -96,7 +96,7 @@ HELD_AS = {"int32": "I32", "uInt32": "U32", "bool32": "U32", "float64": "F64",
 # every kind. In the order of the simulator's enumeration of channel kinds.
 CHANNEL_KINDS = ("AI", "AO", "DI", "DO", "CI", "CO", "Pwr")
 TEXT_MODES = {"-": "whole", "whole": "whole", "terminal": "terminal", "list": "nameList",
-              "free": "free", "path": "path", "given": "given"}
+              "free": "free", "path": "path"}
 # Rows whose values a task's writer owns: the catalogue test reads them on an output task.
 OUTPUT_ACCESS = ("write:", "line:", "direct:writer", "direct:countWriter")
 

@@ -23,6 +23,7 @@ struct tArmed {
   std::mutex lock;  // guards every field
   std::string operation;
   int32 code = 0;
+  uInt32 times = 0;  // how many more calls raise `code`; 0 for every one
   bool journalOn = false;
   std::deque<std::string> journal;
 };
@@ -48,11 +49,16 @@ uInt64 liveAllocations() {
   return live;
 }
 
-void raiseOnOperation(const char* operation, int32 code) {
+void raiseOnOperationTimes(const char* operation, int32 code, uInt32 times) {
   std::lock_guard guard(armed().lock);
   armed().operation = operation ? operation : "";
   armed().code = code;
+  armed().times = times;
   updateActive();
+}
+
+void raiseOnOperation(const char* operation, int32 code) {
+  raiseOnOperationTimes(operation, code, 0);
 }
 
 void keepJournal(bool on) {
@@ -94,6 +100,10 @@ bool enterOperation(const char* operation, const char* arguments, tStatus2& stat
   }
   if (armed().code == 0 || armed().operation != operation) return false;
   status.raise(armed().code, "qoulvfu", "seam", __LINE__);
+  if (armed().times != 0 && --armed().times == 0) {
+    armed().code = 0;
+    updateActive();
+  }
   return true;
 }
 

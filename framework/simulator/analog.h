@@ -22,6 +22,10 @@ inline constexpr float64 kOutputAmps = 0.02;  // a current output drives up to 2
 bool measurementTypesOf(tChannelKind kind, tVector<int32>& types);
 // The channel's scaler: its range, its raw scales and, for a power channel, its pair.
 void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& status);
+// AIDevScalingCoeff of an input: the polynomial, lowest power first, that turns its raw codes
+// into the volts they stand for, by its range as it is now.
+void retrieveInputScalingCoefficients(tChannel& channel, nQOMEL200::iAttribute& attribute,
+                                      tStatus2& status);
 // Writes `count` pairs of the power channel to the caller's array in a power format.
 void scalePowerPairs(const tScaler& scaler, char* caller, size_t stride, uInt32 count,
                      tScaledDataFormat format);

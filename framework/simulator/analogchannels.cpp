@@ -563,6 +563,21 @@ void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& 
   }
 }
 
+// A voltage's codes span its range in volts, a sensor's the device's whole range.
+void retrieveInputScalingCoefficients(tChannel& channel, iAttribute& attribute, tStatus2& status) {
+  auto* coefficients =
+      static_cast<tAttributeF64Vector*>(attribute.dynamicCast(tAttributeF64Vector::classID));
+  tScaler scaler;
+  if (coefficients) prepareScaler(channel, 0, scaler, status);
+  if (!coefficients || status.isError()) return;
+  const float64 terms[] = {scaler.input.offset, scaler.input.gain};
+  coefficients->desiredValue.assign(terms, std::size(terms));
+  coefficients->coercedValue.assign(terms, std::size(terms));
+  if (coefficients->desiredValue.allocationFailed() ||
+      coefficients->coercedValue.allocationFailed())
+    status.setCode(-50352);
+}
+
 void scalePowerPairs(const tScaler& scaler, char* caller, size_t stride, uInt32 count,
                      tScaledDataFormat format) {
   if (format == nQOMSRL100::kFormatPowerI16) {

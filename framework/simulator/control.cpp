@@ -129,21 +129,25 @@ void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
                       static_cast<float64>(*room));
 }
 
-// Input settings that would change the samples and that the simulated inputs do not apply, each
-// with its value that leaves the samples as they are.
+// Channel settings that would change the samples and that the simulated channels do not apply,
+// each with the kind of channel that has it and its value that leaves the samples as they are.
 constexpr struct {
+  tChannelKind kind;
   int32 id;
   uInt32 neutral;
-} unappliedInputSettings[] = {
-    {0x1802, 0},  // AILowpassEnable
-    {0x30BD, 0},  // AIDigFltrEnable
-    {0x3173, 0},  // AIFilterEnable
-    {0x2FEE, 1},  // AIAveragingWinSize
+} unappliedChannelSettings[] = {
+    {tChannelKind::analogInput, 0x1802, 0},    // AILowpassEnable
+    {tChannelKind::analogInput, 0x30BD, 0},    // AIDigFltrEnable
+    {tChannelKind::analogInput, 0x3173, 0},    // AIFilterEnable
+    {tChannelKind::analogInput, 0x2FEE, 1},    // AIAveragingWinSize
+    {tChannelKind::digitalInput, 0x0793, 0},   // DIInvertLines
+    {tChannelKind::digitalOutput, 0x1133, 0},  // DOInvertLines
+    {tChannelKind::digitalOutput, 0x18F3, 0},  // DOTristate
 };
 
-void checkInputSimulated(tChannel& channel, tStatus2& status) {
-  if (channel.physical.kind != tChannelKind::analogInput) return;
-  for (const auto& setting : unappliedInputSettings) {
+void checkChannelSimulated(tChannel& channel, tStatus2& status) {
+  for (const auto& setting : unappliedChannelSettings) {
+    if (setting.kind != channel.physical.kind) continue;
     uInt32 value = channel.attributes.get<tAttributeU32>(setting.id, status);
     if (value != setting.neutral && !status.isError())
       return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, setting.id, value);
@@ -187,10 +191,7 @@ void checkFirstSampleClockSimulated(tTaskBody& body, tStatus2& status) {
 
 // What start refuses that verification lets pass: the settings that are stored, not simulated.
 void checkStartable(tTaskBody& body, tStatus2& status) {
-  for (tChannel* channel : body.channels) {
-    checkInputSimulated(*channel, status);
-    checkAnalogSimulated(*channel, status);
-  }
+  checkChannelsSimulated(body, status);
   checkTriggersSimulated(body, status);
   checkLoggingSimulated(body, status);
   int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
@@ -369,6 +370,13 @@ void settingsChanged(tTaskBody& body) {
   lowerTaskTo(body, tTaskState::unverified);
 }
 
+void checkChannelsSimulated(tTaskBody& body, tStatus2& status) {
+  for (tChannel* channel : body.channels) {
+    checkChannelSimulated(*channel, status);
+    checkAnalogSimulated(*channel, status);
+  }
+}
+
 void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError()) return;
   tTaskState before = body.currentState();
@@ -453,13 +461,29 @@ bool tTaskBody::refusesChanges(tStatus2&) {
   return false;
 }
 
+bool isChannelLive(int32 id) {
+  return id == Ulvix_Attr_AIDevScalingCoeff || id == Ulvix_Attr_COOutputState;
+}
+
+void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
+  auto& asked = static_cast<tAttributeBase&>(attribute);
+  for (size_t k = 0; k < body.channels.size(); ++k) {
+    tChannel& channel = *body.channels[k];
+    if (channel.attributes.find(asked.id, status) != &asked) continue;
+    if (asked.id == Ulvix_Attr_COOutputState)
+      return retrieveCounterOutputState(body, k, attribute, status);
+    return retrieveInputScalingCoefficients(channel, attribute, status);
+  }
+}
+
 // Hardware triggers count as having fired at start, and the first sample is taken then, so
 // those timestamps are the time of the last start; 0 before the first. The reference trigger's
 // is the time of the run's software trigger. A start, which holds no task lock, writes those
 // times under the body lock, so they are read under it too.
-void tTaskBody::retrieve(iAttribute& attribute, tStatus2&) {
-  if (isWatchdogLive(static_cast<tAttributeBase&>(attribute).id))
-    return retrieveWatchdogExpired(*this, attribute);
+void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
+  int32 id = static_cast<tAttributeBase&>(attribute).id;
+  if (isWatchdogLive(id)) return retrieveWatchdogExpired(*this, attribute);
+  if (isChannelLive(id)) return retrieveChannelValue(*this, attribute, status);
   auto* time = static_cast<tAttributeTime*>(attribute.dynamicCast(tAttributeTime::classID));
   if (!time) return;
   std::lock_guard guard(lock);

@@ -521,6 +521,24 @@ void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
   }
 }
 
+// While its task runs, an output is high for the first part of each pulse from the start on;
+// otherwise it is at its idle state.
+void retrieveCounterOutputState(tTaskBody& body, size_t k, iAttribute& attribute,
+                                tStatus2& status) {
+  auto* level = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID));
+  if (!level) return;
+  int32 now = body.channels[k]->attributes.get<tAttributeI32>(kAttrCOPulseIdleState, status);
+  bool running = body.currentState() >= tTaskState::running;
+  std::lock_guard guard(body.lock);
+  if (running && k < body.counterScalers.size()) {
+    const tPulses& pulses = body.counterScalers[k].pulses;
+    float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
+    now = std::fmod(seconds, pulses.period()) < pulses.high ? Ulvix_Val_LevelHigh
+                                                            : Ulvix_Val_LevelLow;
+  }
+  level->desiredValue = level->coercedValue = now;
+}
+
 void publishCounterPulses(tTaskBody& body) {
   for (const tCounterScaler& scaler : body.counterScalers)
     if (scaler.physical.kind == tChannelKind::counterOutput)

@@ -72,6 +72,10 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
             tStatus2& status);
 };
 
+// COOutputState of the task's channel `k`, a counter output: its level now.
+void retrieveCounterOutputState(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attribute,
+                                tStatus2& status);
+
 // Whether a counter transfer can move samples in `format`.
 bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);
 // The scalers of a counter task, at commit, pointed to by body.scalerPointers.

@@ -90,9 +90,9 @@ bool transferAccepted(uInt32 channels, bool hasKind, uInt32 dataKind, uInt32 n,
 }
 
 // Runs a task that is not running for the length of one transfer, and puts it back after: it
-// is started and stopped when `start` says so (a clocked read), else brought up to committed
-// and down again. With its streams current and no output line to reserve, the latter would
-// change nothing, and the transfer uses the streams as they are.
+// is started and stopped when `start` says so (a clocked read), else, its channels' settings
+// found simulated, brought up to committed and down again. With its streams current and no output
+// line to reserve, the latter would change nothing, and the transfer uses the streams as they are.
 class tRunForTransfer {
  public:
   tRunForTransfer(tTaskBody& body, bool start, tStatus2& status) : body_(body) {
@@ -101,7 +101,11 @@ class tRunForTransfer {
     if (start) {
       startTask(body, status);
       started_ = !status.isError();
-    } else if (!body.streamsCurrent || (before_ < tTaskState::reserved && body.isOutput())) {
+      return;
+    }
+    checkChannelsSimulated(body, status);
+    if (status.isError()) return;
+    if (!body.streamsCurrent || (before_ < tTaskState::reserved && body.isOutput())) {
       raiseTaskTo(body, tTaskState::committed, status);
       lowered_ = true;
     }

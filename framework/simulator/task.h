@@ -486,6 +486,13 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // A setting or the channels changed: the task is verified and its streams made again.
 void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
+// The channel attributes whose values are live, read when asked: an input's device scaling
+// coefficients and a counter output's state (the channels' retrieval strategy is their task).
+bool isChannelLive(int32 id);
+void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status);
+// Refuses (kNotSimulated) a channel setting that would change the samples but that is only
+// stored: checked by a start and by a transfer on a task that is not running.
+void checkChannelsSimulated(tTaskBody& body, tStatus2& status);
 // How a stop finishes the run's event thread: joined, or, for a caller that holds the task lock
 // (a transfer that ran the task for its own length), let go to end after its present action,
 // since a callback of the run may be waiting for that task lock. The thread's reference to the

@@ -21,10 +21,10 @@ namespace nQOZKA100 {
 // What varies by catalogue row besides the types: the ID, the catalogue line that the row's own
 // errors report, how a text Set treats its text, the retry after -89000, and the preset of a
 // failed scalar Get.
-// A text Set filters out all white space, except from free text (trimmed at its ends only) and a
-// text taken as given; a terminal names one terminal; a name list is expanded into its names. A
-// path is free text whose Get needs a buffer: a NULL one is an error, not a size query.
-enum class tTextMode { whole, terminal, nameList, free, path, given };
+// A text Set filters out all white space, except from free text (trimmed at its ends only); a
+// terminal names one terminal; a name list is expanded into its names. A path is free text whose
+// Get needs a buffer: a NULL one is an error, not a size query.
+enum class tTextMode { whole, terminal, nameList, free, path };
 
 struct tRow {
   int32 id;
@@ -42,39 +42,37 @@ inline void raiseForRow(tStatus2& status, const tRow& row, int32 code,
 
 // ---- Access policies -------------------------------------------------------------------------
 
-// Timing and trigger attributes: one object per device of the task.
-template <class A, tCastRule rule = tCastRule::plain>
-struct tTimingAccess {
+// Attributes kept by each of the things the key names, through the walks of their family.
+template <class A, auto getWalk, auto setWalk, auto resetWalk>
+struct tListedAccess {
   using tValue = tValueOf<A>;
-  static void get(tTask& task, const tNameVector& devices, int32 id, tValue& value,
+  static void get(tTask& task, const tNameVector& owners, int32 id, tValue& value,
                   tStatus2& status) {
-    getTimingAttribute<A, rule>(task, devices, id, value, status);
+    getWalk(task, owners, id, value, status);
   }
-  static void set(tTask& task, const tNameVector& devices, int32 id, const tValue& value,
+  static void set(tTask& task, const tNameVector& owners, int32 id, const tValue& value,
                   tStatus2& status) {
-    setTimingAttribute<A, rule>(task, devices, id, value, status);
+    setWalk(task, owners, id, value, status);
   }
-  static void reset(tTask& task, const tNameVector& devices, int32 id, tStatus2& status) {
-    resetTimingAttribute<A, rule>(task, devices, id, status);
+  static void reset(tTask& task, const tNameVector& owners, int32 id, tStatus2& status) {
+    resetWalk(task, owners, id, status);
   }
 };
 
+// Timing and trigger attributes: one object per device of the task.
+template <class A, tCastRule rule = tCastRule::plain>
+using tTimingAccess = tListedAccess<A, getTimingAttribute<A, rule>, setTimingAttribute<A, rule>,
+                                    resetTimingAttribute<A, rule>>;
+
 // Channel attributes: one object per channel of the task that the key names.
 template <class A, tCastRule rule = tCastRule::plain>
-struct tChannelAccess {
-  using tValue = tValueOf<A>;
-  static void get(tTask& task, const tNameVector& channels, int32 id, tValue& value,
-                  tStatus2& status) {
-    getChannelAttribute<A, rule>(task, channels, id, value, status);
-  }
-  static void set(tTask& task, const tNameVector& channels, int32 id, const tValue& value,
-                  tStatus2& status) {
-    setChannelAttribute<A, rule>(task, channels, id, value, status);
-  }
-  static void reset(tTask& task, const tNameVector& channels, int32 id, tStatus2& status) {
-    resetChannelAttribute<A, rule>(task, channels, id, status);
-  }
-};
+using tChannelAccess = tListedAccess<A, getChannelAttribute<A, rule>, setChannelAttribute<A, rule>,
+                                     resetChannelAttribute<A, rule>>;
+
+// Line attributes: one object per output line that the key names.
+template <class A>
+using tLineAccess =
+    tListedAccess<A, getLineAttribute<A>, setLineAttribute<A>, resetLineAttribute<A>>;
 
 // Read and write attributes: the one object of the task's reader or writer.
 template <class A, tStreamLookup lookup>
@@ -109,23 +107,6 @@ struct tDeviceAccess {
   }
   static void reset(tTask& task, const tNameVector&, int32 id, tStatus2& status) {
     resetDeviceAttribute<A>(task, id, status);
-  }
-};
-
-// Line attributes: one object per output line that the key names.
-template <class A>
-struct tLineAccess {
-  using tValue = tValueOf<A>;
-  static void get(tTask& task, const tNameVector& lines, int32 id, tValue& value,
-                  tStatus2& status) {
-    getLineAttribute<A>(task, lines, id, value, status);
-  }
-  static void set(tTask& task, const tNameVector& lines, int32 id, const tValue& value,
-                  tStatus2& status) {
-    setLineAttribute<A>(task, lines, id, value, status);
-  }
-  static void reset(tTask& task, const tNameVector& lines, int32 id, tStatus2& status) {
-    resetLineAttribute<A>(task, lines, id, status);
   }
 };
 
@@ -243,8 +224,7 @@ struct tSystemAccess {
   }
 };
 
-// ---- Keys
-// ----------------------------------------------------------------------------------------
+// ---- Keys ---------------------------------------------------------------------------------------
 
 // The task alone: every device of it.
 struct tTaskKey {
@@ -454,8 +434,7 @@ int32 resetValue(const tRow& row, const char* function, TaskHandle taskHandle, K
   return call.finish();
 }
 
-// ---- Texts
-// ---------------------------------------------------------------------------------------
+// ---- Texts --------------------------------------------------------------------------------------
 
 // The copy-out of a text Get: the size after a size query, else the status. A failed Get
 // records no text: the caller's buffer holds none.
@@ -498,14 +477,10 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
 template <class Value>
 bool textValue(const tRow& row, const char* data, Value& value, tStatus2& status) {
   tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
-  if (row.text == tTextMode::free || row.text == tTextMode::path) {
+  if (row.text == tTextMode::free || row.text == tTextMode::path)
     utf8ToFreeText(data, text, status);
-  } else if (row.text != tTextMode::given) {
+  else
     utf8ToFilteredName(data, text, status);
-  } else {
-    checkAllocation(text, status);
-    utf8ToWideString(data, text, status);
-  }
   if constexpr (std::is_same_v<Value, tNameVector>) {
     nQOMSAI100::cpStringWcToVector(text, value, status);
   } else {
@@ -538,8 +513,7 @@ int32 setText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
   return call.finish();
 }
 
-// ---- Arrays
-// --------------------------------------------------------------------------------------
+// ---- Arrays -------------------------------------------------------------------------------------
 
 template <class E>
 constexpr int32 arrayCode() {

@@ -154,8 +154,9 @@ inline bool listAllocated(const tAttributeList& list, tStatus2& status) {
 using tErrorContext = void (*)(tTask&, int32, const tNameVector&, uInt32,
                                tCaseInsensitiveBasicString&, tStatus2&);
 
-// Names the owner of the listed object at `index` in the status's description. A failure to
-// find the name is dropped: the call's own error is what matters.
+// Names the owner of the listed object at `index` in the status's description. An error without
+// a description (the bare -89000 of a cast) gets none. A failure to find the name is dropped:
+// the call's own error is what matters.
 void describeFailedOwner(tErrorContext contextOf, tTask& task, int32 attributeID,
                          const tNameVector& owners, uInt32 index, tStatus2& status);
 
@@ -259,18 +260,18 @@ void getChannelAttributeDefault(tTask& task, const tNameVector& channels, int32 
 }
 
 // A change of channel attributes runs inside the framework's transaction; the transaction's end
-// sees the status from before the walk, and its failure replaces only a warning.
+// sees the status from before the walk, and its failure replaces only a warning. A failed set
+// names its channel when `contextOf` is given; a failed reset names none.
 template <class Change>
 void changeChannels(tTask& task, int32 attributeID, const tNameVector& channels, tStatus2& status,
-                    Change change) {
+                    Change change, tErrorContext contextOf) {
   tAttributeList list;
   tTransactionList transactions;
   nQOMSAI100::getChannelAttributeList(task, attributeID, channels, list, transactions, status);
   nQOMSAI100::beginAttributeTransaction(transactions, attributeID, status);
   tStatus2 atEnd;
   atEnd.assign(status);
-  changeEach(task, list, status, change, nQOMSAI100::getChannelAttributeErrorContext, attributeID,
-             channels);
+  changeEach(task, list, status, change, contextOf, attributeID, channels);
   nQOMSAI100::endAttributeTransaction(transactions, attributeID, atEnd);
   mergeStatus(status, atEnd);
 }
@@ -278,13 +279,14 @@ void changeChannels(tTask& task, int32 attributeID, const tNameVector& channels,
 template <class A, tCastRule rule = tCastRule::plain>
 void setChannelAttribute(tTask& task, const tNameVector& channels, int32 attributeID,
                          const tValueOf<A>& value, tStatus2& status) {
-  changeChannels(task, attributeID, channels, status, setEach<A, rule>(value));
+  changeChannels(task, attributeID, channels, status, setEach<A, rule>(value),
+                 nQOMSAI100::getChannelAttributeErrorContext);
 }
 
 template <class A, tCastRule rule = tCastRule::plain>
 void resetChannelAttribute(tTask& task, const tNameVector& channels, int32 attributeID,
                            tStatus2& status) {
-  changeChannels(task, attributeID, channels, status, resetEach<A, rule>());
+  changeChannels(task, attributeID, channels, status, resetEach<A, rule>(), nullptr);
 }
 
 // ---- Read and write attributes: the one object of the task's reader or writer ---------------

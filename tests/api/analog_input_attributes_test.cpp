@@ -1,5 +1,6 @@
 // Analog-input channel attributes where they differ from the rest of the catalogue: free text,
-// the TEDS units, the value a failed Get leaves, and the settings that keep a task from starting.
+// the TEDS units, the value a failed Get leaves, the retry, the device scaling coefficients, and
+// the settings that keep a task from starting.
 #include <cstring>
 #include <string>
 
@@ -70,6 +71,14 @@ TEST_F(AnalogInputAttributes, TedsUnitsAreAskedOfTheOneChannelNamed) {
   EXPECT_EQ(UlvixGetAITEDSUnits(cleared, "Sim1/in0", units, sizeof units), -300000);
 }
 
+// The uInt32 filter order, read through an int32 like the rows beside it.
+int32 getFilterOrder(TaskHandle task, int32& value) {
+  uInt32 order = 5;
+  int32 code = UlvixGetAIFilterOrder(task, "", &order);
+  value = static_cast<int32>(order);
+  return code;
+}
+
 // A failed Get leaves -1 in an int32, but a retried one 0: before it asks, and as what its second
 // attempt read after an object of another class. Only retried rows ask twice.
 TEST_F(AnalogInputAttributes, AFailedGetLeavesItsRowsPreset) {
@@ -87,14 +96,7 @@ TEST_F(AnalogInputAttributes, AFailedGetLeavesItsRowsPreset) {
        -1, 1},
       {"AIBridgeBalanceCoarsePot",
        [](TaskHandle t, int32& v) { return UlvixGetAIBridgeBalanceCoarsePot(t, "", &v); }, 0, 2},
-      {"AIFilterOrder",
-       [](TaskHandle t, int32& v) {
-         uInt32 order = 5;
-         int32 code = UlvixGetAIFilterOrder(t, "", &order);
-         v = static_cast<int32>(order);
-         return code;
-       },
-       0, 2},
+      {"AIFilterOrder", getFilterOrder, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,8 +114,62 @@ TEST_F(AnalogInputAttributes, AFailedGetLeavesItsRowsPreset) {
   }
 }
 
+// A retry row that meets an object of another class once reads again and delivers the second
+// read's value; the first -89000 reaches neither the result nor the thread's last error. A plain
+// row returns it at once.
+TEST_F(AnalogInputAttributes, ARetryRowRecoversFromOneObjectOfAnotherClass) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixSetAIBridgeBalanceCoarsePot(task, "", 7), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIFilterOrder(task, "", 3), 0) << lastErrorText();
+  struct {
+    const char* name;
+    int32 (*get)(TaskHandle, int32&);
+    int32 code;
+    int32 value;
+    size_t attempts;
+  } cases[] = {
+      {"AIBridgeBalanceCoarsePot",
+       [](TaskHandle t, int32& v) { return UlvixGetAIBridgeBalanceCoarsePot(t, "", &v); }, 0, 7, 2},
+      {"AIFilterOrder", getFilterOrder, 0, 3, 2},
+      {"AICoupling", [](TaskHandle t, int32& v) { return UlvixGetAICoupling(t, "", &v); }, -89000,
+       -1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UlvixGetAICoupling(task, "", nullptr), -200604);
+    std::string before = lastErrorText();
+    testing_support::startJournal();
+    nQOSEAM100::raiseOnOperationTimes("verifyAttributes", -89000, 1);
+    int32 value = 5;
+    EXPECT_EQ(c.get(task, value), c.code);
+    std::string operations = journal();
+    nQOSEAM100::reset();
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(occurrences(operations, "verifyAttributes"), c.attempts) << operations;
+    if (c.code == 0) {
+      EXPECT_EQ(lastErrorText(), before);
+    }
+  }
+}
+
+// An input's device scaling coefficients turn its codes into volts over its range as it is now.
+TEST_F(AnalogInputAttributes, TheDeviceScalingCoefficientsSpanTheRange) {
+  TaskHandle task = inputTask("Sim1/in0", -2, 2);
+  for (float64 range : {2.0, 5.0}) {
+    SCOPED_TRACE(range);
+    ASSERT_EQ(UlvixSetAIMax(task, "", range), 0) << lastErrorText();
+    ASSERT_EQ(UlvixSetAIMin(task, "", -range), 0) << lastErrorText();
+    ASSERT_EQ(UlvixGetAIDevScalingCoeff(task, "", nullptr, 0), 2) << lastErrorText();
+    float64 c[3] = {0, 0, 99};
+    ASSERT_EQ(UlvixGetAIDevScalingCoeff(task, "", c, 3), 0);
+    EXPECT_NEAR(c[0] + c[1] * 32767, range, 1e-9);
+    EXPECT_NEAR(c[0] + c[1] * -32768, -range, 1e-9);
+    EXPECT_EQ(c[2], 99.0) << "nothing beyond the coefficients";
+  }
+}
+
 // The simulated inputs pass their samples through unfiltered and unaveraged; a task asked for
-// either keeps the setting but does not start.
+// either keeps the setting but neither starts nor reads.
 TEST_F(AnalogInputAttributes, AnUnsimulatedInputSettingKeepsTheTaskFromStarting) {
   struct {
     const char* name;
@@ -134,6 +190,11 @@ TEST_F(AnalogInputAttributes, AnUnsimulatedInputSettingKeepsTheTaskFromStarting)
     SCOPED_TRACE(c.name);
     ASSERT_EQ(c.set(task), 0) << lastErrorText();
     EXPECT_EQ(UlvixStartTask(task), -300006);
+    float64 samples[2] = {};
+    int32 read = 0;
+    EXPECT_EQ(
+        UlvixReadAnalogF64(task, 1, 10, Ulvix_Val_GroupByScanNumber, samples, 2, &read, nullptr),
+        -300006);
     ASSERT_EQ(c.reset(task), 0);
     ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
     ASSERT_EQ(UlvixStopTask(task), 0);

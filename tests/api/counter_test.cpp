@@ -544,6 +544,29 @@ TEST_F(Counters, AGeneratedTrainIsMeasuredByTheCounterWiredToIt) {
   EXPECT_NEAR(frequency, 2000, 1e-9) << "back to ctr1's fixed train";
 }
 
+// An output's state is its level now: each pulse starts high when the task starts, and a task
+// that does not run leaves its output at the idle state. A write is taken on at once, so the
+// output is always ready for one.
+TEST_F(Counters, AnOutputsStateFollowsItsPulses) {
+  TaskHandle task = newTask();
+  ASSERT_EQ(UlvixCreateCOPulseChanTime(task, "Sim1/ctr0", "", Ulvix_Val_Seconds, Ulvix_Val_LevelLow,
+                                       0, 1000, 1000),
+            0);
+  auto state = [task] {
+    int32 level = 0;
+    EXPECT_EQ(UlvixGetCOOutputState(task, "", &level), 0) << lastErrorText();
+    return level;
+  };
+  EXPECT_EQ(state(), Ulvix_Val_LevelLow);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(state(), Ulvix_Val_LevelHigh) << "within the first pulse's 1000 s high";
+  bool32 ready = 0;
+  EXPECT_EQ(UlvixGetCORdyForNewVal(task, "", &ready), 0);
+  EXPECT_EQ(ready, 1u);
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  EXPECT_EQ(state(), Ulvix_Val_LevelLow);
+}
+
 TEST_F(Counters, TimeAndTickPairsAreWrittenInTheirOwnTerms) {
   TaskHandle time = newTask();
   ASSERT_EQ(UlvixCreateCOPulseChanTime(time, "Sim1/ctr3", "", Ulvix_Val_Seconds, Ulvix_Val_LevelLow,

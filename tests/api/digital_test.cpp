@@ -421,6 +421,44 @@ TEST_F(Digital, ReservedOutputLinesAreRefusedToAnotherTask) {
       << "a clocked digital output is not simulated";
 }
 
+// The simulated lines are never inverted, and an output always drives its lines: a task asked
+// to invert them, or to leave its outputs undriven, keeps the setting but neither starts nor
+// transfers, so that no value reaches the caller or the lines as if it applied.
+TEST_F(Digital, UnsimulatedLineSettingsKeepTheTaskFromStarting) {
+  using tGet = int32(ULVIX_CALL*)(TaskHandle, const char*, bool32*);
+  using tSet = int32(ULVIX_CALL*)(TaskHandle, const char*, bool32);
+  using tReset = int32(ULVIX_CALL*)(TaskHandle, const char*);
+  struct {
+    const char* name;
+    bool output;
+    tGet get;
+    tSet set;
+    tReset reset;
+  } cases[] = {
+      {"DIInvertLines", false, UlvixGetDIInvertLines, UlvixSetDIInvertLines,
+       UlvixResetDIInvertLines},
+      {"DOInvertLines", true, UlvixGetDOInvertLines, UlvixSetDOInvertLines,
+       UlvixResetDOInvertLines},
+      {"DOTristate", true, UlvixGetDOTristate, UlvixSetDOTristate, UlvixResetDOTristate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskHandle task = digitalTask(c.output, "Sim1/port1", Ulvix_Val_ChanForAllLines);
+    ASSERT_EQ(c.set(task, "", 1), 0) << lastErrorText();
+    bool32 kept = 0;
+    EXPECT_EQ(c.get(task, "", &kept), 0);
+    EXPECT_EQ(kept, 1u);
+    EXPECT_EQ(UlvixStartTask(task), -300006);
+    uInt32 value = 0;
+    EXPECT_EQ(c.output ? UlvixWriteDigitalScalarU32(task, 1, 10, 0x0F, nullptr)
+                       : UlvixReadDigitalScalarU32(task, 10, &value, nullptr),
+              -300006);
+    ASSERT_EQ(c.reset(task, ""), 0);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_EQ(UlvixStopTask(task), 0);
+  }
+}
+
 // The binary reads give the codes whose values the scaled read gives, and the raw read the same
 // codes; the unsigned forms the same bits.
 TEST_F(Digital, BinaryAndRawSamplesAgreeWithTheScaledOnes) {

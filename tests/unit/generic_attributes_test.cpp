@@ -90,6 +90,18 @@ TEST_F(GenericAttributes, FailedSetNamesTheChannelAndKeepsEarlierOnes) {
   EXPECT_EQ(std::u16string(text.data(), text.size()), u"b");
 }
 
+// An object of another class is a bare -89000, from a set or a reset: no description, and so
+// no channel's name.
+TEST_F(GenericAttributes, AnObjectOfAnotherClassIsABareCode) {
+  tStatus2 set, reset;
+  setChannelAttribute<nQOMEL200::tAttributeI32>(task(), names({u"b"}), aiMax, 3, set);
+  resetChannelAttribute<nQOMEL200::tAttributeI32>(task(), names({u"a", u"b"}), aiMax, reset);
+  for (const tStatus2* status : {&set, &reset}) {
+    EXPECT_EQ(status->code(), -89000);
+    EXPECT_EQ(status->description(), nullptr);
+  }
+}
+
 TEST_F(GenericAttributes, TextsAgreeIgnoringLetterCase) {
   constexpr int32 physicalChanName = 0x18F5;
   setChannelAttribute<tAttributeString>(task(), names({u"a"}), physicalChanName, wide(u"Gain"),

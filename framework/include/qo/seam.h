@@ -18,6 +18,8 @@ QO_API uInt64 liveAllocations();
 // From now on the named framework operation raises `code` instead of doing its work; code 0
 // disarms it. One operation can be armed at a time.
 QO_API void raiseOnOperation(const char* operation, int32 code);
+// The same for the next `times` calls of the operation only; after them it is disarmed.
+QO_API void raiseOnOperationTimes(const char* operation, int32 code, uInt32 times);
 // Whether operations are noted in the journal; off at start.
 QO_API void keepJournal(bool on);
 // Disarms everything, stops the journal and forgets it.
