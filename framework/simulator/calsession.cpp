@@ -1,6 +1,6 @@
 // External calibration sessions, one mechanism for every model: opening checks the password,
-// every step checks the handle and is kept in its session, and only a committing close changes
-// the device's calibration information. No calibration arithmetic is done.
+// every step checks the handle, and only a committing close changes the device's calibration
+// information. No calibration arithmetic is done.
 //
 // The password is the process's, set from QOULV_CAL_PASSWORD (empty when unset) at first use,
 // white space removed as the library removes it from the caller's. Only its hash is kept; no
@@ -33,7 +33,6 @@ constexpr const char16_t* kAccessoryConnections[] = {u"Positive", u"Negative"};
 
 struct tSession {
   uInt32 device;
-  uInt32 steps = 0;
   bool temperatureSet = false;
   float64 temperature = 0;
 };
@@ -140,9 +139,7 @@ bool step(uInt32 calHandle, const char* operation, const tCalArgument* arguments
           tStatus2& status) {
   if (!enter(operation, describe(calHandle, arguments, count), status)) return false;
   std::lock_guard guard(sessionsLock);
-  tSession* session = sessionOf(calHandle, status);
-  if (session) ++session->steps;
-  return session != nullptr;
+  return sessionOf(calHandle, status) != nullptr;
 }
 
 tSSTimeAbsolute now() {

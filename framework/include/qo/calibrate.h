@@ -3,9 +3,9 @@
 // status last and does nothing when it already holds an error.
 //
 // An external calibration is a session: MAPIInitExtCal checks the device's password and issues
-// a handle; every step names the handle, which is checked each time; the steps are kept in the
-// session; only a close whose action commits changes what the device reports of its
-// calibration. A closed or invented handle is an error.
+// a handle; every step names the handle, which is checked each time; only a close whose action
+// commits changes what the device reports of its calibration. A closed or invented handle is an
+// error.
 #pragma once
 
 #include "qo/status.h"
