@@ -12,6 +12,7 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <new>
 #include <string>
 
 #include "calibrationinfo.h"
@@ -153,126 +154,160 @@ void fill(tVector<T>& points, const T (&values)[N], tStatus2& status) {
   if (!points.assign(values, N)) status.setCode(-50352);
 }
 
+// The sessions and the journal's descriptions live in the standard containers: a lack of memory
+// there becomes -50352, rather than an exception out of the framework.
+template <class Work>
+void guarded(tStatus2& status, Work work) noexcept {
+  try {
+    work();
+  } catch (const std::bad_alloc&) {
+    status.setCode(-50352);
+  }
+}
+
 }  // namespace
 
 void MAPISelfCalibrate(const tCaseInsensitiveBasicString& name, tStatus2& status) {
-  uInt32 device = 0;
-  if (!enter("MAPISelfCalibrate", deviceArgument(name), status) ||
-      !findNamedDevice(name, device, status))
-    return;
-  recordCalibration(device, tCalibrationKind::self, {now(), deviceTemperature(device, status)},
-                    status);
+  guarded(status, [&] {
+    uInt32 device = 0;
+    if (!enter("MAPISelfCalibrate", deviceArgument(name), status) ||
+        !findNamedDevice(name, device, status))
+      return;
+    recordCalibration(device, tCalibrationKind::self, {now(), deviceTemperature(device, status)},
+                      status);
+  });
 }
 
 void MAPIInitExtCal(const tCaseInsensitiveBasicString& name,
                     const tCaseInsensitiveBasicString& password, uInt32* calHandle,
                     tStatus2& status) {
-  uInt32 device = 0;
-  if (!enter("MAPIInitExtCal", deviceArgument(name), status) ||
-      !findNamedDevice(name, device, status))
-    return;
-  std::lock_guard guard(sessionsLock);
-  if (hashOf(password) != currentPasswordHash())
-    return raiseForName(status, kCalPasswordWrong, kUnit, __LINE__, name);
-  *calHandle = ++lastHandle;
-  sessions[lastHandle] = tSession{device};
+  guarded(status, [&] {
+    uInt32 device = 0;
+    if (!enter("MAPIInitExtCal", deviceArgument(name), status) ||
+        !findNamedDevice(name, device, status))
+      return;
+    std::lock_guard guard(sessionsLock);
+    if (hashOf(password) != currentPasswordHash())
+      return raiseForName(status, kCalPasswordWrong, kUnit, __LINE__, name);
+    *calHandle = ++lastHandle;
+    sessions[lastHandle] = tSession{device};
+  });
 }
 
 void MAPICloseExtCal1620(uInt32 calHandle, int32 action, int32 reserved, tStatus2& status) {
-  tCalArgument arguments[] = {action, reserved};
-  if (!enter("MAPICloseExtCal1620", describe(calHandle, arguments, 2), status)) return;
-  if (action != Ulvix_Val_Action_Commit && action != Ulvix_Val_Action_Cancel)
-    return raiseForAttribute(status, kCalActionUnknown, kUnit, __LINE__, 0, action);
-  std::lock_guard guard(sessionsLock);
-  tSession* session = sessionOf(calHandle, status);
-  if (!session) return;
-  if (action == Ulvix_Val_Action_Commit) {
-    float64 temperature =
-        session->temperatureSet ? session->temperature : deviceTemperature(session->device, status);
-    recordCalibration(session->device, tCalibrationKind::external, {now(), temperature}, status);
-  }
-  sessions.erase(calHandle);
+  guarded(status, [&] {
+    tCalArgument arguments[] = {action, reserved};
+    if (!enter("MAPICloseExtCal1620", describe(calHandle, arguments, 2), status)) return;
+    if (action != Ulvix_Val_Action_Commit && action != Ulvix_Val_Action_Cancel)
+      return raiseForAttribute(status, kCalActionUnknown, kUnit, __LINE__, 0, action);
+    std::lock_guard guard(sessionsLock);
+    tSession* session = sessionOf(calHandle, status);
+    if (!session) return;
+    if (action == Ulvix_Val_Action_Commit) {
+      float64 temperature = session->temperatureSet ? session->temperature
+                                                    : deviceTemperature(session->device, status);
+      recordCalibration(session->device, tCalibrationKind::external, {now(), temperature}, status);
+    }
+    sessions.erase(calHandle);
+  });
 }
 
 void MAPIRestoreLastExternCalConst(const tCaseInsensitiveBasicString& name, tStatus2& status) {
-  uInt32 device = 0;
-  if (!enter("MAPIRestoreLastExternCalConst", deviceArgument(name), status) ||
-      !findNamedDevice(name, device, status))
-    return;
-  if (!restoreExternalCalibration(device, status) && !status.isError())
-    raiseForName(status, kCalNothingToRestore, kUnit, __LINE__, name);
+  guarded(status, [&] {
+    uInt32 device = 0;
+    if (!enter("MAPIRestoreLastExternCalConst", deviceArgument(name), status) ||
+        !findNamedDevice(name, device, status))
+      return;
+    if (!restoreExternalCalibration(device, status) && !status.isError())
+      raiseForName(status, kCalNothingToRestore, kUnit, __LINE__, name);
+  });
 }
 
 void MAPIChangeExtCalPassword(const tCaseInsensitiveBasicString& name,
                               const tCaseInsensitiveBasicString& password,
                               const tCaseInsensitiveBasicString& newPassword, tStatus2& status) {
-  uInt32 device = 0;
-  if (!enter("MAPIChangeExtCalPassword", deviceArgument(name), status) ||
-      !findNamedDevice(name, device, status))
-    return;
-  std::lock_guard guard(sessionsLock);
-  if (hashOf(password) != currentPasswordHash())
-    return raiseForName(status, kCalPasswordWrong, kUnit, __LINE__, name);
-  passwordHash = hashOf(newPassword);
+  guarded(status, [&] {
+    uInt32 device = 0;
+    if (!enter("MAPIChangeExtCalPassword", deviceArgument(name), status) ||
+        !findNamedDevice(name, device, status))
+      return;
+    std::lock_guard guard(sessionsLock);
+    if (hashOf(password) != currentPasswordHash())
+      return raiseForName(status, kCalPasswordWrong, kUnit, __LINE__, name);
+    passwordHash = hashOf(newPassword);
+  });
 }
 
 void MAPIGetCalSupported(const tCaseInsensitiveBasicString& name, uInt32& supported,
                          tStatus2& status) {
-  uInt32 device = 0;
-  if (!enter("MAPIGetCalSupported", deviceArgument(name), status) ||
-      !findNamedDevice(name, device, status))
-    return;
-  supported = 1;
+  guarded(status, [&] {
+    uInt32 device = 0;
+    if (!enter("MAPIGetCalSupported", deviceArgument(name), status) ||
+        !findNamedDevice(name, device, status))
+      return;
+    supported = 1;
+  });
 }
 
 void MAPICalibrationStep(uInt32 calHandle, const char* operation, const tCalArgument* arguments,
                          uInt32 count, tCalOutcome* outcome, tStatus2& status) {
-  if (!step(calHandle, operation, arguments, count, status) || !outcome) return;
-  outcome->reading = 0;
-  for (uInt32 at = count; at-- > 0;)
-    if (arguments[at].kind == tCalArgument::tKind::number) outcome->reading = arguments[at].number;
-  outcome->gainError = outcome->offsetError = 0;
-  outcome->expectedFrequency = kTimebaseFrequency;
-  outcome->complete = 1;
+  guarded(status, [&] {
+    if (!step(calHandle, operation, arguments, count, status) || !outcome) return;
+    outcome->reading = 0;
+    for (uInt32 at = count; at-- > 0;)
+      if (arguments[at].kind == tCalArgument::tKind::number)
+        outcome->reading = arguments[at].number;
+    outcome->gainError = outcome->offsetError = 0;
+    outcome->expectedFrequency = kTimebaseFrequency;
+    outcome->complete = 1;
+  });
 }
 
 void MAPISetCalTemp(uInt32 calHandle, const char* operation, float64 temperature,
                     tStatus2& status) {
-  tCalArgument argument(temperature);
-  if (!enter(operation, describe(calHandle, &argument, 1), status)) return;
-  std::lock_guard guard(sessionsLock);
-  if (tSession* session = sessionOf(calHandle, status)) {
-    session->temperatureSet = true;
-    session->temperature = temperature;
-  }
+  guarded(status, [&] {
+    tCalArgument argument(temperature);
+    if (!enter(operation, describe(calHandle, &argument, 1), status)) return;
+    std::lock_guard guard(sessionsLock);
+    if (tSession* session = sessionOf(calHandle, status)) {
+      session->temperatureSet = true;
+      session->temperature = temperature;
+    }
+  });
 }
 
 void MAPICalibrationPointsF64(uInt32 calHandle, const char* operation,
                               const tCalArgument* arguments, uInt32 count, tVector<float64>& points,
                               tStatus2& status) {
-  if (step(calHandle, operation, arguments, count, status)) fill(points, kPointsF64, status);
+  guarded(status, [&] {
+    if (step(calHandle, operation, arguments, count, status)) fill(points, kPointsF64, status);
+  });
 }
 
 void MAPICalibrationPointsI32(uInt32 calHandle, const char* operation,
                               const tCalArgument* arguments, uInt32 count, tVector<int32>& points,
                               tStatus2& status) {
-  if (step(calHandle, operation, arguments, count, status)) fill(points, kPointsI32, status);
+  guarded(status, [&] {
+    if (step(calHandle, operation, arguments, count, status)) fill(points, kPointsI32, status);
+  });
 }
 
 void MAPILumoGetPossibleCalAccConnections(const tCaseInsensitiveBasicString& name,
                                           const tCaseInsensitiveBasicString& channels,
                                           tNameVector& connections, tStatus2& status) {
-  uInt32 device = 0;
-  tCalArgument argument(channels);
-  if (!enter("MAPILumoGetPossibleCalAccConnections",
-             deviceArgument(name) + describe(0, &argument, 1).substr(1), status) ||
-      !findNamedDevice(name, device, status))
-    return;
-  for (const char16_t* connection : kAccessoryConnections)
-    if (!connections.push_back(tCaseInsensitiveBasicString(
-            connection, std::char_traits<char16_t>::length(connection))) ||
-        anyAllocationFailed(connections))
-      return status.setCode(-50352);
+  guarded(status, [&] {
+    uInt32 device = 0;
+    tCalArgument argument(channels);
+    if (!enter("MAPILumoGetPossibleCalAccConnections",
+               deviceArgument(name) + describe(0, &argument, 1).substr(1), status) ||
+        !findNamedDevice(name, device, status))
+      return;
+    for (const char16_t* connection : kAccessoryConnections)
+      if (!connections.push_back(tCaseInsensitiveBasicString(
+              connection, std::char_traits<char16_t>::length(connection))) ||
+          anyAllocationFailed(connections))
+        return status.setCode(-50352);
+  });
 }
 
 }  // namespace nQOMSAI100
