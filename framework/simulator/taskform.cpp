@@ -57,11 +57,13 @@ bool clash(const tChannel& a, const tChannel& b) {
 }
 
 // The kind and physical channel a channel section names; false when the devices have none such.
-bool placeChannel(tChannel& channel, tChannelKind kind, const tCaseInsensitiveBasicString& name) {
+// A digital channel's lines are the name list that writeChannel gave them.
+bool placeChannel(tChannel& channel, tChannelKind kind, const tCaseInsensitiveBasicString& name,
+                  tStatus2& status) {
   if (!isDigitalKind(kind)) return findPhysicalChannel(name, kind, channel.physical);
   uInt32 device = 0;
   tDigitalLines lines;
-  if (!findDigitalLines(name, device, lines) || lines.count == 0) return false;
+  if (!findDigitalLineList(name, device, lines, status) || lines.count == 0) return false;
   channel.physical = {device, kind, lines.port[0] * 32u + lines.line[0]};
   channel.lines = lines;
   return true;
@@ -166,7 +168,7 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
                 in.readWord(word) && kindOfWord(word, kind);
   in.endEntry();
   bool placed = kinded && in.next() == tFormReader::tLine::entry && in.isKey("physical") &&
-                in.readText(physical) && placeChannel(*channel, kind, physical);
+                in.readText(physical) && placeChannel(*channel, kind, physical, status);
   in.endEntry();
   tChannelKind taskKind = !body.channels.empty() ? body.channels[0]->physical.kind
                           : !made.empty()        ? made[0]->physical.kind
