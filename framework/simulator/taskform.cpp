@@ -69,6 +69,16 @@ bool placeChannel(tChannel& channel, tChannelKind kind, const tCaseInsensitiveBa
   return true;
 }
 
+// Whether a channel's name, given as a name list, names that channel alone: no comma or range
+// in it that would make it several names, no blanks around it.
+bool isOneName(const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  tStatus2 parse;
+  tNameVector names;
+  cpStringWcToVector(name, names, parse);
+  if (parse.code() == -50352) status.setCode(-50352);
+  return names.size() == 1 && names[0].size() == name.size() && names[0] == name;
+}
+
 // Reads the entries of the section the reader stands on into the store.
 void readStore(tFormReader& in, tAttributeStore& store, tStatus2& status) {
   while (in.next() == tFormReader::tLine::entry) {
@@ -162,7 +172,7 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
   tCaseInsensitiveBasicString word, physical;
   tChannelKind kind = tChannelKind::analogInput;
   bool named = in.next() == tFormReader::tLine::entry && in.isKey("name") &&
-               in.readText(channel->name) && !channel->name.empty();
+               in.readText(channel->name) && isOneName(channel->name, status);
   in.endEntry();
   bool kinded = named && in.next() == tFormReader::tLine::entry && in.isKey("kind") &&
                 in.readWord(word) && kindOfWord(word, kind);

@@ -323,6 +323,9 @@ bool tFormReader::readText(tCaseInsensitiveBasicString& value) {
         return refuse(), false;
       }
     }
+    // No caller can give a text with a NUL inside, and one read from here would be cut short
+    // at it wherever it goes out as a C string.
+    if (unit == 0) return refuse(), false;
     value.append(unit);
   }
   if (at_ == lineEnd_) return refuse(), false;

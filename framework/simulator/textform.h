@@ -8,10 +8,10 @@
 //   0x17DD = set 5
 //
 // A section is "[kind]" or "[kind argument]"; a line that begins with '#' is a comment. A value is
-// a number, a text in double quotes (\" \\ and \uXXXX escape; nothing else may be escaped and no
-// control character may stand raw), a bare word, or a list of numbers or texts in brackets. The
-// writer gives exactly this shape; the reader refuses anything else with kSavedTextMalformed and
-// the number of the line.
+// a number, a text in double quotes (\" \\ and \uXXXX escape, \u0000 excepted; nothing else may be
+// escaped and no control character may stand raw), a bare word, or a list of numbers or texts in
+// brackets. The writer gives exactly this shape; the reader refuses anything else with
+// kSavedTextMalformed and the number of the line.
 #pragma once
 
 #include <charconv>

@@ -208,6 +208,11 @@ TEST_F(Saved, ADamagedTextIsRefusedAtItsLine) {
       {"[task]\nname = \"x\"\n[timing]\n0x1310 = set -1\n", 4},
       {"[task]\nname = \"x\"\n[timing]\n[channel]\n", 4},
       {"[task]\nname = \"x\"\n[device \"Sim1\"]\n", 3},
+      // Names that no caller could give, which would not name the task or channel again.
+      {"[task]\nname = \"x\\u0000y\"\n", 2},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a, b\"\nkind = analogInput\n", 4},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a0:1\"\nkind = analogInput\n", 4},
+      {"[task]\nname = \"x\"\n[channel]\nname = \" a\"\nkind = analogInput\n", 4},
   };
   for (const tCase& each : cases) {
     TaskHandle task = nullptr;
