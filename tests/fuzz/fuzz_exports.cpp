@@ -130,8 +130,22 @@ std::u16string taskIni(TaskHandle task) {
   return text;
 }
 
+// Each channel of a task answers to the name that the task gives it, and so does the task.
+void checkNames(TaskHandle task) {
+  readText([task](char* buffer, uInt32 size) { return UlvixGetTaskName(task, buffer, size); });
+  for (uInt32 index = 1;; ++index) {
+    std::string name = readText([task, index](char* buffer, uInt32 size) {
+      return UlvixGetNthTaskChannel(task, index, buffer, static_cast<int32>(size));
+    });
+    if (name.empty()) return;
+    int32 type = 0;  // -300029: no channel of that name (a missing custom scale may also fail)
+    check(UlvixGetChanType(task, name.c_str(), &type) != -300029, "a channel found by its name");
+  }
+}
+
 // A task made from an input must give a text that makes a task of that same text, in both forms.
 void checkTextForms(tTasks& tasks, TaskHandle task) {
+  checkNames(task);
   std::string text = taskText(task);
   std::u16string ini = taskIni(task);
   tasks.clear(task);
