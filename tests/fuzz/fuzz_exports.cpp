@@ -130,6 +130,16 @@ std::u16string taskIni(TaskHandle task) {
   return text;
 }
 
+// A task as its text set it up starts, or refuses to, and gives what samples it has at once.
+void run(TaskHandle task) {
+  if (UlvixStartTask(task) < 0) return readLastError();
+  float64 samples[256];
+  int32 read = -1;
+  UlvixReadAnalogF64(task, 4, 0, Ulvix_Val_GroupByChannel, samples, 256, &read, nullptr);
+  check(read >= 0 && read <= 4, "a read of four samples at most");
+  UlvixStopTask(task);
+}
+
 // Each channel of a task answers to the name that the task gives it, and so does the task.
 void checkNames(TaskHandle task) {
   readText([task](char* buffer, uInt32 size) { return UlvixGetTaskName(task, buffer, size); });
@@ -157,6 +167,7 @@ void checkTextForms(tTasks& tasks, TaskHandle task) {
   copy = tasks.slot();
   check(UlvixCreateTaskFromINI(ini.c_str(), u"FuzzCopy", copy) == 0, "a task from its INI form");
   check(taskIni(*copy) == ini, "the INI form of a task made from it");
+  run(*copy);
 }
 
 // ---- Data folder
