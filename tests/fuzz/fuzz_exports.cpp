@@ -67,6 +67,14 @@ class tTasks {
     check(UlvixCreateTask(name, task) == 0, "a task under a fixed name");
     return *task;
   }
+  // A task of voltage inputs on the physical channels.
+  TaskHandle inputs(const char* physical) {
+    TaskHandle task = make();
+    check(UlvixCreateAIVoltageChan(task, physical, "", Ulvix_Val_Cfg_Default, -10, 10,
+                                   Ulvix_Val_Volts, nullptr) == 0,
+          "inputs on fixed channels");
+    return task;
+  }
   void clear(TaskHandle task) {
     for (TaskHandle& kept : tasks_)
       if (kept == task) kept = nullptr;
@@ -227,10 +235,7 @@ void createChannels(const tFields& in) {
 // Channel names of the attribute accessors, on a task of four inputs.
 void accessChannels(const tFields& in) {
   tTasks tasks;
-  TaskHandle task = tasks.make();
-  check(UlvixCreateAIVoltageChan(task, "Sim1/in0:3", "", Ulvix_Val_Cfg_Default, -10, 10,
-                                 Ulvix_Val_Volts, nullptr) == 0,
-        "four inputs");
+  TaskHandle task = tasks.inputs("Sim1/in0:3");
   float64 value = 0;
   if (UlvixGetAIMax(task, in[0], &value) < 0) readLastError();
   UlvixSetAIMax(task, in[0], 5);
@@ -286,10 +291,7 @@ void nameScales(const tFields& in) {
 // again, and a channel keeps its description through the task's text form.
 void setTexts(const tFields& in) {
   tTasks tasks;
-  TaskHandle task = tasks.make();
-  check(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -10, 10,
-                                 Ulvix_Val_Volts, nullptr) == 0,
-        "an input");
+  TaskHandle task = tasks.inputs("Sim1/in0");
   using tSet = std::function<int32(const char*)>;
   using tGet = std::function<int32(char*, uInt32)>;
   const std::pair<tSet, tGet> texts[] = {
