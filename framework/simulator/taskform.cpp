@@ -70,8 +70,10 @@ bool placeChannel(tChannel& channel, tChannelKind kind, const tCaseInsensitiveBa
 }
 
 // Whether a channel's name, given as a name list, names that channel alone: no comma or range
-// in it that would make it several names, no blanks around it.
+// in it that would make it several names, no blanks around it, and no unpaired surrogate, which
+// a caller's UTF-8 cannot name.
 bool isOneName(const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (hasUnpairedSurrogate(name)) return false;
   tStatus2 parse;
   tNameVector names;
   cpStringWcToVector(name, names, parse);

@@ -364,6 +364,16 @@ void tFormReader::endEntry() {
   if (!atLineEnd()) refuse();
 }
 
+bool hasUnpairedSurrogate(const tCaseInsensitiveBasicString& text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!isSurrogate(text[at])) continue;
+    if (!isHighSurrogate(text[at]) || at + 1 == text.size() || !isLowSurrogate(text[at + 1]))
+      return true;
+    ++at;
+  }
+  return false;
+}
+
 void utf8ToForm(const char* bytes, size_t count, const tCaseInsensitiveBasicString& object,
                 tCaseInsensitiveBasicString& text, tStatus2& status) {
   if (status.isError()) return;

@@ -124,6 +124,9 @@ class tFormReader {
   tCaseInsensitiveBasicString kind_, argument_, key_;
 };
 
+// Whether the text holds a surrogate that is not part of a pair, which no UTF-8 text can give.
+bool hasUnpairedSurrogate(const tCaseInsensitiveBasicString& text);
+
 // Strict UTF-8 to UTF-16 and back, for files. A byte sequence that is not UTF-8 raises
 // kSavedTextMalformed naming its line.
 void utf8ToForm(const char* bytes, size_t count, const tCaseInsensitiveBasicString& object,

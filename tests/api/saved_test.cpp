@@ -213,6 +213,7 @@ TEST_F(Saved, ADamagedTextIsRefusedAtItsLine) {
       {"[task]\nname = \"x\"\n[channel]\nname = \"a, b\"\nkind = analogInput\n", 4},
       {"[task]\nname = \"x\"\n[channel]\nname = \"a0:1\"\nkind = analogInput\n", 4},
       {"[task]\nname = \"x\"\n[channel]\nname = \" a\"\nkind = analogInput\n", 4},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a\\uD800\"\nkind = analogInput\n", 4},
   };
   for (const tCase& each : cases) {
     TaskHandle task = nullptr;
