@@ -318,6 +318,7 @@ void setTexts(const tFields& in) {
     check(set(first.c_str()) >= 0, "a text read back is taken again");
     check(readText(get) == first, "a text read back reads back the same");
   }
+  UlvixSetScaleDescr("FuzzScale", "");  // the scale outlives the input
   checkTextForms(tasks, task);
 }
 
