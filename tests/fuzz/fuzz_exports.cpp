@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,7 +53,8 @@ tFields splitAtNul(const uint8_t* data, size_t size) {
   return fields;
 }
 
-// The tasks of one input, cleared when it ends, whatever the calls answered.
+// The tasks of one input, cleared when it ends, whatever the calls answered. A slot stays where it
+// is while more are made.
 class tTasks {
  public:
   ~tTasks() {
@@ -64,7 +66,7 @@ class tTasks {
   }
   TaskHandle make(const char* name = "") {
     TaskHandle* task = slot();
-    check(UlvixCreateTask(name, task) == 0, "a task under a fixed name");
+    check(UlvixCreateTask(name, task) == 0, "a task");
     return *task;
   }
   // A task of voltage inputs on the physical channels.
@@ -82,7 +84,7 @@ class tTasks {
   }
 
  private:
-  std::vector<TaskHandle> tasks_;
+  std::deque<TaskHandle> tasks_;
 };
 
 // What a too small buffer gets: nothing and -200228 (the getters), or the text cut short and
