@@ -64,9 +64,9 @@ class tTasks {
     tasks_.push_back(nullptr);
     return &tasks_.back();
   }
-  TaskHandle make(const char* name = "") {
+  TaskHandle make() {
     TaskHandle* task = slot();
-    check(UlvixCreateTask(name, task) == 0, "a task");
+    check(UlvixCreateTask("", task) == 0, "a task");
     return *task;
   }
   // A task of voltage inputs on the physical channels.
