@@ -144,7 +144,7 @@ void appendJsonItem(tCaseInsensitiveBasicString& json, const nQOMDBG100::tReport
 
 }  // namespace
 
-tErrorReporter::tErrorReporter(const char* stringPackName) : stringPackName_(stringPackName) {}
+tErrorReporter::tErrorReporter(const char*) {}
 
 void tErrorReporter::createErrorReport(const tStatus2& status,
                                        const tCaseInsensitiveBasicString* name,

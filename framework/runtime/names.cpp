@@ -202,7 +202,9 @@ void addNumberedName(tNameVector& names, tSpan prefix, uInt64 number, tStatus2& 
   addName(names, static_cast<tCaseInsensitiveBasicString&&>(name), status);
 }
 
-// "in0:3" or "Sim1/in0:Sim1/in3": the end is a number, or a name with the same prefix.
+// "in0:3" or "Sim1/in0:Sim1/in3": the end is a number, or a name with the same prefix. The
+// names of all the list's ranges together are at most largestRange, so that a short list cannot
+// ask for millions of names.
 void expandRange(tSpan from, tSpan to, tNameVector& names, tStatus2& status) {
   tSpan prefix, endPrefix;
   uInt64 first = 0, last = 0;
@@ -212,7 +214,7 @@ void expandRange(tSpan from, tSpan to, tNameVector& names, tStatus2& status) {
             nQOULVS100::compareWideRangesNoCase(prefix.first, prefix.last, endPrefix.first,
                                                 endPrefix.last) == 0;
   uInt64 count = (first > last ? first - last : last - first) + 1;
-  if (!valid || count > largestRange) {
+  if (!valid || names.size() + count > largestRange) {
     status.raise(kMalformedNameList, "qoulvfu", "names", __LINE__);
     return;
   }

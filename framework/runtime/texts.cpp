@@ -340,7 +340,7 @@ constexpr tText descriptions[] = {
     {-300001,
      "A name list holds a range that cannot be expanded.\n"
      "Write a range as a name ending in a number, a colon and a number, such as "
-     "Sim1/in0:7, with at most 65536 names."},
+     "Sim1/in0:7, with at most 65536 names in the ranges of one list."},
     {-300000,
      "The task handle does not name a task: it is NULL, was never created by this "
      "driver, or the task has been cleared.\n"

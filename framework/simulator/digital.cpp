@@ -360,6 +360,19 @@ void createOperation(const char* operation, tTask* task, const tCaseInsensitiveB
 
 }  // namespace
 
+bool findDigitalLineList(const tCaseInsensitiveBasicString& list, uInt32& device,
+                         tDigitalLines& lines, tStatus2& status) {
+  tStatus2 refusal;
+  tNameVector names;
+  tVector<tDigitalLines> groups;
+  cpStringWcToVector(list, names, refusal);
+  bool found =
+      !refusal.isError() && !names.empty() && groupLines(names, false, device, groups, refusal);
+  if (refusal.code() == -50352) status.setCode(-50352);
+  if (found) lines = groups[0];
+  return found;
+}
+
 uInt32 digitalLineBytes(const tTaskBody& body) {
   uInt32 bytes = 0;
   for (const tChannel* channel : body.channels)

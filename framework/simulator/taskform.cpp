@@ -57,14 +57,28 @@ bool clash(const tChannel& a, const tChannel& b) {
 }
 
 // The kind and physical channel a channel section names; false when the devices have none such.
-bool placeChannel(tChannel& channel, tChannelKind kind, const tCaseInsensitiveBasicString& name) {
+// A digital channel's lines are the name list that writeChannel gave them.
+bool placeChannel(tChannel& channel, tChannelKind kind, const tCaseInsensitiveBasicString& name,
+                  tStatus2& status) {
   if (!isDigitalKind(kind)) return findPhysicalChannel(name, kind, channel.physical);
   uInt32 device = 0;
   tDigitalLines lines;
-  if (!findDigitalLines(name, device, lines) || lines.count == 0) return false;
+  if (!findDigitalLineList(name, device, lines, status) || lines.count == 0) return false;
   channel.physical = {device, kind, lines.port[0] * 32u + lines.line[0]};
   channel.lines = lines;
   return true;
+}
+
+// Whether a channel's name, given as a name list, names that channel alone: no comma or range
+// in it that would make it several names, no blanks around it, and no unpaired surrogate, which
+// a caller's UTF-8 cannot name.
+bool isOneName(const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (hasUnpairedSurrogate(name)) return false;
+  tStatus2 parse;
+  tNameVector names;
+  cpStringWcToVector(name, names, parse);
+  if (parse.code() == -50352) status.setCode(-50352);
+  return names.size() == 1 && names[0].size() == name.size() && names[0] == name;
 }
 
 // Reads the entries of the section the reader stands on into the store.
@@ -160,13 +174,13 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
   tCaseInsensitiveBasicString word, physical;
   tChannelKind kind = tChannelKind::analogInput;
   bool named = in.next() == tFormReader::tLine::entry && in.isKey("name") &&
-               in.readText(channel->name) && !channel->name.empty();
+               in.readText(channel->name) && isOneName(channel->name, status);
   in.endEntry();
   bool kinded = named && in.next() == tFormReader::tLine::entry && in.isKey("kind") &&
                 in.readWord(word) && kindOfWord(word, kind);
   in.endEntry();
   bool placed = kinded && in.next() == tFormReader::tLine::entry && in.isKey("physical") &&
-                in.readText(physical) && placeChannel(*channel, kind, physical);
+                in.readText(physical) && placeChannel(*channel, kind, physical, status);
   in.endEntry();
   tChannelKind taskKind = !body.channels.empty() ? body.channels[0]->physical.kind
                           : !made.empty()        ? made[0]->physical.kind

@@ -323,6 +323,9 @@ bool tFormReader::readText(tCaseInsensitiveBasicString& value) {
         return refuse(), false;
       }
     }
+    // No caller can give a text with a NUL inside, and one read from here would be cut short
+    // at it wherever it goes out as a C string.
+    if (unit == 0) return refuse(), false;
     value.append(unit);
   }
   if (at_ == lineEnd_) return refuse(), false;
@@ -359,6 +362,16 @@ void tFormReader::endEntry() {
   if (failed()) return;
   skipBlanks();
   if (!atLineEnd()) refuse();
+}
+
+bool hasUnpairedSurrogate(const tCaseInsensitiveBasicString& text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!isSurrogate(text[at])) continue;
+    if (!isHighSurrogate(text[at]) || at + 1 == text.size() || !isLowSurrogate(text[at + 1]))
+      return true;
+    ++at;
+  }
+  return false;
 }
 
 void utf8ToForm(const char* bytes, size_t count, const tCaseInsensitiveBasicString& object,

@@ -8,10 +8,10 @@
 //   0x17DD = set 5
 //
 // A section is "[kind]" or "[kind argument]"; a line that begins with '#' is a comment. A value is
-// a number, a text in double quotes (\" \\ and \uXXXX escape; nothing else may be escaped and no
-// control character may stand raw), a bare word, or a list of numbers or texts in brackets. The
-// writer gives exactly this shape; the reader refuses anything else with kSavedTextMalformed and
-// the number of the line.
+// a number, a text in double quotes (\" \\ and \uXXXX escape, \u0000 excepted; nothing else may be
+// escaped and no control character may stand raw), a bare word, or a list of numbers or texts in
+// brackets. The writer gives exactly this shape; the reader refuses anything else with
+// kSavedTextMalformed and the number of the line.
 #pragma once
 
 #include <charconv>
@@ -123,6 +123,9 @@ class tFormReader {
   tStatus2& status_;
   tCaseInsensitiveBasicString kind_, argument_, key_;
 };
+
+// Whether the text holds a surrogate that is not part of a pair, which no UTF-8 text can give.
+bool hasUnpairedSurrogate(const tCaseInsensitiveBasicString& text);
 
 // Strict UTF-8 to UTF-16 and back, for files. A byte sequence that is not UTF-8 raises
 // kSavedTextMalformed naming its line.

@@ -157,6 +157,31 @@ TEST_F(Saved, ATextCanRenameTheTask) {
   EXPECT_STREQ(name, "Kopie");
 }
 
+// A digital channel of several lines is written as the name list of its lines, and read back
+// with all of them: a run of one port, and lines of two ports.
+TEST_F(Saved, ADigitalChannelKeepsItsLines) {
+  struct {
+    const char* lines;
+    uInt32 count;
+  } const channels[] = {{"Sim1/port0/line0:3", 4}, {"Sim2/port0/line7, Sim2/port1/line2:3", 3}};
+  for (const auto& each : channels) {
+    TaskHandle original = newTask();
+    ASSERT_EQ(UlvixCreateDIChan(original, each.lines, "", Ulvix_Val_ChanForAllLines), 0)
+        << lastErrorText();
+    TaskHandle copy = nullptr;
+    ASSERT_EQ(UlvixInternalCreateTaskFromString(serialised(original).c_str(), 0, "Kopie", &copy), 0)
+        << each.lines << ": " << lastErrorText();
+    adopt(copy);
+    uInt32 count = 0;
+    EXPECT_EQ(UlvixGetDINumLines(copy, "", &count), 0);
+    EXPECT_EQ(count, each.count) << each.lines;
+    char physical[64] = "";
+    EXPECT_EQ(UlvixGetPhysicalChanName(copy, "", physical, sizeof physical), 0);
+    EXPECT_STREQ(physical, each.lines);
+    clear(copy);
+  }
+}
+
 // Damaged, cut or foreign texts create nothing, and the report names the line.
 TEST_F(Saved, ADamagedTextIsRefusedAtItsLine) {
   struct tCase {
@@ -183,6 +208,12 @@ TEST_F(Saved, ADamagedTextIsRefusedAtItsLine) {
       {"[task]\nname = \"x\"\n[timing]\n0x1310 = set -1\n", 4},
       {"[task]\nname = \"x\"\n[timing]\n[channel]\n", 4},
       {"[task]\nname = \"x\"\n[device \"Sim1\"]\n", 3},
+      // Names that no caller could give, which would not name the task or channel again.
+      {"[task]\nname = \"x\\u0000y\"\n", 2},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a, b\"\nkind = analogInput\n", 4},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a0:1\"\nkind = analogInput\n", 4},
+      {"[task]\nname = \"x\"\n[channel]\nname = \" a\"\nkind = analogInput\n", 4},
+      {"[task]\nname = \"x\"\n[channel]\nname = \"a\\uD800\"\nkind = analogInput\n", 4},
   };
   for (const tCase& each : cases) {
     TaskHandle task = nullptr;

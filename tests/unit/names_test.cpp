@@ -49,6 +49,13 @@ TEST(NameList, RangesAndBlanks) {
   EXPECT_EQ(code, nQOMSAI100::kMalformedNameList);
   joined("Sim1/in0:999999", &code);
   EXPECT_EQ(code, nQOMSAI100::kMalformedNameList) << "too many names";
+  // The ranges of one list share the limit: a short list names at most 65536.
+  std::string list = "x0:65535";
+  joined(list.c_str(), &code);
+  EXPECT_EQ(code, 0);
+  list += ", y0:0";
+  joined(list.c_str(), &code);
+  EXPECT_EQ(code, nQOMSAI100::kMalformedNameList) << "too many names in two ranges";
 }
 
 // Names lose every blank; free text only those at its ends, in UTF-16 and in UTF-8 bytes alike.

@@ -7,7 +7,7 @@ namespace nQOMSAI100 {
 
 enum : int32 {
   kInvalidTaskHandle = -300000,   // the address is not a live task
-  kMalformedNameList = -300001,   // a name list whose range cannot be expanded
+  kMalformedNameList = -300001,   // a name list whose ranges cannot be expanded
   kClassNotRegistered = -300002,  // no class of that name in the registry
   kSeamInjected = -300003,        // a failure made by the test seam on purpose
 

@@ -27,6 +27,7 @@ class iStringResource {
 // Builds the extended report of a status: its report items, the task's name and the code.
 class QO_API tErrorReporter {
  public:
+  // The framework has one string pack, so the name that callers give it chooses nothing.
   explicit tErrorReporter(const char* stringPackName);
   void setDebugMode(int32 mode) { debugMode_ = mode; }
   // Replaces `report` with the report; `name` (or nullptr) names the task or object.
@@ -34,7 +35,6 @@ class QO_API tErrorReporter {
                          tCaseInsensitiveBasicString& report) const;
 
  private:
-  const char* stringPackName_;
   int32 debugMode_ = 0;
 };
 
