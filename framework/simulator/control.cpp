@@ -462,7 +462,8 @@ bool tTaskBody::refusesChanges(tStatus2&) {
 }
 
 bool isChannelLive(int32 id) {
-  return id == Ulvix_Attr_AIDevScalingCoeff || id == Ulvix_Attr_COOutputState;
+  return id == Ulvix_Attr_AIDevScalingCoeff || id == Ulvix_Attr_COOutputState ||
+         id == Ulvix_Attr_CICount;
 }
 
 void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
@@ -472,6 +473,7 @@ void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& stat
     if (channel.attributes.find(asked.id, status) != &asked) continue;
     if (asked.id == Ulvix_Attr_COOutputState)
       return retrieveCounterOutputState(body, k, attribute, status);
+    if (asked.id == Ulvix_Attr_CICount) return retrieveCounterCount(body, k, attribute, status);
     return retrieveInputScalingCoefficients(channel, attribute, status);
   }
 }

@@ -250,13 +250,16 @@ struct tMoment {
   float64 seconds;
   float64 pulses;
 };
+tMoment momentNow(const tTaskBody& body, float64 frequency) {
+  if (body.state.load() < tTaskState::running) return {0, 0};
+  float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
+  return {seconds, std::floor(seconds * frequency)};
+}
 tMoment momentOf(const tTaskBody& body, uInt64 sample, float64 frequency) {
   const tRun& run = body.run;
   if (run.clocked)
     return {(sample + 1) / run.rate, std::floor((sample + 1) * frequency / run.rate)};
-  if (body.state.load() < tTaskState::running) return {0, 0};
-  float64 seconds = std::chrono::duration<float64>(steady_clock::now() - run.start).count();
-  return {seconds, std::floor(seconds * frequency)};
+  return momentNow(body, frequency);
 }
 
 bool isPulseMeasurement(int32 measurement) {
@@ -495,6 +498,24 @@ void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
       return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, 0);
     hasWritten = true;
   }
+}
+
+// What the counter of an edge-counting input holds now, clock or no clock: its initial count
+// until the task runs, then moved by every edge seen since the start. The counter of any other
+// measurement counts timebase ticks between edges, which the simulator does not keep: its
+// count stays at the default. A start, which holds no task lock, writes the run's start under
+// the body lock, so the moment is taken under it.
+void retrieveCounterCount(tTaskBody& body, size_t k, iAttribute& attribute, tStatus2& status) {
+  auto* count = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
+  if (!count) return;
+  tChannel& channel = *body.channels[k];
+  tCounterSettings settings = inputSettings(channel.attributes, status);
+  if (settings.measurement != Ulvix_Val_Measure_EdgeCount || status.isError()) return;
+  tPulses seen = pulsesSeenBy(channel.physical);
+  std::unique_lock guard(body.lock);
+  tMoment now = momentNow(body, seen.frequency());
+  guard.unlock();
+  count->desiredValue = count->coercedValue = static_cast<uInt32>(measured(settings, seen, now, 0));
 }
 
 void prepareCounterScalers(tTaskBody& body, tStatus2& status) {

@@ -75,6 +75,9 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
 // COOutputState of the task's channel `k`, a counter output: its level now.
 void retrieveCounterOutputState(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attribute,
                                 tStatus2& status);
+// CICount of the task's channel `k`, a counter input: what its counter holds now.
+void retrieveCounterCount(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attribute,
+                          tStatus2& status);
 
 // Whether a counter transfer can move samples in `format`.
 bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);

@@ -1,6 +1,7 @@
 // Counter channels through the shared library: every kind made and read back, what the
 // simulated counters measure of the pulses they see, pulses generated and measured, and the
 // reads and writes of pairs.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -470,6 +471,24 @@ TEST_F(Counters, EdgesAreCountedUpOrDownFromTheInitialCount) {
   EXPECT_EQ(UlvixReadCounterScalarU32(frequency, 10, &count, nullptr), -300026)
       << "a frequency in hertz has no uInt32 form";
   EXPECT_EQ(count, 5u);
+}
+
+TEST_F(Counters, TheCountOfAnEdgeCounterIsWhatItsReadsShowNow) {
+  TaskHandle task = edgeTask("Sim1/ctr0", 7, Ulvix_Val_CountingUp);
+  uInt32 count = 0;
+  ASSERT_EQ(UlvixGetCICount(task, "", &count), 0) << lastErrorText();
+  EXPECT_EQ(count, 7u) << "the initial count until the task runs";
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  uInt32 before = 7, after = 0;
+  // Until an edge has been counted; the guard only keeps a broken counter from hanging the test.
+  auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (before == 7 && std::chrono::steady_clock::now() < guard)
+    ASSERT_EQ(UlvixReadCounterScalarU32(task, 10, &before, nullptr), 0) << lastErrorText();
+  ASSERT_GT(before, 7u);
+  ASSERT_EQ(UlvixGetCICount(task, "Sim1/ctr0", &count), 0) << lastErrorText();
+  ASSERT_EQ(UlvixReadCounterScalarU32(task, 10, &after, nullptr), 0);
+  EXPECT_GE(count, before);
+  EXPECT_LE(count, after);
 }
 
 TEST_F(Counters, PulsesAreReadAsPairsOfEveryKind) {
