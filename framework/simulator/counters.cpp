@@ -553,7 +553,7 @@ void retrieveCounterOutputState(tTaskBody& body, size_t k, iAttribute& attribute
   std::lock_guard guard(body.lock);
   if (running && k < body.counterScalers.size()) {
     const tPulses& pulses = body.counterScalers[k].pulses;
-    float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
+    float64 seconds = momentNow(body, pulses.frequency()).seconds;
     now = std::fmod(seconds, pulses.period()) < pulses.high ? Ulvix_Val_LevelHigh
                                                             : Ulvix_Val_LevelLow;
   }
