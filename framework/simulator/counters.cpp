@@ -299,12 +299,12 @@ float64 measured(const tCounterSettings& settings, const tPulses& pulses, const 
     case Ulvix_Val_Measure_LinearPosition:
     case Ulvix_Val_Measure_AngularPosition:
       if (settings.units == Ulvix_Val_TimebaseTicks) return edgesSeen * settings.countsPerPulse;
-      return settings.initialPosition + edgesSeen * settings.perPulse;
+      return settings.initialValue + edgesSeen * settings.perPulse;
     case Ulvix_Val_Measure_LinearVelocity:
     case Ulvix_Val_Measure_AngularVelocity:
       return pulses.frequency() * settings.perPulse;
     default:  // a GPS timestamp: the time of the sample
-      return moment.seconds;
+      return settings.initialValue + moment.seconds;
   }
 }
 
@@ -409,13 +409,13 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
     case Ulvix_Val_Measure_LinearPosition:
       settings.units = i32(kAttrCILinEncoderUnits);
       settings.perPulse = f64(kAttrCILinEncoderDistPerPulse);
-      settings.initialPosition = f64(kAttrCILinEncoderInitialPos);
+      settings.initialValue = f64(kAttrCILinEncoderInitialPos);
       settings.countsPerPulse = decoding(kAttrCIEncoderDecodingType);
       break;
     case Ulvix_Val_Measure_AngularPosition:
       settings.units = i32(kAttrCIAngEncoderUnits);
       settings.perPulse = 360.0 / store.get<tAttributeU32>(kAttrCIAngEncoderPulsesPerRev, status);
-      settings.initialPosition = f64(kAttrCIAngEncoderInitialAngle);
+      settings.initialValue = f64(kAttrCIAngEncoderInitialAngle);
       settings.countsPerPulse = decoding(kAttrCIEncoderDecodingType);
       break;
     case Ulvix_Val_Measure_LinearVelocity:
@@ -427,6 +427,10 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
       break;
     case Ulvix_Val_Measure_PulseTime:
       settings.units = i32(kAttrCIPulseTimeUnits);
+      break;
+    case Ulvix_Val_Measure_GPSTimestamp:
+      settings.initialValue =
+          store.get<tAttributeU32>(Ulvix_Attr_CITimestampInitialSeconds, status);
       break;
     default:
       break;

@@ -419,6 +419,13 @@ TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {
                                               Ulvix_Val_SyncNone, "");
        },
        {0.01, 0.02}},
+      {"timestamps from initial seconds",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCIGPSTimestampChan(t, "Sim1/ctr0", "", Ulvix_Val_Seconds,
+                                                    Ulvix_Val_SyncNone, "");
+         return made ? made : UlvixSetCITimestampInitialSeconds(t, "", 1000);
+       },
+       {1000.01, 1000.02}},
   };
   for (const auto& measurement : measurements) {
     SCOPED_TRACE(measurement.kind);
