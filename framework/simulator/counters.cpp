@@ -284,8 +284,10 @@ float64 measured(const tCounterSettings& settings, const tPulses& pulses, const 
       return inTimeUnits(settings, pulses.period());
     case Ulvix_Val_Measure_PulseWidth:
       return inTimeUnits(settings, rising ? pulses.high : pulses.low);
-    case Ulvix_Val_Measure_SemiPeriod:
-      return inTimeUnits(settings, sample % 2 ? pulses.low : pulses.high);
+    case Ulvix_Val_Measure_SemiPeriod: {  // from the starting edge on: rising unless falling
+      bool high = (sample % 2 == 0) == (settings.edge != Ulvix_Val_FallingEdge);
+      return inTimeUnits(settings, high ? pulses.high : pulses.low);
+    }
     case Ulvix_Val_Measure_TwoEdgeSeparation:
       if (settings.edge == settings.secondEdge) return inTimeUnits(settings, pulses.period());
       return inTimeUnits(settings, rising ? pulses.high : pulses.low);
@@ -396,6 +398,7 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
       break;
     case Ulvix_Val_Measure_SemiPeriod:
       settings.units = i32(kAttrCISemiPeriodUnits);
+      settings.edge = i32(Ulvix_Attr_CISemiPeriodStartingEdge);
       break;
     case Ulvix_Val_Measure_TwoEdgeSeparation:
       settings.units = i32(kAttrCITwoEdgeSepUnits);

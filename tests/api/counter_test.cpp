@@ -375,6 +375,13 @@ TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {
          return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds, "");
        },
        {fixedHigh, fixedLow}},
+      {"semi-periods from a falling edge, low then high",
+       [](TaskHandle t) {
+         int32 made =
+             UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds, "");
+         return made ? made : UlvixSetCISemiPeriodStartingEdge(t, "", Ulvix_Val_FallingEdge);
+       },
+       {fixedLow, fixedHigh}},
       {"rising to falling edge",
        [](TaskHandle t) {
          return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds,
