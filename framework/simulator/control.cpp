@@ -143,6 +143,9 @@ constexpr struct {
     {tChannelKind::digitalInput, 0x0793, 0},   // DIInvertLines
     {tChannelKind::digitalOutput, 0x1133, 0},  // DOInvertLines
     {tChannelKind::digitalOutput, 0x18F3, 0},  // DOTristate
+    {tChannelKind::counterInput, 0x2FAF, 0},   // CICountEdgesCountResetEnable
+    {tChannelKind::counterInput, 0x30ED, 0},   // CICountEdgesGateEnable
+    {tChannelKind::counterInput, 0x0890, 0},   // CIEncoderZIndexEnable
 };
 
 void checkChannelSimulated(tChannel& channel, tStatus2& status) {

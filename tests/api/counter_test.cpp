@@ -505,6 +505,40 @@ TEST_F(Counters, TheCountOfAnEdgeCounterIsWhatItsReadsShowNow) {
   EXPECT_LE(count, after);
 }
 
+// The simulator drives no reset, gate or index input of a counter: a channel that would use one
+// keeps the setting but neither starts nor reads.
+TEST_F(Counters, UnsimulatedInputsKeepTheTaskFromStarting) {
+  struct {
+    const char* name;
+    int32(ULVIX_CALL* set)(TaskHandle, const char[], bool32);
+    int32(ULVIX_CALL* reset)(TaskHandle, const char[]);
+    bool encoder;
+  } cases[] = {
+      {"count reset", UlvixSetCICountEdgesCountResetEnable, UlvixResetCICountEdgesCountResetEnable,
+       false},
+      {"pause gate", UlvixSetCICountEdgesGateEnable, UlvixResetCICountEdgesGateEnable, false},
+      {"encoder index", UlvixSetCIEncoderZIndexEnable, UlvixResetCIEncoderZIndexEnable, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskHandle task = c.encoder ? newTask() : edgeTask("Sim1/ctr0", 0, Ulvix_Val_CountingUp);
+    if (c.encoder) {
+      ASSERT_EQ(
+          UlvixCreateCIAngEncoderChan(task, "Sim1/ctr0", "", Ulvix_Val_DecodeEveryEdge, 0, 0,
+                                      Ulvix_Val_IndexAHighBHigh, Ulvix_Val_Degrees, 24, 0, ""),
+          0)
+          << lastErrorText();
+    }
+    ASSERT_EQ(c.set(task, "", 1), 0) << lastErrorText();
+    EXPECT_EQ(UlvixStartTask(task), -300006);
+    float64 value = 0;
+    EXPECT_EQ(UlvixReadCounterScalarF64(task, 10, &value, nullptr), -300006);
+    ASSERT_EQ(c.reset(task, ""), 0);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_EQ(UlvixStopTask(task), 0);
+  }
+}
+
 TEST_F(Counters, PulsesAreReadAsPairsOfEveryKind) {
   TaskHandle task = pulseTask("Sim1/ctr0");
   float64 frequency = 0, duty = 0, high = 0, low = 0;
