@@ -143,6 +143,9 @@ constexpr struct {
     {tChannelKind::digitalInput, 0x0793, 0},   // DIInvertLines
     {tChannelKind::digitalOutput, 0x1133, 0},  // DOInvertLines
     {tChannelKind::digitalOutput, 0x18F3, 0},  // DOTristate
+    {tChannelKind::counterInput, 0x2FAF, 0},   // CICountEdgesCountResetEnable
+    {tChannelKind::counterInput, 0x30ED, 0},   // CICountEdgesGateEnable
+    {tChannelKind::counterInput, 0x0890, 0},   // CIEncoderZIndexEnable
 };
 
 void checkChannelSimulated(tChannel& channel, tStatus2& status) {
@@ -462,7 +465,8 @@ bool tTaskBody::refusesChanges(tStatus2&) {
 }
 
 bool isChannelLive(int32 id) {
-  return id == Ulvix_Attr_AIDevScalingCoeff || id == Ulvix_Attr_COOutputState;
+  return id == Ulvix_Attr_AIDevScalingCoeff || id == Ulvix_Attr_COOutputState ||
+         id == Ulvix_Attr_CICount;
 }
 
 void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
@@ -472,6 +476,7 @@ void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& stat
     if (channel.attributes.find(asked.id, status) != &asked) continue;
     if (asked.id == Ulvix_Attr_COOutputState)
       return retrieveCounterOutputState(body, k, attribute, status);
+    if (asked.id == Ulvix_Attr_CICount) return retrieveCounterCount(body, k, attribute, status);
     return retrieveInputScalingCoefficients(channel, attribute, status);
   }
 }

@@ -250,13 +250,16 @@ struct tMoment {
   float64 seconds;
   float64 pulses;
 };
+tMoment momentNow(const tTaskBody& body, float64 frequency) {
+  if (body.state.load() < tTaskState::running) return {0, 0};
+  float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
+  return {seconds, std::floor(seconds * frequency)};
+}
 tMoment momentOf(const tTaskBody& body, uInt64 sample, float64 frequency) {
   const tRun& run = body.run;
   if (run.clocked)
     return {(sample + 1) / run.rate, std::floor((sample + 1) * frequency / run.rate)};
-  if (body.state.load() < tTaskState::running) return {0, 0};
-  float64 seconds = std::chrono::duration<float64>(steady_clock::now() - run.start).count();
-  return {seconds, std::floor(seconds * frequency)};
+  return momentNow(body, frequency);
 }
 
 bool isPulseMeasurement(int32 measurement) {
@@ -281,8 +284,10 @@ float64 measured(const tCounterSettings& settings, const tPulses& pulses, const 
       return inTimeUnits(settings, pulses.period());
     case Ulvix_Val_Measure_PulseWidth:
       return inTimeUnits(settings, rising ? pulses.high : pulses.low);
-    case Ulvix_Val_Measure_SemiPeriod:
-      return inTimeUnits(settings, sample % 2 ? pulses.low : pulses.high);
+    case Ulvix_Val_Measure_SemiPeriod: {  // from the starting edge on: rising unless falling
+      bool high = (sample % 2 == 0) == (settings.edge != Ulvix_Val_FallingEdge);
+      return inTimeUnits(settings, high ? pulses.high : pulses.low);
+    }
     case Ulvix_Val_Measure_TwoEdgeSeparation:
       if (settings.edge == settings.secondEdge) return inTimeUnits(settings, pulses.period());
       return inTimeUnits(settings, rising ? pulses.high : pulses.low);
@@ -296,12 +301,12 @@ float64 measured(const tCounterSettings& settings, const tPulses& pulses, const 
     case Ulvix_Val_Measure_LinearPosition:
     case Ulvix_Val_Measure_AngularPosition:
       if (settings.units == Ulvix_Val_TimebaseTicks) return edgesSeen * settings.countsPerPulse;
-      return settings.initialPosition + edgesSeen * settings.perPulse;
+      return settings.initialValue + edgesSeen * settings.perPulse;
     case Ulvix_Val_Measure_LinearVelocity:
     case Ulvix_Val_Measure_AngularVelocity:
       return pulses.frequency() * settings.perPulse;
     default:  // a GPS timestamp: the time of the sample
-      return moment.seconds;
+      return settings.initialValue + moment.seconds;
   }
 }
 
@@ -393,6 +398,7 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
       break;
     case Ulvix_Val_Measure_SemiPeriod:
       settings.units = i32(kAttrCISemiPeriodUnits);
+      settings.edge = i32(Ulvix_Attr_CISemiPeriodStartingEdge);
       break;
     case Ulvix_Val_Measure_TwoEdgeSeparation:
       settings.units = i32(kAttrCITwoEdgeSepUnits);
@@ -406,13 +412,13 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
     case Ulvix_Val_Measure_LinearPosition:
       settings.units = i32(kAttrCILinEncoderUnits);
       settings.perPulse = f64(kAttrCILinEncoderDistPerPulse);
-      settings.initialPosition = f64(kAttrCILinEncoderInitialPos);
+      settings.initialValue = f64(kAttrCILinEncoderInitialPos);
       settings.countsPerPulse = decoding(kAttrCIEncoderDecodingType);
       break;
     case Ulvix_Val_Measure_AngularPosition:
       settings.units = i32(kAttrCIAngEncoderUnits);
       settings.perPulse = 360.0 / store.get<tAttributeU32>(kAttrCIAngEncoderPulsesPerRev, status);
-      settings.initialPosition = f64(kAttrCIAngEncoderInitialAngle);
+      settings.initialValue = f64(kAttrCIAngEncoderInitialAngle);
       settings.countsPerPulse = decoding(kAttrCIEncoderDecodingType);
       break;
     case Ulvix_Val_Measure_LinearVelocity:
@@ -424,6 +430,10 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
       break;
     case Ulvix_Val_Measure_PulseTime:
       settings.units = i32(kAttrCIPulseTimeUnits);
+      break;
+    case Ulvix_Val_Measure_GPSTimestamp:
+      settings.initialValue =
+          store.get<tAttributeU32>(Ulvix_Attr_CITimestampInitialSeconds, status);
       break;
     default:
       break;
@@ -497,6 +507,24 @@ void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
   }
 }
 
+// What the counter of an edge-counting input holds now, clock or no clock: its initial count
+// until the task runs, then moved by every edge seen since the start. The counter of any other
+// measurement counts timebase ticks between edges, which the simulator does not keep: its
+// count stays at the default. A start, which holds no task lock, writes the run's start under
+// the body lock, so the moment is taken under it.
+void retrieveCounterCount(tTaskBody& body, size_t k, iAttribute& attribute, tStatus2& status) {
+  auto* count = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
+  if (!count) return;
+  tChannel& channel = *body.channels[k];
+  tCounterSettings settings = inputSettings(channel.attributes, status);
+  if (settings.measurement != Ulvix_Val_Measure_EdgeCount || status.isError()) return;
+  tPulses seen = pulsesSeenBy(channel.physical);
+  std::unique_lock guard(body.lock);
+  tMoment now = momentNow(body, seen.frequency());
+  guard.unlock();
+  count->desiredValue = count->coercedValue = static_cast<uInt32>(measured(settings, seen, now, 0));
+}
+
 void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
   size_t count = body.channels.size();
   if (!body.counterScalers.resize(count) || !body.scalerPointers.resize(count))
@@ -532,7 +560,7 @@ void retrieveCounterOutputState(tTaskBody& body, size_t k, iAttribute& attribute
   std::lock_guard guard(body.lock);
   if (running && k < body.counterScalers.size()) {
     const tPulses& pulses = body.counterScalers[k].pulses;
-    float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
+    float64 seconds = momentNow(body, pulses.frequency()).seconds;
     now = std::fmod(seconds, pulses.period()) < pulses.high ? Ulvix_Val_LevelHigh
                                                             : Ulvix_Val_LevelLow;
   }

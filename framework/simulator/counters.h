@@ -45,8 +45,8 @@ struct tCounterSettings {
   int32 edge = 0, secondEdge = 0;
   uInt32 initialCount = 0;
   int32 direction = 0;
-  float64 perPulse = 0;  // the distance or angle of one pulse of an encoder
-  float64 initialPosition = 0;
+  float64 perPulse = 0;       // the distance or angle of one pulse of an encoder
+  float64 initialValue = 0;   // the position an encoder, or the seconds a timestamp, starts from
   uInt32 countsPerPulse = 1;  // of an encoder's decoding
 };
 
@@ -75,6 +75,9 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
 // COOutputState of the task's channel `k`, a counter output: its level now.
 void retrieveCounterOutputState(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attribute,
                                 tStatus2& status);
+// CICount of the task's channel `k`, a counter input: what its counter holds now.
+void retrieveCounterCount(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attribute,
+                          tStatus2& status);
 
 // Whether a counter transfer can move samples in `format`.
 bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);

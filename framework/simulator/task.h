@@ -487,7 +487,8 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // The channel attributes whose values are live, read when asked: an input's device scaling
-// coefficients and a counter output's state (the channels' retrieval strategy is their task).
+// coefficients, a counter input's count and a counter output's state (the channels' retrieval
+// strategy is their task).
 bool isChannelLive(int32 id);
 void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status);
 // Refuses (kNotSimulated) a channel setting that would change the samples but that is only

@@ -296,13 +296,6 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   return {nullptr};
 }
 
-// Whether the simulated devices have channels of the row's kind yet.
-bool hasChannelsOfKind(const tCatalogueRow& row) {
-  std::string kind = row.kind;
-  return kind.empty() || kind == "AI" || kind == "AO" || kind == "DI" || kind == "DO" ||
-         kind == "CI" || kind == "CO" || kind == "Pwr";
-}
-
 class Catalogue : public testing_support::Tasks {};
 
 TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
@@ -343,7 +336,6 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
       ASSERT_TRUE(accessor.exists("Get"));
       EXPECT_EQ(accessor.exists("Set"), row.set);
       EXPECT_EQ(accessor.exists("Reset"), row.reset);
-      if (!hasChannelsOfKind(row)) continue;
       std::string original, changed;
       int32 got = accessor.get(original);
       // What the simulated devices and channels lack, they say they do not support.

@@ -1,6 +1,6 @@
-// Counter-input channel attributes through their exports, before the simulated devices have
-// counter-input channels: what a failed Get leaves, which Gets repeat after -89000, and the
-// texts that must name one terminal.
+// Counter-input channel attributes through their exports: what a failed Get leaves, which Gets
+// repeat after -89000, the texts that must name one terminal, and what a counter channel keeps of
+// the values it is given.
 #include <functional>
 #include <string>
 
@@ -93,6 +93,35 @@ TEST_F(CounterAttributes, TerminalsAreSetOneAtATime) {
   }
   EXPECT_EQ(UlvixSetCICustomScaleName(task, "Sim1/in0", "a, b"), -300028)
       << "a scale name is not a terminal";
+}
+
+TEST_F(CounterAttributes, ACounterChannelKeepsItsValuesAsTheFrameworkIsGivenThem) {
+  TaskHandle task = newTask();
+  ASSERT_EQ(UlvixCreateCICountEdgesChan(task, "Sim1/ctr0", "", Ulvix_Val_RisingEdge, 0,
+                                        Ulvix_Val_CountingUp),
+            0)
+      << lastErrorText();
+  // A flag is kept as 0 or 1, whatever the caller passed for true.
+  ASSERT_EQ(UlvixSetCICountEdgesDigFltrEnable(task, nullptr, 5), 0) << lastErrorText();
+  bool32 enabled = 7;
+  ASSERT_EQ(UlvixGetCICountEdgesDigFltrEnable(task, "", &enabled), 0);
+  EXPECT_EQ(enabled, 1u);
+
+  // A terminal loses the blanks around it.
+  ASSERT_EQ(UlvixSetCICountEdgesTerm(task, "Sim1/ctr0", "  /Sim1/PFI3 "), 0) << lastErrorText();
+  const std::string term = "/Sim1/PFI3";
+  auto size = static_cast<uInt32>(term.size() + 1);
+  EXPECT_EQ(UlvixGetCICountEdgesTerm(task, "", nullptr, 0), static_cast<int32>(size));
+  char buffer[32] = "old";
+  EXPECT_EQ(UlvixGetCICountEdgesTerm(task, "", buffer, size - 1), -200228);
+  EXPECT_STREQ(buffer, "old") << "a buffer too small keeps what it held";
+  std::string report = lastErrorText();
+  EXPECT_NE(report.find(std::to_string(size)), std::string::npos) << report;
+  ASSERT_EQ(UlvixGetCICountEdgesTerm(task, "", buffer, size), 0);
+  EXPECT_EQ(buffer, term);
+
+  // A channel without a custom scale has an empty name, which needs no room.
+  EXPECT_EQ(UlvixGetCICustomScaleName(task, "", nullptr, 0), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Counter channels through the shared library: every kind made and read back, what the
 // simulated counters measure of the pulses they see, pulses generated and measured, and the
 // reads and writes of pairs.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -374,6 +375,13 @@ TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {
          return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds, "");
        },
        {fixedHigh, fixedLow}},
+      {"semi-periods from a falling edge, low then high",
+       [](TaskHandle t) {
+         int32 made =
+             UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds, "");
+         return made ? made : UlvixSetCISemiPeriodStartingEdge(t, "", Ulvix_Val_FallingEdge);
+       },
+       {fixedLow, fixedHigh}},
       {"rising to falling edge",
        [](TaskHandle t) {
          return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds,
@@ -418,6 +426,13 @@ TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {
                                               Ulvix_Val_SyncNone, "");
        },
        {0.01, 0.02}},
+      {"timestamps from initial seconds",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCIGPSTimestampChan(t, "Sim1/ctr0", "", Ulvix_Val_Seconds,
+                                                    Ulvix_Val_SyncNone, "");
+         return made ? made : UlvixSetCITimestampInitialSeconds(t, "", 1000);
+       },
+       {1000.01, 1000.02}},
   };
   for (const auto& measurement : measurements) {
     SCOPED_TRACE(measurement.kind);
@@ -470,6 +485,58 @@ TEST_F(Counters, EdgesAreCountedUpOrDownFromTheInitialCount) {
   EXPECT_EQ(UlvixReadCounterScalarU32(frequency, 10, &count, nullptr), -300026)
       << "a frequency in hertz has no uInt32 form";
   EXPECT_EQ(count, 5u);
+}
+
+TEST_F(Counters, TheCountOfAnEdgeCounterIsWhatItsReadsShowNow) {
+  TaskHandle task = edgeTask("Sim1/ctr0", 7, Ulvix_Val_CountingUp);
+  uInt32 count = 0;
+  ASSERT_EQ(UlvixGetCICount(task, "", &count), 0) << lastErrorText();
+  EXPECT_EQ(count, 7u) << "the initial count until the task runs";
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  uInt32 before = 7, after = 0;
+  // Until an edge has been counted; the guard only keeps a broken counter from hanging the test.
+  auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (before == 7 && std::chrono::steady_clock::now() < guard)
+    ASSERT_EQ(UlvixReadCounterScalarU32(task, 10, &before, nullptr), 0) << lastErrorText();
+  ASSERT_GT(before, 7u);
+  ASSERT_EQ(UlvixGetCICount(task, "Sim1/ctr0", &count), 0) << lastErrorText();
+  ASSERT_EQ(UlvixReadCounterScalarU32(task, 10, &after, nullptr), 0);
+  EXPECT_GE(count, before);
+  EXPECT_LE(count, after);
+}
+
+// The simulator drives no reset, gate or index input of a counter: a channel that would use one
+// keeps the setting but neither starts nor reads.
+TEST_F(Counters, UnsimulatedInputsKeepTheTaskFromStarting) {
+  struct {
+    const char* name;
+    int32(ULVIX_CALL* set)(TaskHandle, const char[], bool32);
+    int32(ULVIX_CALL* reset)(TaskHandle, const char[]);
+    bool encoder;
+  } cases[] = {
+      {"count reset", UlvixSetCICountEdgesCountResetEnable, UlvixResetCICountEdgesCountResetEnable,
+       false},
+      {"pause gate", UlvixSetCICountEdgesGateEnable, UlvixResetCICountEdgesGateEnable, false},
+      {"encoder index", UlvixSetCIEncoderZIndexEnable, UlvixResetCIEncoderZIndexEnable, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskHandle task = c.encoder ? newTask() : edgeTask("Sim1/ctr0", 0, Ulvix_Val_CountingUp);
+    if (c.encoder) {
+      ASSERT_EQ(
+          UlvixCreateCIAngEncoderChan(task, "Sim1/ctr0", "", Ulvix_Val_DecodeEveryEdge, 0, 0,
+                                      Ulvix_Val_IndexAHighBHigh, Ulvix_Val_Degrees, 24, 0, ""),
+          0)
+          << lastErrorText();
+    }
+    ASSERT_EQ(c.set(task, "", 1), 0) << lastErrorText();
+    EXPECT_EQ(UlvixStartTask(task), -300006);
+    float64 value = 0;
+    EXPECT_EQ(UlvixReadCounterScalarF64(task, 10, &value, nullptr), -300006);
+    ASSERT_EQ(c.reset(task, ""), 0);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_EQ(UlvixStopTask(task), 0);
+  }
 }
 
 TEST_F(Counters, PulsesAreReadAsPairsOfEveryKind) {
