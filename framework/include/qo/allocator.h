@@ -1,5 +1,6 @@
-// The one allocator of the framework and the library. Nothing allocates elsewhere, so that the
-// test seam can count every allocation and make any one of them fail. The platform layer is out
+// The one allocator of the framework and the library, so that the test seam can count every
+// allocation and make any one of them fail. Only event threads and the calibration sessions
+// allocate through the standard library, and they catch its failure. The platform layer is out
 // of the seam's reach: it stands for the operating system, whose own allocations the product
 // cannot make fail either.
 #pragma once
