@@ -3,12 +3,11 @@
 // information. No calibration arithmetic is done.
 //
 // The password is the process's, set from QOULV_CAL_PASSWORD (empty when unset) at first use,
-// white space removed as the library removes it from the caller's. Only its hash is kept; no
-// password reaches the operation log, an error report or a file.
+// white space removed as the library removes it from the caller's. Only the hash of its UTF-8
+// is kept; no password reaches the operation log, an error report or a file.
 //
 // Lock order: sessionsLock, then a device's calibration lock (calibration.cpp).
 #include <charconv>
-#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -16,10 +15,13 @@
 #include <string>
 
 #include "calibrationinfo.h"
+#include "files.h"
 #include "qo/calibrate.h"
 #include "qo/codes.h"
+#include "qo/names.h"
 #include "qo/seam.h"
 #include "task.h"
+#include "textform.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
@@ -44,42 +46,34 @@ uInt32 lastHandle = 0x1000;           // sessionsLock; handles are never issued 
 bool passwordRead = false;            // sessionsLock
 uInt64 passwordHash = 0;              // sessionsLock
 
+// The journal's descriptions and the password's hash are of UTF-8, which the saved text form's
+// conversion gives; a lack of memory there is thrown, as the standard containers throw it.
 void appendUtf8(std::string& out, const tCaseInsensitiveBasicString& text) {
-  for (char16_t unit : text) {
-    if (unit < 0x80) {
-      out += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-      out += static_cast<char>(0xC0 | (unit >> 6));
-      out += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (unit >> 12));
-      out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-  }
-}
-
-uInt64 hashOf(const std::string& text) {
-  uInt64 hash = 14695981039346656037ull;
-  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
+  tStatus2 status;
+  nQOULVS100::tNarrowString bytes;
+  formToUtf8(text, bytes, status);
+  if (status.isError()) throw std::bad_alloc();
+  out.append(bytes.data(), bytes.size());
 }
 
 uInt64 hashOf(const tCaseInsensitiveBasicString& password) {
   std::string text;
   appendUtf8(text, password);
-  return hashOf(text);
+  uInt64 hash = 14695981039346656037ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
 }
 
-// With sessionsLock held.
+// With sessionsLock held. The variable is read as the system holds it, in UTF-16, so that every
+// character of it counts whatever the code page, and its white space goes as the library takes
+// it out of the caller's password.
 uInt64 currentPasswordHash() {
   if (!passwordRead) {
-    std::string text;
-    if (const char* set = std::getenv("QOULV_CAL_PASSWORD"))
-      for (const char* c = set; *c; ++c)
-        if (*c != ' ' && *c != '\t' && *c != '\n' && *c != '\r' && *c != '\v' && *c != '\f')
-          text += *c;
-    passwordHash = hashOf(text);
+    tCaseInsensitiveBasicString password;
+    if (!readEnvironment(u"QOULV_CAL_PASSWORD", password)) throw std::bad_alloc();
+    tStatus2 status;
+    filterWhiteSpaceW(password, status);
+    passwordHash = hashOf(password);
     passwordRead = true;
   }
   return passwordHash;

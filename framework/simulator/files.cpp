@@ -1,4 +1,4 @@
-// Reading a whole file, in pieces, through the platform's file calls.
+// Reading a whole file, in pieces, and the environment, through the platform's calls.
 #include "files.h"
 
 #include "platform/win32.h"
@@ -34,6 +34,16 @@ tFileRead readWholeFile(const char16_t* path, size_t maximum, nQOULVS100::tVecto
   }
   CloseHandle(file);
   return result;
+}
+
+bool readEnvironment(const char16_t* variable, nQOULVS100::tCaseInsensitiveBasicString& value) {
+  value.clear();
+  DWORD units = GetEnvironmentVariableW(platform::asWCHAR(variable), nullptr, 0);
+  if (units == 0) return true;
+  if (!value.resize(units)) return false;
+  DWORD written =
+      GetEnvironmentVariableW(platform::asWCHAR(variable), platform::asWCHAR(value.data()), units);
+  return value.resize(written < units ? written : 0);
 }
 
 }  // namespace nQOMSAI100

@@ -90,17 +90,6 @@ void raiseFileFailed(tStatus2& status, const tCaseInsensitiveBasicString& name) 
   raiseForNameItem(status, kSavedFileFailed, kUnit, __LINE__, kReportSavedObject, name);
 }
 
-// An environment variable's value; empty when it is not set.
-bool environment(const char16_t* variable, tCaseInsensitiveBasicString& value) {
-  value.clear();
-  DWORD units = GetEnvironmentVariableW(reinterpret_cast<LPCWSTR>(variable), nullptr, 0);
-  if (units == 0) return true;
-  if (!value.resize(units)) return false;
-  DWORD written = GetEnvironmentVariableW(reinterpret_cast<LPCWSTR>(variable),
-                                          reinterpret_cast<LPWSTR>(value.data()), units);
-  return value.resize(written < units ? written : 0);
-}
-
 // Makes the folder unless it exists.
 bool madeFolder(const tCaseInsensitiveBasicString& folder) {
   return CreateDirectoryW(wide(folder), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
@@ -193,11 +182,11 @@ bool nameOfFile(tSavedKind kind, const tCaseInsensitiveBasicString& fileName,
 void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
   if (status.isError()) return;
   tCaseInsensitiveBasicString base;
-  if (!environment(u"QOULV_DATA_DIR", folder)) return status.setCode(-50352);
+  if (!readEnvironment(u"QOULV_DATA_DIR", folder)) return status.setCode(-50352);
   if (folder.empty()) {
-    if (!environment(u"LOCALAPPDATA", base)) return status.setCode(-50352);
+    if (!readEnvironment(u"LOCALAPPDATA", base)) return status.setCode(-50352);
     bool local = !base.empty();
-    if (!local && !environment(u"HOME", base)) return status.setCode(-50352);
+    if (!local && !readEnvironment(u"HOME", base)) return status.setCode(-50352);
     if (base.empty()) return raiseFileFailed(status, folder);
     folder = base;
     if (!local && (!appendText(folder, u"/.local") || !madeFolder(folder) ||

@@ -177,4 +177,13 @@ DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size) {
   return static_cast<DWORD>(needed - 1);
 }
 
+BOOL WINAPI SetEnvironmentVariableW(LPCWSTR name, LPCWSTR value) {
+  std::string key, text;
+  if (!utf8Of(name, key) || key.empty() || key.find('=') != std::string::npos ||
+      (value && !utf8Of(value, text)))
+    return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
+  int result = value ? setenv(key.c_str(), text.c_str(), 1) : unsetenv(key.c_str());
+  return result == 0 ? TRUE : failed(FALSE);
+}
+
 }  // extern "C"

@@ -1,12 +1,13 @@
 // External calibration sessions, the per-model calibration functions, channel calibrations and
 // calibration dates, seen through the exports and the framework's operation log. The tests run
-// with QOULV_CAL_PASSWORD set to "s3cret word".
+// with QOULV_CAL_PASSWORD set to "s3cret word", but for one, which sets it itself.
 #include <charconv>
 #include <cstring>
 #include <map>
 #include <string>
 
 #include "fixture.h"
+#include "platform/win32.h"
 
 namespace {
 
@@ -327,6 +328,26 @@ TEST(CalibrationSession, NoPasswordReachesTheOperationLog) {
   EXPECT_EQ(log.find("s3cret"), std::string::npos) << log;
   EXPECT_EQ(log.find("wrong"), std::string::npos) << log;
   nQOSEAM100::reset();
+}
+
+// The password is read once, at first use, as the environment holds it in UTF-16: a character
+// outside the code page, or beyond U+FFFF, counts as the caller's UTF-8 gives it. The test sets
+// the variable before anything reads it, so it runs alone (api_tests_wide_password) in a process
+// whose environment holds no password.
+TEST(CalibrationPassword, IsReadFromTheEnvironmentAsWideText) {
+  const WCHAR* variable = platform::asWCHAR(u"QOULV_CAL_PASSWORD");
+  if (GetEnvironmentVariableW(variable, nullptr, 0) != 0)
+    GTEST_SKIP() << "run alone by api_tests_wide_password";
+  ASSERT_TRUE(
+      SetEnvironmentVariableW(variable, platform::asWCHAR(u"p\u00E4ss \u65E5\u672C \U0001D11E")));
+  uInt32 handle = 0;
+  EXPECT_EQ(UlvixInitExtCal("Sim1", "p?ss???", &handle), kPasswordWrong)
+      << "what a code page would make of it";
+  EXPECT_EQ(UlvixInitExtCal("Sim1", "", &handle), kPasswordWrong);
+  ASSERT_EQ(UlvixInitExtCal("Sim1", "p\xC3\xA4ss\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9D\x84\x9E", &handle),
+            0)
+      << lastErrorText();
+  EXPECT_EQ(UlvixCloseExtCal(handle, Ulvix_Val_Action_Cancel), 0);
 }
 
 // ---- Outputs and points ----------------------------------------------------------------------

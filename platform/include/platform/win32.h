@@ -190,6 +190,8 @@ PLATFORM_IMPORT HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* 
 PLATFORM_IMPORT BOOL WINAPI FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
 PLATFORM_IMPORT BOOL WINAPI FindClose(HANDLE search);
 PLATFORM_IMPORT DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size);
+/* A NULL value removes the variable. */
+PLATFORM_IMPORT BOOL WINAPI SetEnvironmentVariableW(LPCWSTR name, LPCWSTR value);
 
 /* Modules. A name without a folder is looked for beside the program first, then on the loader's
    path; the host appends ".so" to a name without extension. GetProcAddress also finds a
