@@ -20,6 +20,10 @@ constexpr tText descriptions[] = {
      "a linear scale, ends to a map scale, coefficients to a polynomial scale, values to a "
      "table scale.\n"
      "Ask the scale for a property of its own type, which UlvixGetScaleType tells."},
+    {-300185,
+     "The calibration accessory offers no such connection for the channels.\n"
+     "Connect them as Positive or Negative, the connections that "
+     "UlvixGetPossibleLumoCalAccConnections lists."},
     {-300184,
      "A channel named cannot be calibrated this way: nulling and shunt calibration apply to "
      "analog-input channels only.\n"

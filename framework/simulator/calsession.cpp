@@ -33,6 +33,7 @@ constexpr float64 kTimebaseFrequency = 10e6;
 constexpr float64 kPointsF64[] = {-10.0, 0.0, 10.0};
 constexpr int32 kPointsI32[] = {0, 32768, 65535};
 constexpr const char16_t* kAccessoryConnections[] = {u"Positive", u"Negative"};
+constexpr int32 kReportValueGiven = 24;  // the report item that quotes a text refused
 
 struct tSession {
   uInt32 device;
@@ -283,6 +284,20 @@ void MAPICalibrationPointsI32(uInt32 calHandle, const char* operation,
                               tStatus2& status) {
   guarded(status, [&] {
     if (step(calHandle, operation, arguments, count, status)) fill(points, kPointsI32, status);
+  });
+}
+
+void MAPILumoConnectCalAccChannels(uInt32 calHandle, const tCaseInsensitiveBasicString& channels,
+                                   const tCaseInsensitiveBasicString& connection,
+                                   tStatus2& status) {
+  guarded(status, [&] {
+    tCalArgument arguments[] = {channels, connection};
+    if (!step(calHandle, "MAPILumoConnectCalAccChannels", arguments, 2, status)) return;
+    for (const char16_t* offered : kAccessoryConnections)
+      if (connection ==
+          tCaseInsensitiveBasicString(offered, std::char_traits<char16_t>::length(offered)))
+        return;
+    raiseForNameItem(status, kCalNoSuchConnection, kUnit, __LINE__, kReportValueGiven, connection);
   });
 }
 

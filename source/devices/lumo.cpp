@@ -138,8 +138,9 @@ int32 ULVIX_CALL UlvixConnectLumoCalAccChans(uInt32 calHandle, const char channe
                   tracedText("connection", connection));
   tCalTexts texts(call.status());
   const tCaseInsensitiveBasicString& channels = texts.filtered(channelNames);
-  return finishStep(call, calHandle, "MAPILumoConnectCalAccChannels",
-                    {channels, texts.filtered(connection)});
+  nQOMSAI100::MAPILumoConnectCalAccChannels(calHandle, channels, texts.filtered(connection),
+                                            call.status());
+  return call.finish();
 }
 
 int32 ULVIX_CALL UlvixDisconnectLumoCalAccChans(uInt32 calHandle) {

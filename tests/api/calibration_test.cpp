@@ -399,6 +399,17 @@ TEST_F(Session, TheModB15ChecksItsReferenceValues) {
   EXPECT_EQ(journal(), line + "[]\n" + line + "[1 2]\n");
 }
 
+TEST_F(Session, TheAccessoryConnectsOnlyByAConnectionThatItOffers) {
+  EXPECT_EQ(UlvixConnectLumoCalAccChans(handle, "Sim1/in0", "Bogus"), -300185);
+  const std::string text = lastErrorText();
+  EXPECT_NE(text.find("Value Given: Bogus"), std::string::npos) << text;
+  EXPECT_NE(text.find("Positive or Negative"), std::string::npos) << text;
+  EXPECT_EQ(UlvixConnectLumoCalAccChans(handle, "Sim1/in0", ""), -300185);
+  EXPECT_EQ(UlvixConnectLumoCalAccChans(handle, "Sim1/in0", " negative "), 0) << lastErrorText();
+  EXPECT_EQ(UlvixDisconnectLumoCalAccChans(handle), 0);
+  EXPECT_EQ(UlvixConnectLumoCalAccChans(handle + 1000, "Sim1/in0", "Positive"), kHandleUnknown);
+}
+
 TEST(CalibrationAccessory, PossibleConnectionsFollowTheTextRules) {
   const char joined[] = "Positive, Negative";
   EXPECT_EQ(UlvixGetPossibleLumoCalAccConnections("Sim1", "Sim1/in0", nullptr, 0),

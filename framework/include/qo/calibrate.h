@@ -83,6 +83,11 @@ QO_API void MAPICalibrationPointsF64(uInt32 calHandle, const char* operation,
 QO_API void MAPICalibrationPointsI32(uInt32 calHandle, const char* operation,
                                      const tCalArgument* arguments, uInt32 count,
                                      tVector<int32>& points, tStatus2& status);
+// Connects the channels to the calibration accessory by one of the connections that it offers.
+QO_API void MAPILumoConnectCalAccChannels(uInt32 calHandle,
+                                          const tCaseInsensitiveBasicString& channels,
+                                          const tCaseInsensitiveBasicString& connection,
+                                          tStatus2& status);
 // The connections that a calibration accessory offers for channels of the device.
 QO_API void MAPILumoGetPossibleCalAccConnections(const tCaseInsensitiveBasicString& device,
                                                  const tCaseInsensitiveBasicString& channels,

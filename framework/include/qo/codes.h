@@ -86,6 +86,7 @@ enum : int32 {
   kCalActionUnknown = -300182,     // an end of an external calibration that is not one of ours
   kCalNothingToRestore = -300183,  // no committed external calibration to take back
   kCalNotSupported = -300184,      // a channel whose kind has no such calibration
+  kCalNoSuchConnection = -300185,  // a connection that the calibration accessory does not offer
 
   // Device services: routes, switches, network devices, power-up states, synchronisation.
   kTerminalNotFound = -300140,         // no terminal of that name
