@@ -1,7 +1,7 @@
 // Nulling and shunt calibration of a task's analog-input channels. No measurement is made: the
 // simulated inputs show a fixed offset at rest, which nulling records, and a shunt calibration
-// records the shunt it was given and finds the gain as designed, so the gain adjustment stays
-// as it was.
+// records the shunt it was given (and the select, source and bridge resistance that its form
+// takes) and finds the gain as designed, so the gain adjustment stays as it was.
 #include "qo/calibrate.h"
 #include "qo/codes.h"
 #include "qo/names.h"
@@ -34,12 +34,14 @@ void calibrate(tChannel& channel, const tChannelCalibration& calibration, tStatu
     case tChannelCalibration::tKind::shunt:
       store.set<tAttributeF64>(kAttrAIBridgeShuntCalShuntCalAActualResistance,
                                calibration.shuntResistorValue, status);
-      store.set<tAttributeI32>(kAttrAIBridgeShuntCalSelect, calibration.shuntResistorSelect,
-                               status);
-      store.set<tAttributeI32>(kAttrAIBridgeShuntCalShuntCalASrc, calibration.shuntResistorSource,
-                               status);
-      if (calibration.bridgeResistance != 0)
-        store.set<tAttributeF64>(kAttrAIBridgeNomResistance, calibration.bridgeResistance, status);
+      if (calibration.shuntResistorSelect)
+        store.set<tAttributeI32>(kAttrAIBridgeShuntCalSelect, *calibration.shuntResistorSelect,
+                                 status);
+      if (calibration.shuntResistorSource)
+        store.set<tAttributeI32>(kAttrAIBridgeShuntCalShuntCalASrc,
+                                 *calibration.shuntResistorSource, status);
+      if (calibration.bridgeResistance)
+        store.set<tAttributeF64>(kAttrAIBridgeNomResistance, *calibration.bridgeResistance, status);
       return;
   }
 }

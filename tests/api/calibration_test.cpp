@@ -444,6 +444,32 @@ TEST_F(ChannelCalibration, NullingAndShuntResultsLandOnTheChannels) {
   EXPECT_EQ(value, 100000.25);
 }
 
+// The forms without a shunt select and source, or without a bridge resistance, keep the
+// channel's own.
+TEST_F(ChannelCalibration, AShuntCalibrationKeepsWhatItsFormIsNotGiven) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixSetAIBridgeShuntCalSelect(task, "", 3), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIBridgeShuntCalShuntCalASrc(task, "", 5), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIBridgeNomResistance(task, "", 120.0), 0) << lastErrorText();
+  auto expectKept = [task](int32 select, int32 source, float64 resistance) {
+    int32 value = 0;
+    float64 ohms = 0;
+    EXPECT_EQ(UlvixGetAIBridgeShuntCalSelect(task, "", &value), 0);
+    EXPECT_EQ(value, select);
+    EXPECT_EQ(UlvixGetAIBridgeShuntCalShuntCalASrc(task, "", &value), 0);
+    EXPECT_EQ(value, source);
+    EXPECT_EQ(UlvixGetAIBridgeNomResistance(task, "", &ohms), 0);
+    EXPECT_EQ(ohms, resistance);
+  };
+  ASSERT_EQ(UlvixPerformStrainShuntCal(task, "", 100000.0, Ulvix_Val_InternalShunt, 0), 0)
+      << lastErrorText();
+  expectKept(3, 5, 120.0);
+  ASSERT_EQ(UlvixPerformBridgeShuntCal(task, "", 100000.0, Ulvix_Val_InternalShunt, 350.0, 0), 0);
+  expectKept(3, 5, 350.0);
+  ASSERT_EQ(UlvixPerformStrainShuntCalEx(task, "", 100000.0, Ulvix_Val_InternalShunt, 1, 2, 0), 0);
+  expectKept(1, 2, 350.0);
+}
+
 TEST_F(ChannelCalibration, RefusedHandlesAndChannelsChangeNothing) {
   EXPECT_LT(UlvixPerformBridgeOffsetNullingCal(nullptr, ""), 0);
   TaskHandle cleared = newTask();

@@ -8,6 +8,8 @@
 // error.
 #pragma once
 
+#include <optional>
+
 #include "qo/status.h"
 #include "qo/strings.h"
 #include "qo/tasks.h"
@@ -93,7 +95,8 @@ QO_API void MAPILumoGetPossibleCalAccConnections(const tCaseInsensitiveBasicStri
                                                  const tCaseInsensitiveBasicString& channels,
                                                  tNameVector& connections, tStatus2& status);
 
-// A calibration of some of a task's channels (an empty name list: all of them).
+// A calibration of some of a task's channels (an empty name list: all of them). A setting that
+// the caller's form does not take is left out, and the channel keeps its own.
 struct tChannelCalibration {
   enum class tKind : uInt32 { bridgeOffsetNulling, leadOffsetNulling, shunt };
   const char* operation;  // the name the operation log shows
@@ -101,9 +104,9 @@ struct tChannelCalibration {
   uInt32 skipUnsupportedChannels = 0;
   float64 shuntResistorValue = 0;
   int32 shuntResistorLocation = 0;
-  int32 shuntResistorSelect = 0;
-  int32 shuntResistorSource = 0;
-  float64 bridgeResistance = 0;
+  std::optional<int32> shuntResistorSelect = std::nullopt;
+  std::optional<int32> shuntResistorSource = std::nullopt;
+  std::optional<float64> bridgeResistance = std::nullopt;
 };
 QO_API void performChannelCalibration(tTask* task, const tCaseInsensitiveBasicString& channels,
                                       const tChannelCalibration& calibration, tStatus2& status);
