@@ -44,6 +44,10 @@ constexpr tText descriptions[] = {
      "The password does not open an external calibration of this device.\n"
      "Give the device's calibration password; blanks in it do not count."},
     // Device services.
+    {-300162,
+     "The network device is not reserved by this system, and a device on the network answers "
+     "only to the system that holds it.\n"
+     "Reserve it with UlvixReserveNetworkDevice, or add it with a reservation, first."},
     {-300160,
      "The scan list has no entries, or an entry that is not a connection of the form a->b.\n"
      "Give entries such as SimSwitch1/r0->SimSwitch1/c0, separated by commas; join the connections "
@@ -459,9 +463,9 @@ constexpr tText descriptions[] = {
      "Pass a buffer of at least the size needed, or ask for that size first with a "
      "NULL buffer."},
     {-200197,
-     "This property is not supported by the simulated devices, or not by the device "
-     "or channel named.\n"
-     "Leave it at its default, or ask a device or channel that has it."},
+     "This property or operation is not supported by the simulated devices, or not by the "
+     "device or channel named.\n"
+     "Leave the property at its default, or ask a device or channel that has it."},
     {-200098,
      "More than one terminal was given where exactly one is allowed.\n"
      "Name a single terminal."},

@@ -1,7 +1,7 @@
 // Network devices: added at an address under a name that no other device has, they join the
 // device list until deleted. This system holds a device's reservation from an add that asks
-// for it, or from a reserve, until an unreserve; no other system holds one, so the override of
-// a reserve changes nothing.
+// for it, or from a reserve, until an unreserve, and only while it holds it does the device
+// pass a self-test; no other system holds one, so the override of a reserve changes nothing.
 #include <cstdio>
 #include <mutex>
 
@@ -37,7 +37,7 @@ tNetworkDevice* findNetworkDevice(const tCaseInsensitiveBasicString& name) {
 
 tNetworkDevice* networkDeviceOrRaise(const tCaseInsensitiveBasicString& name, tStatus2& status) {
   tNetworkDevice* device = findNetworkDevice(name);
-  if (!device) raiseForName(status, kDeviceNotFound, kUnit, __LINE__, name);
+  if (!device) raiseForNameItem(status, kDeviceNotFound, kUnit, __LINE__, kReportDeviceName, name);
   return device;
 }
 
@@ -124,12 +124,16 @@ void MAPIDeleteNetworkDevice(const tCaseInsensitiveBasicString& deviceName, tSta
   devices.swap(kept);
 }
 
-void isNetworkDeviceReserved(const tCaseInsensitiveBasicString& deviceName, bool& reserved,
-                             tStatus2& status) {
-  if (status.isError()) return;
+bool isNetworkDevice(const tCaseInsensitiveBasicString& name) {
   std::lock_guard guard(network().lock);
-  if (tNetworkDevice* device = networkDeviceOrRaise(deviceName, status))
-    reserved = device->reserved;
+  return findNetworkDevice(name) != nullptr;
+}
+
+void selfTestNetworkDevice(const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  std::lock_guard guard(network().lock);
+  tNetworkDevice* device = networkDeviceOrRaise(name, status);
+  if (device && !device->reserved)
+    raiseForNameItem(status, kNetworkNotReserved, kUnit, __LINE__, kReportDeviceName, name);
 }
 
 void listDeviceNames(tNameVector& names, tStatus2& status) {

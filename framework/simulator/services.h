@@ -22,6 +22,13 @@ const char16_t* afterDevice(const char16_t* begin, const char16_t* end, const ch
 bool isSwitchDevice(const tCaseInsensitiveBasicString& name);
 void appendSwitchDeviceNames(tNameVector& names, tStatus2& status);
 void appendNetworkDeviceNames(tNameVector& names, tStatus2& status);
+// Whether a network device has the name. Its self-test passes while this system holds its
+// reservation, and is refused without one.
+bool isNetworkDevice(const tCaseInsensitiveBasicString& name);
+void selfTestNetworkDevice(const tCaseInsensitiveBasicString& name, tStatus2& status);
+// Opens every relay of the switch device, as a reset of the device or of its topology does; the
+// relays' counts stay.
+void openEveryRelay();
 // The attributes of the switch device ("SimSwitch1") and of its channels, asked by name like a
 // device's (capabilities.cpp): what it is and can do, its settling and its channels' use.
 bool isSwitchAttribute(int32 attributeID);

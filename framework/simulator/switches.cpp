@@ -194,6 +194,11 @@ void moveRelays(const tCaseInsensitiveBasicString& list, bool close, tStatus2& s
   for (uInt32 relay : relays) moveRelay(state, relay, close);
 }
 
+// With the switch's lock held.
+void openRelays(tSwitch& state) {
+  for (bool& closed : state.closed) closed = false;
+}
+
 bool checkSwitchDevice(const tCaseInsensitiveBasicString& device, tStatus2& status) {
   if (isSwitchDevice(device)) return true;
   raiseForName(status, kDeviceNotFound, kUnit, __LINE__, device);
@@ -220,6 +225,12 @@ bool isSwitchDevice(const tCaseInsensitiveBasicString& name) {
                                              name.begin(), name.end()) == 0;
 }
 
+void openEveryRelay() {
+  tSwitch& state = theSwitch();
+  std::lock_guard guard(state.lock);
+  openRelays(state);
+}
+
 void appendSwitchDeviceNames(tNameVector& names, tStatus2& status) {
   tCaseInsensitiveBasicString name;
   if (!name.assign(kSwitchName, std::char_traits<char16_t>::length(kSwitchName)) ||
@@ -238,7 +249,7 @@ void MAPISwitchSetTopologyAndReset(const tCaseInsensitiveBasicString& device,
     tSwitch& state = theSwitch();
     std::lock_guard guard(state.lock);
     state.topology = &known;
-    for (bool& closed : state.closed) closed = false;
+    openRelays(state);
     return;
   }
   raiseForName(status, kTopologyNotAccepted, kUnit, __LINE__, topology);
@@ -282,11 +293,8 @@ void MAPISwitchCloseRelays(const tCaseInsensitiveBasicString& relays, unsigned l
 
 void MAPISwitchDisconnectAll(const tCaseInsensitiveBasicString& device, unsigned long wait,
                              tStatus2& status) {
-  if (!enterWithWait("MAPISwitchDisconnectAll", wait, status) || !checkSwitchDevice(device, status))
-    return;
-  tSwitch& state = theSwitch();
-  std::lock_guard guard(state.lock);
-  for (bool& closed : state.closed) closed = false;
+  if (enterWithWait("MAPISwitchDisconnectAll", wait, status) && checkSwitchDevice(device, status))
+    openEveryRelay();
 }
 
 // Relays settle as they move, so there is never anything to wait for.

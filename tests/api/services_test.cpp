@@ -129,6 +129,19 @@ TEST_F(Switch, AConnectionListMovesAllItsRelaysOrNone) {
   EXPECT_EQ(UlvixSwitchWaitForSettling("Sim1"), -300031);
 }
 
+// A reset of the switch device opens its relays as a reset of its topology does: the topology
+// and the counts stay.
+TEST_F(Switch, ADeviceResetOpensTheRelaysAndASelfTestPasses) {
+  ASSERT_EQ(UlvixSwitchSetTopologyAndReset("SimSwitch1", "Matrix2x16"), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSwitchCloseRelays("SimSwitch1/r1c12", 0), 0) << lastErrorText();
+  uInt32 closings = relayCount("SimSwitch1/r1c12");
+  EXPECT_EQ(UlvixSelfTestDevice("SimSwitch1"), 0) << lastErrorText();
+  EXPECT_EQ(relayPosition("SimSwitch1/r1c12"), Ulvix_Val_RelayIsClosed) << "a self-test moves none";
+  EXPECT_EQ(UlvixResetDevice(" simswitch1 "), 0) << lastErrorText();
+  EXPECT_EQ(relayPosition("SimSwitch1/r1c12"), Ulvix_Val_RelayIsOpen);
+  EXPECT_EQ(relayCount("SimSwitch1/r1c12"), closings);
+}
+
 TEST_F(Switch, RelaysOpenAndCloseByNameAndReadBackAsArrays) {
   ASSERT_EQ(UlvixSwitchCloseRelays("SimSwitch1/r3c0:1", 0), 0) << lastErrorText();
   const char* relays = "SimSwitch1/r3c0:2";
@@ -293,7 +306,9 @@ TEST_F(Switch, OnlyAScanTaskHasScanSettings) {
   EXPECT_EQ(UlvixStartTask(scan), 0) << lastErrorText();
 }
 
+// A network device passes a self-test only while this system holds its reservation.
 TEST(NetworkDevices, JoinTheDeviceListAndAreReservedUntilReleased) {
+  constexpr int32 kNotReserved = -300162;
   EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.7", "Lab Net", 1, 5, nullptr, 0), 1025);
   char name[32] = "left";
   EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.7", "Lab Net", 1, 5, name, 0), 1025);
@@ -304,23 +319,22 @@ TEST(NetworkDevices, JoinTheDeviceListAndAreReservedUntilReleased) {
   EXPECT_STREQ(name, "LabNet");
   EXPECT_NE(journalText().find("reserve=2"), std::string::npos) << journalText();
   EXPECT_EQ(deviceNames(), "Sim1, Sim2, SimSwitch1, LabNet");
-  nQOMDBG100::tStatus2 status;
-  bool reserved = false;
-  const nQOULVS100::tCaseInsensitiveBasicString labNet(u"labnet", 6);
-  nQOMSAI100::isNetworkDeviceReserved(labNet, reserved, status);
-  EXPECT_TRUE(reserved);
+  EXPECT_EQ(UlvixSelfTestDevice("labnet"), 0) << lastErrorText();
   EXPECT_EQ(UlvixUnreserveNetworkDevice("LabNet"), 0);
-  nQOMSAI100::isNetworkDeviceReserved(labNet, reserved, status);
-  EXPECT_FALSE(reserved);
+  EXPECT_EQ(UlvixSelfTestDevice("LabNet"), kNotReserved);
+  EXPECT_NE(lastErrorText().find("Device Name: LabNet"), std::string::npos) << lastErrorText();
   EXPECT_EQ(UlvixReserveNetworkDevice("LabNet", 2), 0);
   EXPECT_NE(journalText().find("override=2"), std::string::npos) << journalText();
-  nQOMSAI100::isNetworkDeviceReserved(labNet, reserved, status);
-  EXPECT_TRUE(reserved);
-  EXPECT_EQ(status.code(), 0);
+  EXPECT_EQ(UlvixSelfTestDevice("LabNet"), 0) << lastErrorText();
+  EXPECT_EQ(UlvixResetDevice("LabNet"), -200197) << "it has nothing that a reset brings back";
+
+  EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.8", "Plain", 0, 5, name, sizeof name), 0);
+  EXPECT_EQ(UlvixSelfTestDevice("Plain"), kNotReserved) << "added without a reservation";
+  EXPECT_EQ(UlvixDeleteNetworkDevice("Plain"), 0);
   EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.7", "Other", 0, 5, name, sizeof name), -300151);
-  EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.8", "sim1", 0, 5, name, sizeof name), -300152);
   EXPECT_EQ(UlvixDeleteNetworkDevice("LabNet"), 0);
   EXPECT_EQ(UlvixReserveNetworkDevice("LabNet", 0), -300031);
+  EXPECT_EQ(UlvixSelfTestDevice("LabNet"), -300031);
   EXPECT_EQ(deviceNames(), "Sim1, Sim2, SimSwitch1");
   nQOSEAM100::reset();
 }

@@ -73,9 +73,6 @@ QO_API void MAPIUnreserveNetworkDevice(const tCaseInsensitiveBasicString& device
                                        tStatus2& status);
 QO_API void MAPIDeleteNetworkDevice(const tCaseInsensitiveBasicString& deviceName,
                                     tStatus2& status);
-// Whether this system holds the network device's reservation.
-QO_API void isNetworkDeviceReserved(const tCaseInsensitiveBasicString& deviceName, bool& reserved,
-                                    tStatus2& status);
 // Every device: the simulated ones, the switches, then the network devices in the order added.
 QO_API void listDeviceNames(tNameVector& names, tStatus2& status);
 
