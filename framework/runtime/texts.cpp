@@ -48,6 +48,11 @@ constexpr tText descriptions[] = {
      "The network device is not reserved by this system, and a device on the network answers "
      "only to the system that holds it.\n"
      "Reserve it with UlvixReserveNetworkDevice, or add it with a reservation, first."},
+    {-300161,
+     "The name cannot be a device's: a device name starts with a letter and holds only letters, "
+     "digits and underscores, at most 1024 of them, so that a name list takes it as one device "
+     "and no channel is mistaken for it.\n"
+     "Give a name such as Lab_Net2, or none to have one made."},
     {-300160,
      "The scan list has no entries, or an entry that is not a connection of the form a->b.\n"
      "Give entries such as SimSwitch1/r0->SimSwitch1/c0, separated by commas; join the connections "

@@ -13,6 +13,9 @@ namespace nQOMSAI100 {
 namespace {
 
 constexpr char kUnit[] = "networkdevices";
+// The most characters of a name: any name fits the 1025 bytes that a size query of the add
+// answers.
+constexpr size_t kMaximumNameLength = 1024;
 
 struct tNetworkDevice {
   tCaseInsensitiveBasicString name, address;
@@ -44,6 +47,19 @@ tNetworkDevice* networkDeviceOrRaise(const tCaseInsensitiveBasicString& name, tS
 bool isNameTaken(const tCaseInsensitiveBasicString& name) {
   uInt32 simulated = 0;
   return findDevice(name, simulated) || isSwitchDevice(name) || findNetworkDevice(name);
+}
+
+constexpr bool isLetter(char16_t unit) {
+  return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+}
+
+// A letter, then letters, digits and underscores: a name that a name list takes as one device
+// and that no channel, terminal or connection can be mistaken for.
+bool isValidName(const tCaseInsensitiveBasicString& name) {
+  if (name.empty() || name.size() > kMaximumNameLength || !isLetter(name[0])) return false;
+  for (char16_t unit : name)
+    if (!isLetter(unit) && !(unit >= u'0' && unit <= u'9') && unit != u'_') return false;
+  return true;
 }
 
 // "NetDevice1", "NetDevice2", ... for a device added without a name.
@@ -83,12 +99,16 @@ void MAPIAddNetworkDevice(const tCaseInsensitiveBasicString& address,
   for (const auto& device : network().devices)
     if (device.address == address)
       return raiseForName(status, kNetworkAddressTaken, kUnit, __LINE__, address);
+  if (!deviceName.empty() && !isValidName(deviceName))
+    return raiseForNameItem(status, kDeviceNameInvalid, kUnit, __LINE__, kReportDeviceName,
+                            deviceName);
   tNetworkDevice added;
   if (deviceName.empty() ? !nameNewDevice(added.name)
                          : !added.name.assign(deviceName.data(), deviceName.size()))
     return status.setCode(-50352);
   if (isNameTaken(added.name))
-    return raiseForName(status, kDeviceNameTaken, kUnit, __LINE__, added.name);
+    return raiseForNameItem(status, kDeviceNameTaken, kUnit, __LINE__, kReportDeviceName,
+                            added.name);
   added.reserved = attemptReservation != 0;
   if (!added.address.assign(address.data(), address.size()) ||
       !nameGiven.assign(added.name.data(), added.name.size()) ||

@@ -339,6 +339,48 @@ TEST(NetworkDevices, JoinTheDeviceListAndAreReservedUntilReleased) {
   nQOSEAM100::reset();
 }
 
+// A name must be one device in a name list, name no channel, and be no other device's.
+TEST(NetworkDevices, ANameIsADeviceNameThatNoDeviceHas) {
+  constexpr int32 kNameInvalid = -300161, kNameTaken = -300152;
+  char given[1025] = "";
+  ASSERT_EQ(UlvixAddNetworkDevice("10.0.1.1", "Lab_Net2", 0, 5, given, sizeof given), 0)
+      << lastErrorText();
+  const std::string longest(1024, 'n');
+  const struct {
+    std::string name;
+    int32 code;
+  } cases[] = {
+      {"Lab,Net", kNameInvalid},
+      {"Sim1/in0", kNameInvalid},
+      {"Lab:2", kNameInvalid},
+      {"2Lab", kNameInvalid},
+      {"_Lab", kNameInvalid},
+      {"Lab-Net", kNameInvalid},
+      {"L\xC3\xA4"
+       "b",
+       kNameInvalid},
+      {longest + "n", kNameInvalid},
+      {"lab_net2", kNameTaken},
+      {"SIM2", kNameTaken},
+      {"simswitch1", kNameTaken},
+  };
+  for (const auto& [name, code] : cases) {
+    SCOPED_TRACE(name.substr(0, 16));
+    EXPECT_EQ(UlvixAddNetworkDevice("10.0.1.2", name.c_str(), 0, 5, given, sizeof given), code);
+    EXPECT_NE(lastErrorText().find("Device Name: " + name.substr(0, 8)), std::string::npos)
+        << lastErrorText().substr(0, 300);
+  }
+  EXPECT_EQ(deviceNames(), "Sim1, Sim2, SimSwitch1, Lab_Net2") << "none of them was added";
+  char product[64] = "";
+  EXPECT_EQ(UlvixGetDevProductType("Sim1/in0", product, sizeof product), -200197)
+      << "the channel is no device";
+  ASSERT_EQ(UlvixAddNetworkDevice("10.0.1.2", longest.c_str(), 0, 5, given, sizeof given), 0)
+      << lastErrorText().substr(0, 300);
+  EXPECT_EQ(given, longest);
+  EXPECT_EQ(UlvixDeleteNetworkDevice(longest.c_str()), 0);
+  EXPECT_EQ(UlvixDeleteNetworkDevice("Lab_Net2"), 0);
+}
+
 TEST(NetworkDevices, ANameThatDoesNotFitFailsAfterTheDeviceWasAdded) {
   char name[4] = "abc";
   EXPECT_EQ(UlvixAddNetworkDevice("10.0.0.9", "", 0, 5, name, sizeof name), -200228);

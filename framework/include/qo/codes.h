@@ -110,6 +110,7 @@ enum : int32 {
   kSyncSessionNotFound = -300158,      // a session handle that is not open
   kSyncPortNotFound = -300159,         // a connection that is not "port->port" of the chassis
   kScanListMalformed = -300160,        // a scan list without entries, or one that is no connection
+  kDeviceNameInvalid = -300161,        // a network device's name that no device can have
   kNetworkNotReserved = -300162,       // a network device that this system has not reserved
 
   // Attributes of what a name names.
