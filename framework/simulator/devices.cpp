@@ -109,10 +109,17 @@ tOutputLine& lineOf(const tPhysicalChannel& line) {
   return outputs().lines[line.device][line.index];
 }
 
-float64 generatedVolts(const tOutputLine& line, tSteadyTime now) {
+// The line's volts at `at`. A clock on the generator's own start and rate gives a position of
+// exactly its tick count, so that each of its ticks finds the sample generated since the one
+// before.
+float64 voltsAt(const tOutputLine& line, const tClockTick& at) {
+  if (!line.generator) return line.volts;
   const tGenerator& generator = *line.generator;
-  std::chrono::duration<float64> elapsed = now - generator.start;
-  float64 due = elapsed.count() > 0 ? std::floor(elapsed.count() * generator.rate) : 0;
+  float64 offset = std::chrono::duration<float64>(at.start - generator.start).count();
+  float64 position = offset * generator.rate +
+                     static_cast<float64>(at.tick) * (generator.rate / at.rate);  // in its periods
+  if (!(position > 0)) return line.volts;
+  float64 due = std::ceil(position) - 1;
   uInt64 sample =
       due < static_cast<float64>(generator.total) ? static_cast<uInt64>(due) : generator.total - 1;
   int16 code = generator.scans[sample % generator.scanCount * generator.channels + line.column];
@@ -229,14 +236,14 @@ void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now) {
   std::lock_guard guard(outputs().lock);
   tOutputLine& held = lineOf(line);
   if (!held.generator) return;
-  held.volts = generatedVolts(held, now);
+  held.volts = voltsAt(held, {now});
   held.generator = nullptr;
 }
 
-float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now) {
+void outputVoltsAt(uInt32 device, uInt32 output, tClockTick first, uInt32 count, float64* volts) {
   std::lock_guard guard(outputs().lock);
   const tOutputLine& line = outputs().lines[device][output];
-  return line.generator ? generatedVolts(line, now) : line.volts;
+  for (uInt32 s = 0; s < count; ++s, ++first.tick) volts[s] = voltsAt(line, first);
 }
 
 void restAnalogOutputs(uInt32 device) {

@@ -142,7 +142,19 @@ void publishGenerator(const tPhysicalChannel& line, const tGenerator& generator,
                       const tRawScale& scale);
 // The line keeps the value it has now and forgets the generator.
 void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now);
-float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now);
+
+// Tick `tick` of a sample clock that runs at `rate` from `start`, which is tick 0. A clock's
+// sample k belongs to its tick k + 1.
+struct tClockTick {
+  tSteadyTime start;
+  float64 rate = 1;
+  uInt64 tick = 0;
+};
+// What the analog output held at `count` ticks of a clock, from `first` on, into `volts`: at each
+// tick the value it had just before, so that an input on a generation's own clock reads at its
+// tick k + 1 the sample k that the output generated from its tick k on. Before a generation's
+// start the output holds the value it had; a finite one holds its last sample.
+void outputVoltsAt(uInt32 device, uInt32 output, tClockTick first, uInt32 count, float64* volts);
 // Every analog output of the device at 0 V, as a reset leaves it.
 void restAnalogOutputs(uInt32 device);
 
