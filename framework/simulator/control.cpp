@@ -236,6 +236,7 @@ tRun plannedRun(tTaskBody& body, tStatus2& status) {
 
 void publishOutput(tTaskBody& body) {
   uInt32 channels = body.outputLineCount;
+  forgetGenerator(body.generator);
   body.generator = {body.outputScans.data(), channels,       body.outputScans.size() / channels,
                     body.run.total,          body.run.start, body.run.rate};
   for (uInt32 k = 0; k < channels; ++k)

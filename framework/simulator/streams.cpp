@@ -293,7 +293,10 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
     if (room && body.writer.bufferedScans() + n > *room)
       return raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, kAttrBufOutputBufSize,
                                static_cast<float64>(*room));
-    if (body.outputFresh) body.outputScans.clear();
+    if (body.outputFresh) {
+      forgetGenerator(body.generator);
+      body.outputScans.clear();
+    }
     body.outputFresh = false;
     size_t channels = body.channels.size(), kept = body.outputScans.size();
     if (!body.outputScans.resize(kept + size_t{n} * channels)) return status.setCode(-50352);

@@ -1,6 +1,7 @@
 // Reads and writes through the shared library.
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "api/fixture.h"
@@ -323,15 +324,23 @@ class Loopback : public testing_support::Tasks {
 
 // A generation and an acquisition at one rate, started together, meet sample for sample: each
 // input sample reads what the output generated when it was taken, however the buffer was written
-// and the samples read.
+// and the samples read, and also when the output has stopped before the read.
 TEST_F(Loopback, AClockedGenerationIsReadBackSampleForSample) {
-  const struct { uInt32 perWrite, perRead; } cases[] = {{kScans, kScans}, {kScans, 8}, {1, 250}};
+  const struct {
+    uInt32 perWrite, perRead;
+    bool stopOutputFirst;
+  } cases[] = {{kScans, kScans, false}, {kScans, 8, false}, {1, 250, false}, {kScans, 100, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.perWrite << " scans a write, " << c.perRead << " a read");
+    SCOPED_TRACE(testing::Message() << c.perWrite << " scans a write, " << c.perRead << " a read"
+                                    << (c.stopOutputFirst ? ", output stopped first" : ""));
     TaskHandle output = clocked(outputTask("Sim1/out0:1"));
     TaskHandle input = clocked(inputTask("Sim1/in28:29"));
     writeRamps(output, c.perWrite);
     startTogether(output, input);
+    if (c.stopOutputFirst) {
+      ASSERT_EQ(UlvixWaitUntilTaskDone(output, 10), 0);
+      ASSERT_EQ(UlvixStopTask(output), 0);
+    }
     expectRampsReadBack(input, c.perRead);
     clear(input);
     clear(output);
@@ -354,6 +363,41 @@ TEST_F(Loopback, AnOutputWrittenOnDemandIsReadBackValueForValue) {
     EXPECT_NEAR(read[0], values[0], rawStep) << scan;
     EXPECT_NEAR(read[1], values[1], rawStep) << scan;
   }
+}
+
+// The samples of a clocked acquisition that were taken before a write on demand read the value
+// before it, those taken after it the value written, whenever they are read.
+TEST_F(Loopback, EachSampleReadsTheValueWrittenOnDemandBeforeIt) {
+  TaskHandle output = outputTask("Sim1/out0");
+  TaskHandle input = inputTask("Sim1/in28");
+  ASSERT_EQ(UlvixCfgSampClkTiming(input, "", 1000, Ulvix_Val_RisingEdge,
+                                  Ulvix_Val_ContinuousSamples, 1000),
+            0);
+  auto acquired = [&] {
+    uInt64 count = 0;
+    EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(input, &count), 0);
+    return count;
+  };
+  ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 0.0, nullptr), 0);
+  ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
+  // After each write, a sample that was not yet taken when the write returned.
+  std::vector<uInt64> takenAfter;
+  for (float64 volts : {1.0, 2.0, 3.0}) {
+    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, volts, nullptr), 0);
+    takenAfter.push_back(acquired());
+    while (acquired() <= takenAfter.back()) std::this_thread::yield();
+  }
+  std::vector<float64> samples(takenAfter.back() + 1);
+  int32 read = 0;
+  ASSERT_EQ(
+      UlvixReadAnalogF64(input, static_cast<int32>(samples.size()), 10, Ulvix_Val_GroupByChannel,
+                         samples.data(), static_cast<uInt32>(samples.size()), &read, nullptr),
+      0)
+      << lastErrorText();
+  for (uInt32 step = 0; step < takenAfter.size(); ++step)
+    EXPECT_NEAR(samples[takenAfter[step]], step + 1.0, rawStep) << "sample " << takenAfter[step];
+  for (size_t s = 1; s < samples.size(); ++s)
+    ASSERT_LE(samples[s - 1], samples[s] + rawStep) << "the steps come in order, at sample " << s;
 }
 
 }  // namespace
