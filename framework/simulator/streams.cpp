@@ -137,7 +137,7 @@ struct tClaim {
 // read their tables instead.
 void fillReadBack(tTaskBody& body, tClaim& claim, uInt32 done, uInt32 count) {
   size_t channels = body.channels.size();
-  uInt32 times = claim.clocked ? count : 1;
+  uInt32 times = claim.clocked ? count : 1;  // on demand, one time and one value serve all
   float64 volts[kChunkSamples];
   for (size_t k = 0; k < channels; ++k) {
     const tPhysicalChannel& physical = body.channels[k]->physical;
