@@ -1,4 +1,5 @@
 // Reads and writes through the shared library.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -366,8 +367,11 @@ TEST_F(Loopback, AnOutputWrittenOnDemandIsReadBackValueForValue) {
 }
 
 // The samples of a clocked acquisition that were taken before a write on demand read the value
-// before it, those taken after it the value written, whenever they are read.
+// before it, those taken after it the value written, whenever they are read. An output keeps its
+// last 16 changes: a sample from before them reads the oldest kept.
 TEST_F(Loopback, EachSampleReadsTheValueWrittenOnDemandBeforeIt) {
+  const uInt32 writes = 20, oldestKept = writes - 16 + 1;
+  auto written = [](uInt32 write) { return 0.25 * write; };
   TaskHandle output = outputTask("Sim1/out0");
   TaskHandle input = inputTask("Sim1/in28");
   ASSERT_EQ(UlvixCfgSampClkTiming(input, "", 1000, Ulvix_Val_RisingEdge,
@@ -382,8 +386,8 @@ TEST_F(Loopback, EachSampleReadsTheValueWrittenOnDemandBeforeIt) {
   ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
   // After each write, a sample that was not yet taken when the write returned.
   std::vector<uInt64> takenAfter;
-  for (float64 volts : {1.0, 2.0, 3.0}) {
-    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, volts, nullptr), 0);
+  for (uInt32 write = 1; write <= writes; ++write) {
+    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, written(write), nullptr), 0);
     takenAfter.push_back(acquired());
     while (acquired() <= takenAfter.back()) std::this_thread::yield();
   }
@@ -394,8 +398,9 @@ TEST_F(Loopback, EachSampleReadsTheValueWrittenOnDemandBeforeIt) {
                          samples.data(), static_cast<uInt32>(samples.size()), &read, nullptr),
       0)
       << lastErrorText();
-  for (uInt32 step = 0; step < takenAfter.size(); ++step)
-    EXPECT_NEAR(samples[takenAfter[step]], step + 1.0, rawStep) << "sample " << takenAfter[step];
+  for (uInt32 write = 1; write <= writes; ++write)
+    EXPECT_NEAR(samples[takenAfter[write - 1]], written(std::max(write, oldestKept)), rawStep)
+        << "after write " << write;
   for (size_t s = 1; s < samples.size(); ++s)
     ASSERT_LE(samples[s - 1], samples[s] + rawStep) << "the steps come in order, at sample " << s;
 }
