@@ -1,5 +1,6 @@
 // The task's life cycle: verify, reserve, commit, start, stop and abort, the waits on a run, and
 // the clock that a run keeps.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -235,6 +236,7 @@ tRun plannedRun(tTaskBody& body, tStatus2& status) {
 
 void publishOutput(tTaskBody& body) {
   uInt32 channels = body.outputLineCount;
+  forgetGenerator(body.generator);
   body.generator = {body.outputScans.data(), channels,       body.outputScans.size() / channels,
                     body.run.total,          body.run.start, body.run.rate};
   for (uInt32 k = 0; k < channels; ++k)
@@ -246,7 +248,8 @@ tSSTimeAbsolute packed(uInt64 seconds, uInt64 fraction) {
            static_cast<uInt32>(seconds), static_cast<uInt32>(seconds >> 32)}};
 }
 
-tSSTimeAbsolute absoluteNow() {
+// The system clock's time now, as an absolute time.
+tSSTimeAbsolute systemTimeNow() {
   using namespace std::chrono;
   constexpr uInt64 secondsFrom1904To1970 = 2082844800;
   auto nanoseconds =
@@ -256,6 +259,23 @@ tSSTimeAbsolute absoluteNow() {
   uInt64 high = (rest << 32) / 1000000000;
   uInt64 low = (((rest << 32) % 1000000000) << 32) / 1000000000;
   return packed(count / 1000000000 + secondsFrom1904To1970, high << 32 | low);
+}
+
+// The steady clock and the system clock, read together once for the life of the process.
+// Absolute times map onto the steady clock through this one pair, so that tasks triggered at
+// one time start at one steady instant, whatever lay between their reads of the clocks.
+struct tClockPair {
+  tSteadyTime steady = steady_clock::now();
+  tSSTimeAbsolute absolute = systemTimeNow();
+};
+const tClockPair& clockPair() {
+  static const tClockPair pair;
+  return pair;
+}
+
+tSSTimeAbsolute absoluteTimeOf(tSteadyTime time) {
+  const tClockPair& pair = clockPair();
+  return absoluteAfter(pair.absolute, std::chrono::duration<float64>(time - pair.steady).count());
 }
 
 // Seconds from `from` to `to`, each a count of 2^-64 s in four words.
@@ -270,15 +290,22 @@ float64 secondsBetween(const tSSTimeAbsolute& from, const tSSTimeAbsolute& to) {
   return static_cast<float64>(toWhole - fromWhole) + (toFraction - fromFraction);
 }
 
+// The steady instant of an absolute time, within about 30 years of the clock pair.
+tSteadyTime steadyTimeOf(const tSSTimeAbsolute& time) {
+  const tClockPair& pair = clockPair();
+  float64 seconds = std::clamp(secondsBetween(pair.absolute, time), -1e9, 1e9);
+  return pair.steady + std::chrono::duration_cast<steady_clock::duration>(
+                           std::chrono::duration<float64>(seconds));
+}
+
 // A start trigger at a time moves the run's start there: its clock ticks from then on, and
 // reads wait for the samples as for any other. A time already past starts at once.
 void delayToStartTrigger(tTaskBody& body, tStatus2& status) {
   if (body.timing.get<tAttributeI32>(kAttrStartTrigType, status) != Ulvix_Val_Trigger_Time) return;
   const tSSTimeAbsolute& when = body.timing.get<tAttributeTime>(kAttrStartTrigTrigWhen, status);
-  float64 delay = secondsBetween(body.run.startAbsolute, when);
-  if (!(delay > 0)) return;
-  body.run.start += std::chrono::duration_cast<steady_clock::duration>(
-      std::chrono::duration<float64>(delay < 1e7 ? delay : 1e7));
+  tSteadyTime start = steadyTimeOf(when);
+  if (start <= body.run.start) return;
+  body.run.start = start;
   body.run.startAbsolute = when;
 }
 
@@ -332,7 +359,9 @@ tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds) {
   uInt64 startFraction = start.word[0] | static_cast<uInt64>(start.word[1]) << 32;
   uInt64 startSeconds = start.word[2] | static_cast<uInt64>(start.word[3]) << 32;
   uInt64 sumFraction = startFraction + fraction;
-  return packed(startSeconds + static_cast<uInt64>(whole) + (sumFraction < fraction), sumFraction);
+  // Whole seconds before the start wrap around, as the signed count of seconds does.
+  uInt64 wholeSeconds = static_cast<uInt64>(static_cast<int64_t>(whole));
+  return packed(startSeconds + wholeSeconds + (sumFraction < fraction), sumFraction);
 }
 
 bool isClockedTiming(int32 timingType) {
@@ -394,7 +423,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
   if (body.destroyed) return raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
   body.run = run;
   body.run.start = steady_clock::now();
-  body.run.startAbsolute = absoluteNow();
+  body.run.startAbsolute = absoluteTimeOf(body.run.start);
   delayToStartTrigger(body, status);
   body.run.signalFired = body.run.start;
   if (body.isCounter()) publishCounterPulses(body);
@@ -620,7 +649,7 @@ void MAPISendSoftwareTrigger(tTask* task, int32 triggerID, tStatus2& status) {
     return raiseForAttribute(status, kTriggerNotSoftware, kUnit, __LINE__, 0, triggerID);
   std::lock_guard guard(body->lock);
   if (body->state < tTaskState::running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
-  body->run.referenceAbsolute = absoluteNow();
+  body->run.referenceAbsolute = absoluteTimeOf(steady_clock::now());
 }
 
 void setAttributeStateNotVerified(tTask& task, tStatus2& status) {

@@ -1,6 +1,7 @@
 // The device table, the input waveforms and the output lines.
 #include "devices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -88,16 +89,75 @@ const tWaveformTable& waveformTable() {
 
 struct tOutputLine {
   const void* owner = nullptr;  // the reserving task's body
+};
+
+// What an analog output did from `from` on: it held `volts`, or, with a generator, followed the
+// generator's column `column` in `scale` from the generator's start.
+struct tSpan {
+  tSteadyTime from;
   float64 volts = 0;
   const tGenerator* generator = nullptr;
   uInt32 column = 0;
-  tRawScale scale;
+  tRawScale scale{};
+};
+
+// Seconds from `from` to the tick.
+float64 secondsTo(tSteadyTime from, const tClockTick& at) {
+  return std::chrono::duration<float64>(at.start - from).count() +
+         static_cast<float64>(at.tick) / at.rate;
+}
+
+// The span's volts just before the tick. A clock on the generator's own start and rate gives a
+// position of exactly its tick count, so that each of its ticks finds the sample generated since
+// the one before.
+float64 spanVolts(const tSpan& span, const tClockTick& at) {
+  if (!span.generator) return span.volts;
+  const tGenerator& generator = *span.generator;
+  float64 offset = std::chrono::duration<float64>(at.start - generator.start).count();
+  float64 position = offset * generator.rate +
+                     static_cast<float64>(at.tick) * (generator.rate / at.rate);  // in its periods
+  float64 due = position > 1 ? std::ceil(position) - 1 : 0;
+  uInt64 sample =
+      due < static_cast<float64>(generator.total) ? static_cast<uInt64>(due) : generator.total - 1;
+  int16 code = generator.scans[sample % generator.scanCount * generator.channels + span.column];
+  return span.scale.volts(code);
+}
+
+// An analog output's last kSpansKept spans, in a ring in the order of their times; the oldest
+// stands for all the time before it too.
+constexpr uInt32 kSpansKept = 16;
+class tHistory {
+ public:
+  // The newest span has age 0.
+  const tSpan& at(uInt32 age) const { return spans_[(newest_ + kSpansKept - age) % kSpansKept]; }
+  tSpan& at(uInt32 age) { return spans_[(newest_ + kSpansKept - age) % kSpansKept]; }
+  uInt32 count() const { return count_; }
+  // A span that begins later replaces what was to begin after it.
+  void add(const tSpan& span) {
+    for (; count_ > 1 && at(0).from > span.from; --count_)
+      newest_ = (newest_ + kSpansKept - 1) % kSpansKept;
+    newest_ = (newest_ + 1) % kSpansKept;
+    spans_[newest_] = span;
+    count_ = std::min(count_ + 1, kSpansKept);
+  }
+  // The volts just before the tick: of the newest span that began before it.
+  float64 voltsAt(const tClockTick& tick) const {
+    uInt32 age = 0;
+    while (age + 1 < count_ && !(secondsTo(at(age).from, tick) > 0)) ++age;
+    return spanVolts(at(age), tick);
+  }
+
+ private:
+  tSpan spans_[kSpansKept];
+  uInt32 newest_ = 0;
+  uInt32 count_ = 1;
 };
 
 struct tOutputs {
   std::mutex lock;  // guards every line
   tOutputLine lines[kDeviceCount][kAnalogOutputsPerDevice];
   tOutputLine counters[kDeviceCount][kCountersPerDevice];
+  tHistory histories[kDeviceCount][kAnalogOutputsPerDevice];
 };
 tOutputs& outputs() {
   static tOutputs state;
@@ -109,14 +169,8 @@ tOutputLine& lineOf(const tPhysicalChannel& line) {
   return outputs().lines[line.device][line.index];
 }
 
-float64 generatedVolts(const tOutputLine& line, tSteadyTime now) {
-  const tGenerator& generator = *line.generator;
-  std::chrono::duration<float64> elapsed = now - generator.start;
-  float64 due = elapsed.count() > 0 ? std::floor(elapsed.count() * generator.rate) : 0;
-  uInt64 sample =
-      due < static_cast<float64>(generator.total) ? static_cast<uInt64>(due) : generator.total - 1;
-  int16 code = generator.scans[sample % generator.scanCount * generator.channels + line.column];
-  return line.scale.volts(code);
+tHistory& historyOf(const tPhysicalChannel& line) {
+  return outputs().histories[line.device][line.index];
 }
 
 // The first group whose kind `accepts` takes, so that a counter's name finds its input group
@@ -212,36 +266,48 @@ void releaseOutput(const tPhysicalChannel& line, const void* owner) {
 }
 
 void setOutputVolts(const tPhysicalChannel& line, float64 volts) {
+  tSteadyTime now = std::chrono::steady_clock::now();
   std::lock_guard guard(outputs().lock);
-  lineOf(line).volts = volts;
+  historyOf(line).add({now, volts});
 }
 
 void publishGenerator(const tPhysicalChannel& line, const tGenerator& generator, uInt32 column,
                       const tRawScale& scale) {
   std::lock_guard guard(outputs().lock);
-  tOutputLine& held = lineOf(line);
-  held.generator = &generator;
-  held.column = column;
-  held.scale = scale;
+  historyOf(line).add({generator.start, 0, &generator, column, scale});
 }
 
 void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now) {
+  if (line.kind != tChannelKind::analogOutput) return;
   std::lock_guard guard(outputs().lock);
-  tOutputLine& held = lineOf(line);
-  if (!held.generator) return;
-  held.volts = generatedVolts(held, now);
-  held.generator = nullptr;
+  tHistory& history = historyOf(line);
+  // A generation whose start has not come is dropped: the line goes on holding its value.
+  if (history.at(0).generator) history.add({now, history.voltsAt({now})});
 }
 
-float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now) {
+void forgetGenerator(const tGenerator& generator) {
   std::lock_guard guard(outputs().lock);
-  const tOutputLine& line = outputs().lines[device][output];
-  return line.generator ? generatedVolts(line, now) : line.volts;
+  tSteadyTime now = std::chrono::steady_clock::now();
+  for (auto& device : outputs().histories)
+    for (tHistory& history : device)
+      for (uInt32 age = 0; age < history.count(); ++age) {
+        tSpan& span = history.at(age);
+        if (span.generator != &generator) continue;
+        span.volts = spanVolts(span, {age ? history.at(age - 1).from : now});
+        span.generator = nullptr;
+      }
+}
+
+void outputVoltsAt(uInt32 device, uInt32 output, tClockTick first, uInt32 count, float64* volts) {
+  std::lock_guard guard(outputs().lock);
+  const tHistory& history = outputs().histories[device][output];
+  for (uInt32 s = 0; s < count; ++s, ++first.tick) volts[s] = history.voltsAt(first);
 }
 
 void restAnalogOutputs(uInt32 device) {
   std::lock_guard guard(outputs().lock);
-  for (tOutputLine& line : outputs().lines[device]) line.volts = 0;
+  tSteadyTime now = std::chrono::steady_clock::now();
+  for (tHistory& history : outputs().histories[device]) history.add({now, 0});
 }
 
 const char16_t* deviceNameOf(uInt32 device) {

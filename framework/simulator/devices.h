@@ -119,8 +119,8 @@ bool readsBackOutput(uInt32 input, uInt32& output);
 // The units of the sensor that TEDS data describe on an input; nullptr when it has none.
 const char16_t* tedsUnitsOf(const tPhysicalChannel& channel);
 
-// A running clocked output's samples, which drive its lines until it stops. The buffer does not
-// change while it is published.
+// A clocked output's samples, which drive its lines from its start until it stops. The lines
+// keep what they generated, so the buffer does not change until forgetGenerator.
 struct tGenerator {
   const int16* scans = nullptr;  // scanCount scans of `channels` codes
   uInt32 channels = 0;
@@ -131,18 +131,38 @@ struct tGenerator {
 };
 
 // The output lines and the counters. All of them are guarded by one device lock, which comes after
-// any task's body lock and is held only inside these functions.
+// any task's body lock and is held only inside these functions. Each analog output keeps what it
+// did in its last 16 changes of value or generator, so that an input reads it at a time past.
 //
 // A task reserves a line or a counter before it uses it; the owner is its body's address.
 bool reserveOutput(const tPhysicalChannel& line, const void* owner);
 void releaseOutput(const tPhysicalChannel& line, const void* owner);
+// From now on the analog output holds `volts`.
 void setOutputVolts(const tPhysicalChannel& line, float64 volts);
-// From now on the line follows column `column` of the generator, in the line's own scale.
+// From the generator's start on the analog output follows column `column` of the generator, in
+// the line's own scale.
 void publishGenerator(const tPhysicalChannel& line, const tGenerator& generator, uInt32 column,
                       const tRawScale& scale);
-// The line keeps the value it has now and forgets the generator.
+// From now on the analog output holds the value it has now; a generation not yet started never
+// starts.
 void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now);
-float64 presentOutputVolts(uInt32 device, uInt32 output, tSteadyTime now);
+// The generator's buffer is about to change: what the outputs generated from it becomes its last
+// value in each of their changes.
+void forgetGenerator(const tGenerator& generator);
+
+// Tick `tick` of a sample clock that runs at `rate` from `start`, which is tick 0. A clock's
+// sample k belongs to its tick k + 1.
+struct tClockTick {
+  tSteadyTime start;
+  float64 rate = 1;
+  uInt64 tick = 0;
+};
+// What the analog output held at `count` ticks of a clock, from `first` on, into `volts`: at each
+// tick the value it had just before, so that an input on a generation's own clock reads at its
+// tick k + 1 the sample k that the output generated from its tick k on. Before a generation's
+// start the output holds the value it had; a finite one holds its last sample. Before the oldest
+// change kept, the output had the value of that change.
+void outputVoltsAt(uInt32 device, uInt32 output, tClockTick first, uInt32 count, float64* volts);
 // Every analog output of the device at 0 V, as a reset leaves it.
 void restAnalogOutputs(uInt32 device);
 

@@ -122,43 +122,54 @@ class tRunForTransfer {
   bool lowered_ = false;
 };
 
-// Fills the columns of the input channels that read back an output with `count` scans of the
-// present output; the waveforms' scalers read their tables instead.
-void fillReadBack(tTaskBody& body, uInt32 count) {
+struct tClaim {
+  uInt64 first = 0;
+  uInt32 count = 0;
+  int32 pending = 0;  // an error to raise once the claimed samples are delivered
+  // When the first sample was taken: its tick of the run's clock; on demand every sample of
+  // the read is taken at once, when the first channel that reads back an output needs the time.
+  tClockTick taken;
+  bool clocked = false;
+};
+
+// Fills the columns of the input channels that read back an output with `count` scans from
+// `done` on: each sample reads what the output held when it was taken. The waveforms' scalers
+// read their tables instead.
+void fillReadBack(tTaskBody& body, tClaim& claim, uInt32 done, uInt32 count) {
   size_t channels = body.channels.size();
-  tSteadyTime now{};
+  uInt32 times = claim.clocked ? count : 1;  // on demand, one time and one value serve all
+  float64 volts[kChunkSamples];
   for (size_t k = 0; k < channels; ++k) {
     const tPhysicalChannel& physical = body.channels[k]->physical;
     uInt32 output = 0;
     if (physical.kind != tChannelKind::analogInput || !readsBackOutput(physical.index, output))
       continue;
-    if (now == tSteadyTime{}) now = steady_clock::now();  // one time for the whole chunk
-    int16 present = body.scalers[k].input.code(presentOutputVolts(physical.device, output, now));
+    if (!claim.clocked && claim.taken.start == tSteadyTime{})
+      claim.taken.start = steady_clock::now();
+    tClockTick first = claim.taken;
+    first.tick += claim.clocked ? done : 0;
+    outputVoltsAt(physical.device, output, first, times, volts);
+    const tRawScale& input = body.scalers[k].input;
     int16* code = body.chunk.data() + k;
-    for (uInt32 s = 0; s < count; ++s) code[s * channels] = present;
+    for (uInt32 s = 0; s < count; ++s) code[s * channels] = input.code(volts[s < times ? s : 0]);
   }
 }
 
-// Moves `count` scans from position `first` through the strategy, chunk by chunk; the count
-// scaled before any failure.
-uInt32 scaleInput(tTaskBody& body, uInt64 first, uInt32 count, uInt32 n, tScalingStrategy& strategy,
+// Moves the claimed scans through the strategy, chunk by chunk; the count scaled before any
+// failure.
+uInt32 scaleInput(tTaskBody& body, tClaim& claim, uInt32 n, tScalingStrategy& strategy,
                   tStatus2& status) {
   uInt32 rawStride = static_cast<uInt32>(body.channels.size() * sizeof(int16));
   uInt32 done = 0;
-  while (done < count && !status.isError()) {
-    uInt32 chunk = std::min(count - done, kChunkSamples);
-    fillReadBack(body, chunk);
-    strategy.scaleChannels(n, done, chunk, {body.chunk.data(), rawStride, first + done}, status);
+  while (done < claim.count && !status.isError()) {
+    uInt32 chunk = std::min(claim.count - done, kChunkSamples);
+    fillReadBack(body, claim, done, chunk);
+    strategy.scaleChannels(n, done, chunk, {body.chunk.data(), rawStride, claim.first + done},
+                           status);
     if (!status.isError()) done += chunk;
   }
   return done;
 }
-
-struct tClaim {
-  uInt64 first = 0;
-  uInt32 count = 0;
-  int32 pending = 0;  // an error to raise once the claimed samples are delivered
-};
 
 // A clocked read: waits, with the body lock held, until the samples are there or the time is
 // up, and takes them out of the buffer.
@@ -194,6 +205,8 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
   if (singlePoint && produced > run.readPosition) run.readPosition = produced - 1;  // the latest
   claim.first = run.readPosition;
   claim.count = static_cast<uInt32>(std::min<uInt64>(wanted, produced - run.readPosition));
+  claim.taken = {run.start, run.rate, claim.first + 1};
+  claim.clocked = true;
   run.readPosition += claim.count;
   if (!claim.pending && claim.count < n) claim.pending = kReadPastEnd;
   return claim;
@@ -214,7 +227,7 @@ tClaim claimSamples(tTaskBody& body, bool clocked, uInt32 n, float64 timeout, tS
       return {};
     }
     if (!clocked) {
-      tClaim claim{run.readPosition, n, 0};
+      tClaim claim{run.readPosition, n, 0, {}, false};
       run.readPosition += n;
       return claim;
     }
@@ -280,7 +293,10 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
     if (room && body.writer.bufferedScans() + n > *room)
       return raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, kAttrBufOutputBufSize,
                                static_cast<float64>(*room));
-    if (body.outputFresh) body.outputScans.clear();
+    if (body.outputFresh) {
+      forgetGenerator(body.generator);
+      body.outputScans.clear();
+    }
     body.outputFresh = false;
     size_t channels = body.channels.size(), kept = body.outputScans.size();
     if (!body.outputScans.resize(kept + size_t{n} * channels)) return status.setCode(-50352);
@@ -662,7 +678,7 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   strategy.setMaximumScaledDataWidth(digitalLineBytes(body_));
   tClaim claim = claimSamples(body_, clocked, n, timeout, status);
   if (status.isError()) return;
-  read = scaleInput(body_, claim.first, claim.count, n, strategy, status);
+  read = scaleInput(body_, claim, n, strategy, status);
   if (attributes) reportStream(body_, claim, *attributes, status);
   if (claim.pending) raiseCode(status, claim.pending, kUnit, __LINE__);
 }

@@ -208,6 +208,7 @@ tTaskBody::~tTaskBody() {
     unpublishGenerator(outputLines[k], std::chrono::steady_clock::now());
     releaseOutput(outputLines[k], this);
   }
+  forgetGenerator(generator);
   releaseDigitalOutputs(*this);
   for (tChannel* channel : channels) nQOPAL100::release(channel);
   for (tLineAttributes* line : lines) nQOPAL100::release(line);

@@ -1,5 +1,8 @@
 // Reads and writes through the shared library.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "api/fixture.h"
@@ -226,6 +229,180 @@ TEST_F(ReadWrite, RawReadGivesWholeScansAndClearsTheArrayFirst) {
   EXPECT_EQ(UlvixReadRaw(task, 3, 1, raw, 8, &read, &bytes, nullptr), -200229);
   EXPECT_EQ(raw[0], 0);
   EXPECT_EQ(raw[4], 7) << "nothing beyond the size given";
+}
+
+// Sim1/out0:1 are wired to Sim1/in28:29. Each output carries a ramp, the second falling, so that a
+// sample taken at the wrong time or from the wrong output shows.
+class Loopback : public testing_support::Tasks {
+ protected:
+  static constexpr uInt32 kScans = 1000;
+  static constexpr float64 kRate = 10000;
+
+  static float64 ramp(uInt32 channel, uInt32 scan) {
+    float64 rising = -9.0 + 18.0 * scan / kScans;
+    return channel == 0 ? rising : -rising;
+  }
+
+  // A finite task of kScans on a clock at kRate.
+  TaskHandle clocked(TaskHandle task) {
+    EXPECT_EQ(UlvixCfgSampClkTiming(task, "", kRate, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples,
+                                    kScans),
+              0)
+        << lastErrorText();
+    return task;
+  }
+
+  // Writes the ramps' scans in writes of `perWrite` scans.
+  static void writeRamps(TaskHandle output, uInt32 perWrite) {
+    for (uInt32 first = 0; first < kScans; first += perWrite) {
+      std::vector<float64> scans;
+      for (uInt32 scan = first; scan < first + perWrite; ++scan)
+        scans.insert(scans.end(), {ramp(0, scan), ramp(1, scan)});
+      int32 written = 0;
+      ASSERT_EQ(UlvixWriteAnalogF64(output, static_cast<int32>(perWrite), 0, 10,
+                                    Ulvix_Val_GroupByScanNumber, scans.data(), &written, nullptr),
+                0)
+          << lastErrorText();
+    }
+  }
+
+  // The devices' time now: the start time of a task started for it.
+  UlvixAbsoluteTime now() {
+    TaskHandle clock = inputTask("Sim1/in0");
+    UlvixAbsoluteTime time{};
+    EXPECT_EQ(UlvixStartTask(clock), 0);
+    EXPECT_EQ(UlvixGetStartTrigTimestampVal(clock, &time), 0);
+    clear(clock);
+    return time;
+  }
+
+  // Starts both tasks by a start trigger at one time ahead. A task whose start comes after that
+  // time starts at once, at its own time, which its timestamp then shows: both are stopped and
+  // started again with twice the lead, so that however slowly the test runs, the pair does start
+  // together in the end.
+  void startTogether(TaskHandle first, TaskHandle second) {
+    for (float64 lead = 1.0 / 16; lead < 100; lead *= 2) {
+      UlvixAbsoluteTime when = now();
+      uInt64 fraction = when.word[0] | uInt64{when.word[1]} << 32;
+      uInt64 added = static_cast<uInt64>(std::ldexp(lead - std::floor(lead), 64));
+      fraction += added;
+      when = {{static_cast<uInt32>(fraction), static_cast<uInt32>(fraction >> 32),
+               when.word[2] + static_cast<uInt32>(lead) + (fraction < added), when.word[3]}};
+      bool together = true;
+      for (TaskHandle task : {first, second}) {
+        ASSERT_EQ(UlvixCfgTimeStartTrig(task, when, Ulvix_Val_Timescale_Host), 0)
+            << lastErrorText();
+        ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+        UlvixAbsoluteTime started{};
+        ASSERT_EQ(UlvixGetStartTrigTimestampVal(task, &started), 0);
+        together = together && std::memcmp(&started, &when, sizeof when) == 0;
+      }
+      if (together) return;
+      ASSERT_EQ(UlvixStopTask(first), 0);
+      ASSERT_EQ(UlvixStopTask(second), 0);
+    }
+    FAIL() << "the two starts never came within 100 s of each other";
+  }
+
+  // Reads every scan in reads of `perRead` scans and compares each with the ramps.
+  static void expectRampsReadBack(TaskHandle input, uInt32 perRead) {
+    std::vector<float64> scans(2 * perRead);
+    for (uInt32 first = 0; first < kScans; first += perRead) {
+      int32 read = 0;
+      ASSERT_EQ(
+          UlvixReadAnalogF64(input, static_cast<int32>(perRead), 10, Ulvix_Val_GroupByScanNumber,
+                             scans.data(), 2 * perRead, &read, nullptr),
+          0)
+          << lastErrorText();
+      ASSERT_EQ(read, static_cast<int32>(perRead));
+      for (uInt32 scan = first; scan < first + perRead; ++scan)
+        for (uInt32 channel = 0; channel < 2; ++channel)
+          ASSERT_NEAR(scans[(scan - first) * 2 + channel], ramp(channel, scan), rawStep)
+              << "scan " << scan << ", channel " << channel;
+    }
+  }
+};
+
+// A generation and an acquisition at one rate, started together, meet sample for sample: each
+// input sample reads what the output generated when it was taken, however the buffer was written
+// and the samples read, and also when the output has stopped before the read.
+TEST_F(Loopback, AClockedGenerationIsReadBackSampleForSample) {
+  const struct {
+    uInt32 perWrite, perRead;
+    bool stopOutputFirst;
+  } cases[] = {{kScans, kScans, false}, {kScans, 8, false}, {1, 250, false}, {kScans, 100, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.perWrite << " scans a write, " << c.perRead << " a read"
+                                    << (c.stopOutputFirst ? ", output stopped first" : ""));
+    TaskHandle output = clocked(outputTask("Sim1/out0:1"));
+    TaskHandle input = clocked(inputTask("Sim1/in28:29"));
+    writeRamps(output, c.perWrite);
+    startTogether(output, input);
+    if (c.stopOutputFirst) {
+      ASSERT_EQ(UlvixWaitUntilTaskDone(output, 10), 0);
+      ASSERT_EQ(UlvixStopTask(output), 0);
+    }
+    expectRampsReadBack(input, c.perRead);
+    clear(input);
+    clear(output);
+  }
+}
+
+TEST_F(Loopback, AnOutputWrittenOnDemandIsReadBackValueForValue) {
+  TaskHandle output = outputTask("Sim1/out0:1");
+  TaskHandle input = inputTask("Sim1/in28:29");
+  // One scan written, one read: the read gives the scan just written.
+  for (uInt32 scan = 0; scan < kScans; ++scan) {
+    const float64 values[] = {ramp(0, scan), ramp(1, scan)};
+    ASSERT_EQ(UlvixWriteAnalogF64(output, 1, 1, 10, Ulvix_Val_GroupByScanNumber, values, nullptr,
+                                  nullptr),
+              0);
+    float64 read[2] = {};
+    ASSERT_EQ(
+        UlvixReadAnalogF64(input, 1, 10, Ulvix_Val_GroupByScanNumber, read, 2, nullptr, nullptr), 0)
+        << lastErrorText();
+    EXPECT_NEAR(read[0], values[0], rawStep) << scan;
+    EXPECT_NEAR(read[1], values[1], rawStep) << scan;
+  }
+}
+
+// The samples of a clocked acquisition that were taken before a write on demand read the value
+// before it, those taken after it the value written, whenever they are read. An output keeps its
+// last 16 changes: a sample from before them reads the oldest kept.
+TEST_F(Loopback, EachSampleReadsTheValueWrittenOnDemandBeforeIt) {
+  const uInt32 writes = 20, oldestKept = writes - 16 + 1;
+  auto written = [](uInt32 write) { return 0.25 * write; };
+  TaskHandle output = outputTask("Sim1/out0");
+  TaskHandle input = inputTask("Sim1/in28");
+  ASSERT_EQ(UlvixCfgSampClkTiming(input, "", 1000, Ulvix_Val_RisingEdge,
+                                  Ulvix_Val_ContinuousSamples, 1000),
+            0);
+  auto acquired = [&] {
+    uInt64 count = 0;
+    EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(input, &count), 0);
+    return count;
+  };
+  ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 0.0, nullptr), 0);
+  ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
+  // After each write, a sample that was not yet taken when the write returned.
+  std::vector<uInt64> takenAfter;
+  for (uInt32 write = 1; write <= writes; ++write) {
+    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, written(write), nullptr), 0);
+    takenAfter.push_back(acquired());
+    while (acquired() <= takenAfter.back()) std::this_thread::yield();
+  }
+  std::vector<float64> samples(takenAfter.back() + 1);
+  int32 read = 0;
+  ASSERT_EQ(
+      UlvixReadAnalogF64(input, static_cast<int32>(samples.size()), 10, Ulvix_Val_GroupByChannel,
+                         samples.data(), static_cast<uInt32>(samples.size()), &read, nullptr),
+      0)
+      << lastErrorText();
+  for (uInt32 write = 1; write <= writes; ++write)
+    EXPECT_NEAR(samples[takenAfter[write - 1]], written(std::max(write, oldestKept)), rawStep)
+        << "after write " << write;
+  for (size_t s = 1; s < samples.size(); ++s)
+    ASSERT_LE(samples[s - 1], samples[s] + rawStep) << "the steps come in order, at sample " << s;
 }
 
 }  // namespace
