@@ -89,24 +89,26 @@ struct tRawScale {
   float64 volts(int16 code) const { return code * gain + offset; }
   // The nearest code (ties to even), clipped to the 16 bits. Inline and without branches:
   // every sample written passes here, and a loop over it can then use the vector unit.
-  int16 code(float64 volts) const {
-    float64 code = nearest((volts - offset) * codesPerVolt);
-    code = code >= -32768.0 ? code : -32768.0;  // NaN clips to the lowest code
-    code = code <= 32767.0 ? code : 32767.0;
-    return static_cast<int16>(code);
+  int16 code(float64 volts) const { return nearest(clippedCode(volts)); }
+
+  // The code of `volts` before rounding, clipped to the 16 bits, as the processor's max and min
+  // take their operands: NaN clips to the lowest code. Clipping before rounding gives what
+  // rounding first would, since no value within the 16 bits rounds out of them.
+  float64 clippedCode(float64 volts) const {
+    float64 code = (volts - offset) * codesPerVolt;
+    code = code > -32768.0 ? code : -32768.0;
+    return code < 32767.0 ? code : 32767.0;
   }
 
- private:
   // Adding and taking away 1.5 * 2^52 rounds a double of magnitude below 2^51 to the nearest
-  // integer, as the processor's default rounding does, without a library call; a larger one
-  // stays as large and of its sign, which is all that the clipping needs. That needs arithmetic
-  // in double precision, which x87 code does not promise.
-  static float64 nearest(float64 value) {
+  // integer, as the processor's default rounding does, without a library call. That needs
+  // arithmetic in double precision, which x87 code does not promise.
+  static int16 nearest(float64 clipped) {
     constexpr float64 shift = 6755399441055744.0;
     if constexpr (FLT_EVAL_METHOD == 0)
-      return (value + shift) - shift;
+      return static_cast<int16>((clipped + shift) - shift);
     else
-      return std::nearbyint(value);
+      return static_cast<int16>(std::nearbyint(clipped));
   }
 };
 

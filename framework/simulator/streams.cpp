@@ -352,31 +352,48 @@ bool takeWideCodes(const char* caller, size_t stride, int16* chunk, size_t step,
   return true;
 }
 
-// Output values go to codes in blocks held here, so that the check and the conversion run over
-// contiguous values without branches, which the vector unit can do, and only the last loop
+// Output values become codes a block at a time. Every loop over a block runs over exactly
+// kValueBlock values, a short block being padded with a value in range, so that the compiler
+// vectorises each one even where it only vectorises loops of a known count; only the last loop
 // follows the chunk's stride.
 constexpr uInt32 kValueBlock = 256;
 
-// The `count` values `stride` bytes apart, contiguous: the caller's own when they are, else
-// copied into `block`.
-const float64* contiguousValues(const char* caller, size_t stride, uInt32 count, float64* block) {
-  if (stride == sizeof(float64)) return reinterpret_cast<const float64*>(caller);
+// The `count` values `stride` bytes apart, a whole block of them contiguous: the caller's own
+// when they are, else copied into `block` and padded with `fill`.
+const float64* blockOfValues(const char* caller, size_t stride, uInt32 count, float64 fill,
+                             float64* block) {
+  if (stride == sizeof(float64) && count == kValueBlock)
+    return reinterpret_cast<const float64*>(caller);
   for (uInt32 s = 0; s < count; ++s, caller += stride)
     block[s] = *reinterpret_cast<const float64*>(caller);
+  std::fill(block + count, block + kValueBlock, fill);
   return block;
 }
 
-// The first value outside [low, high], NaN included; `count` when there is none. The test of
-// each value gives a double, whose bits are then gathered: both loops run on the vector unit.
-uInt32 firstOutside(const float64* values, uInt32 count, float64 low, float64 high) {
-  float64 outside[kValueBlock];
-  for (uInt32 s = 0; s < count; ++s) outside[s] = values[s] >= low && values[s] <= high ? 0.0 : 1.0;
-  uInt64 any = 0;
-  for (uInt32 s = 0; s < count; ++s) any |= std::bit_cast<uInt64>(outside[s]);
-  if (!any) return count;
+// The first value outside [low, high], NaN included; kValueBlock when there is none.
+uInt32 firstOutside(const float64* values, float64 low, float64 high) {
   uInt32 s = 0;
-  while (outside[s] == 0.0) ++s;
+  while (s < kValueBlock && values[s] >= low && values[s] <= high) ++s;
   return s;
+}
+
+// A block of volts as codes, as tRawScale::code gives them, and whether every one of the values
+// they stand for lies in [low, high], NaN not. Only then is each value less itself clipped to the
+// range zero (+0, once -0 is made +0), and the bits of the differences are gathered without a
+// branch. The rounding has a loop of its own: in one loop the compiler would move the clipping
+// past the conversion to integers, which costs more.
+bool blockToCodes(const float64* values, const float64* volts, float64 low, float64 high,
+                  const tRawScale& raw, int16* codes) {
+  float64 clipped[kValueBlock];
+  uInt64 outside = 0;
+  for (uInt32 s = 0; s < kValueBlock; ++s) {
+    float64 within = values[s] > low ? values[s] : low;  // NaN becomes low
+    within = within < high ? within : high;
+    outside |= std::bit_cast<uInt64>((values[s] - within) + 0.0);
+    clipped[s] = raw.clippedCode(volts[s]);
+  }
+  for (uInt32 s = 0; s < kValueBlock; ++s) codes[s] = tRawScale::nearest(clipped[s]);
+  return outside == 0;
 }
 
 // The caller's values as codes, `step` apart in the chunk; a value outside the channel's range
@@ -386,19 +403,22 @@ void takeValues(const tScaler& scaler, const char* caller, size_t stride, int16*
   const float64 low = scaler.minimum, high = scaler.maximum;
   const tRawScale raw = scaler.raw;
   const tScale& custom = scaler.custom;
-  float64 block[kValueBlock];
+  float64 block[kValueBlock], prescaled[kValueBlock];
   int16 codes[kValueBlock];
   for (uInt32 done = 0; done < count; done += kValueBlock) {
     uInt32 n = std::min(count - done, kValueBlock);
-    const float64* values = contiguousValues(caller + done * stride, stride, n, block);
-    if (uInt32 bad = firstOutside(values, n, low, high); bad < n)
-      return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, values[bad]);
+    const float64* values = blockOfValues(caller + done * stride, stride, n, low, block);
+    const float64* volts = values;
     if (custom.scales()) {
-      for (uInt32 s = 0; s < n; ++s) block[s] = custom.toPrescaled(values[s]);
-      values = block;
+      for (uInt32 s = 0; s < kValueBlock; ++s) prescaled[s] = custom.toPrescaled(values[s]);
+      volts = prescaled;
     }
-    for (uInt32 s = 0; s < n; ++s) codes[s] = raw.code(values[s]);
-    for (uInt32 s = 0; s < n; ++s) chunk[(done + s) * step] = codes[s];
+    if (!blockToCodes(values, volts, low, high, raw, codes))
+      return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0,
+                               values[firstOutside(values, low, high)]);
+    int16* to = chunk + done * step;
+#pragma GCC unroll 4
+    for (uInt32 s = 0; s < n; ++s, to += step) *to = codes[s];
   }
 }
 

@@ -55,6 +55,35 @@ TEST_F(ReadWrite, ArrayWriteSetsEachOutputAndOutOfRangeIsRefused) {
   EXPECT_LT(UlvixWriteAnalogF64(output, 1, 1, 10, 1, tooHigh, &written, nullptr), 0);
 }
 
+// A write converts its values a block at a time: a value outside the range is found wherever it
+// lies, in a whole block or in the short one at the end, and the limits themselves, and -0 for a
+// range from 0, are accepted.
+TEST_F(ReadWrite, EveryValueOfALongWriteIsHeldToTheRange) {
+  constexpr int32 samples = 1000;  // three whole blocks of values and a short one
+  TaskHandle output = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &output), 0);
+  ASSERT_EQ(UlvixCreateAOVoltageChan(output, "Sim1/out0:1", "", 0, 5, Ulvix_Val_Volts, nullptr), 0)
+      << lastErrorText();
+  std::vector<float64> values(2 * samples, 2.5);
+  values[0] = 0, values[samples - 1] = 5, values[samples] = -0.0;
+  int32 written = 0;
+  ASSERT_EQ(UlvixWriteAnalogF64(output, samples, 0, 10, Ulvix_Val_GroupByChannel, values.data(),
+                                &written, nullptr),
+            0)
+      << lastErrorText();
+  EXPECT_EQ(written, samples);
+  for (size_t at :
+       {size_t{0}, size_t{255}, size_t{256}, size_t{samples - 1}, size_t{samples + 999}})
+    for (float64 bad : {-0.001, 5.001, double{NAN}, double{INFINITY}}) {
+      std::vector<float64> refused = values;
+      refused[at] = bad;
+      EXPECT_EQ(UlvixWriteAnalogF64(output, samples, 0, 10, Ulvix_Val_GroupByChannel,
+                                    refused.data(), &written, nullptr),
+                -300020)
+          << bad << " at " << at;
+    }
+}
+
 TEST_F(ReadWrite, BothLayoutsHoldTheSameSamples) {
   const uInt32 channels = 3, samples = 500;
   std::vector<float64> byScan(channels * samples), byChannel(channels * samples);
