@@ -251,6 +251,49 @@ TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
   EXPECT_EQ(fileText(dataFolder() / "task-other.ini"), text);
 }
 
+// The report of a damaged task names it, on every route: by the task's name in its text once
+// that was read, else by the name the caller asked for.
+TEST_F(Saved, ADamagedTaskIsNamedInTheReport) {
+  const std::string named = "[task]\nname = \"Innen\"\n[channel]\nname = \"a\"\nkind = 7\n";
+  const std::string unnamed = "[task]\nname = Innen\n";
+  struct tCase {
+    const char* route;
+    const std::string& text;
+    const char* asked;
+    const char* reported;
+  } const cases[] = {
+      {"file", named, "PRÜFUNG", "Innen"}, {"file", unnamed, "PRÜFUNG", "PRÜFUNG"},
+      {"text", named, "Kopie", "Innen"},   {"text", named, "", "Innen"},
+      {"text", unnamed, "Kopie", "Kopie"}, {"ini", named, "", "Innen"},
+      {"ini", unnamed, "Kopie", "Kopie"},
+  };
+  tIniFunctions ini;
+  for (const tCase& each : cases) {
+    SCOPED_TRACE(std::string(each.route) + " " + each.asked + "\n" + each.text);
+    TaskHandle task = nullptr;
+    int32 code = 0;
+    if (std::string(each.route) == "file") {
+      std::ofstream(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"), std::ios::binary)
+          << "[saved]\nname = \"Prüfung\"\n"
+          << each.text;
+      code = UlvixLoadTask(each.asked, &task);
+    } else if (std::string(each.route) == "text") {
+      code = UlvixInternalCreateTaskFromString(each.text.c_str(), 0, each.asked, &task);
+    } else {
+      std::string asked = each.asked;  // both texts are ASCII
+      std::u16string wideText(each.text.begin(), each.text.end()),
+          wideAsked(asked.begin(), asked.end());
+      code = ini.create(reinterpret_cast<const UlvixWideChar*>(wideText.c_str()),
+                        reinterpret_cast<const UlvixWideChar*>(wideAsked.c_str()), &task);
+    }
+    EXPECT_EQ(code, -300063);
+    EXPECT_EQ(task, nullptr);
+    std::string error = lastErrorText();
+    EXPECT_NE(error.find(std::string("Saved Object: ") + each.reported + "\n"), std::string::npos)
+        << error;
+  }
+}
+
 // A name is a key, never a path: it stays inside the data folder, and loads back.
 TEST_F(Saved, NamesStayInsideTheDataFolder) {
   TaskHandle task = newTask("T");
