@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -120,14 +121,22 @@ BOOL WINAPI FlushFileBuffers(HANDLE file) {
   return fsync(static_cast<tFile*>(file)->descriptor) == 0 ? TRUE : failed(FALSE);
 }
 
-// rename() replaces an existing file in one step, which is what both flags ask for.
+// rename() replaces an existing file in one step. Without MOVEFILE_REPLACE_EXISTING the move
+// must not replace a file that another move puts there meanwhile, so the test for one and the
+// move are one step too: renameat2's, or where the file system lacks it, a new link, which
+// fails on an existing name, before the old name goes.
 BOOL WINAPI MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
   std::string source, target;
   if (!utf8Of(from, source) || !utf8Of(to, target))
     return SetLastError(ERROR_PATH_NOT_FOUND), FALSE;
-  if (!(flags & MOVEFILE_REPLACE_EXISTING) && access(target.c_str(), F_OK) == 0)
-    return SetLastError(ERROR_ALREADY_EXISTS), FALSE;
-  return rename(source.c_str(), target.c_str()) == 0 ? TRUE : failed(FALSE);
+  if (flags & MOVEFILE_REPLACE_EXISTING)
+    return rename(source.c_str(), target.c_str()) == 0 ? TRUE : failed(FALSE);
+  if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    return TRUE;
+  if (errno != EINVAL && errno != ENOSYS) return failed(FALSE);
+  if (link(source.c_str(), target.c_str()) != 0) return failed(FALSE);
+  unlink(source.c_str());
+  return TRUE;
 }
 
 BOOL WINAPI DeleteFileW(LPCWSTR name) {

@@ -1,9 +1,11 @@
 // Saved tasks, global channels and scales, and tasks as text. The tests run in a data folder of
 // their own (QOULV_DATA_DIR, set by the test's environment).
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "fixture.h"
 #include "platform/win32.h"
@@ -58,7 +60,8 @@ struct tIniFunctions {
 class Saved : public Tasks {
  protected:
   void SetUp() override {
-    for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON"}) UlvixDeleteSavedTask(name);
+    for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON", "Wettlauf"})
+      UlvixDeleteSavedTask(name);
     UlvixDeleteSavedScale("Skala_Ω");
     UlvixDeleteSavedScale("Gespeichert");
     UlvixDeleteSavedGlobalChan("Global_ü");
@@ -332,6 +335,30 @@ TEST_F(Saved, ASaveReplacesOnlyWhenAskedAndNeverHalfway) {
   EXPECT_NE(after.find("allowInteractiveEditing = 0"), std::string::npos) << after;
   EXPECT_NE(after.find("allowInteractiveDeletion = 1"), std::string::npos) << after;
   EXPECT_NE(after.find("[channel]"), std::string::npos) << after;
+}
+
+// Of two saves of one new name at once, neither with leave to replace, exactly one makes the
+// object and the other is refused as existing: the file is the winner's.
+TEST_F(Saved, OfTwoSavesOfANewNameOneWins) {
+  const char* authors[] = {"Erster", "Zweiter"};
+  TaskHandle tasks[] = {newTask(), newTask()};
+  for (int round = 0; round < 100; ++round) {
+    UlvixDeleteSavedTask("Wettlauf");
+    std::atomic<int> ready = 0;
+    int32 codes[2] = {};
+    std::thread racers[2];
+    for (int k = 0; k < 2; ++k)
+      racers[k] = std::thread([&, k] {
+        for (++ready; ready < 2;) std::this_thread::yield();
+        codes[k] = UlvixSaveTask(tasks[k], "Wettlauf", authors[k], 0);
+      });
+    for (std::thread& racer : racers) racer.join();
+    ASSERT_TRUE((codes[0] == 0) != (codes[1] == 0)) << codes[0] << " " << codes[1];
+    ASSERT_EQ(codes[0] + codes[1], -300065) << "round " << round;
+    char author[16] = "";
+    ASSERT_EQ(UlvixGetPersistedTaskAuthor("Wettlauf", author, sizeof author), 0);
+    ASSERT_STREQ(author, authors[codes[0] == 0 ? 0 : 1]) << "round " << round;
+  }
 }
 
 TEST_F(Saved, GlobalChannelsJoinTasksAllOrNone) {
