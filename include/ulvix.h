@@ -1468,8 +1468,9 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixStartNewFile(TaskHandle taskHandle, const cha
 /*
  * The data sheet (TEDS) of the sensor on an analog input, physicalChannel such as "Sim1/in0",
  * blanks ignored; an unknown one: -300007. filePath is UTF-8 free text (blanks at its ends
- * dropped) naming a file of at most 65536 bytes; one that cannot be read: -300120, one larger:
- * -300121, each naming the path.
+ * dropped) naming a file; one that cannot be read: -300120, naming the path. A data sheet holds
+ * at most 65536 bytes, a sensor's memory, whether it comes from a file or from bitStream; a
+ * larger one: -300121, naming the path or the size.
  *
  * UlvixConfigureTEDS puts the file's data sheet in force on the channel in place of the
  * sensor's own, until UlvixClearTEDS. The writes store a data sheet in the sensor's memory:

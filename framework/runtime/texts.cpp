@@ -127,8 +127,10 @@ constexpr tText descriptions[] = {
      "A data sheet write was given no bytes and no file, so there is nothing to write.\n"
      "Pass the bytes of the data sheet, or the path of a file that holds them."},
     {-300121,
-     "The data-sheet file is larger than a sensor's memory of 65536 bytes.\n"
-     "Check that the path names a data-sheet file, and not another file."},
+     "The data sheet is larger than a sensor's memory of 65536 bytes: the report names its "
+     "file, or the size of the bytes given.\n"
+     "Write at most 65536 bytes, and check that a path names a data-sheet file, and not another "
+     "file."},
     {-300120,
      "The data-sheet file cannot be opened or read.\n"
      "Check the path that the report names, and that the file exists and may be read."},

@@ -31,10 +31,12 @@ void checkFormat(int32 format, tStatus2& status) {
     raiseForAttribute(status, kFormatNotSupported, kUnit, __LINE__, 0, format);
 }
 
+// A refusal names the object by the name the caller asked for until the text gives the task's.
 void createFromText(tTask** task, const tCaseInsensitiveBasicString& text,
-                    const tCaseInsensitiveBasicString& name, tStatus2& status) {
-  tFormReader in(text, name, status);
-  tTaskBody* body = readTask(in, name, status);
+                    const tCaseInsensitiveBasicString& asked,
+                    const tCaseInsensitiveBasicString& rename, tStatus2& status) {
+  tFormReader in(text, asked, status);
+  tTaskBody* body = readTask(in, rename, status);
   if (body) publishTask(body, task, status);
 }
 
@@ -90,20 +92,20 @@ void MAPILoadTask(tTask** task, const tCaseInsensitiveBasicString& name, tStatus
   if (!entered("MAPILoadTask", status)) return;
   tCaseInsensitiveBasicString text;
   readSavedObject(tSavedKind::task, name, text, status);
-  if (!status.isError()) createFromText(task, text, {}, status);
+  if (!status.isError()) createFromText(task, text, name, {}, status);
 }
 
 void MAPICreateTaskFromString(tTask** task, const tCaseInsensitiveBasicString& text, int32 format,
                               const tCaseInsensitiveBasicString& name, void*, tStatus2& status) {
   if (!entered("MAPICreateTaskFromString", status)) return;
   checkFormat(format, status);
-  createFromText(task, text, name, status);
+  createFromText(task, text, name, name, status);
 }
 
 void MAPICreateTaskFromINI(tTask** task, const tCaseInsensitiveBasicString& text, void*,
                            const tCaseInsensitiveBasicString& name, tStatus2& status) {
   if (!entered("MAPICreateTaskFromINI", status)) return;
-  createFromText(task, text, name, status);
+  createFromText(task, text, name, name, status);
 }
 
 void MAPISaveTaskToString(const tLocalQVSGlobalSystemStorageURL&, tTask* task,

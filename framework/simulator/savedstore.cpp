@@ -95,13 +95,64 @@ bool madeFolder(const tCaseInsensitiveBasicString& folder) {
   return CreateDirectoryW(wide(folder), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-// The path of the object's file in the data folder.
+bool endsWith(const tCaseInsensitiveBasicString& text, const char16_t* suffix) {
+  size_t units = std::char_traits<char16_t>::length(suffix);
+  return text.size() >= units && std::equal(suffix, suffix + units, text.end() - units);
+}
+
+bool startsWith(const tCaseInsensitiveBasicString& text, const char16_t* prefix, size_t units) {
+  return text.size() >= units && std::equal(prefix, prefix + units, text.begin());
+}
+
+// Whether the folder's entry is the file of a save that did not come to its replace, of the
+// object whose file name is `object` ("task-x.ini.<thread>-<count>.new"), or with `object` empty
+// of any object. No object's own file ends in ".new": its dots are escaped.
+bool isInterruptedSave(const tCaseInsensitiveBasicString& entry,
+                       const tCaseInsensitiveBasicString& object) {
+  if (!endsWith(entry, u".new")) return false;
+  if (!object.empty())
+    return startsWith(entry, object.data(), object.size()) && entry[object.size()] == u'.';
+  for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale}) {
+    const char16_t* prefix = prefixOf(kind);
+    if (startsWith(entry, prefix, std::char_traits<char16_t>::length(prefix))) return true;
+  }
+  return false;
+}
+
+// Deletes what saves that were cut off before their replace (a process killed, a machine
+// stopped) left in the folder: of the object whose file name is `object`, or of every object.
+// A save that is still running holds its file open, and an exclusive open of it then fails, so
+// that it is never touched. Whatever cannot be cleared now is tried again by the next use.
+void clearInterruptedSaves(const tCaseInsensitiveBasicString& folder,
+                           const tCaseInsensitiveBasicString& object) {
+  tCaseInsensitiveBasicString path = folder;
+  if (!appendText(path, u"/*") || path.allocationFailed()) return;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(wide(path), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  tCaseInsensitiveBasicString entry;
+  do {
+    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
+    if (!entry.assign(units, std::char_traits<char16_t>::length(units)) ||
+        !isInterruptedSave(entry, object) || !path.assign(folder.data(), folder.size()) ||
+        !path.append(u'/') || !path.append(entry))
+      continue;
+    HANDLE left = CreateFileW(wide(path), DELETE, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (left != INVALID_HANDLE_VALUE) CloseHandle(left);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+// The path of the object's file in the data folder; with `clearing`, after clearing what saves of
+// the object that were cut off left beside it.
 void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
-            tCaseInsensitiveBasicString& path, tStatus2& status) {
+            tCaseInsensitiveBasicString& path, tStatus2& status, bool clearing = false) {
   tCaseInsensitiveBasicString fileName;
   fileNameOf(kind, name, fileName, status);
   findDataFolder(path, status);
   if (status.isError()) return;
+  if (clearing) clearInterruptedSaves(path, fileName);
   if (!path.append(u'/') || !path.append(fileName)) status.setCode(-50352);
 }
 
@@ -121,7 +172,9 @@ bool writeAll(HANDLE file, const tNarrowString& bytes) {
 
 std::atomic<uInt32> temporaryFiles{0};
 
-// A file of its own beside `path`, opened for writing; the handle, or INVALID_HANDLE_VALUE.
+// A file of its own beside `path`, opened for writing; the handle, or INVALID_HANDLE_VALUE. The
+// save holds it open until the file is moved or deleted, so that no clearing takes it for one
+// left behind, and shares it only with its own move.
 HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
                        tCaseInsensitiveBasicString& temporary) {
   for (int attempt = 0; attempt < 16; ++attempt) {
@@ -132,8 +185,8 @@ HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
     if (!temporary.assign(path.data(), path.size())) return INVALID_HANDLE_VALUE;
     for (const char* c = suffix; *c; ++c) temporary.append(static_cast<char16_t>(*c));
     if (temporary.allocationFailed()) return INVALID_HANDLE_VALUE;
-    HANDLE file = CreateFileW(wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(wide(temporary), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
   return INVALID_HANDLE_VALUE;
@@ -153,8 +206,8 @@ bool nameOfFile(tSavedKind kind, const tCaseInsensitiveBasicString& fileName,
                 tCaseInsensitiveBasicString& name) {
   const char16_t* prefix = prefixOf(kind);
   size_t first = std::char_traits<char16_t>::length(prefix), suffix = 4;
-  if (fileName.size() <= first + suffix || !std::equal(prefix, prefix + first, fileName.begin()) ||
-      !std::equal(fileName.end() - suffix, fileName.end(), u".ini"))
+  if (fileName.size() <= first + suffix || !startsWith(fileName, prefix, first) ||
+      !endsWith(fileName, u".ini"))
     return false;
   name.clear();
   for (size_t at = first; at < fileName.size() - suffix;) {
@@ -195,7 +248,11 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
     appendText(folder, u"/qoulv");
   }
   if (folder.allocationFailed()) return status.setCode(-50352);
-  if (!madeFolder(folder)) raiseFileFailed(status, folder);
+  if (!madeFolder(folder)) return raiseFileFailed(status, folder);
+  // The framework's first use of the folder in a process clears what cut-off saves of every
+  // object left there; a later one clears those of the object it saves or loads.
+  static std::atomic<bool> cleared{false};
+  if (!cleared.exchange(true)) clearInterruptedSaves(folder, {});
 }
 
 void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
@@ -203,7 +260,7 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
                       tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("writeSavedObject", "", status)) return;
   tCaseInsensitiveBasicString path, text, temporary;
-  pathOf(kind, header.name, path, status);
+  pathOf(kind, header.name, path, status, true);
   tFormWriter out(text);
   writeHeader(out, header);
   // The writer only marks the text; a header cut short would be saved as a damaged file.
@@ -216,24 +273,28 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
     return temporary.allocationFailed() ? status.setCode(-50352)
                                         : raiseFileFailed(status, header.name);
   bool written = writeAll(file, bytes) && (!options.durable || FlushFileBuffers(file));
-  CloseHandle(file);
-  // The seam's "replaceSavedFile" stands for a save cut off between writing and replacing.
+  // The seam's "replaceSavedFile" stands for a replace that fails after the writing.
   bool replacing = written && !nQOSEAM100::enterOperation("replaceSavedFile", "", status);
   DWORD flags = MOVEFILE_WRITE_THROUGH | (options.overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
-  if (replacing && MoveFileExW(wide(temporary), wide(path), flags)) return;
+  bool moved = replacing && MoveFileExW(wide(temporary), wide(path), flags);
   DWORD error = GetLastError();
-  DeleteFileW(wide(temporary));
+  if (!moved) DeleteFileW(wide(temporary));
+  CloseHandle(file);
+  if (moved) return;
   if (replacing && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
     raiseForNameItem(status, kSavedObjectExists, kUnit, __LINE__, kReportSavedObject, header.name);
   else if (!status.isError())
     raiseFileFailed(status, header.name);
 }
 
-void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
-                     tCaseInsensitiveBasicString& text, tStatus2& status) {
+namespace {
+
+// The object's whole text, from its file; `clearing` as pathOf's.
+void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bool clearing,
+                    tCaseInsensitiveBasicString& text, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("readSavedObject", "", status)) return;
   tCaseInsensitiveBasicString path;
-  pathOf(kind, name, path, status);
+  pathOf(kind, name, path, status, clearing);
   if (status.isError()) return;
   tVector<uInt8> bytes;
   switch (readWholeFile(path.data(), kMaximumSavedFileBytes, bytes)) {
@@ -252,6 +313,13 @@ void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
 }
 
+}  // namespace
+
+void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+                     tCaseInsensitiveBasicString& text, tStatus2& status) {
+  readObjectFile(kind, name, true, text, status);
+}
+
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("deleteSavedObject", "", status)) return;
   tCaseInsensitiveBasicString path;
@@ -265,7 +333,7 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
 void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                            tSavedHeader& header, tStatus2& status) {
   tCaseInsensitiveBasicString text;
-  readSavedObject(kind, name, text, status);
+  readObjectFile(kind, name, false, text, status);
   tFormReader in(text, name, status);
   in.next();
   readSavedHeader(in, header);

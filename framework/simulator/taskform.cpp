@@ -208,7 +208,10 @@ tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, 
   bool named = in.atSection("task") && in.next() == tFormReader::tLine::entry && in.isKey("name") &&
                in.readText(name);
   in.endEntry();
-  if (!named) in.refuse();
+  if (named)
+    in.nameObject(name);
+  else
+    in.refuse();
   if (status.isError()) return nullptr;
   auto* body = nQOPAL100::allocate<tTaskBody>(rename.empty() ? name : rename);
   if (!body || body->allocationFailed()) {

@@ -18,7 +18,8 @@ void writeChannel(const tChannel& channel, const tCaseInsensitiveBasicString& na
 
 // A new task, not yet in the task table, from the text that the reader stands at the start of
 // (an optional [saved] section, then [task]); `rename`, when not empty, replaces its name.
-// nullptr with the error raised; a refused line is kSavedTextMalformed naming it.
+// nullptr with the error raised; a refused line is kSavedTextMalformed naming it, and naming the
+// object by the task's name in the text once that is read.
 tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, tStatus2& status);
 // A new channel for `body` from the [channel] section the reader stands on, checked against the
 // task's channels and the new ones in `made`; the reader moves past the section.

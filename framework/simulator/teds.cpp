@@ -57,14 +57,24 @@ void raiseForPath(tStatus2& status, int32 code, uInt32 line, const tVector<char1
   raiseForNameItem(status, code, kUnit, line, kReportFilePath, quoted);
 }
 
+// The one limit of a data sheet, whether it comes from a file or from the caller: a sensor's
+// memory. The report names the file, or the size of the caller's bytes.
+void checkSheetSize(size_t bytes, const tVector<char16_t>* path, tStatus2& status) {
+  if (bytes <= kMaximumSheetBytes) return;
+  if (path) return raiseForPath(status, kTedsTooLarge, __LINE__, *path);
+  raiseForAttribute(status, kTedsTooLarge, kUnit, __LINE__, 0, static_cast<float64>(bytes));
+}
+
+// A file larger than the limit is read only a piece past it, which is enough to refuse it.
 void readSheetFile(const tNarrowString& path, tVector<uInt8>& bytes, tStatus2& status) {
   tVector<char16_t> wide;
   if (!widePath(path, wide)) return status.setCode(-50352);
   tFileRead read =
       path.empty() ? tFileRead::missing : readWholeFile(wide.data(), kMaximumSheetBytes, bytes);
   if (read == tFileRead::noMemory) return status.setCode(-50352);
-  if (read == tFileRead::tooLarge) return raiseForPath(status, kTedsFileTooLarge, __LINE__, wide);
-  if (read != tFileRead::done) raiseForPath(status, kTedsFileUnreadable, __LINE__, wide);
+  if (read != tFileRead::done && read != tFileRead::tooLarge)
+    return raiseForPath(status, kTedsFileUnreadable, __LINE__, wide);
+  checkSheetSize(bytes.size(), &wide, status);
 }
 
 void copyBytes(const tVector<uInt8>& from, tVector<uInt8>& to, tStatus2& status) {
@@ -117,7 +127,10 @@ void MAPIWriteToTeds(const tCaseInsensitiveBasicString& physicalChannel,
   if (filePath.empty() && bitStream.empty())
     raiseForName(status, kTedsNothingToWrite, kUnit, __LINE__, physicalChannel);
   tVector<uInt8> fromFile;
-  if (!filePath.empty()) readSheetFile(filePath, fromFile, status);
+  if (!filePath.empty())
+    readSheetFile(filePath, fromFile, status);
+  else
+    checkSheetSize(bitStream.size(), nullptr, status);
   if (status.isError()) return;
   std::lock_guard guard(allSheets().lock);
   writeSheet(filePath.empty() ? bitStream : fromFile, basicTEDSOptions, sheets->memory, status);

@@ -146,7 +146,7 @@ tFormReader::tFormReader(const tCaseInsensitiveBasicString& text,
     : at_(text.data()),
       end_(text.data() + text.size()),
       nextLine_(at_),
-      object_(object),
+      object_(&object),
       status_(status) {
   if (text.size() > kMaximumFormUnits) {
     raiseForName(status, kSavedTooLarge, kUnit, __LINE__, object);
@@ -163,8 +163,12 @@ void tFormReader::skipBlanks() {
 }
 
 void tFormReader::refuse() {
-  raiseAtLine(status_, object_, line_);
+  raiseAtLine(status_, *object_, line_);
   at_ = lineEnd_;
+}
+
+void tFormReader::nameObject(const tCaseInsensitiveBasicString& name) {
+  if (named_.assign(name.data(), name.size())) object_ = &named_;
 }
 
 tFormReader::tLine tFormReader::next() {

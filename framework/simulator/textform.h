@@ -105,6 +105,9 @@ class tFormReader {
   // Refuses the current line.
   void refuse();
   bool failed() const { return status_.isError(); }
+  // From here on a refusal names the object `name`, which the text itself gave. Without memory
+  // for it the name given at first stays.
+  void nameObject(const tCaseInsensitiveBasicString& name);
 
  private:
   tLine nextLine();
@@ -119,9 +122,9 @@ class tFormReader {
   bool listFirst_ = false;
   tLine current_ = tLine::end;
   uInt32 line_ = 0;
-  const tCaseInsensitiveBasicString& object_;
+  const tCaseInsensitiveBasicString* object_;
   tStatus2& status_;
-  tCaseInsensitiveBasicString kind_, argument_, key_;
+  tCaseInsensitiveBasicString kind_, argument_, key_, named_;
 };
 
 // Whether the text holds a surrogate that is not part of a pair, which no UTF-8 text can give.

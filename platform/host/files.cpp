@@ -2,22 +2,39 @@
 // UTF-8.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "host.h"
 
 namespace platform {
 namespace {
 
+// Whether `path` names the file open on `descriptor`: a move or a delete since it was opened
+// may have given the name to another file, or to none.
+bool namesFile(const std::string& path, int descriptor) {
+  struct stat named, opened;
+  return stat(path.c_str(), &named) == 0 && fstat(descriptor, &opened) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 struct tFile final : tHandle {
-  explicit tFile(int descriptor) : descriptor(descriptor) {}
-  ~tFile() override { close(descriptor); }
+  tFile(int descriptor, std::string deletedOnClose)
+      : descriptor(descriptor), deletedOnClose(std::move(deletedOnClose)) {}
+  ~tFile() override {
+    if (!deletedOnClose.empty() && namesFile(deletedOnClose, descriptor))
+      unlink(deletedOnClose.c_str());
+    close(descriptor);  // which lets go of its lock
+  }
   int descriptor;
+  std::string deletedOnClose;  // the path of FILE_FLAG_DELETE_ON_CLOSE; empty without it
 };
 
 struct tSearch final : tHandle {
@@ -90,16 +107,33 @@ using namespace platform;
 
 extern "C" {
 
-HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD, void*, DWORD disposition, DWORD,
-                          HANDLE) {
+// The share rule that the host keeps is a lock of the file: exclusive for a handle that shares
+// nothing, which is refused at once while another holds the file, shared for one that writes,
+// which waits while a handle that shares nothing holds it. Windows opens and locks in one step;
+// here the holder of the lock waited for may delete or move the file meanwhile, and the name is
+// then opened again.
+HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD share, void*, DWORD disposition,
+                          DWORD flags, HANDLE) {
   std::string path;
   if (!utf8Of(name, path)) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
-  int descriptor = open(path.c_str(), openFlags(access, disposition), 0644);
-  if (descriptor < 0) return failed(INVALID_HANDLE_VALUE);
-  return new tFile(descriptor);
+  int lock = share == 0 ? LOCK_EX | LOCK_NB : access & GENERIC_WRITE ? LOCK_SH : 0;
+  for (;;) {
+    int descriptor = open(path.c_str(), openFlags(access, disposition), 0644);
+    if (descriptor < 0 && errno == EEXIST)  // CREATE_NEW's own error, not CreateDirectoryW's
+      return SetLastError(ERROR_FILE_EXISTS), INVALID_HANDLE_VALUE;
+    if (descriptor < 0) return failed(INVALID_HANDLE_VALUE);
+    if (lock && flock(descriptor, lock) != 0) {
+      DWORD error = errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ERROR_GEN_FAILURE;
+      close(descriptor);
+      return SetLastError(error), INVALID_HANDLE_VALUE;
+    }
+    if (!lock || namesFile(path, descriptor))
+      return new tFile(descriptor, flags & FILE_FLAG_DELETE_ON_CLOSE ? path : std::string());
+    close(descriptor);
+  }
 }
 
 BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD bytes, DWORD* read, void*) {
@@ -120,14 +154,22 @@ BOOL WINAPI FlushFileBuffers(HANDLE file) {
   return fsync(static_cast<tFile*>(file)->descriptor) == 0 ? TRUE : failed(FALSE);
 }
 
-// rename() replaces an existing file in one step, which is what both flags ask for.
+// rename() replaces an existing file in one step. Without MOVEFILE_REPLACE_EXISTING the move
+// must not replace a file that another move puts there meanwhile, so the test for one and the
+// move are one step too: renameat2's, or where the file system lacks it, a new link, which
+// fails on an existing name, before the old name goes.
 BOOL WINAPI MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
   std::string source, target;
   if (!utf8Of(from, source) || !utf8Of(to, target))
     return SetLastError(ERROR_PATH_NOT_FOUND), FALSE;
-  if (!(flags & MOVEFILE_REPLACE_EXISTING) && access(target.c_str(), F_OK) == 0)
-    return SetLastError(ERROR_ALREADY_EXISTS), FALSE;
-  return rename(source.c_str(), target.c_str()) == 0 ? TRUE : failed(FALSE);
+  if (flags & MOVEFILE_REPLACE_EXISTING)
+    return rename(source.c_str(), target.c_str()) == 0 ? TRUE : failed(FALSE);
+  if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    return TRUE;
+  if (errno != EINVAL && errno != ENOSYS) return failed(FALSE);
+  if (link(source.c_str(), target.c_str()) != 0) return failed(FALSE);
+  unlink(source.c_str());
+  return TRUE;
 }
 
 BOOL WINAPI DeleteFileW(LPCWSTR name) {

@@ -1,9 +1,11 @@
 // Saved tasks, global channels and scales, and tasks as text. The tests run in a data folder of
 // their own (QOULV_DATA_DIR, set by the test's environment).
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "fixture.h"
 #include "platform/win32.h"
@@ -58,7 +60,8 @@ struct tIniFunctions {
 class Saved : public Tasks {
  protected:
   void SetUp() override {
-    for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON"}) UlvixDeleteSavedTask(name);
+    for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON", "Wettlauf"})
+      UlvixDeleteSavedTask(name);
     UlvixDeleteSavedScale("Skala_Ω");
     UlvixDeleteSavedScale("Gespeichert");
     UlvixDeleteSavedGlobalChan("Global_ü");
@@ -251,6 +254,49 @@ TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
   EXPECT_EQ(fileText(dataFolder() / "task-other.ini"), text);
 }
 
+// The report of a damaged task names it, on every route: by the task's name in its text once
+// that was read, else by the name the caller asked for.
+TEST_F(Saved, ADamagedTaskIsNamedInTheReport) {
+  const std::string named = "[task]\nname = \"Innen\"\n[channel]\nname = \"a\"\nkind = 7\n";
+  const std::string unnamed = "[task]\nname = Innen\n";
+  struct tCase {
+    const char* route;
+    const std::string& text;
+    const char* asked;
+    const char* reported;
+  } const cases[] = {
+      {"file", named, "PRÜFUNG", "Innen"}, {"file", unnamed, "PRÜFUNG", "PRÜFUNG"},
+      {"text", named, "Kopie", "Innen"},   {"text", named, "", "Innen"},
+      {"text", unnamed, "Kopie", "Kopie"}, {"ini", named, "", "Innen"},
+      {"ini", unnamed, "Kopie", "Kopie"},
+  };
+  tIniFunctions ini;
+  for (const tCase& each : cases) {
+    SCOPED_TRACE(std::string(each.route) + " " + each.asked + "\n" + each.text);
+    TaskHandle task = nullptr;
+    int32 code = 0;
+    if (std::string(each.route) == "file") {
+      std::ofstream(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"), std::ios::binary)
+          << "[saved]\nname = \"Prüfung\"\n"
+          << each.text;
+      code = UlvixLoadTask(each.asked, &task);
+    } else if (std::string(each.route) == "text") {
+      code = UlvixInternalCreateTaskFromString(each.text.c_str(), 0, each.asked, &task);
+    } else {
+      std::string asked = each.asked;  // both texts are ASCII
+      std::u16string wideText(each.text.begin(), each.text.end()),
+          wideAsked(asked.begin(), asked.end());
+      code = ini.create(reinterpret_cast<const UlvixWideChar*>(wideText.c_str()),
+                        reinterpret_cast<const UlvixWideChar*>(wideAsked.c_str()), &task);
+    }
+    EXPECT_EQ(code, -300063);
+    EXPECT_EQ(task, nullptr);
+    std::string error = lastErrorText();
+    EXPECT_NE(error.find(std::string("Saved Object: ") + each.reported + "\n"), std::string::npos)
+        << error;
+  }
+}
+
 // A name is a key, never a path: it stays inside the data folder, and loads back.
 TEST_F(Saved, NamesStayInsideTheDataFolder) {
   TaskHandle task = newTask("T");
@@ -289,6 +335,30 @@ TEST_F(Saved, ASaveReplacesOnlyWhenAskedAndNeverHalfway) {
   EXPECT_NE(after.find("allowInteractiveEditing = 0"), std::string::npos) << after;
   EXPECT_NE(after.find("allowInteractiveDeletion = 1"), std::string::npos) << after;
   EXPECT_NE(after.find("[channel]"), std::string::npos) << after;
+}
+
+// Of two saves of one new name at once, neither with leave to replace, exactly one makes the
+// object and the other is refused as existing: the file is the winner's.
+TEST_F(Saved, OfTwoSavesOfANewNameOneWins) {
+  const char* authors[] = {"Erster", "Zweiter"};
+  TaskHandle tasks[] = {newTask(), newTask()};
+  for (int round = 0; round < 100; ++round) {
+    UlvixDeleteSavedTask("Wettlauf");
+    std::atomic<int> ready = 0;
+    int32 codes[2] = {};
+    std::thread racers[2];
+    for (int k = 0; k < 2; ++k)
+      racers[k] = std::thread([&, k] {
+        for (++ready; ready < 2;) std::this_thread::yield();
+        codes[k] = UlvixSaveTask(tasks[k], "Wettlauf", authors[k], 0);
+      });
+    for (std::thread& racer : racers) racer.join();
+    ASSERT_TRUE((codes[0] == 0) != (codes[1] == 0)) << codes[0] << " " << codes[1];
+    ASSERT_EQ(codes[0] + codes[1], -300065) << "round " << round;
+    char author[16] = "";
+    ASSERT_EQ(UlvixGetPersistedTaskAuthor("Wettlauf", author, sizeof author), 0);
+    ASSERT_STREQ(author, authors[codes[0] == 0 ? 0 : 1]) << "round " << round;
+  }
 }
 
 TEST_F(Saved, GlobalChannelsJoinTasksAllOrNone) {

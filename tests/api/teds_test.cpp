@@ -113,13 +113,40 @@ TEST_F(Teds, FilesThatCannotBeUsedAreRefusedByPath) {
   EXPECT_NE(lastErrorText().find(absent), std::string::npos) << lastErrorText();
   EXPECT_EQ(UlvixWriteToTEDSFromFile("Sim1/in5", absent.c_str(), Ulvix_Val_TEDS_WriteWhole),
             -300120);
-  std::string large = file(u8"large.ted", tBytes(65537, 1));
-  EXPECT_EQ(UlvixConfigureTEDS("Sim1/in5", large.c_str()), -300121);
-  EXPECT_NE(lastErrorText().find("large.ted"), std::string::npos) << lastErrorText();
-  std::string largest = file(u8"largest.ted", tBytes(65536, 2));
-  EXPECT_EQ(UlvixConfigureTEDS("Sim1/in5", largest.c_str()), 0) << lastErrorText();
-  EXPECT_EQ(sheetOf(u"Sim1/in5").size(), 65536u);
-  EXPECT_EQ(UlvixClearTEDS("Sim1/in5"), 0);
+}
+
+// Every route takes a data sheet of at most a sensor's memory, 65536 bytes, and a larger one
+// changes nothing; the report names the file, or the size of the bytes given.
+TEST_F(Teds, EveryRouteTakesAtMostTheSensorsMemory) {
+  struct {
+    size_t size;
+    int32 code;
+  } const cases[] = {{65536, 0}, {65537, -300121}, {70000, -300121}, {200000, -300121}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.size);
+    const tBytes bytes(each.size, 2);
+    const tBytes& kept = each.code ? sheet : bytes;
+    std::string path = file(u8"sheet é.ted", bytes);
+    ASSERT_EQ(UlvixWriteToTEDSFromArray("Sim2/in7", sheet.data(), sheet.size(),
+                                        Ulvix_Val_TEDS_WriteWhole),
+              0);
+    EXPECT_EQ(
+        UlvixWriteToTEDSFromArray("Sim2/in7", bytes.data(), each.size, Ulvix_Val_TEDS_WriteWhole),
+        each.code);
+    if (each.code) {
+      EXPECT_NE(lastErrorText().find(std::to_string(each.size)), std::string::npos)
+          << lastErrorText();
+    }
+    EXPECT_EQ(UlvixWriteToTEDSFromFile("Sim2/in7", path.c_str(), Ulvix_Val_TEDS_WriteWhole),
+              each.code);
+    EXPECT_EQ(sheetOf(u"Sim2/in7"), kept);
+    EXPECT_EQ(UlvixConfigureTEDS("Sim2/in7", path.c_str()), each.code);
+    if (each.code) {
+      EXPECT_NE(lastErrorText().find(path), std::string::npos) << lastErrorText();
+    }
+    EXPECT_EQ(sheetOf(u"Sim2/in7"), kept);
+    EXPECT_EQ(UlvixClearTEDS("Sim2/in7"), 0);
+  }
 }
 
 TEST_F(Teds, UnknownPhysicalChannelsAreRefusedByName) {

@@ -9,17 +9,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "failed.h"
 #include "ulvix.h"
 
 #define TEXT_BYTES 8192
-
-static int failed(int32 code, const char* what) {
-  char error[1024];
-  if (code >= 0) return 0;
-  UlvixGetExtendedErrorInfo(error, sizeof error);
-  fprintf(stderr, "%s: %d\n%s\n", what, (int)code, error);
-  return 1;
-}
 
 static void pathOf(char* path, const char* folder, const char* file) {
   snprintf(path, 512, "%s/%s", folder, file);

@@ -77,7 +77,7 @@ enum : int32 {
 
   // Sensor data sheets (TEDS).
   kTedsFileUnreadable = -300120,  // a data-sheet file that cannot be opened or read
-  kTedsFileTooLarge = -300121,    // a data-sheet file larger than a sensor's memory
+  kTedsTooLarge = -300121,        // a data sheet, or its file, larger than a sensor's memory
   kTedsNothingToWrite = -300122,  // a data-sheet write given neither bytes nor a file
 
   // Calibration.

@@ -98,12 +98,15 @@ typedef intptr_t (*FARPROC)(void);
 #define ERROR_ALREADY_EXISTS 183
 #define ERROR_ENVVAR_NOT_FOUND 203
 #define ERROR_GEN_FAILURE 31
+#define ERROR_SHARING_VIOLATION 32
 #define GENERIC_READ 0x80000000u
 #define GENERIC_WRITE 0x40000000u
+#define DELETE 0x00010000u
 #define CREATE_NEW 1
 #define CREATE_ALWAYS 2
 #define OPEN_EXISTING 3
 #define FILE_ATTRIBUTE_NORMAL 0x80
+#define FILE_FLAG_DELETE_ON_CLOSE 0x04000000u
 #define FILE_SHARE_READ 0x1
 #define FILE_SHARE_DELETE 0x4
 #define MOVEFILE_REPLACE_EXISTING 0x1
@@ -173,9 +176,13 @@ PLATFORM_IMPORT HANDLE WINAPI CreateThread(void* attributes, size_t stackSize,
 PLATFORM_IMPORT DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 PLATFORM_IMPORT BOOL WINAPI CloseHandle(HANDLE handle);
 
-/* Files and folders. The host takes share modes, security attributes, flags and templates as
-   given and ignores them; FindFirstFileW takes only a pattern of a folder and "/" and "*", and
-   lists every entry of the folder, "." and ".." among them. */
+/* Files and folders. Of the share modes the host keeps the one rule that tells a file in use
+   from one left behind: a handle that shares nothing (share 0) is refused with
+   ERROR_SHARING_VIOLATION while a handle that writes is open, and one that writes waits until a
+   handle that shares nothing is closed; readers are not held back, and DeleteFileW deletes a
+   file whatever is open on it. Of the flags it takes FILE_FLAG_DELETE_ON_CLOSE, and it ignores
+   security attributes and templates. FindFirstFileW takes only a pattern of a folder and "/"
+   and "*", and lists every entry of the folder, "." and ".." among them. */
 PLATFORM_IMPORT HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD share, void* security,
                                           DWORD disposition, DWORD flags, HANDLE templateFile);
 PLATFORM_IMPORT BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD bytes, DWORD* read,
