@@ -161,7 +161,8 @@ struct tClaim {
 };
 
 // A clocked read: waits, with the body lock held, until the samples are there or the time is
-// up, and takes them out of the buffer.
+// up, and takes them out of the buffer. While it waits it takes each of its samples as it comes,
+// so that they fill no room in the buffer; a wait that ends in an error ends with the run.
 tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status) {
   tClaim claim;
   tSteadyTime deadline = deadlineAfter(timeout);
@@ -189,8 +190,10 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
     // The journal notes the first wait, so that a test can act on a read known to be waiting.
     if (!waited && nQOSEAM100::enterOperation("waitForSamples", "", status)) return claim;
     waited = true;
-    waitOnBody(body, held, std::min(deadline, run.timeOfTick(run.readPosition + wanted)));
+    run.readingTo = run.readPosition + wanted;
+    waitOnBody(body, held, std::min(deadline, run.timeOfTick(run.readingTo)));
   }
+  run.readingTo = 0;
   if (singlePoint && produced > run.readPosition) run.readPosition = produced - 1;  // the latest
   claim.first = run.readPosition;
   claim.count = static_cast<uInt32>(std::min<uInt64>(wanted, produced - run.readPosition));

@@ -84,7 +84,10 @@ struct tRun {
   tSteadyTime start;
   tSSTimeAbsolute startAbsolute{};
   tSSTimeAbsolute referenceAbsolute{};  // when the reference trigger was sent; 0 until then
-  uInt64 readPosition = 0;    // the next sample a read returns; on demand, also the acquired
+  uInt64 readPosition = 0;  // the next sample a read returns; on demand, also the acquired
+  // The end of the samples that a waiting read takes as they come, so that they take no room in
+  // the buffer; 0 while no read waits.
+  uInt64 readingTo = 0;
   uInt64 lastTickWaited = 0;  // of the single-point wait
   int32 failure = 0;          // the error that ended the run
   // What the event thread has fired of this run.
@@ -94,6 +97,8 @@ struct tRun {
 
   // Ticks of the sample clock since the start, up to the end of the run.
   uInt64 ticksAt(tSteadyTime now) const;
+  // The tick count that overruns a continuous acquisition: one more than its buffer holds.
+  uInt64 overrunTick() const;
   tSteadyTime timeOfTick(uInt64 tick) const;
 };
 

@@ -22,6 +22,17 @@ class Buffers : public testing_support::Tasks {
     return UlvixWriteAnalogF64(task, samples, 0, 10, Ulvix_Val_GroupByScanNumber, values.data(),
                                &written, nullptr);
   }
+  // Waits until a continuous acquisition ends by itself, which must be by an overrun, and gives
+  // the samples per channel that it acquired.
+  uInt64 acquiredUntilOverrun(TaskHandle task) {
+    bool32 done = 0;
+    int32 code = 0;
+    while ((code = UlvixIsTaskDone(task, &done)) == 0 && !done) std::this_thread::yield();
+    EXPECT_EQ(code, -300016) << lastErrorText();
+    uInt64 acquired = 0;
+    EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &acquired), 0);
+    return acquired;
+  }
 };
 
 struct tBufferFunctions {
@@ -82,13 +93,8 @@ TEST_F(Buffers, AnAcquisitionOverrunsWhatItsInputBufferHolds) {
   TaskHandle task = clocked(inputTask("Sim1/in0"), 1000, Ulvix_Val_ContinuousSamples, 1000);
   ASSERT_EQ(UlvixCfgInputBuffer(task, 20), 0);
   ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
-  bool32 done = 0;
-  int32 code = 0;
-  while ((code = UlvixIsTaskDone(task, &done)) == 0 && !done) std::this_thread::yield();
-  EXPECT_EQ(code, -300016) << lastErrorText();
-  uInt64 acquired = 0;
-  EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &acquired), 0);
-  EXPECT_EQ(acquired, 21u) << "the clock stopped at the first sample that found no room";
+  EXPECT_EQ(acquiredUntilOverrun(task), 21u)
+      << "the clock stopped at the first sample that found no room";
   float64 data[10];
   int32 read = -1;
   EXPECT_EQ(UlvixReadAnalogF64(task, 10, 1, 0, data, 10, &read, nullptr), -300016);
@@ -120,6 +126,30 @@ TEST_F(Buffers, AnOutputBufferOfASetSizeRefusesAWriteThatDoesNotFit) {
   ASSERT_EQ(UlvixGetBufOutputBufSize(task, &size), 0);
   EXPECT_EQ(size, 200u);
   EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+}
+
+// A buffer of n samples holds n unread: a read of exactly n succeeds, and the next sample past
+// it overruns. At 1 MHz a read that waits for its last sample always wakes some ticks after it,
+// which the samples it takes as they come leave room for.
+TEST_F(Buffers, AReadOfTheWholeBufferFitsAndOneSampleMoreOverruns) {
+  struct {
+    uInt32 set;  // 0: automatic
+    uInt32 size;
+  } cases[] = {{200000, 200000}, {0, 1000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    TaskHandle task = clocked(inputTask("Sim1/in0"), 1e6, Ulvix_Val_ContinuousSamples, 1000);
+    ASSERT_EQ(c.set ? UlvixCfgInputBuffer(task, c.set) : 0, 0);
+    std::vector<float64> data(c.size);
+    int32 read = -1;
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_EQ(UlvixReadAnalogF64(task, c.size, 10, 0, data.data(), c.size, &read, nullptr), 0)
+        << lastErrorText();
+    EXPECT_EQ(read, static_cast<int32>(c.size));
+    EXPECT_EQ(acquiredUntilOverrun(task), 2 * uInt64{c.size} + 1)
+        << "the buffer full again, and one sample more";
+    clear(task);
+  }
 }
 
 }  // namespace
