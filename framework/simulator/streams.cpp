@@ -475,9 +475,13 @@ void showAutomaticSize(tAttributeU32& size, uInt64 automatic) {
 
 uInt64 tReader::bufferSize(tStatus2& status) {
   if (std::optional<uInt64> chosen = chosenBufferSize(kAttrBufInputBufSize, status)) return *chosen;
-  if (!isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status))) return 0;
-  float64 rate = body_.timing.get<tAttributeF64>(kAttrSampClkRate, status);
-  return static_cast<uInt64>(std::fmax(10000.0, std::ceil(rate)));
+  tAttributeStore& timing = body_.timing;
+  if (!isClockedTiming(timing.get<tAttributeI32>(kAttrSampTimingType, status))) return 0;
+  uInt64 size = static_cast<uInt64>(
+      std::fmax(10000.0, std::ceil(timing.get<tAttributeF64>(kAttrSampClkRate, status))));
+  if (timing.get<tAttributeI32>(kAttrSampQuantSampMode, status) == Ulvix_Val_ContinuousSamples)
+    size = std::max(size, timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status));
+  return std::min<uInt64>(size, UINT32_MAX);
 }
 
 uInt64 tWriter::bufferedScans() const {

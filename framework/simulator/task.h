@@ -212,8 +212,9 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
-  // Samples per channel kept unread before an overrun: the size set, else a second of samples
-  // and at least 10000 for a clocked acquisition, and none without a clock.
+  // Samples per channel kept unread before an overrun: the size set; else, with a clock, a
+  // second of samples and at least 10000, or a continuous run's samples per channel when more,
+  // up to what BufInputBufSize can show; none without a clock.
   uInt64 bufferSize(tStatus2& status);
 
  private:
