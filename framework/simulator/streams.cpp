@@ -655,6 +655,24 @@ void checkPositionSimulated(tAttributeStore& attributes, int32 relativeTo, int32
   }
 }
 
+// Refuses a read of more samples per channel than a continuous acquisition's buffer holds: it
+// could never be served, so it takes no sample and leaves those acquired to the next read.
+void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 n,
+                         tStatus2& status) {
+  if (!clocked ||
+      body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status) != Ulvix_Val_ContinuousSamples)
+    return;
+  uInt64 room = reader.bufferSize(status);
+  if (status.isError() || n <= room) return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 ignored;  // without memory for an item the code still says what went wrong
+  description.addReportItem(48, nQOMDBG100::tIntrinsicTypeReportable<uInt32>(n, ignored), ignored);
+  description.addReportItem(
+      kReportBufferSize,
+      nQOMDBG100::tIntrinsicTypeReportable<uInt32>(static_cast<uInt32>(room), ignored), ignored);
+  status.raise(kReadBeyondBuffer, "qoulvfu", kUnit, __LINE__, &description);
+}
+
 }  // namespace
 
 void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
@@ -662,6 +680,7 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   checkPositionSimulated(this->attributes, kAttrReadRelativeTo, kAttrReadOffset, status);
   float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  checkReadFitsBuffer(*this, body_, clocked, n, status);
   tRunForTransfer running(body_, clocked, status);
   if (status.isError()) return;
   strategy.setChannelIDVtr(body_.channelIDs, status);

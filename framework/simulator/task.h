@@ -473,8 +473,14 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
                        float64 value);
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name);
-// Report items of our own: the name of the scale, or of the device, and the file path refused.
-enum : int32 { kReportScaleName = 20000, kReportDeviceName = 20120, kReportFilePath = 20121 };
+// Report items of our own: the name of the scale, the samples per channel that an input buffer
+// holds, the name of the device, and the file path refused.
+enum : int32 {
+  kReportScaleName = 20000,
+  kReportBufferSize = 20003,
+  kReportDeviceName = 20120,
+  kReportFilePath = 20121
+};
 // The same with the name under report item `item`.
 void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
                       const tCaseInsensitiveBasicString& name);

@@ -159,4 +159,37 @@ TEST_F(Buffers, AReadOfTheWholeBufferFitsAndOneSampleMoreOverruns) {
   }
 }
 
+// A read of more samples than the buffer holds could never be served: it is refused before it
+// waits, naming both counts, and the samples acquired stay for the next read.
+TEST_F(Buffers, AReadLargerThanTheInputBufferIsRefusedAtOnce) {
+  struct {
+    uInt32 set;  // 0: sized by the samples per channel
+    uInt32 asked;
+    const char* report;
+  } cases[] = {{100, 101, "Samples Per Channel Given: 101\nInput Buffer Size: 100"},
+               {0, 12001, "Samples Per Channel Given: 12001\nInput Buffer Size: 12000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    TaskHandle task = clocked(inputTask("Sim1/in0"), 100, Ulvix_Val_ContinuousSamples, 12000);
+    ASSERT_EQ(c.set ? UlvixCfgInputBuffer(task, c.set) : 0, 0);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    uInt32 available = 0;
+    while (UlvixGetReadAvailSampPerChan(task, &available) == 0 && available < 5)
+      std::this_thread::yield();
+    std::vector<float64> data(c.asked);
+    int32 read = -1;
+    EXPECT_EQ(UlvixReadAnalogF64(task, c.asked, 10, 0, data.data(), c.asked, &read, nullptr),
+              -300201);
+    EXPECT_EQ(read, 0);
+    EXPECT_NE(lastErrorText().find(c.report), std::string::npos) << lastErrorText();
+    uInt64 position = 7;
+    EXPECT_EQ(UlvixGetReadCurrReadPos(task, &position), 0);
+    EXPECT_EQ(position, 0u) << "the refused read took nothing";
+    EXPECT_EQ(UlvixReadAnalogF64(task, 5, 10, 0, data.data(), 5, &read, nullptr), 0)
+        << lastErrorText();
+    EXPECT_EQ(read, 5);
+    clear(task);
+  }
+}
+
 }  // namespace
