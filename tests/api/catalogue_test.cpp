@@ -158,7 +158,8 @@ class tAccessor {
 };
 
 // A value of the type that differs from every default, but for the settings whose values the
-// simulated devices judge.
+// simulated devices judge. A minimum lies below the maximum, so that the values set together
+// still make a range.
 std::string sampleValue(const std::string& type, const std::string& name) {
   if (name == "AIVoltageUnits" || name == "AOVoltageUnits") return std::to_string(Ulvix_Val_Volts);
   static const std::map<std::string, int32> acceptedSettings = {
@@ -222,7 +223,7 @@ std::string sampleValue(const std::string& type, const std::string& name) {
   if (type == "stringList") return "Sim1/in0, Sim1/in1";
   if (type == "int32[]") return "3 1 2 ";
   if (type == "float64[]") return "0.500000 2.250000 ";
-  if (type == "float64") return "2.500000";
+  if (type == "float64") return name.ends_with("Min") ? "-2.500000" : "2.500000";
   if (type == "uInt64") return "1099511627776";
   if (type == "bool32") return "1";
   return "7";
@@ -296,42 +297,65 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   return {nullptr};
 }
 
-class Catalogue : public testing_support::Tasks {};
+// The tasks that the rows are tried on: one of each kind of channel, the analog output's also
+// holding the writer's rows, and a switch scan task. At the attributes' defaults, which a reset
+// brings back.
+enum tTaskKind {
+  kInput,
+  kOutput,
+  kDigitalInput,
+  kDigitalOutput,
+  kCounterInput,
+  kCounterOutput,
+  kPower,
+  kScan,
+  kTaskKinds
+};
+
+// The task that has channels of the row's kind.
+tTaskKind taskKindOf(const tCatalogueRow& row) {
+  std::string kind = row.kind;
+  if (kind == "DI") return kDigitalInput;
+  if (kind == "DO") return kDigitalOutput;
+  if (kind == "CI") return kCounterInput;
+  if (kind == "CO") return kCounterOutput;
+  if (kind == "Pwr") return kPower;
+  if (std::string(row.name).starts_with("SwitchScan")) return kScan;
+  return row.output || kind == "AO" ? kOutput : kInput;
+}
+
+class Catalogue : public testing_support::Tasks {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(library(), nullptr);
+    tasks_[kInput] = inputTask("Sim1/in0:1, Sim2/in0");
+    tasks_[kOutput] = outputTask("Sim1/out0:1");
+    for (int kind = kDigitalInput; kind < kScan; ++kind) tasks_[kind] = newTask();
+    ASSERT_EQ(
+        UlvixCreateDIChan(tasks_[kDigitalInput], "Sim1/port0/line0:1", "", Ulvix_Val_ChanPerLine),
+        0);
+    ASSERT_EQ(
+        UlvixCreateDOChan(tasks_[kDigitalOutput], "Sim1/port1/line0:1", "", Ulvix_Val_ChanPerLine),
+        0);
+    ASSERT_EQ(UlvixCreateCICountEdgesChan(tasks_[kCounterInput], "Sim1/ctr0", "",
+                                          Ulvix_Val_RisingEdge, 0, Ulvix_Val_CountingUp),
+              0);
+    ASSERT_EQ(UlvixCreateCOPulseChanFreq(tasks_[kCounterOutput], "Sim1/ctr1", "", Ulvix_Val_Hertz,
+                                         Ulvix_Val_LevelLow, 0, 100, 0.5),
+              0);
+    ASSERT_EQ(UlvixCreateAIPowerChan(tasks_[kPower], "Sim1/supply", "", 0, 0, 0), 0)
+        << lastErrorText();
+    ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", &tasks_[kScan]), 0);
+    adopt(tasks_[kScan]);
+  }
+
+  TaskHandle tasks_[kTaskKinds] = {};
+};
 
 TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
-  ASSERT_NE(library(), nullptr);
-  TaskHandle input = inputTask("Sim1/in0:1, Sim2/in0");
-  TaskHandle output = outputTask("Sim1/out0:1");
-  TaskHandle digitalInput = newTask(), digitalOutput = newTask();
-  ASSERT_EQ(UlvixCreateDIChan(digitalInput, "Sim1/port0/line0:1", "", Ulvix_Val_ChanPerLine), 0);
-  ASSERT_EQ(UlvixCreateDOChan(digitalOutput, "Sim1/port1/line0:1", "", Ulvix_Val_ChanPerLine), 0);
-  TaskHandle counterInput = newTask(), counterOutput = newTask();
-  ASSERT_EQ(UlvixCreateCICountEdgesChan(counterInput, "Sim1/ctr0", "", Ulvix_Val_RisingEdge, 0,
-                                        Ulvix_Val_CountingUp),
-            0);
-  ASSERT_EQ(UlvixCreateCOPulseChanFreq(counterOutput, "Sim1/ctr1", "", Ulvix_Val_Hertz,
-                                       Ulvix_Val_LevelLow, 0, 100, 0.5),
-            0);
-  // At the attributes' defaults, which a reset brings back.
-  TaskHandle scan = nullptr;
-  ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", &scan), 0);
-  adopt(scan);
-  TaskHandle power = newTask();
-  ASSERT_EQ(UlvixCreateAIPowerChan(power, "Sim1/supply", "", 0, 0, 0), 0) << lastErrorText();
-  // The task that has channels of the row's kind.
-  auto taskFor = [&](const tCatalogueRow& row) {
-    std::string kind = row.kind;
-    if (kind == "DI") return digitalInput;
-    if (kind == "DO") return digitalOutput;
-    if (kind == "CI") return counterInput;
-    if (kind == "CO") return counterOutput;
-    if (kind == "Pwr") return power;
-    if (std::string(row.name).starts_with("SwitchScan")) return scan;
-    return row.output || kind == "AO" ? output : input;
-  };
   for (const auto& row : catalogue) {
     for (const char* names : keyTexts(row)) {
-      tAccessor accessor(row, taskFor(row), names);
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
       SCOPED_TRACE(accessor.name("Get") + (names ? std::string(" on '") + names + "'" : ""));
       ASSERT_TRUE(accessor.exists("Get"));
       EXPECT_EQ(accessor.exists("Set"), row.set);
