@@ -191,7 +191,7 @@ extern template class tStream<nQOMSRL100::iWriter>;
 // while it names none.
 class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRetrievalStrategy {
  public:
-  explicit tReader(tTaskBody& body) : tStream(body, tScope::read, {this, isLive}) {}
+  explicit tReader(tTaskBody& body) : tStream(body, tScope::read, {this, isLive, isBufferSize}) {}
   uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
   void getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& status) override;
   // A new channel selection is checked and takes effect at once, also while the task runs.
@@ -212,6 +212,8 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
+  // A buffer size set is a setting; only an automatic one is live.
+  static bool isBufferSize(int32 id) { return id == kAttrBufInputBufSize; }
   // Samples per channel kept unread before an overrun: the size set; else, with a clock, a
   // second of samples and at least 10000, or a continuous run's samples per channel when more,
   // up to what BufInputBufSize can show; none without a clock.
@@ -225,7 +227,7 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
 
 class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRetrievalStrategy {
  public:
-  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, {this, isLive}) {}
+  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, {this, isLive, isBufferSize}) {}
   void writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
                     tStatus2& status) override;
   void writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) override;
@@ -233,6 +235,7 @@ class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRe
   // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
+  static bool isBufferSize(int32 id) { return id == kAttrBufOutputBufSize; }
   // The scans that a clocked output's buffer holds now.
   uInt64 bufferedScans() const;
   // The scans it can hold: the size set, else what it holds and at least the samples per channel

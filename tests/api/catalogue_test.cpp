@@ -1,15 +1,17 @@
 // Every catalogued attribute through its real exports, found by name in the loaded library: a
-// Get, then a Set of a value of its type that a Get reads back, then a Reset to the first value.
+// Get, then a Set of a value of its type that a Get reads back, then a Reset to the first value;
+// and every setting of a task through the task's saved forms.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "api/fixture.h"
-#include "platform/win32.h"
+#include "api/saved_forms.h"
 
 namespace {
 
 using testing_support::lastErrorText;
+using testing_support::loadedCopies;
 
 // What an accessor takes besides the task: nothing, the devices (its Ex form), the lines or the
 // channels; or, in place of the task, a name (a device's for its calibration information, a
@@ -374,6 +376,53 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
       ASSERT_EQ(row.reset ? accessor.reset() : accessor.set(original), 0) << lastErrorText();
       ASSERT_EQ(accessor.get(changed), 0);
       EXPECT_EQ(changed, original) << "a reset returns the default";
+    }
+  }
+}
+
+// What a save keeps: every setting of a task, its devices, output lines and channels. Left out:
+// - values without a Set, such as the task's state, live counts and what the devices are: they
+//   follow from the settings, the run and the devices, and no save keeps them;
+// - what a name keys in place of a task (a device, physical channel, scale, saved object, the
+//   switch, a device's calibration information, the system), which outlives any task;
+// - the settings whose accessors are written by hand, which have no rows here: the absolute
+//   times and ReadChannelsToRead.
+bool keptBySave(const tCatalogueRow& row) {
+  return row.set && !keyedByName(row.key) && row.key != tKey::system;
+}
+
+// Every setting of the tasks, each away from its default, reads back the same from the tasks
+// loaded from each saved form.
+TEST_F(Catalogue, EverySettingOfATaskSurvivesEachSavedForm) {
+  for (const auto& row : catalogue) {
+    for (const char* names : keptBySave(row) ? keyTexts(row) : std::vector<const char*>{}) {
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
+      SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
+      EXPECT_EQ(accessor.set(sampleValue(row.type, row.name)), 0) << lastErrorText();
+    }
+  }
+  std::array<TaskHandle, 3> copies[kTaskKinds];
+  for (int kind = 0; kind < kTaskKinds; ++kind) {
+    std::string name = "CatalogueKept" + std::to_string(kind);
+    ASSERT_EQ(UlvixSaveTask(tasks_[kind], name.c_str(), "", Ulvix_Val_Save_Overwrite), 0)
+        << lastErrorText();
+    copies[kind] = loadedCopies(tasks_[kind], name.c_str());
+    EXPECT_EQ(UlvixDeleteSavedTask(name.c_str()), 0);
+    for (TaskHandle copy : copies[kind]) ASSERT_NE(adopt(copy), nullptr);
+  }
+  const char* forms[] = {"file", "text", "INI text"};
+  for (const auto& row : catalogue) {
+    for (const char* names : keptBySave(row) ? keyTexts(row) : std::vector<const char*>{}) {
+      tTaskKind kind = taskKindOf(row);
+      tAccessor original(row, tasks_[kind], names);
+      SCOPED_TRACE(original.name("Get") + (names ? std::string(" on '") + names + "'" : ""));
+      std::string expected;
+      EXPECT_EQ(original.get(expected), 0) << lastErrorText();
+      for (int form = 0; form < 3; ++form) {
+        std::string value;
+        EXPECT_EQ(tAccessor(row, copies[kind][form], names).get(value), 0) << lastErrorText();
+        EXPECT_EQ(value, expected) << "from the " << forms[form];
+      }
     }
   }
 }
