@@ -750,6 +750,8 @@ int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status) {
     uInt64 acquired = run.ticksAt(steady_clock::now());
     count = finite && !allAvailable ? run.total - run.readPosition
                                     : acquired - std::min(acquired, run.readPosition);
+    // The sample that overran a continuous acquisition found no room: the buffer holds the rest.
+    if (!finite) count = std::min(count, run.bufferSize);
   }
   return static_cast<int32>(std::min<uInt64>(count, INT32_MAX));
 }

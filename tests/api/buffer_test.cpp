@@ -102,9 +102,11 @@ TEST_F(Buffers, AnAcquisitionOverrunsWhatItsInputBufferHolds) {
   ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
   EXPECT_EQ(acquiredUntilOverrun(task), 21u)
       << "the clock stopped at the first sample that found no room";
-  float64 data[10];
+  float64 data[30];
   int32 read = -1;
-  EXPECT_EQ(UlvixReadAnalogF64(task, 10, 1, 0, data, 10, &read, nullptr), -300016);
+  EXPECT_EQ(UlvixReadAnalogF64(task, 10, 1, 0, data, 30, &read, nullptr), -300016);
+  EXPECT_EQ(UlvixReadAnalogF64(task, Ulvix_Val_Auto, 1, 0, data, 30, &read, nullptr), -300016)
+      << "a read of what is left asks for no more than the buffer held";
   ASSERT_EQ(UlvixStopTask(task), 0);
 
   ASSERT_EQ(UlvixCfgInputBuffer(task, 0), 0);
