@@ -554,7 +554,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixControlWatchdogTask(TaskHandle taskHandle, in
  * Samples on a clock. source: its terminal ("" or NULL for the task's own clock); rate:
  * samples per second per channel; activeEdge: Ulvix_Val_RisingEdge or _FallingEdge;
  * sampleMode: Ulvix_Val_FiniteSamples (sampsPerChan samples per channel), _ContinuousSamples
- * (sampsPerChan chooses the buffer) or _HWTimedSinglePoint.
+ * (sampsPerChan sizes an automatic input buffer when larger, UlvixCfgInputBuffer) or
+ * _HWTimedSinglePoint.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgSampClkTiming(TaskHandle taskHandle, const char source[],
                                                     float64 rate, int32 activeEdge,
@@ -669,8 +670,10 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixExportSignal(TaskHandle taskHandle, int32 sig
  * Sizes the task's input or output buffer to numSampsPerChan samples per channel: the same as
  * UlvixSetBufInputBufSize or UlvixSetBufOutputBufSize, whose result it returns. Until a size is
  * set the buffer is automatic: an acquisition with a sample clock keeps a second of samples and
- * at least 10000 unread before it overruns; a clocked output holds what is written. A set output
- * buffer refuses a write that does not fit in it.
+ * at least 10000 (continuous: at least its sampsPerChan) unread before it overruns; a clocked
+ * output holds what is written. A continuous read of more samples per channel than the input
+ * buffer holds is refused at once (-300201). A set output buffer refuses a write that does not
+ * fit in it.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgInputBuffer(TaskHandle taskHandle, uInt32 numSampsPerChan);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgOutputBuffer(TaskHandle taskHandle, uInt32 numSampsPerChan);

@@ -15,6 +15,11 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300201,
+     "The read asks for more samples per channel than the task's input buffer holds, so it "
+     "could never be served; it took no sample, and those acquired wait for the next read.\n"
+     "Read at most the buffer's size at a time, or make the buffer larger with "
+     "UlvixCfgInputBuffer or the samples per channel of the continuous sample clock."},
     {-300200,
      "The property belongs to another type of custom scale than the one named: a slope to "
      "a linear scale, ends to a map scale, coefficients to a polynomial scale, values to a "
@@ -556,6 +561,7 @@ constexpr tLabel labels[] = {
     {20000, "Scale Name"},
     {20001, "Saved Object"},
     {20002, "Line"},
+    {20003, "Input Buffer Size"},
     {20120, "Device Name"},
     {20121, "File Path"},
 };

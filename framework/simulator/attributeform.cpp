@@ -188,10 +188,14 @@ void readValue(A& attribute, tFormReader& in, tStatus2& status) {
 
 }  // namespace
 
+bool tAttributeStore::isSaved(const tAttributeBase& attribute) const {
+  return !attribute.retrievalStrategy || (live_.isKept && live_.isKept(attribute.id));
+}
+
 void tAttributeStore::write(tFormWriter& out) const {
   for (tAttributeBase* attribute : attributes_) {
     const tAttributeRow* row = findAttributeRow(attribute->id, scope_);
-    if (!row || attribute->retrievalStrategy) continue;
+    if (!row || !isSaved(*attribute)) continue;
     visitTyped(*attribute, row->kind, [&](const auto& typed) { writeValue(out, typed, *row); });
   }
 }
@@ -200,7 +204,7 @@ void tAttributeStore::read(int32 id, tFormReader& in, tStatus2& status) {
   tAttributeBase* attribute = find(id, status);
   const tAttributeRow* row = findAttributeRow(id, scope_);
   if (status.isError()) return;
-  if (!attribute || !row || attribute->retrievalStrategy) return in.refuse();
+  if (!attribute || !row || !isSaved(*attribute)) return in.refuse();
   visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status); });
 }
 

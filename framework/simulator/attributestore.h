@@ -136,10 +136,12 @@ enum : int32 {
 };
 
 // A strategy that hands out the live values of some attributes, and which attributes those are;
-// the others need no retrieval.
+// the others need no retrieval. Of the live ones, those that `isKept` names show a value of their
+// own until one is set, and then hold a setting like any other attribute.
 struct tLiveValues {
   nQOMEL200::iRetrievalStrategy* strategy = nullptr;
   bool (*isLive)(int32 id) = nullptr;
+  bool (*isKept)(int32 id) = nullptr;
 };
 
 // Values that own storage (texts, vectors) report a copy that could not allocate it.
@@ -192,11 +194,12 @@ class tAttributeStore {
   }
   // The store in the text form of saved objects (attributeform.cpp): a "0xID = ..." line for each
   // attribute whose value was set ("set 5") or whose default is this object's own ("default 5",
-  // or "set 5 default 10"); live values are left out.
+  // or "set 5 default 10"); live values are left out, but for those that hold a setting.
   void write(tFormWriter& out) const;
-  // One such line, whose key the reader stands on. An ID the store lacks and a value not of the
-  // attribute's kind are refused with the line. Values are taken as they were kept, as a channel
-  // creator sets them: what the devices refuse, verification refuses.
+  // One such line, whose key the reader stands on. An ID the store lacks, a live value that holds
+  // no setting and a value not of the attribute's kind are refused with the line. Values are taken
+  // as they were kept, as a channel creator sets them: what the devices refuse, verification
+  // refuses.
   void read(int32 id, tFormReader& in, tStatus2& status);
   // The values set in `other`, a store of the same scope, carried over through that text form.
   void takeValuesOf(const tAttributeStore& other, tStatus2& status);
@@ -214,6 +217,9 @@ class tAttributeStore {
   }
 
  private:
+  // What the text form holds: every attribute but the live values that hold no setting.
+  bool isSaved(const tAttributeBase& attribute) const;
+
   tScope scope_;
   uInt32 channelKind_ = ~0u;
   nQOMEL200::iAttributeOwner* owner_ = nullptr;

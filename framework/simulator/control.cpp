@@ -332,6 +332,10 @@ uInt64 tRun::ticksAt(tSteadyTime now) const {
   return ticks >= static_cast<float64>(endTicks) ? endTicks : static_cast<uInt64>(ticks);
 }
 
+uInt64 tRun::overrunTick() const {
+  return std::max(readPosition, readingTo) + bufferSize + 1;
+}
+
 // A microsecond late, so that ticksAt() at that time has surely counted the tick.
 tSteadyTime tRun::timeOfTick(uInt64 tick) const {
   std::chrono::duration<float64> offset(static_cast<float64>(tick) / rate + 1e-6);
@@ -461,9 +465,8 @@ void refreshRun(tTaskBody& body, tSteadyTime now) {
   uInt64 ticks = run.ticksAt(now);
   if (ticks >= run.total) {
     run.endTicks = run.total;
-  } else if (run.input && run.mode == Ulvix_Val_ContinuousSamples &&
-             ticks - run.readPosition > run.bufferSize) {
-    run.endTicks = run.readPosition + run.bufferSize + 1;
+  } else if (run.input && run.mode == Ulvix_Val_ContinuousSamples && ticks >= run.overrunTick()) {
+    run.endTicks = run.overrunTick();
     run.failure = kOverrun;
   } else {
     return;
@@ -616,7 +619,7 @@ void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
     tSteadyTime end = tSteadyTime::max();
     if (run.clocked && run.total != kEndless) end = run.timeOfTick(run.total);
     if (run.clocked && run.input && run.mode == Ulvix_Val_ContinuousSamples)
-      end = run.timeOfTick(run.readPosition + run.bufferSize + 1);
+      end = run.timeOfTick(run.overrunTick());
     waitOnBody(*body, held, std::min(end, deadline));
   }
 }

@@ -52,7 +52,7 @@ uInt64 ticksDue(tRun& run, tSteadyTime now, tSteadyTime& next) {
 tSteadyTime endOfRun(const tRun& run) {
   if (run.total != kEndless) return run.timeOfTick(run.total);
   if (run.input && run.mode == Ulvix_Val_ContinuousSamples)
-    return run.timeOfTick(run.readPosition + run.bufferSize + 1);
+    return run.timeOfTick(run.overrunTick());
   return tSteadyTime::max();
 }
 

@@ -6,6 +6,7 @@
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "task.h"
+#include "taskform.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -51,6 +52,12 @@ int32* numberOf(tLoggingSettings& logging, int32 id) {
   return id == kAttrLoggingOperation ? &logging.operation : nullptr;
 }
 
+bool atDefaults(const tLoggingSettings& logging) {
+  const tLoggingSettings defaults;
+  return logging.filePath.empty() && logging.groupName.empty() && logging.mode == defaults.mode &&
+         logging.operation == defaults.operation;
+}
+
 }  // namespace
 
 bool isLoggingAttribute(int32 id) {
@@ -87,6 +94,37 @@ void checkLoggingSimulated(tTaskBody& body, tStatus2& status) {
   std::lock_guard guard(body.lock);
   if (body.logging.mode != Ulvix_Val_LogOff)
     raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrLoggingMode, body.logging.mode);
+}
+
+void writeLogging(tTaskBody& body, tFormWriter& out) {
+  std::lock_guard guard(body.lock);
+  const tLoggingSettings& logging = body.logging;
+  if (atDefaults(logging)) return;
+  out.section("logging");
+  out.textEntry("filePath", logging.filePath);
+  out.integerEntry("mode", logging.mode);
+  out.textEntry("groupName", logging.groupName);
+  out.integerEntry("operation", logging.operation);
+}
+
+// A new task's settings, which no other thread can reach yet.
+void readLogging(tFormReader& in, tTaskBody& body) {
+  tLoggingSettings& logging = body.logging;
+  while (in.next() == tFormReader::tLine::entry) {
+    int64_t number = 0;
+    if (in.isKey("filePath")) {
+      in.readText(logging.filePath);
+    } else if (in.isKey("groupName")) {
+      in.readText(logging.groupName);
+    } else if (in.isKey("mode") && in.readInteger(INT32_MIN, INT32_MAX, number)) {
+      logging.mode = static_cast<int32>(number);
+    } else if (in.isKey("operation") && in.readInteger(INT32_MIN, INT32_MAX, number)) {
+      logging.operation = static_cast<int32>(number);
+    } else {
+      in.refuse();
+    }
+    in.endEntry();
+  }
 }
 
 void MAPIConfigureLogging(tTask* task, const tCaseInsensitiveBasicString& filePath,

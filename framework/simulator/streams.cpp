@@ -172,7 +172,8 @@ uInt32 scaleInput(tTaskBody& body, tClaim& claim, uInt32 n, tScalingStrategy& st
 }
 
 // A clocked read: waits, with the body lock held, until the samples are there or the time is
-// up, and takes them out of the buffer.
+// up, and takes them out of the buffer. While it waits it takes each of its samples as it comes,
+// so that they fill no room in the buffer; a wait that ends in an error ends with the run.
 tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status) {
   tClaim claim;
   tSteadyTime deadline = deadlineAfter(timeout);
@@ -200,8 +201,10 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
     // The journal notes the first wait, so that a test can act on a read known to be waiting.
     if (!waited && nQOSEAM100::enterOperation("waitForSamples", "", status)) return claim;
     waited = true;
-    waitOnBody(body, held, std::min(deadline, run.timeOfTick(run.readPosition + wanted)));
+    run.readingTo = run.readPosition + wanted;
+    waitOnBody(body, held, std::min(deadline, run.timeOfTick(run.readingTo)));
   }
+  run.readingTo = 0;
   if (singlePoint && produced > run.readPosition) run.readPosition = produced - 1;  // the latest
   claim.first = run.readPosition;
   claim.count = static_cast<uInt32>(std::min<uInt64>(wanted, produced - run.readPosition));
@@ -508,9 +511,13 @@ void showAutomaticSize(tAttributeU32& size, uInt64 automatic) {
 
 uInt64 tReader::bufferSize(tStatus2& status) {
   if (std::optional<uInt64> chosen = chosenBufferSize(kAttrBufInputBufSize, status)) return *chosen;
-  if (!isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status))) return 0;
-  float64 rate = body_.timing.get<tAttributeF64>(kAttrSampClkRate, status);
-  return static_cast<uInt64>(std::fmax(10000.0, std::ceil(rate)));
+  tAttributeStore& timing = body_.timing;
+  if (!isClockedTiming(timing.get<tAttributeI32>(kAttrSampTimingType, status))) return 0;
+  uInt64 size = static_cast<uInt64>(
+      std::fmax(10000.0, std::ceil(timing.get<tAttributeF64>(kAttrSampClkRate, status))));
+  if (timing.get<tAttributeI32>(kAttrSampQuantSampMode, status) == Ulvix_Val_ContinuousSamples)
+    size = std::max(size, timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status));
+  return std::min<uInt64>(size, UINT32_MAX);
 }
 
 uInt64 tWriter::bufferedScans() const {
@@ -684,6 +691,24 @@ void checkPositionSimulated(tAttributeStore& attributes, int32 relativeTo, int32
   }
 }
 
+// Refuses a read of more samples per channel than a continuous acquisition's buffer holds: it
+// could never be served, so it takes no sample and leaves those acquired to the next read.
+void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 n,
+                         tStatus2& status) {
+  if (!clocked ||
+      body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status) != Ulvix_Val_ContinuousSamples)
+    return;
+  uInt64 room = reader.bufferSize(status);
+  if (status.isError() || n <= room) return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 ignored;  // without memory for an item the code still says what went wrong
+  description.addReportItem(48, nQOMDBG100::tIntrinsicTypeReportable<uInt32>(n, ignored), ignored);
+  description.addReportItem(
+      kReportBufferSize,
+      nQOMDBG100::tIntrinsicTypeReportable<uInt32>(static_cast<uInt32>(room), ignored), ignored);
+  status.raise(kReadBeyondBuffer, "qoulvfu", kUnit, __LINE__, &description);
+}
+
 }  // namespace
 
 void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
@@ -691,6 +716,7 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   checkPositionSimulated(this->attributes, kAttrReadRelativeTo, kAttrReadOffset, status);
   float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  checkReadFitsBuffer(*this, body_, clocked, n, status);
   tRunForTransfer running(body_, clocked, status);
   if (status.isError()) return;
   strategy.setChannelIDVtr(body_.channelIDs, status);
@@ -760,6 +786,8 @@ int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status) {
     uInt64 acquired = run.ticksAt(steady_clock::now());
     count = finite && !allAvailable ? run.total - run.readPosition
                                     : acquired - std::min(acquired, run.readPosition);
+    // The sample that overran a continuous acquisition found no room: the buffer holds the rest.
+    if (!finite) count = std::min(count, run.bufferSize);
   }
   return static_cast<int32>(std::min<uInt64>(count, INT32_MAX));
 }

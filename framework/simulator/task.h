@@ -84,7 +84,10 @@ struct tRun {
   tSteadyTime start;
   tSSTimeAbsolute startAbsolute{};
   tSSTimeAbsolute referenceAbsolute{};  // when the reference trigger was sent; 0 until then
-  uInt64 readPosition = 0;    // the next sample a read returns; on demand, also the acquired
+  uInt64 readPosition = 0;  // the next sample a read returns; on demand, also the acquired
+  // The end of the samples that a waiting read takes as they come, so that they take no room in
+  // the buffer; 0 while no read waits.
+  uInt64 readingTo = 0;
   uInt64 lastTickWaited = 0;  // of the single-point wait
   int32 failure = 0;          // the error that ended the run
   // What the event thread has fired of this run.
@@ -94,6 +97,8 @@ struct tRun {
 
   // Ticks of the sample clock since the start, up to the end of the run.
   uInt64 ticksAt(tSteadyTime now) const;
+  // The tick count that overruns a continuous acquisition: one more than its buffer holds.
+  uInt64 overrunTick() const;
   tSteadyTime timeOfTick(uInt64 tick) const;
 };
 
@@ -186,7 +191,7 @@ extern template class tStream<nQOMSRL100::iWriter>;
 // while it names none.
 class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRetrievalStrategy {
  public:
-  explicit tReader(tTaskBody& body) : tStream(body, tScope::read, {this, isLive}) {}
+  explicit tReader(tTaskBody& body) : tStream(body, tScope::read, {this, isLive, isBufferSize}) {}
   uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
   void getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& status) override;
   // A new channel selection is checked and takes effect at once, also while the task runs.
@@ -207,8 +212,11 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
-  // Samples per channel kept unread before an overrun: the size set, else a second of samples
-  // and at least 10000 for a clocked acquisition, and none without a clock.
+  // A buffer size set is a setting; only an automatic one is live.
+  static bool isBufferSize(int32 id) { return id == kAttrBufInputBufSize; }
+  // Samples per channel kept unread before an overrun: the size set; else, with a clock, a
+  // second of samples and at least 10000, or a continuous run's samples per channel when more,
+  // up to what BufInputBufSize can show; none without a clock.
   uInt64 bufferSize(tStatus2& status);
 
  private:
@@ -219,7 +227,7 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
 
 class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRetrievalStrategy {
  public:
-  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, {this, isLive}) {}
+  explicit tWriter(tTaskBody& body) : tStream(body, tScope::write, {this, isLive, isBufferSize}) {}
   void writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
                     tStatus2& status) override;
   void writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& status) override;
@@ -227,6 +235,7 @@ class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRe
   // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
+  static bool isBufferSize(int32 id) { return id == kAttrBufOutputBufSize; }
   // The scans that a clocked output's buffer holds now.
   uInt64 bufferedScans() const;
   // The scans it can hold: the size set, else what it holds and at least the samples per channel
@@ -467,8 +476,14 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
                        float64 value);
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name);
-// Report items of our own: the name of the scale, or of the device, and the file path refused.
-enum : int32 { kReportScaleName = 20000, kReportDeviceName = 20120, kReportFilePath = 20121 };
+// Report items of our own: the name of the scale, the samples per channel that an input buffer
+// holds, the name of the device, and the file path refused.
+enum : int32 {
+  kReportScaleName = 20000,
+  kReportBufferSize = 20003,
+  kReportDeviceName = 20120,
+  kReportFilePath = 20121
+};
 // The same with the name under report item `item`.
 void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
                       const tCaseInsensitiveBasicString& name);

@@ -160,6 +160,7 @@ void writeTask(tTaskBody& body, const tCaseInsensitiveBasicString& name, tFormWr
   }
   writeStore(out, "read", nullptr, body.reader.attributes);
   writeStore(out, "write", nullptr, body.writer.attributes);
+  writeLogging(body, out);
   if (!isScanTask(body)) return;
   out.section("scan");
   out.textEntry("list", body.scanList);
@@ -229,6 +230,10 @@ tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, 
   while (!status.isError() && in.current() == tFormReader::tLine::section) {
     if (in.atSection("scan")) {
       readScan(in, *body, status);
+      continue;
+    }
+    if (in.atSection("logging")) {
+      readLogging(in, *body);
       continue;
     }
     tAttributeStore* store = storeOfSection(in, *body, status);

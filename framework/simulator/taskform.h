@@ -2,7 +2,8 @@
 // task attributes), one [channel] section for each channel in order (name, kind, physical
 // channel, attributes), and then the stores that the channels' devices give it: [timing] (the
 // first device's), [timing "Sim2"] for each further device, [device "Sim1"], [line "Sim1/out0"],
-// [read] and [write].
+// [read] and [write]; then [logging], the file logging settings, unless all are at their
+// defaults (logging.cpp).
 #pragma once
 
 #include "task.h"
@@ -25,5 +26,10 @@ tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, 
 // task's channels and the new ones in `made`; the reader moves past the section.
 tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>& made,
                       tStatus2& status);
+
+// The [logging] section of `body`, and of a new task from the section the reader stands on,
+// whose values are taken as they were kept; the reader moves past the section.
+void writeLogging(tTaskBody& body, tFormWriter& out);
+void readLogging(tFormReader& in, tTaskBody& body);
 
 }  // namespace nQOMSAI100

@@ -22,6 +22,17 @@ class Buffers : public testing_support::Tasks {
     return UlvixWriteAnalogF64(task, samples, 0, 10, Ulvix_Val_GroupByScanNumber, values.data(),
                                &written, nullptr);
   }
+  // Waits until a continuous acquisition ends by itself, which must be by an overrun, and gives
+  // the samples per channel that it acquired.
+  uInt64 acquiredUntilOverrun(TaskHandle task) {
+    bool32 done = 0;
+    int32 code = 0;
+    while ((code = UlvixIsTaskDone(task, &done)) == 0 && !done) std::this_thread::yield();
+    EXPECT_EQ(code, -300016) << lastErrorText();
+    uInt64 acquired = 0;
+    EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &acquired), 0);
+    return acquired;
+  }
 };
 
 struct tBufferFunctions {
@@ -62,14 +73,21 @@ TEST_F(Buffers, AnAutomaticInputBufferFollowsTheSampleClock) {
   uInt32 size = 7;
   ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
   EXPECT_EQ(size, 0u) << "no buffer without a clock";
+  // A continuous acquisition's samples per channel make it larger, up to what it can show.
   struct {
     float64 rate;
+    int32 mode;
+    uInt64 samples;
     uInt32 size;
-  } cases[] = {{100, 10000}, {25000, 25000}};
+  } cases[] = {{100, Ulvix_Val_ContinuousSamples, 1000, 10000},
+               {1000, Ulvix_Val_ContinuousSamples, 50000, 50000},
+               {1000, Ulvix_Val_FiniteSamples, 50000, 10000},
+               {1000, Ulvix_Val_ContinuousSamples, 1099511627776, 4294967295u},
+               {25000, Ulvix_Val_ContinuousSamples, 1000, 25000}};
   for (const auto& c : cases) {
-    clocked(task, c.rate, Ulvix_Val_ContinuousSamples, 1000);
+    clocked(task, c.rate, c.mode, c.samples);
     ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
-    EXPECT_EQ(size, c.size) << c.rate;
+    EXPECT_EQ(size, c.size) << c.rate << " " << c.samples;
   }
   ASSERT_EQ(UlvixCfgInputBuffer(task, 50), 0);
   ASSERT_EQ(UlvixResetBufInputBufSize(task), 0);
@@ -82,16 +100,13 @@ TEST_F(Buffers, AnAcquisitionOverrunsWhatItsInputBufferHolds) {
   TaskHandle task = clocked(inputTask("Sim1/in0"), 1000, Ulvix_Val_ContinuousSamples, 1000);
   ASSERT_EQ(UlvixCfgInputBuffer(task, 20), 0);
   ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
-  bool32 done = 0;
-  int32 code = 0;
-  while ((code = UlvixIsTaskDone(task, &done)) == 0 && !done) std::this_thread::yield();
-  EXPECT_EQ(code, -300016) << lastErrorText();
-  uInt64 acquired = 0;
-  EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &acquired), 0);
-  EXPECT_EQ(acquired, 21u) << "the clock stopped at the first sample that found no room";
-  float64 data[10];
+  EXPECT_EQ(acquiredUntilOverrun(task), 21u)
+      << "the clock stopped at the first sample that found no room";
+  float64 data[30];
   int32 read = -1;
-  EXPECT_EQ(UlvixReadAnalogF64(task, 10, 1, 0, data, 10, &read, nullptr), -300016);
+  EXPECT_EQ(UlvixReadAnalogF64(task, 10, 1, 0, data, 30, &read, nullptr), -300016);
+  EXPECT_EQ(UlvixReadAnalogF64(task, Ulvix_Val_Auto, 1, 0, data, 30, &read, nullptr), -300016)
+      << "a read of what is left asks for no more than the buffer held";
   ASSERT_EQ(UlvixStopTask(task), 0);
 
   ASSERT_EQ(UlvixCfgInputBuffer(task, 0), 0);
@@ -120,6 +135,63 @@ TEST_F(Buffers, AnOutputBufferOfASetSizeRefusesAWriteThatDoesNotFit) {
   ASSERT_EQ(UlvixGetBufOutputBufSize(task, &size), 0);
   EXPECT_EQ(size, 200u);
   EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+}
+
+// A buffer of n samples holds n unread: a read of exactly n succeeds, and the next sample past
+// it overruns. At 1 MHz a read that waits for its last sample always wakes some ticks after it,
+// which the samples it takes as they come leave room for.
+TEST_F(Buffers, AReadOfTheWholeBufferFitsAndOneSampleMoreOverruns) {
+  struct {
+    uInt32 set;  // 0: automatic
+    uInt32 size;
+  } cases[] = {{200000, 200000}, {0, 1000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    TaskHandle task = clocked(inputTask("Sim1/in0"), 1e6, Ulvix_Val_ContinuousSamples, 1000);
+    ASSERT_EQ(c.set ? UlvixCfgInputBuffer(task, c.set) : 0, 0);
+    std::vector<float64> data(c.size);
+    int32 read = -1;
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_EQ(UlvixReadAnalogF64(task, c.size, 10, 0, data.data(), c.size, &read, nullptr), 0)
+        << lastErrorText();
+    EXPECT_EQ(read, static_cast<int32>(c.size));
+    EXPECT_EQ(acquiredUntilOverrun(task), 2 * uInt64{c.size} + 1)
+        << "the buffer full again, and one sample more";
+    clear(task);
+  }
+}
+
+// A read of more samples than the buffer holds could never be served: it is refused before it
+// waits, naming both counts, and the samples acquired stay for the next read.
+TEST_F(Buffers, AReadLargerThanTheInputBufferIsRefusedAtOnce) {
+  struct {
+    uInt32 set;  // 0: sized by the samples per channel
+    uInt32 asked;
+    const char* report;
+  } cases[] = {{100, 101, "Samples Per Channel Given: 101\nInput Buffer Size: 100"},
+               {0, 12001, "Samples Per Channel Given: 12001\nInput Buffer Size: 12000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    TaskHandle task = clocked(inputTask("Sim1/in0"), 100, Ulvix_Val_ContinuousSamples, 12000);
+    ASSERT_EQ(c.set ? UlvixCfgInputBuffer(task, c.set) : 0, 0);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    uInt32 available = 0;
+    while (UlvixGetReadAvailSampPerChan(task, &available) == 0 && available < 5)
+      std::this_thread::yield();
+    std::vector<float64> data(c.asked);
+    int32 read = -1;
+    EXPECT_EQ(UlvixReadAnalogF64(task, c.asked, 10, 0, data.data(), c.asked, &read, nullptr),
+              -300201);
+    EXPECT_EQ(read, 0);
+    EXPECT_NE(lastErrorText().find(c.report), std::string::npos) << lastErrorText();
+    uInt64 position = 7;
+    EXPECT_EQ(UlvixGetReadCurrReadPos(task, &position), 0);
+    EXPECT_EQ(position, 0u) << "the refused read took nothing";
+    EXPECT_EQ(UlvixReadAnalogF64(task, 5, 10, 0, data.data(), 5, &read, nullptr), 0)
+        << lastErrorText();
+    EXPECT_EQ(read, 5);
+    clear(task);
+  }
 }
 
 }  // namespace

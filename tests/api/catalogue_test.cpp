@@ -1,15 +1,17 @@
 // Every catalogued attribute through its real exports, found by name in the loaded library: a
-// Get, then a Set of a value of its type that a Get reads back, then a Reset to the first value.
+// Get, then a Set of a value of its type that a Get reads back, then a Reset to the first value;
+// and every setting of a task through the task's saved forms.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "api/fixture.h"
-#include "platform/win32.h"
+#include "api/saved_forms.h"
 
 namespace {
 
 using testing_support::lastErrorText;
+using testing_support::loadedCopies;
 
 // What an accessor takes besides the task: nothing, the devices (its Ex form), the lines or the
 // channels; or, in place of the task, a name (a device's for its calibration information, a
@@ -158,7 +160,8 @@ class tAccessor {
 };
 
 // A value of the type that differs from every default, but for the settings whose values the
-// simulated devices judge.
+// simulated devices judge. A minimum lies below the maximum, so that the values set together
+// still make a range.
 std::string sampleValue(const std::string& type, const std::string& name) {
   if (name == "AIVoltageUnits" || name == "AOVoltageUnits") return std::to_string(Ulvix_Val_Volts);
   static const std::map<std::string, int32> acceptedSettings = {
@@ -222,7 +225,7 @@ std::string sampleValue(const std::string& type, const std::string& name) {
   if (type == "stringList") return "Sim1/in0, Sim1/in1";
   if (type == "int32[]") return "3 1 2 ";
   if (type == "float64[]") return "0.500000 2.250000 ";
-  if (type == "float64") return "2.500000";
+  if (type == "float64") return name.ends_with("Min") ? "-2.500000" : "2.500000";
   if (type == "uInt64") return "1099511627776";
   if (type == "bool32") return "1";
   return "7";
@@ -296,42 +299,65 @@ std::vector<const char*> keyTexts(const tCatalogueRow& row) {
   return {nullptr};
 }
 
-class Catalogue : public testing_support::Tasks {};
+// The tasks that the rows are tried on: one of each kind of channel, the analog output's also
+// holding the writer's rows, and a switch scan task. At the attributes' defaults, which a reset
+// brings back.
+enum tTaskKind {
+  kInput,
+  kOutput,
+  kDigitalInput,
+  kDigitalOutput,
+  kCounterInput,
+  kCounterOutput,
+  kPower,
+  kScan,
+  kTaskKinds
+};
+
+// The task that has channels of the row's kind.
+tTaskKind taskKindOf(const tCatalogueRow& row) {
+  std::string kind = row.kind;
+  if (kind == "DI") return kDigitalInput;
+  if (kind == "DO") return kDigitalOutput;
+  if (kind == "CI") return kCounterInput;
+  if (kind == "CO") return kCounterOutput;
+  if (kind == "Pwr") return kPower;
+  if (std::string(row.name).starts_with("SwitchScan")) return kScan;
+  return row.output || kind == "AO" ? kOutput : kInput;
+}
+
+class Catalogue : public testing_support::Tasks {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(library(), nullptr);
+    tasks_[kInput] = inputTask("Sim1/in0:1, Sim2/in0");
+    tasks_[kOutput] = outputTask("Sim1/out0:1");
+    for (int kind = kDigitalInput; kind < kScan; ++kind) tasks_[kind] = newTask();
+    ASSERT_EQ(
+        UlvixCreateDIChan(tasks_[kDigitalInput], "Sim1/port0/line0:1", "", Ulvix_Val_ChanPerLine),
+        0);
+    ASSERT_EQ(
+        UlvixCreateDOChan(tasks_[kDigitalOutput], "Sim1/port1/line0:1", "", Ulvix_Val_ChanPerLine),
+        0);
+    ASSERT_EQ(UlvixCreateCICountEdgesChan(tasks_[kCounterInput], "Sim1/ctr0", "",
+                                          Ulvix_Val_RisingEdge, 0, Ulvix_Val_CountingUp),
+              0);
+    ASSERT_EQ(UlvixCreateCOPulseChanFreq(tasks_[kCounterOutput], "Sim1/ctr1", "", Ulvix_Val_Hertz,
+                                         Ulvix_Val_LevelLow, 0, 100, 0.5),
+              0);
+    ASSERT_EQ(UlvixCreateAIPowerChan(tasks_[kPower], "Sim1/supply", "", 0, 0, 0), 0)
+        << lastErrorText();
+    ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", &tasks_[kScan]), 0);
+    adopt(tasks_[kScan]);
+  }
+
+  TaskHandle tasks_[kTaskKinds] = {};
+};
 
 TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
-  ASSERT_NE(library(), nullptr);
-  TaskHandle input = inputTask("Sim1/in0:1, Sim2/in0");
-  TaskHandle output = outputTask("Sim1/out0:1");
-  TaskHandle digitalInput = newTask(), digitalOutput = newTask();
-  ASSERT_EQ(UlvixCreateDIChan(digitalInput, "Sim1/port0/line0:1", "", Ulvix_Val_ChanPerLine), 0);
-  ASSERT_EQ(UlvixCreateDOChan(digitalOutput, "Sim1/port1/line0:1", "", Ulvix_Val_ChanPerLine), 0);
-  TaskHandle counterInput = newTask(), counterOutput = newTask();
-  ASSERT_EQ(UlvixCreateCICountEdgesChan(counterInput, "Sim1/ctr0", "", Ulvix_Val_RisingEdge, 0,
-                                        Ulvix_Val_CountingUp),
-            0);
-  ASSERT_EQ(UlvixCreateCOPulseChanFreq(counterOutput, "Sim1/ctr1", "", Ulvix_Val_Hertz,
-                                       Ulvix_Val_LevelLow, 0, 100, 0.5),
-            0);
-  // At the attributes' defaults, which a reset brings back.
-  TaskHandle scan = nullptr;
-  ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", &scan), 0);
-  adopt(scan);
-  TaskHandle power = newTask();
-  ASSERT_EQ(UlvixCreateAIPowerChan(power, "Sim1/supply", "", 0, 0, 0), 0) << lastErrorText();
-  // The task that has channels of the row's kind.
-  auto taskFor = [&](const tCatalogueRow& row) {
-    std::string kind = row.kind;
-    if (kind == "DI") return digitalInput;
-    if (kind == "DO") return digitalOutput;
-    if (kind == "CI") return counterInput;
-    if (kind == "CO") return counterOutput;
-    if (kind == "Pwr") return power;
-    if (std::string(row.name).starts_with("SwitchScan")) return scan;
-    return row.output || kind == "AO" ? output : input;
-  };
   for (const auto& row : catalogue) {
     for (const char* names : keyTexts(row)) {
-      tAccessor accessor(row, taskFor(row), names);
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
       SCOPED_TRACE(accessor.name("Get") + (names ? std::string(" on '") + names + "'" : ""));
       ASSERT_TRUE(accessor.exists("Get"));
       EXPECT_EQ(accessor.exists("Set"), row.set);
@@ -350,6 +376,53 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
       ASSERT_EQ(row.reset ? accessor.reset() : accessor.set(original), 0) << lastErrorText();
       ASSERT_EQ(accessor.get(changed), 0);
       EXPECT_EQ(changed, original) << "a reset returns the default";
+    }
+  }
+}
+
+// What a save keeps: every setting of a task, its devices, output lines and channels. Left out:
+// - values without a Set, such as the task's state, live counts and what the devices are: they
+//   follow from the settings, the run and the devices, and no save keeps them;
+// - what a name keys in place of a task (a device, physical channel, scale, saved object, the
+//   switch, a device's calibration information, the system), which outlives any task;
+// - the settings whose accessors are written by hand, which have no rows here: the absolute
+//   times and ReadChannelsToRead.
+bool keptBySave(const tCatalogueRow& row) {
+  return row.set && !keyedByName(row.key) && row.key != tKey::system;
+}
+
+// Every setting of the tasks, each away from its default, reads back the same from the tasks
+// loaded from each saved form.
+TEST_F(Catalogue, EverySettingOfATaskSurvivesEachSavedForm) {
+  for (const auto& row : catalogue) {
+    for (const char* names : keptBySave(row) ? keyTexts(row) : std::vector<const char*>{}) {
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
+      SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
+      EXPECT_EQ(accessor.set(sampleValue(row.type, row.name)), 0) << lastErrorText();
+    }
+  }
+  std::array<TaskHandle, 3> copies[kTaskKinds];
+  for (int kind = 0; kind < kTaskKinds; ++kind) {
+    std::string name = "CatalogueKept" + std::to_string(kind);
+    ASSERT_EQ(UlvixSaveTask(tasks_[kind], name.c_str(), "", Ulvix_Val_Save_Overwrite), 0)
+        << lastErrorText();
+    copies[kind] = loadedCopies(tasks_[kind], name.c_str());
+    EXPECT_EQ(UlvixDeleteSavedTask(name.c_str()), 0);
+    for (TaskHandle copy : copies[kind]) ASSERT_NE(adopt(copy), nullptr);
+  }
+  const char* forms[] = {"file", "text", "INI text"};
+  for (const auto& row : catalogue) {
+    for (const char* names : keptBySave(row) ? keyTexts(row) : std::vector<const char*>{}) {
+      tTaskKind kind = taskKindOf(row);
+      tAccessor original(row, tasks_[kind], names);
+      SCOPED_TRACE(original.name("Get") + (names ? std::string(" on '") + names + "'" : ""));
+      std::string expected;
+      EXPECT_EQ(original.get(expected), 0) << lastErrorText();
+      for (int form = 0; form < 3; ++form) {
+        std::string value;
+        EXPECT_EQ(tAccessor(row, copies[kind][form], names).get(value), 0) << lastErrorText();
+        EXPECT_EQ(value, expected) << "from the " << forms[form];
+      }
     }
   }
 }

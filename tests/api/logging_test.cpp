@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "api/fixture.h"
+#include "api/saved_forms.h"
 
 namespace {
 
@@ -105,6 +105,23 @@ TEST_F(Logging, DoesNotWaitForAReadHoldingTheTaskLock) {
   EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Abort), 0);
   EXPECT_LT(read.result(), 0);
   EXPECT_EQ(filePath(task), "run 2.log");
+}
+
+// What the configuration sets, without any of the attributes, is kept by each saved form.
+TEST_F(Logging, ConfigurationSurvivesEachSavedForm) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixConfigureLogging(task, "run 1.log", Ulvix_Val_LogAndRead, "group A",
+                                  Ulvix_Val_LogCreate),
+            0);
+  ASSERT_EQ(UlvixSaveTask(task, "Logged", "", Ulvix_Val_Save_Overwrite), 0) << lastErrorText();
+  for (TaskHandle copy : testing_support::loadedCopies(task, "Logged")) {
+    ASSERT_NE(adopt(copy), nullptr);
+    EXPECT_EQ(filePath(copy), "run 1.log");
+    EXPECT_EQ(mode(copy), Ulvix_Val_LogAndRead);
+    EXPECT_EQ(groupName(copy), "group A");
+    EXPECT_EQ(operation(copy), Ulvix_Val_LogCreate);
+  }
+  EXPECT_EQ(UlvixDeleteSavedTask("Logged"), 0);
 }
 
 }  // namespace

@@ -7,15 +7,17 @@
 #include <iterator>
 #include <thread>
 
-#include "fixture.h"
-#include "platform/win32.h"
+#include "api/saved_forms.h"
 #include "qo/seam.h"
 #include "ulvix_attributes.h"
 
 namespace {
 
 using testing_support::lastErrorText;
+using testing_support::loadedCopies;
+using testing_support::serialised;
 using testing_support::Tasks;
+using testing_support::tIniFunctions;
 
 std::filesystem::path dataFolder() {
   const char* folder = std::getenv("QOULV_DATA_DIR");
@@ -27,35 +29,10 @@ std::string fileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A task's whole text form, which holds every attribute that was set.
-std::string serialised(TaskHandle task) {
-  int32 size = UlvixInternalSaveTaskToString(task, nullptr, 0, nullptr, 0);
-  EXPECT_GT(size, 0) << lastErrorText();
-  std::string text(size > 0 ? size : 1, '\0');
-  EXPECT_EQ(UlvixInternalSaveTaskToString(task, nullptr, 0, text.data(), text.size()), 0);
-  return text.c_str();
-}
-
 int32 reportItem(const std::string& error, const char* label) {
   size_t at = error.find(label);
   return at == std::string::npos ? -1 : std::atoi(error.c_str() + error.find(':', at) + 1);
 }
-
-// The two exports that keep their decorated names, looked up as a caller must look them up.
-struct tIniFunctions {
-  using tCreate = int32(ULVIX_CALL*)(const UlvixWideChar*, const UlvixWideChar*, TaskHandle*);
-  using tGet = int32(ULVIX_CALL*)(const UlvixWideChar*, TaskHandle*, UlvixWideChar*, uInt32);
-  tIniFunctions() : library(LoadLibraryA(QOZKA_LIBRARY)) {
-    create = reinterpret_cast<tCreate>(
-        reinterpret_cast<void*>(GetProcAddress(library, "_UlvixCreateTaskFromINI@12")));
-    get = reinterpret_cast<tGet>(
-        reinterpret_cast<void*>(GetProcAddress(library, "_UlvixGetTaskAsINI@16")));
-  }
-  ~tIniFunctions() { FreeLibrary(library); }
-  HMODULE library;
-  tCreate create = nullptr;
-  tGet get = nullptr;
-};
 
 class Saved : public Tasks {
  protected:
@@ -115,25 +92,9 @@ TEST_F(Saved, EachFormGivesBackTheTask) {
   std::string expected = serialised(original);
   ASSERT_EQ(UlvixSaveScale("Skala_Ω", "", "", 0), 0) << lastErrorText();
   ASSERT_EQ(UlvixSaveTask(original, nullptr, " Ann Lee ", 0), 0) << lastErrorText();
-
-  TaskHandle fromFile = nullptr;
-  ASSERT_EQ(UlvixLoadTask("prüfung", &fromFile), 0) << lastErrorText();
-  adopt(fromFile);
-
-  TaskHandle fromText = nullptr;
-  ASSERT_EQ(UlvixInternalCreateTaskFromString(expected.c_str(), 0, "", &fromText), 0)
-      << lastErrorText();
-  adopt(fromText);
-
-  tIniFunctions ini;
-  ASSERT_TRUE(ini.create && ini.get);
-  UlvixWideChar buffer[8192];
-  ASSERT_EQ(ini.get(nullptr, &original, buffer, 8192), 0);
-  TaskHandle fromIni = nullptr;
-  ASSERT_EQ(ini.create(buffer, nullptr, &fromIni), 0) << lastErrorText();
-  adopt(fromIni);
-
-  for (TaskHandle task : {fromFile, fromText, fromIni}) {
+  for (TaskHandle task : loadedCopies(original, "prüfung")) {
+    ASSERT_NE(task, nullptr);
+    adopt(task);
     EXPECT_EQ(serialised(task), expected);
     char name[32];
     EXPECT_EQ(UlvixGetTaskName(task, name, sizeof name), 0);

@@ -291,7 +291,7 @@ class tBlockedRead {
     tStatus2 status;
     tTaskSyncManager::getInstance()->getTaskMutex(task, status);
     thread_ = std::thread([this] {
-      result_ = readF64(task_, 100000);
+      result_ = readF64(task_, 10000);  // the whole buffer, which takes 1000 s at 10 Hz
       finished_.set();
     });
   }

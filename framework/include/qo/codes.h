@@ -115,6 +115,9 @@ enum : int32 {
 
   // Attributes of what a name names.
   kScaleAttributeOfOtherType = -300200,  // a property of another type of custom scale
+
+  // Reads.
+  kReadBeyondBuffer = -300201,  // a read of more samples per channel than the input buffer holds
 };
 
 }  // namespace nQOMSAI100
