@@ -139,12 +139,14 @@ TEST_F(Buffers, AnOutputBufferOfASetSizeRefusesAWriteThatDoesNotFit) {
 
 // A buffer of n samples holds n unread: a read of exactly n succeeds, and the next sample past
 // it overruns. At 1 MHz a read that waits for its last sample always wakes some ticks after it,
-// which the samples it takes as they come leave room for.
+// which the samples it takes as they come leave room for. Each buffer takes a second or more to
+// fill, so that a read woken late on a loaded machine still takes its samples before the buffer
+// is full again.
 TEST_F(Buffers, AReadOfTheWholeBufferFitsAndOneSampleMoreOverruns) {
   struct {
     uInt32 set;  // 0: automatic
     uInt32 size;
-  } cases[] = {{200000, 200000}, {0, 1000000}};
+  } cases[] = {{2000000, 2000000}, {0, 1000000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     TaskHandle task = clocked(inputTask("Sim1/in0"), 1e6, Ulvix_Val_ContinuousSamples, 1000);
