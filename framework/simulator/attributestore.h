@@ -115,6 +115,7 @@ enum : int32 {
   kAttrWatchdogCOExpirState = 0x3060,
   kAttrSwitchScanBreakMode = 0x1247,
   kAttrSwitchScanRepeatMode = 0x1248,
+  kAttrLoggingMode = 0x2EC5,
   // The framework's own IDs lie above the catalogue's 16-bit ones.
   kAttrAutoStart = 0x10000,
 };

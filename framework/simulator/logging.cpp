@@ -14,7 +14,6 @@ constexpr char kUnit[] = "logging";
 
 enum : int32 {
   kAttrLoggingFilePath = 0x2EC4,
-  kAttrLoggingMode = 0x2EC5,
   kAttrLoggingGroupName = 0x2EC6,
   kAttrLoggingOperation = 0x2EC7,
 };
@@ -85,8 +84,8 @@ void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
 
 void checkLoggingSimulated(tTaskBody& body, tStatus2& status) {
   std::lock_guard guard(body.lock);
-  if (body.logging.mode != Ulvix_Val_LogOff)
-    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrLoggingMode, body.logging.mode);
+  judgeValue<tAttributeI32>(body, tSettingPlace::logging, kAttrLoggingMode, body.logging.mode,
+                            status);
 }
 
 void MAPIConfigureLogging(tTask* task, const tCaseInsensitiveBasicString& filePath,

@@ -635,24 +635,9 @@ void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
   transfer(n, scans, read, nullptr, status);
 }
 
-namespace {
-
-// A transfer starts where the stream stands: a position relative to anything else, or an offset
-// from it, is kept but not simulated, and refused rather than ignored.
-void checkPositionSimulated(tAttributeStore& attributes, int32 relativeTo, int32 offset,
-                            tStatus2& status) {
-  for (int32 id : {relativeTo, offset}) {
-    int32 value = attributes.get<tAttributeI32>(id, status);
-    if (value != 0 && !status.isError())
-      return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, id, value);
-  }
-}
-
-}  // namespace
-
 void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                        nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
-  checkPositionSimulated(this->attributes, kAttrReadRelativeTo, kAttrReadOffset, status);
+  checkSettingsSimulated(body_, tSettingPlace::read, this->attributes, nullptr, status);
   float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   tRunForTransfer running(body_, clocked, status);
@@ -690,7 +675,7 @@ void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& 
 }
 
 void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status) {
-  checkPositionSimulated(attributes, kAttrWriteRelativeTo, kAttrWriteOffset, status);
+  checkSettingsSimulated(body_, tSettingPlace::write, attributes, nullptr, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   tTaskState state = body_.currentState();
   bool autoStart = state < tTaskState::running &&

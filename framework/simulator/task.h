@@ -491,9 +491,6 @@ void startTask(tTaskBody& body, tStatus2& status);
 // strategy is their task).
 bool isChannelLive(int32 id);
 void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status);
-// Refuses (kNotSimulated) a channel setting that would change the samples but that is only
-// stored: checked by a start and by a transfer on a task that is not running.
-void checkChannelsSimulated(tTaskBody& body, tStatus2& status);
 // How a stop finishes the run's event thread: joined, or, for a caller that holds the task lock
 // (a transfer that ran the task for its own length), let go to end after its present action,
 // since a callback of the run may be waiting for that task lock. The thread's reference to the
@@ -518,6 +515,33 @@ tSteadyTime deadlineAfter(float64 timeout);
 // Waits on the body's condition until woken or `until`, with the body lock held.
 void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until);
 tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
+
+// Settings that the simulator keeps but simulates only for some of their values
+// (simulated.cpp). Each has one judgement, which refuses a value that is not simulated with
+// kNotSimulated, naming the attribute and the value. Start judges the values that the task holds,
+// a transfer those of the channels (on demand) and of its stream.
+enum class tSettingPlace { channel, timing, logging, read, write, scan };
+// Judges `setting`, an attribute kept in `place` or a new value of one; an attribute that is
+// no such setting passes. `channel` is the channel of a channel's setting.
+void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,
+                  tStatus2& status);
+// Judges each such setting that `store`, of that place, holds.
+void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tAttributeStore& store,
+                            tChannel* channel, tStatus2& status);
+// The same over every channel of the task.
+void checkChannelsSimulated(tTaskBody& body, tStatus2& status);
+// Judges a value of the attribute `id` that is not held in an attribute.
+template <class A>
+void judgeValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A::tValue& value,
+                tStatus2& status) {
+  if (status.isError()) return;
+  A candidate;
+  candidate.id = id;
+  candidate.coercedValue = value;
+  if constexpr (kMayFailToAllocate<typename A::tValue>)
+    if (candidate.coercedValue.allocationFailed()) return status.setCode(-50352);
+  judgeSetting(body, place, nullptr, candidate, status);
+}
 
 // File logging (logging.cpp). The logging settings are live read attributes: a Get shows and
 // a Set changes the task's tLoggingSettings, under the body lock.
