@@ -124,12 +124,11 @@ void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
                       static_cast<float64>(*room));
 }
 
-// What start refuses that verification lets pass: the settings that are stored, not simulated,
-// and a run with nothing to do.
+// What start refuses that verification lets pass: the settings that are stored, not simulated
+// (logging aside, which startTask judges under the body lock), and a run with nothing to do.
 void checkStartable(tTaskBody& body, tStatus2& status) {
   checkChannelsSimulated(body, status);
   checkSettingsSimulated(body, tSettingPlace::timing, body.timing, nullptr, status);
-  checkLoggingSimulated(body, status);
   bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   if (clocked && body.isOutput() && body.outputScans.empty())
     raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
@@ -307,6 +306,11 @@ void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError()) return lowerTaskTo(body, before);
   std::unique_lock held(body.lock);
   if (body.destroyed) return raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
+  checkLoggingSimulated(body, status);  // under the lock that the logging operations take
+  if (status.isError()) {
+    held.unlock();
+    return lowerTaskTo(body, before);
+  }
   body.run = run;
   body.run.start = steady_clock::now();
   body.run.startAbsolute = absoluteNow();

@@ -83,7 +83,6 @@ void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
 }
 
 void checkLoggingSimulated(tTaskBody& body, tStatus2& status) {
-  std::lock_guard guard(body.lock);
   judgeValue<tAttributeI32>(body, tSettingPlace::logging, kAttrLoggingMode, body.logging.mode,
                             status);
 }
@@ -102,7 +101,9 @@ void MAPIConfigureLogging(tTask* task, const tCaseInsensitiveBasicString& filePa
   settings.mode = loggingMode;
   settings.operation = operation;
   std::lock_guard guard(body->lock);
-  std::swap(body->logging, settings);
+  judgeNewValue<tAttributeI32>(*body, tSettingPlace::logging, kAttrLoggingMode, loggingMode,
+                               status);
+  if (!status.isError()) std::swap(body->logging, settings);
 }
 
 void MAPIStartNewFile(tTask* task, const tCaseInsensitiveBasicString& filePath, tStatus2& status) {

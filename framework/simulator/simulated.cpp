@@ -1,5 +1,6 @@
 // The settings that the simulator keeps but simulates only for some of their values, and the one
-// judgement of each: start and the transfers judge the values that a task holds.
+// judgement of each: start and the transfers judge the values that a task holds, and a change of
+// a running task is judged before it stands, so that no value is taken and then ignored.
 #include <initializer_list>
 #include <span>
 
@@ -203,6 +204,13 @@ void judgeRow(const tUnsimulated& row, tTaskBody& body, tAttributeBase& setting,
     raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, setting.id, reportedValue(setting));
 }
 
+// The channel whose store holds the attribute; nullptr when none does.
+tChannel* channelHolding(tTaskBody& body, const tAttributeBase& setting) {
+  for (tChannel* channel : body.channels)
+    if (channel->attributes.holds(setting)) return channel;
+  return nullptr;
+}
+
 }  // namespace
 
 void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,
@@ -225,6 +233,36 @@ void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tAttributeStor
 void checkChannelsSimulated(tTaskBody& body, tStatus2& status) {
   for (tChannel* channel : body.channels)
     checkSettingsSimulated(body, tSettingPlace::channel, channel->attributes, channel, status);
+}
+
+bool isJudged(tScope scope, int32 id) {
+  if (scope != tScope::channel && scope != tScope::timing) return false;
+  tSettingPlace place = scope == tScope::channel ? tSettingPlace::channel : tSettingPlace::timing;
+  for (const auto& row : settingsOf(place))
+    if (row.id == id || (row.id == kSensorUnits && isSensorUnits(id))) return true;
+  return false;
+}
+
+void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status) {
+  if (body.currentState() < tTaskState::running) return;
+  tSettingPlace place = scope == tScope::write           ? tSettingPlace::write
+                        : isLoggingAttribute(setting.id) ? tSettingPlace::logging
+                                                         : tSettingPlace::read;
+  judgeSetting(body, place, nullptr, setting, status);
+}
+
+// A change of the timing or of a channel while the task runs: a value that is not simulated is
+// refused as such, and any other set as the owner refuses a change of a running task. A reset
+// asks no owner, so it is judged by its value alone.
+int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
+  auto& setting = static_cast<tAttributeBase&>(attribute);
+  if (status.isError() || body_.currentState() < tTaskState::running) return 1;
+  if (body_.timing.holds(setting))
+    judgeSetting(body_, tSettingPlace::timing, nullptr, setting, status);
+  else if (tChannel* channel = channelHolding(body_, setting))
+    judgeSetting(body_, tSettingPlace::channel, channel, setting, status);
+  if (setting.state != tAttributeBase::kDefault) setting.setStatusAndDescription(-200557, status);
+  return 1;
 }
 
 }  // namespace nQOMSAI100

@@ -450,6 +450,12 @@ uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, t
 }
 
 template <class Interface>
+int32 tStream<Interface>::commit(iAttribute& attribute, tStatus2& status) {
+  judgeStreamChange(body_, attributes.scope(), static_cast<tAttributeBase&>(attribute), status);
+  return 1;
+}
+
+template <class Interface>
 std::optional<uInt64> tStream<Interface>::chosenBufferSize(int32 id, tStatus2& status) {
   tAttributeU32* size = attributes.typed<tAttributeU32>(id, status);
   if (!size || size->state != tAttributeBase::kUserSet) return std::nullopt;
@@ -619,6 +625,8 @@ void tReader::selectChannels(tStatus2& status) {
 }
 
 int32 tReader::commit(iAttribute& attribute, tStatus2& status) {
+  tStream::commit(attribute, status);
+  if (status.isError()) return 0;
   int32 id = attribute.getID(status);
   if (id == kAttrReadChannelsToRead) selectChannels(status);
   if (isLoggingAttribute(id)) commitLogging(body_, attribute, status);

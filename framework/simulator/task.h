@@ -158,7 +158,7 @@ void faultChannels(tTask& task, int32 listID, tNameVector& channels, tStatus2& s
 
 // What a reader and a writer share: the task's analog channels, raw codes of 16 bits and their
 // own attribute scope. A stream setting applies from the next transfer on, also while the task
-// runs, so committing it has nothing to do.
+// runs, so committing it only judges it.
 template <class Interface>
 class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
  public:
@@ -167,7 +167,8 @@ class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
   uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
   uInt32 getDataProperty(uInt32 dataKind, uInt32 property, tStatus2& status) override;
   uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) override;
-  int32 commit(iAttribute&, tStatus2&) override { return 1; }
+  // Judges a change (judgeStreamChange).
+  int32 commit(iAttribute& attribute, tStatus2& status) override;
   // The stream's buffer size, in samples per channel, when the user set one; none while it is
   // automatic.
   std::optional<uInt64> chosenBufferSize(int32 id, tStatus2& status);
@@ -246,6 +247,18 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
   tTaskBody& body_;
 };
 
+// The judge of the task's timing and channel settings that are simulated for some values only
+// (simulated.cpp): while the task runs, it refuses a set or reset whose value is not simulated,
+// and any other set as the task refuses changes then. A stopped task takes any value.
+class tSettingJudge final : public nQOMEL200::iCommittalStrategy {
+ public:
+  explicit tSettingJudge(tTaskBody& body) : body_(body) {}
+  int32 commit(iAttribute& attribute, tStatus2& status) override;
+
+ private:
+  tTaskBody& body_;
+};
+
 class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRetrievalStrategy {
  public:
   explicit tTaskBody(const tCaseInsensitiveBasicString& taskName);
@@ -290,6 +303,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tWriter writer{*this};
   tSampleClockWaiter waiter{*this};
   bool waiterReady = false;
+  tSettingJudge judge{*this};
   // Made at commit and kept, so that repeated transfers allocate nothing. The channels moved:
   // all of an output task, those read of an input task.
   tVector<uInt32> channelIDs;
@@ -519,7 +533,9 @@ tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
 // Settings that the simulator keeps but simulates only for some of their values
 // (simulated.cpp). Each has one judgement, which refuses a value that is not simulated with
 // kNotSimulated, naming the attribute and the value. Start judges the values that the task holds,
-// a transfer those of the channels (on demand) and of its stream.
+// a transfer those of the channels (on demand) and of its stream; while the task runs, a new
+// value is judged before it stands: by a configuration, by the task's judge (a set of a timing
+// or channel attribute) or by the stream's commit. A stopped task takes any value.
 enum class tSettingPlace { channel, timing, logging, read, write, scan };
 // Judges `setting`, an attribute kept in `place` or a new value of one; an attribute that is
 // no such setting passes. `channel` is the channel of a channel's setting.
@@ -542,6 +558,16 @@ void judgeValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A
     if (candidate.coercedValue.allocationFailed()) return status.setCode(-50352);
   judgeSetting(body, place, nullptr, candidate, status);
 }
+// A value that a configuration is about to set: judged while the task runs, as a set of its
+// attribute would be.
+template <class A>
+void judgeNewValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A::tValue& value,
+                   tStatus2& status) {
+  if (body.currentState() >= tTaskState::running) judgeValue<A>(body, place, id, value, status);
+}
+// A change of a stream's setting, before it stands: judged while the task runs. A stream setting
+// that passes takes effect at the next transfer.
+void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status);
 
 // File logging (logging.cpp). The logging settings are live read attributes: a Get shows and
 // a Set changes the task's tLoggingSettings, under the body lock.
@@ -549,6 +575,7 @@ bool isLoggingAttribute(int32 id);
 void retrieveLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
 void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
 // The simulator writes no log files: a task that would log refuses to start (kNotSimulated).
+// With the body lock held, under which the logging operations change the settings.
 void checkLoggingSimulated(tTaskBody& body, tStatus2& status);
 
 // Watchdog tasks (watchdog.cpp). At start: the timeout and the states to drive at expiry. With the
