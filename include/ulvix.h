@@ -564,8 +564,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgPipelinedSampClkTiming(TaskHandle taskHand
                                                              const char source[], float64 rate,
                                                              int32 activeEdge, int32 sampleMode,
                                                              uInt64 sampsPerChan);
-/* The other timing types are kept, and a task with them refuses to start: the simulated
-   devices have no handshaking lines, change detection or bursts. */
+/* The other timing types are kept, and a task with them refuses to start, a running task to
+   take them: the simulated devices have no handshaking lines, change detection or bursts. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgHandshakingTiming(TaskHandle taskHandle, int32 sampleMode,
                                                         uInt64 sampsPerChan);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode,
@@ -1455,7 +1455,7 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixSelfTestDevice(const char deviceName[]);
  * Sets the task's LoggingFilePath, LoggingMode, LoggingXLDFGroupName and LoggingXLDFOperation.
  * The path and group name are free text: blanks at their ends are dropped, those inside kept.
  * Neither function waits for another call on the task. No file is written: a task whose mode is
- * not Ulvix_Val_LogOff refuses to start with -300006.
+ * not Ulvix_Val_LogOff refuses to start with -300006, and a running task refuses such a mode.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixConfigureLogging(TaskHandle taskHandle, const char filePath[],
                                                     int32 loggingMode, const char groupName[],

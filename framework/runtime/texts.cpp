@@ -340,9 +340,10 @@ constexpr tText descriptions[] = {
      "Name channels as Sim1/in0 to Sim1/in31 for inputs and Sim1/out0 to Sim1/out3 "
      "for outputs, or the same on Sim2."},
     {-300006,
-     "The task uses a setting that is stored but not simulated, so it cannot start.\n"
-     "Use the onboard sample clock, or on-demand timing, and remove the setting that "
-     "the report names."},
+     "The setting that the report names has a value that the simulator keeps but does not "
+     "simulate: a task with it neither starts nor transfers, and a running task refuses it.\n"
+     "Use the onboard sample clock, or on-demand timing, and give the setting a value that "
+     "is simulated, such as its default."},
     {-300005,
      "A setting has a value that the simulated devices do not accept.\n"
      "Check the value that the report names against the range or the values the "

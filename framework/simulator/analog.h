@@ -8,9 +8,11 @@ namespace nQOMSAI100 {
 
 // Refuses, as the creators do, a channel whose settings the devices do not take.
 void verifyAnalogChannel(tChannel& channel, tStatus2& status);
-// Refuses to start a function-generator output, or a sensor with a custom scale, which are kept
-// but not simulated.
-void checkAnalogSimulated(tChannel& channel, tStatus2& status);
+// The attribute of the channel's units when it measures, or generates, anything but volts: a
+// custom scale is kept for such a channel, but not simulated. 0 for any other channel.
+int32 sensorUnitsAttribute(tChannel& channel, tStatus2& status);
+// Whether the attribute is such units of some measurement.
+bool isSensorUnits(int32 id);
 constexpr bool isAnalogKind(tChannelKind kind) {
   return kind == tChannelKind::analogInput || kind == tChannelKind::analogOutput ||
          kind == tChannelKind::power;

@@ -517,16 +517,16 @@ void verifyAnalogChannel(tChannel& channel, tStatus2& status) {
   checkBasics(measurement, basicsOf(channel, measurement, status), status);
 }
 
-void checkAnalogSimulated(tChannel& channel, tStatus2& status) {
-  if (!isAnalogKind(channel.physical.kind)) return;
+int32 sensorUnitsAttribute(tChannel& channel, tStatus2& status) {
+  if (!isAnalogKind(channel.physical.kind)) return 0;
   const tMeasurement& measurement = measurementOf(channel, status);
-  if (measurement.type == Ulvix_Val_Output_FunctionGenerator)
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, Ulvix_Attr_AOOutputType,
-                             measurement.type);
-  if (measurement.readsVolts || !measurement.unitsAttribute) return;
-  int32 units = channel.attributes.get<tAttributeI32>(measurement.unitsAttribute, status);
-  if (units == Ulvix_Val_FromCustomScale)
-    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, measurement.unitsAttribute, units);
+  return measurement.readsVolts ? 0 : measurement.unitsAttribute;
+}
+
+bool isSensorUnits(int32 id) {
+  for (const auto& measurement : measurements)
+    if (!measurement.readsVolts && measurement.unitsAttribute == id) return true;
+  return false;
 }
 
 void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& status) {

@@ -80,11 +80,18 @@ tAttributeStore::~tAttributeStore() {
   for (tAttributeBase* attribute : attributes_) nQOPAL100::release(attribute);
 }
 
-void tAttributeStore::bind(iAttributeOwner* owner, iCommittalStrategy* committal,
-                           tLiveValues live) {
+void tAttributeStore::bind(iAttributeOwner* owner, iCommittalStrategy* committal, tLiveValues live,
+                           iCommittalStrategy* judge) {
   owner_ = owner;
   committal_ = committal;
   live_ = live;
+  judge_ = judge;
+}
+
+bool tAttributeStore::holds(const tAttributeBase& attribute) const {
+  for (const tAttributeBase* held : attributes_)
+    if (held == &attribute) return true;
+  return false;
 }
 
 tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
@@ -101,7 +108,7 @@ tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   }
   attribute->id = id;
   attribute->owner = owner_;
-  attribute->committalStrategy = committal_;
+  attribute->committalStrategy = judge_ && isJudged(scope_, id) ? judge_ : committal_;
   attribute->retrievalStrategy = live_.strategy && live_.isLive(id) ? live_.strategy : nullptr;
   attribute->state = tAttributeBase::kDefault;
   return attribute;

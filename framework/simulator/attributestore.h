@@ -115,6 +115,7 @@ enum : int32 {
   kAttrWatchdogCOExpirState = 0x3060,
   kAttrSwitchScanBreakMode = 0x1247,
   kAttrSwitchScanRepeatMode = 0x1248,
+  kAttrLoggingMode = 0x2EC5,
   // The framework's own IDs lie above the catalogue's 16-bit ones.
   kAttrAutoStart = 0x10000,
 };
@@ -144,6 +145,12 @@ struct tLiveValues {
   bool (*isKept)(int32 id) = nullptr;
 };
 
+// A setting that the simulator keeps but simulates only for some of its values is judged when
+// it changes: its attribute's committal strategy is the judge, which refuses a value before it
+// stands, and the set with rollback that each of its accessors makes gives the old value back.
+// Whether the attribute `id` of a store of `scope` is judged so (simulated.cpp).
+bool isJudged(tScope scope, int32 id);
+
 // Values that own storage (texts, vectors) report a copy that could not allocate it.
 template <class T>
 constexpr bool kMayFailToAllocate = requires(const T& value) {
@@ -157,14 +164,18 @@ class tAttributeStore {
   tAttributeStore& operator=(const tAttributeStore&) = delete;
   ~tAttributeStore();
 
-  // What every attribute made from now on is given.
+  // What every attribute made from now on is given; `judge` takes the place of `committal` for
+  // the settings that are judged (isJudged).
   void bind(nQOMEL200::iAttributeOwner* owner, nQOMEL200::iCommittalStrategy* committal,
-            tLiveValues live = {});
+            tLiveValues live = {}, nQOMEL200::iCommittalStrategy* judge = nullptr);
   // A channel's store has the attributes of its kind of channel only.
   void restrictTo(tChannelKind kind) { channelKind_ = 1u << static_cast<uInt32>(kind); }
   // The attribute, made on first use; nullptr when the scope has no such attribute, or with
   // -50352 when it cannot be made.
   tAttributeBase* find(int32 id, tStatus2& status);
+  // Whether the attribute object is one of this store's; makes nothing.
+  bool holds(const tAttributeBase& attribute) const;
+  tScope scope() const { return scope_; }
 
   template <class A>
   A* typed(int32 id, tStatus2& status) {
@@ -225,6 +236,7 @@ class tAttributeStore {
   nQOMEL200::iAttributeOwner* owner_ = nullptr;
   nQOMEL200::iCommittalStrategy* committal_ = nullptr;
   tLiveValues live_;
+  nQOMEL200::iCommittalStrategy* judge_ = nullptr;
   nQOULVS100::tVector<tAttributeBase*> attributes_;
 };
 

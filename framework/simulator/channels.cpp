@@ -105,7 +105,7 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
   if (taken(body.channels, *channel) || taken(made, *channel)) {
     raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, channel->name);
   } else {
-    channel->attributes.bind(&body, nullptr, {&body, isChannelLive});
+    channel->attributes.bind(&body, nullptr, {&body, isChannelLive}, &body.judge);
     channel->attributes.restrictTo(physical.kind);
     request.assign(*channel, canonical, status);
   }

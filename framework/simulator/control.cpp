@@ -113,11 +113,6 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
   body.streamsCurrent = !status.isError();
 }
 
-bool sourceIsSimulated(const tCaseInsensitiveBasicString& source) {
-  static const tCaseInsensitiveBasicString onboard(u"OnboardClock", 12);
-  return source.empty() || source == onboard;
-}
-
 // A clocked acquisition needs room for a sample; a clocked output's samples must fit in its
 // buffer.
 void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
@@ -130,88 +125,14 @@ void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
                       static_cast<float64>(*room));
 }
 
-// Channel settings that would change the samples and that the simulated channels do not apply,
-// each with the kind of channel that has it and its value that leaves the samples as they are.
-constexpr struct {
-  tChannelKind kind;
-  int32 id;
-  uInt32 neutral;
-} unappliedChannelSettings[] = {
-    {tChannelKind::analogInput, 0x1802, 0},    // AILowpassEnable
-    {tChannelKind::analogInput, 0x30BD, 0},    // AIDigFltrEnable
-    {tChannelKind::analogInput, 0x3173, 0},    // AIFilterEnable
-    {tChannelKind::analogInput, 0x2FEE, 1},    // AIAveragingWinSize
-    {tChannelKind::digitalInput, 0x0793, 0},   // DIInvertLines
-    {tChannelKind::digitalOutput, 0x1133, 0},  // DOInvertLines
-    {tChannelKind::digitalOutput, 0x18F3, 0},  // DOTristate
-    {tChannelKind::counterInput, 0x2FAF, 0},   // CICountEdgesCountResetEnable
-    {tChannelKind::counterInput, 0x30ED, 0},   // CICountEdgesGateEnable
-    {tChannelKind::counterInput, 0x0890, 0},   // CIEncoderZIndexEnable
-};
-
-void checkChannelSimulated(tChannel& channel, tStatus2& status) {
-  for (const auto& setting : unappliedChannelSettings) {
-    if (setting.kind != channel.physical.kind) continue;
-    uInt32 value = channel.attributes.get<tAttributeU32>(setting.id, status);
-    if (value != setting.neutral && !status.isError())
-      return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, setting.id, value);
-  }
-}
-
-// A start at a time begins at that time: a delay after it would move the samples, and is kept
-// but not simulated.
-void checkStartDelaySimulated(tTaskBody& body, tStatus2& status) {
-  if (body.timing.get<tAttributeI32>(kAttrStartTrigType, status) != Ulvix_Val_Trigger_Time) return;
-  float64 delay = body.timing.get<tAttributeF64>(kAttrStartTrigDelay, status);
-  if (delay != 0 && !status.isError())
-    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrStartTrigDelay, delay);
-}
-
-// Of the start, reference, pause, arm-start and watchdog expiration triggers only a start at a
-// time is waited for; the others are stored, and the task would run at once and never pause, or
-// its watchdog never expire.
-void checkTriggersSimulated(tTaskBody& body, tStatus2& status) {
-  for (int32 attribute : {kAttrStartTrigType, kAttrRefTrigType, kAttrPauseTrigType,
-                          kAttrArmStartTrigType, kAttrWatchdogExpirTrigType}) {
-    int32 type = body.timing.get<tAttributeI32>(attribute, status);
-    bool timed = attribute == kAttrStartTrigType && type == Ulvix_Val_Trigger_Time;
-    if (type != Ulvix_Val_Trigger_Off && !timed)
-      return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, attribute, type);
-  }
-  checkStartDelaySimulated(body, status);
-}
-
-// A clock's first tick comes when the task starts: a first sample clock at a time, or at an
-// offset from it, is kept but not simulated.
-void checkFirstSampleClockSimulated(tTaskBody& body, tStatus2& status) {
-  const tSSTimeAbsolute& when = body.timing.get<tAttributeTime>(kAttrFirstSampClkWhen, status);
-  bool atATime = when.word[0] | when.word[1] | when.word[2] | when.word[3];
-  if (atATime && !status.isError())
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrFirstSampClkWhen, 0);
-  float64 offset = body.timing.get<tAttributeF64>(kAttrFirstSampClkOffset, status);
-  if (offset != 0 && !status.isError())
-    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrFirstSampClkOffset, offset);
-}
-
-// What start refuses that verification lets pass: the settings that are stored, not simulated.
+// What start refuses that verification lets pass: the settings that are stored, not simulated
+// (logging aside, which startTask judges under the body lock), and a run with nothing to do.
 void checkStartable(tTaskBody& body, tStatus2& status) {
   checkChannelsSimulated(body, status);
-  checkTriggersSimulated(body, status);
-  checkLoggingSimulated(body, status);
-  int32 type = body.timing.get<tAttributeI32>(kAttrSampTimingType, status);
-  bool clocked = isClockedTiming(type);
-  int32 mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
-  if ((!clocked && type != kTimingOnDemand) || (clocked && body.isCounter() && body.isOutput()))
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType, type);
-  if (clocked && !sourceIsSimulated(body.timing.get<tAttributeString>(kAttrSampClkSrc, status)))
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampClkSrc, 0);
-  if (clocked && body.isOutput() && body.isDigital())
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType, type);
-  if (clocked && body.isOutput() && mode == Ulvix_Val_HWTimedSinglePoint)
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampQuantSampMode, mode);
-  if (clocked) checkFirstSampleClockSimulated(body, status);
+  checkSettingsSimulated(body, tSettingPlace::timing, body.timing, nullptr, status);
+  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   if (clocked && body.isOutput() && body.outputScans.empty())
-    return raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
+    raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
   checkBufferSizes(body, clocked, status);
   std::lock_guard guard(body.lock);
   const tEventActions& actions = body.actions;
@@ -406,13 +327,6 @@ void settingsChanged(tTaskBody& body) {
   lowerTaskTo(body, tTaskState::unverified);
 }
 
-void checkChannelsSimulated(tTaskBody& body, tStatus2& status) {
-  for (tChannel* channel : body.channels) {
-    checkChannelSimulated(*channel, status);
-    checkAnalogSimulated(*channel, status);
-  }
-}
-
 void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError()) return;
   tTaskState before = body.currentState();
@@ -425,6 +339,11 @@ void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError()) return lowerTaskTo(body, before);
   std::unique_lock held(body.lock);
   if (body.destroyed) return raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
+  checkLoggingSimulated(body, status);  // under the lock that the logging operations take
+  if (status.isError()) {
+    held.unlock();
+    return lowerTaskTo(body, before);
+  }
   body.run = run;
   body.run.start = steady_clock::now();
   body.run.startAbsolute = absoluteTimeOf(body.run.start);

@@ -310,7 +310,7 @@ tChannel* newDigitalChannel(tTaskBody& body, const tVector<tChannel*>& made, uIn
   } else {
     bool input = kind == tChannelKind::digitalInput;
     tAttributeStore& store = channel->attributes;
-    store.bind(&body, nullptr);
+    store.bind(&body, nullptr, {}, &body.judge);
     store.restrictTo(kind);
     store.setDefault<tAttributeString>(kAttrPhysicalChanName, physicalName, status);
     store.set<tAttributeI32>(kAttrChanType, input ? kChanTypeDigitalInput : kChanTypeDigitalOutput,

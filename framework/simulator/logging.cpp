@@ -15,7 +15,6 @@ constexpr char kUnit[] = "logging";
 
 enum : int32 {
   kAttrLoggingFilePath = 0x2EC4,
-  kAttrLoggingMode = 0x2EC5,
   kAttrLoggingGroupName = 0x2EC6,
   kAttrLoggingOperation = 0x2EC7,
 };
@@ -91,9 +90,8 @@ void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
 }
 
 void checkLoggingSimulated(tTaskBody& body, tStatus2& status) {
-  std::lock_guard guard(body.lock);
-  if (body.logging.mode != Ulvix_Val_LogOff)
-    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrLoggingMode, body.logging.mode);
+  judgeValue<tAttributeI32>(body, tSettingPlace::logging, kAttrLoggingMode, body.logging.mode,
+                            status);
 }
 
 void writeLogging(tTaskBody& body, tFormWriter& out) {
@@ -141,7 +139,9 @@ void MAPIConfigureLogging(tTask* task, const tCaseInsensitiveBasicString& filePa
   settings.mode = loggingMode;
   settings.operation = operation;
   std::lock_guard guard(body->lock);
-  std::swap(body->logging, settings);
+  judgeNewValue<tAttributeI32>(*body, tSettingPlace::logging, kAttrLoggingMode, loggingMode,
+                               status);
+  if (!status.isError()) std::swap(body->logging, settings);
 }
 
 void MAPIStartNewFile(tTask* task, const tCaseInsensitiveBasicString& filePath, tStatus2& status) {

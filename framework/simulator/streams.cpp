@@ -489,6 +489,12 @@ uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, t
 }
 
 template <class Interface>
+int32 tStream<Interface>::commit(iAttribute& attribute, tStatus2& status) {
+  judgeStreamChange(body_, attributes.scope(), static_cast<tAttributeBase&>(attribute), status);
+  return 1;
+}
+
+template <class Interface>
 std::optional<uInt64> tStream<Interface>::chosenBufferSize(int32 id, tStatus2& status) {
   tAttributeU32* size = attributes.typed<tAttributeU32>(id, status);
   if (!size || size->state != tAttributeBase::kUserSet) return std::nullopt;
@@ -662,6 +668,8 @@ void tReader::selectChannels(tStatus2& status) {
 }
 
 int32 tReader::commit(iAttribute& attribute, tStatus2& status) {
+  tStream::commit(attribute, status);
+  if (status.isError()) return 0;
   int32 id = attribute.getID(status);
   if (id == kAttrReadChannelsToRead) selectChannels(status);
   if (isLoggingAttribute(id)) commitLogging(body_, attribute, status);
@@ -679,17 +687,6 @@ void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
 }
 
 namespace {
-
-// A transfer starts where the stream stands: a position relative to anything else, or an offset
-// from it, is kept but not simulated, and refused rather than ignored.
-void checkPositionSimulated(tAttributeStore& attributes, int32 relativeTo, int32 offset,
-                            tStatus2& status) {
-  for (int32 id : {relativeTo, offset}) {
-    int32 value = attributes.get<tAttributeI32>(id, status);
-    if (value != 0 && !status.isError())
-      return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, id, value);
-  }
-}
 
 // Refuses a read of more samples per channel than a continuous acquisition's buffer holds: it
 // could never be served, so it takes no sample and leaves those acquired to the next read.
@@ -713,7 +710,7 @@ void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 
 
 void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                        nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
-  checkPositionSimulated(this->attributes, kAttrReadRelativeTo, kAttrReadOffset, status);
+  checkSettingsSimulated(body_, tSettingPlace::read, this->attributes, nullptr, status);
   float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   checkReadFitsBuffer(*this, body_, clocked, n, status);
@@ -752,7 +749,7 @@ void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& 
 }
 
 void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status) {
-  checkPositionSimulated(attributes, kAttrWriteRelativeTo, kAttrWriteOffset, status);
+  checkSettingsSimulated(body_, tSettingPlace::write, attributes, nullptr, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   tTaskState state = body_.currentState();
   bool autoStart = state < tTaskState::running &&

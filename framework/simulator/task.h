@@ -163,7 +163,7 @@ void faultChannels(tTask& task, int32 listID, tNameVector& channels, tStatus2& s
 
 // What a reader and a writer share: the task's analog channels, raw codes of 16 bits and their
 // own attribute scope. A stream setting applies from the next transfer on, also while the task
-// runs, so committing it has nothing to do.
+// runs, so committing it only judges it.
 template <class Interface>
 class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
  public:
@@ -172,7 +172,8 @@ class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
   uInt32 getNumChannels(uInt32 dataKind, tStatus2& status) override;
   uInt32 getDataProperty(uInt32 dataKind, uInt32 property, tStatus2& status) override;
   uInt32 getBytesPerSample(uInt32 dataKind, tScaledDataFormat format, tStatus2& status) override;
-  int32 commit(iAttribute&, tStatus2&) override { return 1; }
+  // Judges a change (judgeStreamChange).
+  int32 commit(iAttribute& attribute, tStatus2& status) override;
   // The stream's buffer size, in samples per channel, when the user set one; none while it is
   // automatic.
   std::optional<uInt64> chosenBufferSize(int32 id, tStatus2& status);
@@ -255,6 +256,18 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
   tTaskBody& body_;
 };
 
+// The judge of the task's timing and channel settings that are simulated for some values only
+// (simulated.cpp): while the task runs, it refuses a set or reset whose value is not simulated,
+// and any other set as the task refuses changes then. A stopped task takes any value.
+class tSettingJudge final : public nQOMEL200::iCommittalStrategy {
+ public:
+  explicit tSettingJudge(tTaskBody& body) : body_(body) {}
+  int32 commit(iAttribute& attribute, tStatus2& status) override;
+
+ private:
+  tTaskBody& body_;
+};
+
 class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRetrievalStrategy {
  public:
   explicit tTaskBody(const tCaseInsensitiveBasicString& taskName);
@@ -299,6 +312,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tWriter writer{*this};
   tSampleClockWaiter waiter{*this};
   bool waiterReady = false;
+  tSettingJudge judge{*this};
   // Made at commit and kept, so that repeated transfers allocate nothing. The channels moved:
   // all of an output task, those read of an input task.
   tVector<uInt32> channelIDs;
@@ -506,9 +520,6 @@ void startTask(tTaskBody& body, tStatus2& status);
 // strategy is their task).
 bool isChannelLive(int32 id);
 void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status);
-// Refuses (kNotSimulated) a channel setting that would change the samples but that is only
-// stored: checked by a start and by a transfer on a task that is not running.
-void checkChannelsSimulated(tTaskBody& body, tStatus2& status);
 // How a stop finishes the run's event thread: joined, or, for a caller that holds the task lock
 // (a transfer that ran the task for its own length), let go to end after its present action,
 // since a callback of the run may be waiting for that task lock. The thread's reference to the
@@ -534,12 +545,52 @@ tSteadyTime deadlineAfter(float64 timeout);
 void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until);
 tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
 
+// Settings that the simulator keeps but simulates only for some of their values
+// (simulated.cpp). Each has one judgement, which refuses a value that is not simulated with
+// kNotSimulated, naming the attribute and the value. Start judges the values that the task holds,
+// a transfer those of the channels (on demand) and of its stream; while the task runs, a new
+// value is judged before it stands: by a configuration, by the task's judge (a set of a timing
+// or channel attribute) or by the stream's commit. A stopped task takes any value.
+enum class tSettingPlace { channel, timing, logging, read, write, scan };
+// Judges `setting`, an attribute kept in `place` or a new value of one; an attribute that is
+// no such setting passes. `channel` is the channel of a channel's setting.
+void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,
+                  tStatus2& status);
+// Judges each such setting that `store`, of that place, holds.
+void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tAttributeStore& store,
+                            tChannel* channel, tStatus2& status);
+// The same over every channel of the task.
+void checkChannelsSimulated(tTaskBody& body, tStatus2& status);
+// Judges a value of the attribute `id` that is not held in an attribute.
+template <class A>
+void judgeValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A::tValue& value,
+                tStatus2& status) {
+  if (status.isError()) return;
+  A candidate;
+  candidate.id = id;
+  candidate.coercedValue = value;
+  if constexpr (kMayFailToAllocate<typename A::tValue>)
+    if (candidate.coercedValue.allocationFailed()) return status.setCode(-50352);
+  judgeSetting(body, place, nullptr, candidate, status);
+}
+// A value that a configuration is about to set: judged while the task runs, as a set of its
+// attribute would be.
+template <class A>
+void judgeNewValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A::tValue& value,
+                   tStatus2& status) {
+  if (body.currentState() >= tTaskState::running) judgeValue<A>(body, place, id, value, status);
+}
+// A change of a stream's setting, before it stands: judged while the task runs. A stream setting
+// that passes takes effect at the next transfer.
+void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status);
+
 // File logging (logging.cpp). The logging settings are live read attributes: a Get shows and
 // a Set changes the task's tLoggingSettings, under the body lock.
 bool isLoggingAttribute(int32 id);
 void retrieveLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
 void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
 // The simulator writes no log files: a task that would log refuses to start (kNotSimulated).
+// With the body lock held, under which the logging operations change the settings.
 void checkLoggingSimulated(tTaskBody& body, tStatus2& status);
 
 // Watchdog tasks (watchdog.cpp). At start: the timeout and the states to drive at expiry. With the

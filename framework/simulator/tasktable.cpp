@@ -194,7 +194,7 @@ bool hasTimestamp(int32 id) {
 tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskName) {
   taskAttributes.bind(this, nullptr);
   scanSettings.bind(this, nullptr);
-  timing.bind(this, nullptr, {this, hasTimestamp});
+  timing.bind(this, nullptr, {this, hasTimestamp}, &judge);
   for (tDeviceAttributes& device : devices) {
     device.timing.bind(this, nullptr, {this, hasTimestamp});
     device.properties.bind(this, nullptr, {this, isWatchdogLive});

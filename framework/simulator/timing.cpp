@@ -59,11 +59,25 @@ struct tNothingMore {
   void operator()(tTaskBody&) const {}
 };
 
+// A running task refuses a timing form, sample mode or clock source that is not simulated as
+// such, any other as a change of a running task (configurable).
+void judgeNewTiming(tTaskAccess& access, int32 type, int32 sampleMode,
+                    const tCaseInsensitiveBasicString* source, tStatus2& status) {
+  if (!access) return;
+  judgeNewValue<tAttributeI32>(*access, tSettingPlace::timing, kAttrSampTimingType, type, status);
+  judgeNewValue<tAttributeI32>(*access, tSettingPlace::timing, kAttrSampQuantSampMode, sampleMode,
+                               status);
+  if (source)
+    judgeNewValue<tAttributeString>(*access, tSettingPlace::timing, kAttrSampClkSrc, *source,
+                                    status);
+}
+
 template <class More = tNothingMore>
 void configureSampleClock(tTask* task, int32 type, const tCaseInsensitiveBasicString& source,
                           float64 rate, int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan,
                           tStatus2& status, More more = {}) {
   tTaskAccess access(task, status);
+  judgeNewTiming(access, type, sampleMode, &source, status);
   tTaskBody* body = configurable(access, status);
   checkSampleClock(rate, activeEdge, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
@@ -79,6 +93,7 @@ template <class More = tNothingMore>
 void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerChan, tStatus2& status,
                    More more = {}) {
   tTaskAccess access(task, status);
+  judgeNewTiming(access, type, sampleMode, nullptr, status);
   tTaskBody* body = configurable(access, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
   if (!body || status.isError() || !madeOnEveryDevice(*body, kModeAttributes, status)) return;

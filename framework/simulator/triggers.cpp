@@ -116,20 +116,21 @@ void checkPattern(int32 attributeID, const tNameVector& sources,
   if (!wellFormed) raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, attributeID, 0);
 }
 
-// Runs `change` on the task's body when the operation may go ahead and no check failed; the
-// task's settings are then to be verified again.
+// Sets the trigger's type and runs `change` on the task's body when the operation may go ahead
+// and no check failed; the task's settings are then to be verified again. A running task refuses
+// a type that is not simulated as such, any other as a change of a running task.
 template <class Change>
-void changeTrigger(const char* operation, tTask* task, tStatus2& status, Change change) {
+void changeTrigger(const char* operation, tTask* task, const tTriggerAttributes& trigger,
+                   int32 type, tStatus2& status, Change change) {
   if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
   tTaskAccess access(task, status);
+  if (access)
+    judgeNewValue<tAttributeI32>(*access, tSettingPlace::timing, trigger.type, type, status);
   tTaskBody* body = configurable(access, status);
   if (!body || status.isError()) return;
+  setOnEveryDevice<tAttributeI32>(*body, trigger.type, type, status);
   change(*body);
   settingsChanged(*body);
-}
-
-void setType(tTaskBody& body, const tTriggerAttributes& trigger, int32 type, tStatus2& status) {
-  setOnEveryDevice<tAttributeI32>(body, trigger.type, type, status);
 }
 
 void setPretrigger(tTaskBody& body, uInt32 samples, tStatus2& status) {
@@ -140,71 +141,70 @@ void digitalEdge(const char* operation, const tTriggerAttributes& trigger, tTask
                  const tCaseInsensitiveBasicString& source, int32 edge, tStatus2& status,
                  uInt32 pretrigger = 0) {
   checkEdge(trigger.digEdgeEdge, edge, status);
-  changeTrigger(operation, task, status, [&](tTaskBody& body) {
-    setType(body, trigger, Ulvix_Val_Trigger_DigitalEdge, status);
-    setOnEveryDevice<tAttributeString>(body, trigger.digEdgeSrc, source, status);
-    setOnEveryDevice<tAttributeI32>(body, trigger.digEdgeEdge, edge, status);
-    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
-  });
+  changeTrigger(operation, task, trigger, Ulvix_Val_Trigger_DigitalEdge, status,
+                [&](tTaskBody& body) {
+                  setOnEveryDevice<tAttributeString>(body, trigger.digEdgeSrc, source, status);
+                  setOnEveryDevice<tAttributeI32>(body, trigger.digEdgeEdge, edge, status);
+                  if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+                });
 }
 
 void analogEdge(const char* operation, const tTriggerAttributes& trigger, tTask* task,
                 const tCaseInsensitiveBasicString& source, int32 slope, float64 level,
                 tStatus2& status, uInt32 pretrigger = 0) {
   checkSlope(trigger.edgeSlope, slope, status);
-  changeTrigger(operation, task, status, [&](tTaskBody& body) {
-    setType(body, trigger, Ulvix_Val_Trigger_AnalogEdge, status);
-    setOnEveryDevice<tAttributeChannelName>(body, trigger.edgeSrc, source, status);
-    setOnEveryDevice<tAttributeI32>(body, trigger.edgeSlope, slope, status);
-    setOnEveryDevice<tAttributeF64>(body, trigger.edgeLvl, level, status);
-    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
-  });
+  changeTrigger(operation, task, trigger, Ulvix_Val_Trigger_AnalogEdge, status,
+                [&](tTaskBody& body) {
+                  setOnEveryDevice<tAttributeChannelName>(body, trigger.edgeSrc, source, status);
+                  setOnEveryDevice<tAttributeI32>(body, trigger.edgeSlope, slope, status);
+                  setOnEveryDevice<tAttributeF64>(body, trigger.edgeLvl, level, status);
+                  if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+                });
 }
 
 void analogMultiEdge(const char* operation, const tTriggerAttributes& trigger, tTask* task,
                      const tCaseInsensitiveBasicString& sources, const tVector<int32>& slopes,
                      const tVector<float64>& levels, tStatus2& status, uInt32 pretrigger = 0) {
   checkMultiEdge(trigger, sources, slopes, levels, status);
-  changeTrigger(operation, task, status, [&](tTaskBody& body) {
-    setType(body, trigger, Ulvix_Val_Trigger_AnalogMultiEdge, status);
-    setOnEveryDevice<tAttributeChannelName>(body, trigger.multiSrcs, sources, status);
-    setOnEveryDevice<tAttributeI32Vector>(body, trigger.multiSlopes, slopes, status);
-    setOnEveryDevice<tAttributeF64Vector>(body, trigger.multiLvls, levels, status);
-    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
-  });
+  changeTrigger(operation, task, trigger, Ulvix_Val_Trigger_AnalogMultiEdge, status,
+                [&](tTaskBody& body) {
+                  setOnEveryDevice<tAttributeChannelName>(body, trigger.multiSrcs, sources, status);
+                  setOnEveryDevice<tAttributeI32Vector>(body, trigger.multiSlopes, slopes, status);
+                  setOnEveryDevice<tAttributeF64Vector>(body, trigger.multiLvls, levels, status);
+                  if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+                });
 }
 
 void analogWindow(const char* operation, const tTriggerAttributes& trigger, tTask* task,
                   const tCaseInsensitiveBasicString& source, int32 when, float64 top,
                   float64 bottom, tStatus2& status, uInt32 pretrigger = 0) {
   checkWindow(trigger, when, top, bottom, status);
-  changeTrigger(operation, task, status, [&](tTaskBody& body) {
-    setType(body, trigger, Ulvix_Val_Trigger_AnalogWindow, status);
-    setOnEveryDevice<tAttributeChannelName>(body, trigger.winSrc, source, status);
-    setOnEveryDevice<tAttributeI32>(body, trigger.winWhen, when, status);
-    setOnEveryDevice<tAttributeF64>(body, trigger.winTop, top, status);
-    setOnEveryDevice<tAttributeF64>(body, trigger.winBtm, bottom, status);
-    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
-  });
+  changeTrigger(operation, task, trigger, Ulvix_Val_Trigger_AnalogWindow, status,
+                [&](tTaskBody& body) {
+                  setOnEveryDevice<tAttributeChannelName>(body, trigger.winSrc, source, status);
+                  setOnEveryDevice<tAttributeI32>(body, trigger.winWhen, when, status);
+                  setOnEveryDevice<tAttributeF64>(body, trigger.winTop, top, status);
+                  setOnEveryDevice<tAttributeF64>(body, trigger.winBtm, bottom, status);
+                  if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+                });
 }
 
 void digitalPattern(const char* operation, const tTriggerAttributes& trigger, tTask* task,
                     const tNameVector& sources, const tCaseInsensitiveBasicString& pattern,
                     int32 when, tStatus2& status, uInt32 pretrigger = 0) {
   checkPattern(trigger.patternWhen, sources, pattern, when, status);
-  changeTrigger(operation, task, status, [&](tTaskBody& body) {
-    setType(body, trigger, Ulvix_Val_Trigger_DigitalPattern, status);
-    setOnEveryDevice<tAttributeStringVector>(body, trigger.patternSrc, sources, status);
-    setOnEveryDevice<tAttributeString>(body, trigger.pattern, pattern, status);
-    setOnEveryDevice<tAttributeI32>(body, trigger.patternWhen, when, status);
-    if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
-  });
+  changeTrigger(
+      operation, task, trigger, Ulvix_Val_Trigger_DigitalPattern, status, [&](tTaskBody& body) {
+        setOnEveryDevice<tAttributeStringVector>(body, trigger.patternSrc, sources, status);
+        setOnEveryDevice<tAttributeString>(body, trigger.pattern, pattern, status);
+        setOnEveryDevice<tAttributeI32>(body, trigger.patternWhen, when, status);
+        if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+      });
 }
 
 void disable(const char* operation, const tTriggerAttributes& trigger, tTask* task,
              tStatus2& status) {
-  changeTrigger(operation, task, status,
-                [&](tTaskBody& body) { setType(body, trigger, Ulvix_Val_Trigger_Off, status); });
+  changeTrigger(operation, task, trigger, Ulvix_Val_Trigger_Off, status, [](tTaskBody&) {});
 }
 
 }  // namespace
@@ -238,11 +238,11 @@ void MAPICfgTimeStartTrig(tTask* task, const tSSTimeAbsolute& when, int32 timesc
                           tStatus2& status) {
   checkOneOf(kStartTrigTimescale, timescale, Ulvix_Val_Timescale_Host, Ulvix_Val_Timescale_Device,
              status);
-  changeTrigger("MAPICfgTimeStartTrig", task, status, [&](tTaskBody& body) {
-    setType(body, kStart, Ulvix_Val_Trigger_Time, status);
-    setOnEveryDevice<tAttributeTime>(body, kAttrStartTrigTrigWhen, when, status);
-    setOnEveryDevice<tAttributeI32>(body, kStartTrigTimescale, timescale, status);
-  });
+  changeTrigger("MAPICfgTimeStartTrig", task, kStart, Ulvix_Val_Trigger_Time, status,
+                [&](tTaskBody& body) {
+                  setOnEveryDevice<tAttributeTime>(body, kAttrStartTrigTrigWhen, when, status);
+                  setOnEveryDevice<tAttributeI32>(body, kStartTrigTimescale, timescale, status);
+                });
 }
 
 void MAPICfgDigPatternStartTrig(tTask* task, const tNameVector& sources,

@@ -218,7 +218,7 @@ TEST_F(ReadWrite, APositionOtherThanTheStreamsOwnIsRefused) {
   auto transfer = [&](bool isInput) {
     float64 value = 0;
     return isInput ? UlvixReadAnalogScalarF64(input, 1, &value, nullptr)
-                   : UlvixWriteAnalogScalarF64(output, 1, 1, 0.5, nullptr);
+                   : UlvixWriteAnalogScalarF64(output, 0, 1, 0.5, nullptr);
   };
   for (const auto& setting : settings) {
     SCOPED_TRACE(setting.name);

@@ -405,7 +405,8 @@ TEST_F(StartAndReferenceTrigger, IsRefusedWhileTheTaskRunsAndForABadHandle) {
                                   1000),
             0);
   ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
-  EXPECT_EQ(UlvixCfgAnlgEdgeStartTrig(task, "in0", Ulvix_Val_Slope_Rising, 1.0), -300012);
+  EXPECT_EQ(UlvixCfgAnlgEdgeStartTrig(task, "in0", Ulvix_Val_Slope_Rising, 1.0), -300006)
+      << "a trigger that is not simulated is refused as such";
   EXPECT_EQ(UlvixDisableRefTrig(task), -300012);
   EXPECT_EQ(UlvixStopTask(task), 0);
   EXPECT_NE(i32(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_AnalogEdge);

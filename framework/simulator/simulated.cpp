@@ -1,0 +1,268 @@
+// The settings that the simulator keeps but simulates only for some of their values, and the one
+// judgement of each: start and the transfers judge the values that a task holds, and a change of
+// a running task is judged before it stands, so that no value is taken and then ignored.
+#include <initializer_list>
+#include <span>
+
+#include "analog.h"
+#include "qo/codes.h"
+#include "ulvix.h"
+
+namespace nQOMSAI100 {
+namespace {
+
+constexpr char kUnit[] = "simulated";
+
+// A setting being judged: its value, in `setting`, and the task it belongs to, whose other
+// settings some judgements depend on.
+struct tJudged {
+  tTaskBody& body;
+  tAttributeBase& setting;
+  tStatus2& status;
+
+  template <class A>
+  const typename A::tValue& value() const {
+    static const typename A::tValue none{};
+    auto* typed = static_cast<A*>(setting.dynamicCast(A::classID));
+    return typed ? typed->coercedValue : none;
+  }
+  int32 timing(int32 id) const { return body.timing.get<tAttributeI32>(id, status); }
+  bool clocked() const { return isClockedTiming(timing(kAttrSampTimingType)); }
+};
+
+// One setting, whether a value of it is simulated and, of a channel's, the kinds of channel that
+// have it (bit k for tChannelKind k).
+struct tUnsimulated {
+  int32 id;
+  bool (*simulated)(const tJudged& judged);
+  uInt32 kinds = ~0u;
+};
+
+constexpr uInt32 kindsOf(std::initializer_list<tChannelKind> kinds) {
+  uInt32 bits = 0;
+  for (tChannelKind kind : kinds) bits |= 1u << static_cast<uInt32>(kind);
+  return bits;
+}
+constexpr uInt32 kAnalogInput = kindsOf({tChannelKind::analogInput});
+constexpr uInt32 kAnalogOutput = kindsOf({tChannelKind::analogOutput});
+constexpr uInt32 kDigitalInput = kindsOf({tChannelKind::digitalInput});
+constexpr uInt32 kDigitalOutput = kindsOf({tChannelKind::digitalOutput});
+constexpr uInt32 kCounterInput = kindsOf({tChannelKind::counterInput});
+
+// Stands for the attribute of a channel's units when its measurement is a sensor's (analog.h).
+constexpr int32 kSensorUnits = 0;
+
+template <class A>
+bool isZero(const tJudged& judged) {
+  return judged.value<A>() == 0;
+}
+
+bool isOff(const tJudged& judged) {
+  return judged.value<tAttributeI32>() == Ulvix_Val_Trigger_Off;
+}
+
+bool sourceIsSimulated(const tCaseInsensitiveBasicString& source) {
+  static const tCaseInsensitiveBasicString onboard(u"OnboardClock", 12);
+  return source.empty() || source == onboard;
+}
+
+// A clocked digital or counter output is not simulated, nor is a timing other than the sample
+// clock or on demand.
+bool timingTypeSimulated(const tJudged& judged) {
+  int32 type = judged.value<tAttributeI32>();
+  if (!isClockedTiming(type)) return type == kTimingOnDemand;
+  const tTaskBody& body = judged.body;
+  return !(body.isOutput() && (body.isDigital() || body.isCounter()));
+}
+
+// A clock's first tick comes when the task starts: a first sample clock at a time, or at an
+// offset from the start, is kept but not simulated.
+bool firstClockAtStart(const tJudged& judged) {
+  const tSSTimeAbsolute& when = judged.value<tAttributeTime>();
+  return !judged.clocked() || !(when.word[0] | when.word[1] | when.word[2] | when.word[3]);
+}
+
+// Channel settings that would change the samples and that the simulated channels do not
+// apply, each with the value that leaves the samples as they are.
+constexpr tUnsimulated channelSettings[] = {
+    {0x1802, isZero<tAttributeU32>, kAnalogInput},  // AILowpassEnable
+    {0x30BD, isZero<tAttributeU32>, kAnalogInput},  // AIDigFltrEnable
+    {0x3173, isZero<tAttributeU32>, kAnalogInput},  // AIFilterEnable
+    {0x2FEE,                                        // AIAveragingWinSize
+     [](const tJudged& judged) { return judged.value<tAttributeU32>() == 1; }, kAnalogInput},
+    {0x0793, isZero<tAttributeU32>, kDigitalInput},   // DIInvertLines
+    {0x1133, isZero<tAttributeU32>, kDigitalOutput},  // DOInvertLines
+    {0x18F3, isZero<tAttributeU32>, kDigitalOutput},  // DOTristate
+    {0x2FAF, isZero<tAttributeU32>, kCounterInput},   // CICountEdgesCountResetEnable
+    {0x30ED, isZero<tAttributeU32>, kCounterInput},   // CICountEdgesGateEnable
+    {0x0890, isZero<tAttributeU32>, kCounterInput},   // CIEncoderZIndexEnable
+    {Ulvix_Attr_AOOutputType,
+     [](const tJudged& judged) {
+       return judged.value<tAttributeI32>() != Ulvix_Val_Output_FunctionGenerator;
+     },
+     kAnalogOutput},
+    {kSensorUnits,
+     [](const tJudged& judged) {
+       return judged.value<tAttributeI32>() != Ulvix_Val_FromCustomScale;
+     },
+     kAnalogInput | kAnalogOutput},
+};
+
+// Of the start, reference, pause, arm-start and watchdog expiration triggers only a start at
+// a time is waited for; with any other the task would run at once and never pause, or its
+// watchdog never expire. A delay after a start at a time would move the samples.
+constexpr tUnsimulated timingSettings[] = {
+    {kAttrStartTrigType,
+     [](const tJudged& judged) {
+       int32 type = judged.value<tAttributeI32>();
+       return type == Ulvix_Val_Trigger_Off || type == Ulvix_Val_Trigger_Time;
+     }},
+    {kAttrRefTrigType, isOff},
+    {kAttrPauseTrigType, isOff},
+    {kAttrArmStartTrigType, isOff},
+    {kAttrWatchdogExpirTrigType, isOff},
+    {kAttrStartTrigDelay,
+     [](const tJudged& judged) {
+       return judged.value<tAttributeF64>() == 0 ||
+              judged.timing(kAttrStartTrigType) != Ulvix_Val_Trigger_Time;
+     }},
+    {kAttrSampTimingType, timingTypeSimulated},
+    {kAttrSampQuantSampMode,
+     [](const tJudged& judged) {
+       return judged.value<tAttributeI32>() != Ulvix_Val_HWTimedSinglePoint ||
+              !judged.body.isOutput() || !judged.clocked();
+     }},
+    {kAttrSampClkSrc,
+     [](const tJudged& judged) {
+       return !judged.clocked() || sourceIsSimulated(judged.value<tAttributeString>());
+     }},
+    {kAttrFirstSampClkWhen, firstClockAtStart},
+    {kAttrFirstSampClkOffset,
+     [](const tJudged& judged) { return !judged.clocked() || judged.value<tAttributeF64>() == 0; }},
+};
+
+// No log file is written.
+constexpr tUnsimulated loggingSettings[] = {
+    {kAttrLoggingMode,
+     [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_LogOff; }},
+};
+
+// A read or a write starts where its stream stands.
+constexpr tUnsimulated readSettings[] = {
+    {kAttrReadRelativeTo, isZero<tAttributeI32>},
+    {kAttrReadOffset, isZero<tAttributeI32>},
+};
+
+constexpr tUnsimulated writeSettings[] = {
+    {kAttrWriteRelativeTo, isZero<tAttributeI32>},
+    {kAttrWriteOffset, isZero<tAttributeI32>},
+};
+
+// A list that repeats would need a run in the background.
+constexpr tUnsimulated scanSettings[] = {
+    {kAttrSwitchScanRepeatMode,
+     [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_Finite; }},
+};
+
+std::span<const tUnsimulated> settingsOf(tSettingPlace place) {
+  switch (place) {
+    case tSettingPlace::channel:
+      return channelSettings;
+    case tSettingPlace::timing:
+      return timingSettings;
+    case tSettingPlace::logging:
+      return loggingSettings;
+    case tSettingPlace::read:
+      return readSettings;
+    case tSettingPlace::write:
+      return writeSettings;
+    case tSettingPlace::scan:
+      break;
+  }
+  return scanSettings;
+}
+
+// The attribute that the row judges, on that channel for a channel's; 0 for none.
+int32 attributeOf(const tUnsimulated& row, tChannel* channel, tStatus2& status) {
+  if (channel && !(row.kinds & 1u << static_cast<uInt32>(channel->physical.kind))) return 0;
+  if (row.id != kSensorUnits) return row.id;
+  return channel ? sensorUnitsAttribute(*channel, status) : 0;
+}
+
+// The number that the report gives for the value: texts and times give none.
+float64 reportedValue(tAttributeBase& setting) {
+  if (auto* i32 = static_cast<tAttributeI32*>(setting.dynamicCast(tAttributeI32::classID)))
+    return i32->coercedValue;
+  if (auto* u32 = static_cast<tAttributeU32*>(setting.dynamicCast(tAttributeU32::classID)))
+    return u32->coercedValue;
+  auto* f64 = static_cast<tAttributeF64*>(setting.dynamicCast(tAttributeF64::classID));
+  return f64 ? f64->coercedValue : 0;
+}
+
+void judgeRow(const tUnsimulated& row, tTaskBody& body, tAttributeBase& setting, tStatus2& status) {
+  if (!row.simulated({body, setting, status}) && !status.isError())
+    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, setting.id, reportedValue(setting));
+}
+
+// The channel whose store holds the attribute; nullptr when none does.
+tChannel* channelHolding(tTaskBody& body, const tAttributeBase& setting) {
+  for (tChannel* channel : body.channels)
+    if (channel->attributes.holds(setting)) return channel;
+  return nullptr;
+}
+
+}  // namespace
+
+void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,
+                  tStatus2& status) {
+  for (const auto& row : settingsOf(place))
+    if (attributeOf(row, channel, status) == setting.id && !status.isError())
+      return judgeRow(row, body, setting, status);
+}
+
+void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tAttributeStore& store,
+                            tChannel* channel, tStatus2& status) {
+  for (const auto& row : settingsOf(place)) {
+    int32 id = attributeOf(row, channel, status);
+    tAttributeBase* held = id ? store.find(id, status) : nullptr;
+    if (held) judgeRow(row, body, *held, status);
+    if (status.isError()) return;
+  }
+}
+
+void checkChannelsSimulated(tTaskBody& body, tStatus2& status) {
+  for (tChannel* channel : body.channels)
+    checkSettingsSimulated(body, tSettingPlace::channel, channel->attributes, channel, status);
+}
+
+bool isJudged(tScope scope, int32 id) {
+  if (scope != tScope::channel && scope != tScope::timing) return false;
+  tSettingPlace place = scope == tScope::channel ? tSettingPlace::channel : tSettingPlace::timing;
+  for (const auto& row : settingsOf(place))
+    if (row.id == id || (row.id == kSensorUnits && isSensorUnits(id))) return true;
+  return false;
+}
+
+void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status) {
+  if (body.currentState() < tTaskState::running) return;
+  tSettingPlace place = scope == tScope::write           ? tSettingPlace::write
+                        : isLoggingAttribute(setting.id) ? tSettingPlace::logging
+                                                         : tSettingPlace::read;
+  judgeSetting(body, place, nullptr, setting, status);
+}
+
+// A change of the timing or of a channel while the task runs: a value that is not simulated is
+// refused as such, and any other set as the owner refuses a change of a running task. A reset
+// asks no owner, so it is judged by its value alone.
+int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
+  auto& setting = static_cast<tAttributeBase&>(attribute);
+  if (status.isError() || body_.currentState() < tTaskState::running) return 1;
+  if (body_.timing.holds(setting))
+    judgeSetting(body_, tSettingPlace::timing, nullptr, setting, status);
+  else if (tChannel* channel = channelHolding(body_, setting))
+    judgeSetting(body_, tSettingPlace::channel, channel, setting, status);
+  if (setting.state != tAttributeBase::kDefault) setting.setStatusAndDescription(-200557, status);
+  return 1;
+}
+
+}  // namespace nQOMSAI100

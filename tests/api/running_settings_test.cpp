@@ -1,0 +1,301 @@
+// Settings set while their task runs, through the shared library: a value that the simulator
+// keeps but does not simulate is refused at once, whichever way it is set, and the task runs on
+// with the value it had; a value that takes effect while the task runs is taken.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "api/fixture.h"
+
+namespace {
+
+using testing_support::lastErrorText;
+
+// The kinds of running task that the settings belong to: the inputs on a continuous sample
+// clock, the outputs and the watchdog on demand.
+enum class tRunning {
+  acquisition,
+  startedAtATime,
+  sensor,
+  digitalInput,
+  digitalOutput,
+  edgeCount,
+  encoder,
+  pulseOutput,
+  watchdog,
+};
+
+class RunningTask : public testing_support::Tasks {
+ protected:
+  TaskHandle running(tRunning kind) {
+    TaskHandle task = kind == tRunning::watchdog ? watchdog() : newTask();
+    EXPECT_EQ(createChannels(task, kind), 0) << lastErrorText();
+    if (kind == tRunning::startedAtATime) {
+      EXPECT_EQ(UlvixCfgTimeStartTrig(task, UlvixAbsoluteTime{}, Ulvix_Val_Timescale_Host), 0);
+    }
+    if (!isOutput(kind)) {
+      EXPECT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge,
+                                      Ulvix_Val_ContinuousSamples, 1000),
+                0)
+          << lastErrorText();
+    }
+    EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    return task;
+  }
+
+  // A transfer of the task's kind, or for a task without one the question whether it still
+  // runs: 0 when the task goes on as before.
+  static int32 goesOn(TaskHandle task, tRunning kind) {
+    float64 value = 0;
+    uInt32 count = 0;
+    switch (kind) {
+      case tRunning::digitalInput:
+        return UlvixReadDigitalScalarU32(task, 10, &count, nullptr);
+      case tRunning::digitalOutput:
+        return UlvixWriteDigitalScalarU32(task, 0, 10, 0x0F, nullptr);
+      case tRunning::edgeCount:
+        return UlvixReadCounterScalarU32(task, 10, &count, nullptr);
+      case tRunning::encoder:
+        return UlvixReadCounterScalarF64(task, 10, &value, nullptr);
+      case tRunning::pulseOutput:
+      case tRunning::watchdog: {
+        bool32 done = 1;
+        int32 result = UlvixIsTaskDone(task, &done);
+        return result ? result : static_cast<int32>(done);
+      }
+      default:
+        return UlvixReadAnalogScalarF64(task, 10, &value, nullptr);
+    }
+  }
+
+ private:
+  static bool isOutput(tRunning kind) {
+    return kind == tRunning::digitalOutput || kind == tRunning::pulseOutput ||
+           kind == tRunning::watchdog;
+  }
+  TaskHandle watchdog() {
+    TaskHandle task = nullptr;
+    EXPECT_EQ(UlvixCreateWatchdogTimerTaskEx("Sim1", "", &task, -1), 0) << lastErrorText();
+    return adopt(task);
+  }
+  static int32 createChannels(TaskHandle task, tRunning kind) {
+    switch (kind) {
+      case tRunning::sensor:
+        return UlvixCreateAITempBuiltInSensorChan(task, "Sim1/in0", "", Ulvix_Val_DegreesCelsius);
+      case tRunning::digitalInput:
+        return UlvixCreateDIChan(task, "Sim1/port1", "", Ulvix_Val_ChanForAllLines);
+      case tRunning::digitalOutput:
+        return UlvixCreateDOChan(task, "Sim1/port1", "", Ulvix_Val_ChanForAllLines);
+      case tRunning::edgeCount:
+        return UlvixCreateCICountEdgesChan(task, "Sim1/ctr0", "", Ulvix_Val_RisingEdge, 0,
+                                           Ulvix_Val_CountingUp);
+      case tRunning::encoder:
+        return UlvixCreateCIAngEncoderChan(task, "Sim1/ctr0", "", Ulvix_Val_DecodeEveryEdge, 0, 0,
+                                           Ulvix_Val_IndexAHighBHigh, Ulvix_Val_Degrees, 24, 0, "");
+      case tRunning::pulseOutput:
+        return UlvixCreateCOPulseChanFreq(task, "Sim1/ctr1", "", Ulvix_Val_Hertz,
+                                          Ulvix_Val_LevelLow, 0, 1000, 0.5);
+      case tRunning::watchdog:
+        return 0;
+      default:
+        return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -10, 10,
+                                        Ulvix_Val_Volts, nullptr);
+    }
+  }
+};
+
+using tRead = std::function<std::string(TaskHandle)>;
+
+template <class T>
+tRead taskValue(int32(ULVIX_CALL* get)(TaskHandle, T*)) {
+  return [get](TaskHandle task) {
+    T value{};
+    EXPECT_EQ(get(task, &value), 0) << lastErrorText();
+    return std::to_string(value);
+  };
+}
+
+template <class T>
+tRead channelValue(int32(ULVIX_CALL* get)(TaskHandle, const char[], T*)) {
+  return [get](TaskHandle task) {
+    T value{};
+    EXPECT_EQ(get(task, "", &value), 0) << lastErrorText();
+    return std::to_string(value);
+  };
+}
+
+std::string clockSource(TaskHandle task) {
+  char text[64] = {};
+  EXPECT_EQ(UlvixGetSampClkSrc(task, text, sizeof text), 0) << lastErrorText();
+  return text;
+}
+
+std::string firstClockWhen(TaskHandle task) {
+  UlvixAbsoluteTime when{};
+  EXPECT_EQ(UlvixGetFirstSampClkWhen(task, &when), 0) << lastErrorText();
+  return std::to_string(when.word[2]) + "." + std::to_string(when.word[0]);
+}
+
+// One setting of the table: the running task it belongs to, its attribute, a set of a value
+// that is not simulated (by its accessor, the generic Set or a typed function) and a read of
+// what it holds.
+struct tSetting {
+  const char* how;
+  tRunning task;
+  int32 attribute;
+  std::function<int32(TaskHandle)> set;
+  tRead read;
+};
+
+const tSetting unsimulatedSettings[] = {
+    {"UlvixSetAILowpassEnable", tRunning::acquisition, Ulvix_Attr_AILowpassEnable,
+     [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 1); },
+     channelValue(UlvixGetAILowpassEnable)},
+    {"UlvixSetChanAttribute AIDigFltrEnable", tRunning::acquisition, Ulvix_Attr_AIDigFltrEnable,
+     [](TaskHandle t) { return UlvixSetChanAttribute(t, "", Ulvix_Attr_AIDigFltrEnable, 1u); },
+     channelValue(UlvixGetAIDigFltrEnable)},
+    {"UlvixSetAIFilterEnable", tRunning::acquisition, Ulvix_Attr_AIFilterEnable,
+     [](TaskHandle t) { return UlvixSetAIFilterEnable(t, "", 1); },
+     channelValue(UlvixGetAIFilterEnable)},
+    {"UlvixSetAIAveragingWinSize", tRunning::acquisition, Ulvix_Attr_AIAveragingWinSize,
+     [](TaskHandle t) { return UlvixSetAIAveragingWinSize(t, "", 4); },
+     channelValue(UlvixGetAIAveragingWinSize)},
+    {"UlvixSetAITempUnits from a custom scale", tRunning::sensor, Ulvix_Attr_AITempUnits,
+     [](TaskHandle t) { return UlvixSetAITempUnits(t, "", Ulvix_Val_FromCustomScale); },
+     channelValue(UlvixGetAITempUnits)},
+    {"UlvixSetDIInvertLines", tRunning::digitalInput, Ulvix_Attr_DIInvertLines,
+     [](TaskHandle t) { return UlvixSetDIInvertLines(t, "", 1); },
+     channelValue(UlvixGetDIInvertLines)},
+    {"UlvixSetDOInvertLines", tRunning::digitalOutput, Ulvix_Attr_DOInvertLines,
+     [](TaskHandle t) { return UlvixSetDOInvertLines(t, "", 1); },
+     channelValue(UlvixGetDOInvertLines)},
+    {"UlvixSetDOTristate", tRunning::digitalOutput, Ulvix_Attr_DOTristate,
+     [](TaskHandle t) { return UlvixSetDOTristate(t, "", 1); }, channelValue(UlvixGetDOTristate)},
+    {"UlvixSetCICountEdgesCountResetEnable", tRunning::edgeCount,
+     Ulvix_Attr_CICountEdgesCountResetEnable,
+     [](TaskHandle t) { return UlvixSetCICountEdgesCountResetEnable(t, "", 1); },
+     channelValue(UlvixGetCICountEdgesCountResetEnable)},
+    {"UlvixSetCICountEdgesGateEnable", tRunning::edgeCount, Ulvix_Attr_CICountEdgesGateEnable,
+     [](TaskHandle t) { return UlvixSetCICountEdgesGateEnable(t, "", 1); },
+     channelValue(UlvixGetCICountEdgesGateEnable)},
+    {"UlvixSetCIEncoderZIndexEnable", tRunning::encoder, Ulvix_Attr_CIEncoderZIndexEnable,
+     [](TaskHandle t) { return UlvixSetCIEncoderZIndexEnable(t, "", 1); },
+     channelValue(UlvixGetCIEncoderZIndexEnable)},
+    {"UlvixSetStartTrigType", tRunning::acquisition, Ulvix_Attr_StartTrigType,
+     [](TaskHandle t) { return UlvixSetStartTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
+     taskValue(UlvixGetStartTrigType)},
+    {"UlvixCfgDigEdgeStartTrig", tRunning::acquisition, Ulvix_Attr_StartTrigType,
+     [](TaskHandle t) { return UlvixCfgDigEdgeStartTrig(t, "/Sim1/PFI0", Ulvix_Val_RisingEdge); },
+     taskValue(UlvixGetStartTrigType)},
+    {"UlvixCfgAnlgEdgeRefTrig", tRunning::acquisition, Ulvix_Attr_RefTrigType,
+     [](TaskHandle t) {
+       return UlvixCfgAnlgEdgeRefTrig(t, "Sim1/in0", Ulvix_Val_Slope_Rising, 0.5, 10);
+     },
+     taskValue(UlvixGetRefTrigType)},
+    {"UlvixSetTrigAttribute PauseTrigType", tRunning::acquisition, Ulvix_Attr_PauseTrigType,
+     [](TaskHandle t) {
+       return UlvixSetTrigAttribute(t, Ulvix_Attr_PauseTrigType, Ulvix_Val_Trigger_DigitalEdge);
+     },
+     taskValue(UlvixGetPauseTrigType)},
+    {"UlvixSetArmStartTrigType", tRunning::acquisition, Ulvix_Attr_ArmStartTrigType,
+     [](TaskHandle t) { return UlvixSetArmStartTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
+     taskValue(UlvixGetArmStartTrigType)},
+    {"UlvixSetStartTrigDelay after a start at a time", tRunning::startedAtATime,
+     Ulvix_Attr_StartTrigDelay, [](TaskHandle t) { return UlvixSetStartTrigDelay(t, 0.5); },
+     taskValue(UlvixGetStartTrigDelay)},
+    {"UlvixCfgHandshakingTiming", tRunning::acquisition, Ulvix_Attr_SampTimingType,
+     [](TaskHandle t) { return UlvixCfgHandshakingTiming(t, Ulvix_Val_ContinuousSamples, 100); },
+     taskValue(UlvixGetSampTimingType)},
+    {"UlvixSetSampClkSrc", tRunning::acquisition, Ulvix_Attr_SampClkSrc,
+     [](TaskHandle t) { return UlvixSetSampClkSrc(t, "/Sim1/PFI0"); }, clockSource},
+    {"UlvixCfgSampClkTiming from a terminal", tRunning::acquisition, Ulvix_Attr_SampClkSrc,
+     [](TaskHandle t) {
+       return UlvixCfgSampClkTiming(t, "/Sim1/PFI0", 1000, Ulvix_Val_RisingEdge,
+                                    Ulvix_Val_ContinuousSamples, 1000);
+     },
+     clockSource},
+    {"UlvixCfgSampClkTiming of a digital output", tRunning::digitalOutput,
+     Ulvix_Attr_SampTimingType,
+     [](TaskHandle t) {
+       return UlvixCfgSampClkTiming(t, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                    1000);
+     },
+     taskValue(UlvixGetSampTimingType)},
+    {"UlvixCfgSampClkTiming of a counter output", tRunning::pulseOutput, Ulvix_Attr_SampTimingType,
+     [](TaskHandle t) {
+       return UlvixCfgSampClkTiming(t, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                    1000);
+     },
+     taskValue(UlvixGetSampTimingType)},
+    {"UlvixSetFirstSampClkWhen", tRunning::acquisition, Ulvix_Attr_FirstSampClkWhen,
+     [](TaskHandle t) {
+       return UlvixSetFirstSampClkWhen(t, UlvixAbsoluteTime{{0, 0, 3600, 0}});
+     },
+     firstClockWhen},
+    {"UlvixSetFirstSampClkOffset", tRunning::acquisition, Ulvix_Attr_FirstSampClkOffset,
+     [](TaskHandle t) { return UlvixSetFirstSampClkOffset(t, 0.5); },
+     taskValue(UlvixGetFirstSampClkOffset)},
+    {"UlvixConfigureLogging", tRunning::acquisition, Ulvix_Attr_LoggingMode,
+     [](TaskHandle t) {
+       return UlvixConfigureLogging(t, "run.log", Ulvix_Val_LogOnly, "", Ulvix_Val_LogCreate);
+     },
+     taskValue(UlvixGetLoggingMode)},
+    {"UlvixSetLoggingMode", tRunning::acquisition, Ulvix_Attr_LoggingMode,
+     [](TaskHandle t) { return UlvixSetLoggingMode(t, Ulvix_Val_LogAndRead); },
+     taskValue(UlvixGetLoggingMode)},
+    {"UlvixSetReadAttribute ReadRelativeTo", tRunning::acquisition, Ulvix_Attr_ReadRelativeTo,
+     [](TaskHandle t) { return UlvixSetReadAttribute(t, Ulvix_Attr_ReadRelativeTo, -1); },
+     taskValue(UlvixGetReadRelativeTo)},
+    {"UlvixSetReadOffset", tRunning::acquisition, Ulvix_Attr_ReadOffset,
+     [](TaskHandle t) { return UlvixSetReadOffset(t, 3); }, taskValue(UlvixGetReadOffset)},
+    {"UlvixSetWriteRelativeTo", tRunning::digitalOutput, Ulvix_Attr_WriteRelativeTo,
+     [](TaskHandle t) { return UlvixSetWriteRelativeTo(t, -1); },
+     taskValue(UlvixGetWriteRelativeTo)},
+    {"UlvixSetWriteOffset", tRunning::digitalOutput, Ulvix_Attr_WriteOffset,
+     [](TaskHandle t) { return UlvixSetWriteOffset(t, 3); }, taskValue(UlvixGetWriteOffset)},
+    {"UlvixSetWatchdogExpirTrigType", tRunning::watchdog, Ulvix_Attr_WatchdogExpirTrigType,
+     [](TaskHandle t) { return UlvixSetWatchdogExpirTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
+     taskValue(UlvixGetWatchdogExpirTrigType)},
+};
+
+std::string property(int32 attribute) {
+  char text[32];
+  std::snprintf(text, sizeof text, "Property: 0x%X", static_cast<unsigned>(attribute));
+  return text;
+}
+
+// Each set is refused at once as not simulated, naming the setting and the value, and leaves the
+// task running with the value it had, as a start would have refused it.
+TEST_F(RunningTask, RefusesAValueThatIsNotSimulatedAndRunsOnWithTheOldOne) {
+  for (const tSetting& setting : unsimulatedSettings) {
+    SCOPED_TRACE(setting.how);
+    TaskHandle task = running(setting.task);
+    std::string before = setting.read(task);
+    EXPECT_EQ(setting.set(task), -300006);
+    std::string report = lastErrorText();
+    EXPECT_NE(report.find(property(setting.attribute)), std::string::npos) << report;
+    EXPECT_NE(report.find("Value Given:"), std::string::npos) << report;
+    EXPECT_EQ(setting.read(task), before) << "the refused value is not kept";
+    EXPECT_EQ(goesOn(task, setting.task), 0) << lastErrorText();
+    EXPECT_EQ(clear(task), 0);
+  }
+}
+
+// What takes effect while the task runs is taken then; a simulated value of a setting that
+// changes only at the next start is refused as any change of a running task is, and a reset,
+// which brings back a simulated default, passes.
+TEST_F(RunningTask, TakesWhatTakesEffectNowAndRefusesTheRestAsAChangeOfARunningTask) {
+  TaskHandle task = running(tRunning::acquisition);
+  EXPECT_EQ(UlvixConfigureLogging(task, "run.log", Ulvix_Val_LogOff, "", Ulvix_Val_LogCreate), 0)
+      << lastErrorText();
+  char path[16] = {};
+  EXPECT_EQ(UlvixGetLoggingFilePath(task, path, sizeof path), 0);
+  EXPECT_STREQ(path, "run.log");
+  EXPECT_EQ(UlvixSetReadOffset(task, 0), 0) << lastErrorText();
+  EXPECT_EQ(UlvixSetStartTrigType(task, Ulvix_Val_Trigger_Off), -200557);
+  EXPECT_EQ(UlvixSetAIMax(task, "", 5), -200557);
+  EXPECT_EQ(UlvixResetAILowpassEnable(task, ""), 0) << lastErrorText();
+  EXPECT_EQ(goesOn(task, tRunning::acquisition), 0) << lastErrorText();
+}
+
+}  // namespace
