@@ -128,8 +128,8 @@ void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
 // What start refuses that verification lets pass: the settings that are stored, not simulated
 // (logging aside, which startTask judges under the body lock), and a run with nothing to do.
 void checkStartable(tTaskBody& body, tStatus2& status) {
-  checkChannelsSimulated(body, status);
-  checkSettingsSimulated(body, tSettingPlace::timing, body.timing, nullptr, status);
+  checkSettingsSimulated(body, tSettingPlace::channel, status);
+  checkSettingsSimulated(body, tSettingPlace::timing, status);
   bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   if (clocked && body.isOutput() && body.outputScans.empty())
     raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
@@ -321,6 +321,7 @@ void lowerTaskTo(tTaskBody& body, tTaskState target) {
 
 void settingsChanged(tTaskBody& body) {
   body.streamsCurrent = false;
+  body.simulatedPlaces = 0;
   uInt32 devices = 0;
   forEachDevice(body, [&](uInt32 device) { devices |= 1u << device; });
   body.devicesUsed.store(devices, std::memory_order_release);

@@ -41,7 +41,7 @@ bool isScanTask(tTaskBody& body) {
 // A list run once, with each entry's connections broken before the next's are made (as each step
 // does) or at once: a list that repeats would need a run in the background.
 void runScanList(tTaskBody& body, tStatus2& status) {
-  checkSettingsSimulated(body, tSettingPlace::scan, body.scanSettings, nullptr, status);
+  checkSettingsSimulated(body, tSettingPlace::scan, status);
   int32 breaking = body.scanSettings.get<tAttributeI32>(kAttrSwitchScanBreakMode, status);
   if (breaking != Ulvix_Val_NoAction && breaking != Ulvix_Val_BreakBeforeMake && !status.isError())
     return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSwitchScanBreakMode,

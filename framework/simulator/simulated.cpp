@@ -1,6 +1,7 @@
 // The settings that the simulator keeps but simulates only for some of their values, and the one
 // judgement of each: start and the transfers judge the values that a task holds, and a change of
-// a running task is judged before it stands, so that no value is taken and then ignored.
+// a running task is judged before it stands, so that no value is taken and then ignored. A task
+// keeps the verdict that a place's settings passed until one of its settings changes.
 #include <initializer_list>
 #include <span>
 
@@ -85,17 +86,17 @@ bool firstClockAtStart(const tJudged& judged) {
 // Channel settings that would change the samples and that the simulated channels do not
 // apply, each with the value that leaves the samples as they are.
 constexpr tUnsimulated channelSettings[] = {
-    {0x1802, isZero<tAttributeU32>, kAnalogInput},  // AILowpassEnable
-    {0x30BD, isZero<tAttributeU32>, kAnalogInput},  // AIDigFltrEnable
-    {0x3173, isZero<tAttributeU32>, kAnalogInput},  // AIFilterEnable
-    {0x2FEE,                                        // AIAveragingWinSize
+    {Ulvix_Attr_AILowpassEnable, isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AIDigFltrEnable, isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AIFilterEnable, isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AIAveragingWinSize,
      [](const tJudged& judged) { return judged.value<tAttributeU32>() == 1; }, kAnalogInput},
-    {0x0793, isZero<tAttributeU32>, kDigitalInput},   // DIInvertLines
-    {0x1133, isZero<tAttributeU32>, kDigitalOutput},  // DOInvertLines
-    {0x18F3, isZero<tAttributeU32>, kDigitalOutput},  // DOTristate
-    {0x2FAF, isZero<tAttributeU32>, kCounterInput},   // CICountEdgesCountResetEnable
-    {0x30ED, isZero<tAttributeU32>, kCounterInput},   // CICountEdgesGateEnable
-    {0x0890, isZero<tAttributeU32>, kCounterInput},   // CIEncoderZIndexEnable
+    {Ulvix_Attr_DIInvertLines, isZero<tAttributeU32>, kDigitalInput},
+    {Ulvix_Attr_DOInvertLines, isZero<tAttributeU32>, kDigitalOutput},
+    {Ulvix_Attr_DOTristate, isZero<tAttributeU32>, kDigitalOutput},
+    {Ulvix_Attr_CICountEdgesCountResetEnable, isZero<tAttributeU32>, kCounterInput},
+    {Ulvix_Attr_CICountEdgesGateEnable, isZero<tAttributeU32>, kCounterInput},
+    {Ulvix_Attr_CIEncoderZIndexEnable, isZero<tAttributeU32>, kCounterInput},
     {Ulvix_Attr_AOOutputType,
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() != Ulvix_Val_Output_FunctionGenerator;
@@ -211,6 +212,36 @@ tChannel* channelHolding(tTaskBody& body, const tAttributeBase& setting) {
   return nullptr;
 }
 
+// Judges each setting of `place` that `store` holds.
+void judgeHeldSettings(tTaskBody& body, tSettingPlace place, tAttributeStore& store,
+                       tChannel* channel, tStatus2& status) {
+  for (const auto& row : settingsOf(place)) {
+    int32 id = attributeOf(row, channel, status);
+    tAttributeBase* held = id ? store.find(id, status) : nullptr;
+    if (held) judgeRow(row, body, *held, status);
+    if (status.isError()) return;
+  }
+}
+
+// The store of a place's settings; none for the channels', which each channel keeps, and for
+// logging's, which tLoggingSettings keeps.
+tAttributeStore* storeOf(tTaskBody& body, tSettingPlace place) {
+  switch (place) {
+    case tSettingPlace::timing:
+      return &body.timing;
+    case tSettingPlace::read:
+      return &body.reader.attributes;
+    case tSettingPlace::write:
+      return &body.writer.attributes;
+    case tSettingPlace::scan:
+      return &body.scanSettings;
+    case tSettingPlace::channel:
+    case tSettingPlace::logging:
+      break;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,
@@ -220,19 +251,16 @@ void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttr
       return judgeRow(row, body, setting, status);
 }
 
-void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tAttributeStore& store,
-                            tChannel* channel, tStatus2& status) {
-  for (const auto& row : settingsOf(place)) {
-    int32 id = attributeOf(row, channel, status);
-    tAttributeBase* held = id ? store.find(id, status) : nullptr;
-    if (held) judgeRow(row, body, *held, status);
-    if (status.isError()) return;
+void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& status) {
+  uInt32 placeBit = 1u << static_cast<uInt32>(place);
+  if (status.isError() || body.simulatedPlaces & placeBit) return;
+  if (place == tSettingPlace::channel) {
+    for (tChannel* channel : body.channels)
+      judgeHeldSettings(body, place, channel->attributes, channel, status);
+  } else if (tAttributeStore* store = storeOf(body, place)) {
+    judgeHeldSettings(body, place, *store, nullptr, status);
   }
-}
-
-void checkChannelsSimulated(tTaskBody& body, tStatus2& status) {
-  for (tChannel* channel : body.channels)
-    checkSettingsSimulated(body, tSettingPlace::channel, channel->attributes, channel, status);
+  if (!status.isError()) body.simulatedPlaces |= placeBit;
 }
 
 bool isJudged(tScope scope, int32 id) {

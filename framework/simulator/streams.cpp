@@ -103,7 +103,7 @@ class tRunForTransfer {
       started_ = !status.isError();
       return;
     }
-    checkChannelsSimulated(body, status);
+    checkSettingsSimulated(body, tSettingPlace::channel, status);
     if (status.isError()) return;
     if (!body.streamsCurrent || (before_ < tTaskState::reserved && body.isOutput())) {
       raiseTaskTo(body, tTaskState::committed, status);
@@ -710,7 +710,7 @@ void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 
 
 void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                        nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
-  checkSettingsSimulated(body_, tSettingPlace::read, this->attributes, nullptr, status);
+  checkSettingsSimulated(body_, tSettingPlace::read, status);
   float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   checkReadFitsBuffer(*this, body_, clocked, n, status);
@@ -749,7 +749,7 @@ void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& 
 }
 
 void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status) {
-  checkSettingsSimulated(body_, tSettingPlace::write, attributes, nullptr, status);
+  checkSettingsSimulated(body_, tSettingPlace::write, status);
   bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
   tTaskState state = body_.currentState();
   bool autoStart = state < tTaskState::running &&

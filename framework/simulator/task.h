@@ -326,6 +326,9 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // The streams were made from the settings in force, which verification passed: until a
   // setting changes, a raise to committed need neither verify nor make them again.
   bool streamsCurrent = false;
+  // The places whose settings were judged simulated since they last changed (settingsChanged),
+  // bit k for tSettingPlace k (checkSettingsSimulated).
+  uInt32 simulatedPlaces = 0;
   // A clocked output's buffer: the scans written since the last run; published while it runs,
   // and then left unchanged.
   tVector<int16> outputScans;
@@ -512,7 +515,8 @@ bool isClockedTiming(int32 timingType);
 void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status);
 // Puts a stopped task back down to `target`, letting go of what the higher states held.
 void lowerTaskTo(tTaskBody& body, tTaskState target);
-// A setting or the channels changed: the task is verified and its streams made again.
+// A setting or the channels changed: the task is verified, its streams made and its settings
+// judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // The channel attributes whose values are live, read when asked: an input's device scaling
@@ -556,11 +560,11 @@ enum class tSettingPlace { channel, timing, logging, read, write, scan };
 // no such setting passes. `channel` is the channel of a channel's setting.
 void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,
                   tStatus2& status);
-// Judges each such setting that `store`, of that place, holds.
-void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tAttributeStore& store,
-                            tChannel* channel, tStatus2& status);
-// The same over every channel of the task.
-void checkChannelsSimulated(tTaskBody& body, tStatus2& status);
+// Judges each such setting that the task holds in `place` (in every channel, for a channel's),
+// unless they passed since the task's settings last changed: the task keeps that verdict in
+// simulatedPlaces, so that repeated transfers judge nothing. A refusal is judged anew each time.
+// Logging's settings are not held in a store: checkLoggingSimulated judges them.
+void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& status);
 // Judges a value of the attribute `id` that is not held in an attribute.
 template <class A>
 void judgeValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A::tValue& value,

@@ -1,7 +1,10 @@
 // Reads and writes through the shared library.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -227,6 +230,67 @@ TEST_F(ReadWrite, APositionOtherThanTheStreamsOwnIsRefused) {
     EXPECT_EQ(transfer(setting.input), -300006);
     ASSERT_EQ(setting.reset(task), 0);
     EXPECT_EQ(transfer(setting.input), 0) << lastErrorText();
+  }
+}
+
+// A transfer or a start that passed leaves no verdict behind a change: a setting that is not
+// simulated is refused at the next one, whichever way it came, with the report of a first.
+TEST_F(ReadWrite, ASettingChangedAfterAPassingTransferIsJudgedAtTheNext) {
+  auto read = [](TaskHandle task) {
+    float64 value = 0;
+    return UlvixReadAnalogScalarF64(task, 10, &value, nullptr);
+  };
+  auto write = [](TaskHandle task) {
+    const float64 values[2] = {0.5, 0.5};  // one scan of one channel or of two
+    return UlvixWriteAnalogF64(task, 1, 0, 10, Ulvix_Val_GroupByScanNumber, values, nullptr,
+                               nullptr);
+  };
+  auto startAndStop = [](TaskHandle task) {
+    int32 started = UlvixStartTask(task);
+    return started ? started : UlvixStopTask(task);
+  };
+  struct {
+    const char* how;
+    bool input;
+    std::function<int32(TaskHandle)> pass, change;
+    int32 attribute;
+  } const changes[] = {
+      {"UlvixSetAILowpassEnable", true, read,
+       [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 1); }, Ulvix_Attr_AILowpassEnable},
+      {"UlvixSetChanAttribute AIAveragingWinSize", true, read,
+       [](TaskHandle t) {
+         return UlvixSetChanAttribute(t, "Sim1/in0", Ulvix_Attr_AIAveragingWinSize, 4u);
+       },
+       Ulvix_Attr_AIAveragingWinSize},
+      {"UlvixSetReadRelativeTo", true, read,
+       [](TaskHandle t) { return UlvixSetReadRelativeTo(t, -1); }, Ulvix_Attr_ReadRelativeTo},
+      {"UlvixSetWriteOffset", false, write, [](TaskHandle t) { return UlvixSetWriteOffset(t, 3); },
+       Ulvix_Attr_WriteOffset},
+      {"UlvixCreateAOFuncGenChan joining the task", false, write,
+       [](TaskHandle t) {
+         return UlvixCreateAOFuncGenChan(t, "Sim1/out1", "", Ulvix_Val_SineWave, 10, 1, 0);
+       },
+       Ulvix_Attr_AOOutputType},
+      {"UlvixSetStartTrigType", true, startAndStop,
+       [](TaskHandle t) { return UlvixSetStartTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
+       Ulvix_Attr_StartTrigType},
+      {"UlvixCfgAnlgEdgeRefTrig", true, startAndStop,
+       [](TaskHandle t) {
+         return UlvixCfgAnlgEdgeRefTrig(t, "Sim1/in0", Ulvix_Val_Slope_Rising, 0.5, 10);
+       },
+       Ulvix_Attr_RefTrigType},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.how);
+    TaskHandle task = c.input ? inputTask("Sim1/in0") : outputTask("Sim1/out0");
+    ASSERT_EQ(c.pass(task), 0) << lastErrorText();
+    ASSERT_EQ(c.change(task), 0) << lastErrorText();
+    EXPECT_EQ(c.pass(task), -300006);
+    std::string report = lastErrorText();
+    char property[32];
+    std::snprintf(property, sizeof property, "Property: 0x%X", static_cast<unsigned>(c.attribute));
+    EXPECT_NE(report.find(property), std::string::npos) << report;
+    EXPECT_EQ(c.pass(task), -300006) << "a refusal is kept as long as the setting";
   }
 }
 
