@@ -216,13 +216,25 @@ tTaskBody::~tTaskBody() {
   for (tFaultReport* fault : faults) nQOPAL100::release(fault);
 }
 
+namespace {
+
+// The same spelling. A task's channels mostly share their device's prefix and differ in their
+// last characters, so the comparison runs from the end.
+bool spelledAlike(const tCaseInsensitiveBasicString& a, const tCaseInsensitiveBasicString& b) {
+  if (a.size() != b.size()) return false;
+  const char16_t *first = a.data(), *second = b.data();
+  for (size_t at = a.size(); at-- > 0;)
+    if (first[at] != second[at]) return false;
+  return true;
+}
+
+}  // namespace
+
 // Channel names are unique within a task. Callers mostly write a name as the task does, so the
 // exact spelling is looked for first and letter case is set aside only when that fails.
 tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name) {
   for (tChannel* channel : body.channels)
-    if (channel->name.size() == name.size() &&
-        std::equal(name.begin(), name.end(), channel->name.begin()))
-      return channel;
+    if (spelledAlike(channel->name, name)) return channel;
   for (tChannel* channel : body.channels)
     if (channel->name == name) return channel;
   return nullptr;
