@@ -337,13 +337,13 @@ int main(int argc, char** argv) {
   reporter.ratio("UlvixReadBinaryI16, 8 x 65,536 by channel / memcpy", "readBinaryByChannel",
                  "memcpyOfTheBinaryBytes", 3);
   reporter.ratio("UlvixReadAnalogScalarF64 / lock and unlock of a free mutex", "readScalar",
-                 "lockAndUnlockAFreeMutex", 15);
+                 "lockAndUnlockAFreeMutex", 10);
   reporter.ratio("UlvixGetSampClkRate, 1 task / free mutex", "getSampClkRate/1",
-                 "lockAndUnlockAFreeMutex", 6);
+                 "lockAndUnlockAFreeMutex", 5);
   reporter.ratio("UlvixGetSampClkRate, 1,000 tasks / 1 task", "getSampClkRate/1000",
                  "getSampClkRate/1", 1);
   reporter.ratio("UlvixGetAIMax, one channel named / free mutex", "getAIMax",
-                 "lockAndUnlockAFreeMutex", 15);
+                 "lockAndUnlockAFreeMutex", 8);
   reporter.ratio("UlvixSetAIMax per channel, 64 channels / 8 channels", "setAIMax/64", "setAIMax/8",
                  1.5, 64, 8);
   reporter.ratio("UlvixGetChanAttribute / its accessor, the group's first ID",
@@ -351,13 +351,13 @@ int main(int argc, char** argv) {
   reporter.ratio("UlvixGetChanAttribute / its accessor, the group's last ID",
                  "getLastChanAttribute<true>", "getLastChanAttribute<false>", 1.5);
   reporter.speedUp("UlvixReadAnalogScalarF64 calls, 4 threads / 1 thread",
-                   "readScalar/real_time/threads:4", "readScalar/real_time/threads:1", 3);
+                   "readScalar/real_time/threads:4", "readScalar/real_time/threads:1", 3.5);
   reporter.speedUp("UlvixGetSampClkRate calls, 4 threads / 1 thread",
                    "getSampClkRateOnOwnTask/real_time/threads:4",
-                   "getSampClkRateOnOwnTask/real_time/threads:1", 3);
+                   "getSampClkRateOnOwnTask/real_time/threads:1", 3.5);
   reporter.speedUp("UlvixGetAIMax calls, 4 threads / 1 thread",
                    "getAIMaxOnOwnTask/real_time/threads:4", "getAIMaxOnOwnTask/real_time/threads:1",
-                   3);
+                   3.5);
   reportAllocations();
   reportCounterAllocations();
   return 0;
