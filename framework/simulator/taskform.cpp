@@ -243,9 +243,12 @@ tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, 
     }
     readStore(in, *store, status);
   }
-  if (!status.isError()) return body;
-  nQOPAL100::release(body);
-  return nullptr;
+  if (status.isError()) {
+    nQOPAL100::release(body);
+    return nullptr;
+  }
+  settingsChanged(*body);  // as a made task's channels and settings do: its devices count as used
+  return body;
 }
 
 }  // namespace nQOMSAI100

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "api/fixture.h"
+#include "api/saved_forms.h"
 
 namespace {
 
@@ -52,6 +53,21 @@ TEST_F(Devices, ResetAbortsTheDevicesTasksAndLeavesOtherDevicesRunning) {
   EXPECT_EQ(UlvixStartTask(onSim1), 0) << lastErrorText();
   EXPECT_EQ(UlvixStopTask(onSim1), 0);
   EXPECT_EQ(UlvixStopTask(onSim2), 0);
+}
+
+// A task loaded from its text uses its devices as the task it was saved from did.
+TEST_F(Devices, ResetAbortsATaskLoadedFromItsText) {
+  TaskHandle saved = continuousInput("Sim1/in0");
+  std::string text = testing_support::serialised(saved);
+  TaskHandle loaded = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(text.c_str(), 0, "loaded", &loaded), 0)
+      << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(loaded), 0) << lastErrorText();
+  ASSERT_EQ(UlvixResetDevice("Sim1"), 0) << lastErrorText();
+  bool32 done = 0;
+  EXPECT_EQ(UlvixIsTaskDone(loaded, &done), 0);
+  EXPECT_EQ(done, 1u) << "a reset of its device aborts the loaded task";
+  EXPECT_EQ(UlvixClearTask(loaded), 0);
 }
 
 TEST_F(Devices, ResetBringsTheDevicesOutputsToRest) {
