@@ -30,10 +30,11 @@ struct tJudged {
   bool clocked() const { return isClockedTiming(timing(kAttrSampTimingType)); }
 };
 
-// One setting, whether a value of it is simulated and, of a channel's, the kinds of channel that
-// have it (bit k for tChannelKind k).
+// One setting, what a caller can use in its place, whether a value of it is simulated and, of a
+// channel's, the kinds of channel that have it (bit k for tChannelKind k).
 struct tUnsimulated {
   int32 id;
+  const char* instead;
   bool (*simulated)(const tJudged& judged);
   uInt32 kinds = ~0u;
 };
@@ -85,23 +86,33 @@ bool firstClockAtStart(const tJudged& judged) {
 // Channel settings that would change the samples and that the simulated channels do not
 // apply, each with the value that leaves the samples as they are.
 constexpr tUnsimulated channelSettings[] = {
-    {0x1802, isZero<tAttributeU32>, kAnalogInput},  // AILowpassEnable
-    {0x30BD, isZero<tAttributeU32>, kAnalogInput},  // AIDigFltrEnable
-    {0x3173, isZero<tAttributeU32>, kAnalogInput},  // AIFilterEnable
-    {0x2FEE,                                        // AIAveragingWinSize
+    {0x1802, "0: the simulated inputs have no lowpass filter", isZero<tAttributeU32>,
+     kAnalogInput},  // AILowpassEnable
+    {0x30BD, "0: the simulated inputs have no digital filter", isZero<tAttributeU32>,
+     kAnalogInput},  // AIDigFltrEnable
+    {0x3173, "0: the simulated inputs have no filter; filter the samples read",
+     isZero<tAttributeU32>, kAnalogInput},                           // AIFilterEnable
+    {0x2FEE, "1: each sample on its own; average the samples read",  // AIAveragingWinSize
      [](const tJudged& judged) { return judged.value<tAttributeU32>() == 1; }, kAnalogInput},
-    {0x0793, isZero<tAttributeU32>, kDigitalInput},   // DIInvertLines
-    {0x1133, isZero<tAttributeU32>, kDigitalOutput},  // DOInvertLines
-    {0x18F3, isZero<tAttributeU32>, kDigitalOutput},  // DOTristate
-    {0x2FAF, isZero<tAttributeU32>, kCounterInput},   // CICountEdgesCountResetEnable
-    {0x30ED, isZero<tAttributeU32>, kCounterInput},   // CICountEdgesGateEnable
-    {0x0890, isZero<tAttributeU32>, kCounterInput},   // CIEncoderZIndexEnable
-    {Ulvix_Attr_AOOutputType,
+    {0x0793, "0, and invert the values read", isZero<tAttributeU32>,
+     kDigitalInput},  // DIInvertLines
+    {0x1133, "0, and invert the values written", isZero<tAttributeU32>,
+     kDigitalOutput},  // DOInvertLines
+    {0x18F3, "0: the lines drive the values written", isZero<tAttributeU32>,
+     kDigitalOutput},  // DOTristate
+    {0x2FAF, "0, and restart the task to count from the initial count again", isZero<tAttributeU32>,
+     kCounterInput},  // CICountEdgesCountResetEnable
+    {0x30ED, "0: the edges count while the task runs; start and stop it to gate them",
+     isZero<tAttributeU32>, kCounterInput},  // CICountEdgesGateEnable
+    {0x0890, "0, and restart the task to count from the initial position again",
+     isZero<tAttributeU32>, kCounterInput},  // CIEncoderZIndexEnable
+    {Ulvix_Attr_AOOutputType, "a voltage or current output, with the waveform written to it",
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() != Ulvix_Val_Output_FunctionGenerator;
      },
      kAnalogOutput},
     {kSensorUnits,
+     "the sensor's own units, and scale the values read; a voltage channel takes custom scales",
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() != Ulvix_Val_FromCustomScale;
      },
@@ -113,54 +124,62 @@ constexpr tUnsimulated channelSettings[] = {
 // watchdog never expire. A delay after a start at a time would move the samples.
 constexpr tUnsimulated timingSettings[] = {
     {kAttrStartTrigType,
+     "no start trigger (UlvixDisableStartTrig), or a start at a time (UlvixCfgTimeStartTrig)",
      [](const tJudged& judged) {
        int32 type = judged.value<tAttributeI32>();
        return type == Ulvix_Val_Trigger_Off || type == Ulvix_Val_Trigger_Time;
      }},
-    {kAttrRefTrigType, isOff},
-    {kAttrPauseTrigType, isOff},
-    {kAttrArmStartTrigType, isOff},
-    {kAttrWatchdogExpirTrigType, isOff},
-    {kAttrStartTrigDelay,
+    {kAttrRefTrigType, "no reference trigger (UlvixDisableRefTrig), and a finite acquisition",
+     isOff},
+    {kAttrPauseTrigType, "no pause trigger, and stop and start the task to pause it", isOff},
+    {kAttrArmStartTrigType, "no arm start trigger, and start the task when it is to run", isOff},
+    {kAttrWatchdogExpirTrigType, "no expiration trigger: the watchdog expires at its timeout",
+     isOff},
+    {kAttrStartTrigDelay, "0, and a start at a time later by the delay",
      [](const tJudged& judged) {
        return judged.value<tAttributeF64>() == 0 ||
               judged.timing(kAttrStartTrigType) != Ulvix_Val_Trigger_Time;
      }},
-    {kAttrSampTimingType, timingTypeSimulated},
-    {kAttrSampQuantSampMode,
+    {kAttrSampTimingType,
+     "on-demand timing, or for any task but a digital or counter output, the sample clock",
+     timingTypeSimulated},
+    {kAttrSampQuantSampMode, "finite or continuous samples for a clocked output",
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() != Ulvix_Val_HWTimedSinglePoint ||
               !judged.body.isOutput() || !judged.clocked();
      }},
-    {kAttrSampClkSrc,
+    {kAttrSampClkSrc, "the onboard sample clock: an empty source, or OnboardClock",
      [](const tJudged& judged) {
        return !judged.clocked() || sourceIsSimulated(judged.value<tAttributeString>());
      }},
-    {kAttrFirstSampClkWhen, firstClockAtStart},
-    {kAttrFirstSampClkOffset,
+    {kAttrFirstSampClkWhen,
+     "no time, for a first tick at the start; to start later, a start at a time",
+     firstClockAtStart},
+    {kAttrFirstSampClkOffset, "0; to start later, a start at a time (UlvixCfgTimeStartTrig)",
      [](const tJudged& judged) { return !judged.clocked() || judged.value<tAttributeF64>() == 0; }},
 };
 
 // No log file is written.
 constexpr tUnsimulated loggingSettings[] = {
-    {kAttrLoggingMode,
+    {kAttrLoggingMode, "Ulvix_Val_LogOff, and write the samples read to a file of your own",
      [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_LogOff; }},
 };
 
 // A read or a write starts where its stream stands.
 constexpr tUnsimulated readSettings[] = {
-    {kAttrReadRelativeTo, isZero<tAttributeI32>},
-    {kAttrReadOffset, isZero<tAttributeI32>},
+    {kAttrReadRelativeTo, "the default: each read starts where the last one ended",
+     isZero<tAttributeI32>},
+    {kAttrReadOffset, "0: each read starts where the last one ended", isZero<tAttributeI32>},
 };
 
 constexpr tUnsimulated writeSettings[] = {
-    {kAttrWriteRelativeTo, isZero<tAttributeI32>},
-    {kAttrWriteOffset, isZero<tAttributeI32>},
+    {kAttrWriteRelativeTo, "the default: each write follows the last one", isZero<tAttributeI32>},
+    {kAttrWriteOffset, "0: each write follows the last one", isZero<tAttributeI32>},
 };
 
 // A list that repeats would need a run in the background.
 constexpr tUnsimulated scanSettings[] = {
-    {kAttrSwitchScanRepeatMode,
+    {kAttrSwitchScanRepeatMode, "Ulvix_Val_Finite, and run the list again when it is wanted",
      [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_Finite; }},
 };
 
@@ -199,9 +218,22 @@ float64 reportedValue(tAttributeBase& setting) {
   return f64 ? f64->coercedValue : 0;
 }
 
+// The value as the report gives it: a text or a time as such, any other as its number.
+void raiseFor(const tUnsimulated& row, tAttributeBase& setting, tStatus2& status) {
+  nQOULVS100::tPlainWideString text;
+  if (auto* time = static_cast<tAttributeTime*>(setting.dynamicCast(tAttributeTime::classID)))
+    text = utcText(time->coercedValue);
+  else if (auto* string =
+               static_cast<tAttributeString*>(setting.dynamicCast(tAttributeString::classID)))
+    text.assign(string->coercedValue.data(), string->coercedValue.size());
+  else
+    return raiseNotSimulated(status, kUnit, __LINE__, setting.id, reportedValue(setting),
+                             row.instead);
+  raiseNotSimulated(status, kUnit, __LINE__, setting.id, text, row.instead);
+}
+
 void judgeRow(const tUnsimulated& row, tTaskBody& body, tAttributeBase& setting, tStatus2& status) {
-  if (!row.simulated({body, setting, status}) && !status.isError())
-    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, setting.id, reportedValue(setting));
+  if (!row.simulated({body, setting, status}) && !status.isError()) raiseFor(row, setting, status);
 }
 
 // The channel whose store holds the attribute; nullptr when none does.
