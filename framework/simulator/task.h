@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "attributestore.h"
@@ -520,6 +521,9 @@ struct tRefusedValue {
 };
 void raiseOutsideRange(tStatus2& status, const char* unit, uInt32 line,
                        const tRefusedValue& refused);
+// Refuses a value that is none of `accepted` with kValueNotAccepted, giving the list.
+void requireOneOf(tStatus2& status, const char* unit, uInt32 line, int32 attribute, int32 value,
+                  std::span<const int32> accepted);
 // A range whose minimum is not below its maximum: kRangeReversed.
 void raiseReversedRange(tStatus2& status, const char* unit, uInt32 line, int32 minimumAttribute,
                         float64 minimum, float64 maximum);

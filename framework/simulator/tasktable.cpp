@@ -430,6 +430,14 @@ void raiseOutsideRange(tStatus2& status, const char* unit, uInt32 line,
   status.raise(kValueNotAccepted, "qoulvfu", unit, line, &description);
 }
 
+void requireOneOf(tStatus2& status, const char* unit, uInt32 line, int32 attribute, int32 value,
+                  std::span<const int32> accepted) {
+  if (std::find(accepted.begin(), accepted.end(), value) != accepted.end()) return;
+  raiseOutsideRange(status, unit, line,
+                    {attribute, static_cast<float64>(value), 0, 0, NAN, accepted.data(),
+                     static_cast<uInt32>(accepted.size())});
+}
+
 void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
                        float64 value, const char* instead) {
   nQOULVS100::tPlainWideString text;

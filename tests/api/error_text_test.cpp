@@ -129,6 +129,15 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        {"Property: AITermCfg\n", "Value Given: 7\n",
         "Accepted Values: 20002 (Ulvix_Val_RSE), 20003 (Ulvix_Val_NRSE), 20004 (Ulvix_Val_Diff), "
         "20005 (Ulvix_Val_PseudoDiff)\n"}},
+      {"an edge that is none",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         return UlvixCfgSampClkTiming(task, "", 1000, 5, Ulvix_Val_FiniteSamples, 10);
+       },
+       -300005,
+       {"Property: SampClkActiveEdge\n",
+        "Accepted Values: 20006 (Ulvix_Val_RisingEdge), 20007 (Ulvix_Val_FallingEdge)\n"}},
       {"a start with a digital edge",
        [](TaskHandle task) {
          UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
