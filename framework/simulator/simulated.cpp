@@ -208,32 +208,9 @@ int32 attributeOf(const tUnsimulated& row, tChannel* channel, tStatus2& status) 
   return channel ? sensorUnitsAttribute(*channel, status) : 0;
 }
 
-// The number that the report gives for the value: texts and times give none.
-float64 reportedValue(tAttributeBase& setting) {
-  if (auto* i32 = static_cast<tAttributeI32*>(setting.dynamicCast(tAttributeI32::classID)))
-    return i32->coercedValue;
-  if (auto* u32 = static_cast<tAttributeU32*>(setting.dynamicCast(tAttributeU32::classID)))
-    return u32->coercedValue;
-  auto* f64 = static_cast<tAttributeF64*>(setting.dynamicCast(tAttributeF64::classID));
-  return f64 ? f64->coercedValue : 0;
-}
-
-// The value as the report gives it: a text or a time as such, any other as its number.
-void raiseFor(const tUnsimulated& row, tAttributeBase& setting, tStatus2& status) {
-  nQOULVS100::tPlainWideString text;
-  if (auto* time = static_cast<tAttributeTime*>(setting.dynamicCast(tAttributeTime::classID)))
-    text = utcText(time->coercedValue);
-  else if (auto* string =
-               static_cast<tAttributeString*>(setting.dynamicCast(tAttributeString::classID)))
-    text.assign(string->coercedValue.data(), string->coercedValue.size());
-  else
-    return raiseNotSimulated(status, kUnit, __LINE__, setting.id, reportedValue(setting),
-                             row.instead);
-  raiseNotSimulated(status, kUnit, __LINE__, setting.id, text, row.instead);
-}
-
 void judgeRow(const tUnsimulated& row, tTaskBody& body, tAttributeBase& setting, tStatus2& status) {
-  if (!row.simulated({body, setting, status}) && !status.isError()) raiseFor(row, setting, status);
+  if (!row.simulated({body, setting, status}) && !status.isError())
+    raiseNotSimulated(status, kUnit, __LINE__, setting, row.instead);
 }
 
 // The channel whose store holds the attribute; nullptr when none does.

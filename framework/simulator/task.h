@@ -527,12 +527,12 @@ void requireOneOf(tStatus2& status, const char* unit, uInt32 line, int32 attribu
 // A range whose minimum is not below its maximum: kRangeReversed.
 void raiseReversedRange(tStatus2& status, const char* unit, uInt32 line, int32 minimumAttribute,
                         float64 minimum, float64 maximum);
-// A value kept but not simulated: kNotSimulated, with what to use in its place; a text or a
-// time is reported as the text given.
+// A value kept but not simulated: kNotSimulated, with what to use in its place; the value of a
+// setting is reported as it holds it, a text or a time as such.
 void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
                        float64 value, const char* instead);
-void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
-                       const nQOULVS100::tPlainWideString& value, const char* instead);
+void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, tAttributeBase& setting,
+                       const char* instead);
 // "2026-12-29 11:45:00.000 UTC": an absolute time as a caller reads it.
 nQOULVS100::tPlainWideString utcText(const tSSTimeAbsolute& time);
 // A number in the fewest of 15 or 17 digits that read back as the same number.

@@ -438,15 +438,10 @@ void requireOneOf(tStatus2& status, const char* unit, uInt32 line, int32 attribu
                      static_cast<uInt32>(accepted.size())});
 }
 
-void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
-                       float64 value, const char* instead) {
-  nQOULVS100::tPlainWideString text;
-  appendValue(text, attribute, value);
-  raiseNotSimulated(status, unit, line, attribute, text, instead);
-}
+namespace {
 
-void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
-                       const nQOULVS100::tPlainWideString& value, const char* instead) {
+void raiseNotSimulatedAs(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
+                         const nQOULVS100::tPlainWideString& value, const char* instead) {
   if (!nQOMDBG100::statusTakes(status.code(), kNotSimulated)) return;
   nQOMDBG100::tStatus2Description description;
   if (attribute) describe(description, 43, nQOMDBG100::tPropertyIDReportable(attribute));
@@ -455,6 +450,38 @@ void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 at
   appendAscii(text, instead);
   describeWide(description, kReportUseInstead, text);
   status.raise(kNotSimulated, "qoulvfu", unit, line, &description);
+}
+
+// The number that a setting holds: texts and times hold none.
+float64 numberHeld(tAttributeBase& setting) {
+  if (auto* i32 = static_cast<tAttributeI32*>(setting.dynamicCast(tAttributeI32::classID)))
+    return i32->coercedValue;
+  if (auto* u32 = static_cast<tAttributeU32*>(setting.dynamicCast(tAttributeU32::classID)))
+    return u32->coercedValue;
+  auto* f64 = static_cast<tAttributeF64*>(setting.dynamicCast(tAttributeF64::classID));
+  return f64 ? f64->coercedValue : 0;
+}
+
+}  // namespace
+
+void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
+                       float64 value, const char* instead) {
+  nQOULVS100::tPlainWideString text;
+  appendValue(text, attribute, value);
+  raiseNotSimulatedAs(status, unit, line, attribute, text, instead);
+}
+
+void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, tAttributeBase& setting,
+                       const char* instead) {
+  nQOULVS100::tPlainWideString text;
+  if (auto* time = static_cast<tAttributeTime*>(setting.dynamicCast(tAttributeTime::classID)))
+    text = utcText(time->coercedValue);
+  else if (auto* string =
+               static_cast<tAttributeString*>(setting.dynamicCast(tAttributeString::classID)))
+    text.assign(string->coercedValue.data(), string->coercedValue.size());
+  else
+    appendValue(text, setting.id, numberHeld(setting));
+  raiseNotSimulatedAs(status, unit, line, setting.id, text, instead);
 }
 
 void raiseReversedRange(tStatus2& status, const char* unit, uInt32 line, int32 minimumAttribute,
