@@ -1,7 +1,9 @@
 // Status objects and their descriptions.
+#include <cstdio>
 #include <cstring>
 
 #include "qo/status.h"
+#include "texts.h"
 
 namespace nQOMDBG100 {
 
@@ -129,10 +131,15 @@ bool tPropertyIDReportable::equals(const iVariantReportable& other) const {
   return same && same->attributeID_ == attributeID_;
 }
 
+// The catalogue's name of the attribute; its ID in hexadecimal when the catalogue lacks it.
 void tPropertyIDReportable::render(tPlainWideString& text) const {
   char digits[16];
-  int length = std::snprintf(digits, sizeof digits, "0x%X", static_cast<unsigned>(attributeID_));
-  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+  const char* name = nQOMSAI100::attributeName(attributeID_);
+  if (!name) {
+    std::snprintf(digits, sizeof digits, "0x%X", static_cast<unsigned>(attributeID_));
+    name = digits;
+  }
+  for (; *name; ++name) text.append(static_cast<char16_t>(*name));
 }
 
 bool tPropertyIDReportable::asInteger(int64& value) const {

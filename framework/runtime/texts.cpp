@@ -3,6 +3,8 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
 
 namespace nQOMSAI100 {
@@ -15,6 +17,19 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300204,
+     "The wait ended before the task's start trigger came, so the task had not begun: the "
+     "report gives the time of the start trigger.\n"
+     "Give a timeout that reaches past that time, or start the task at an earlier time with "
+     "UlvixCfgTimeStartTrig, or without a start trigger."},
+    {-300203,
+     "The simulated devices record a timestamp for the start trigger only: the event that the "
+     "report gives has none to wait for.\n"
+     "Wait for Ulvix_Val_StartTrigger, or read the time of another trigger from its timestamp "
+     "property."},
+    {-300202,
+     "The range is reversed or empty: its minimum, the value given, is not below its maximum.\n"
+     "Give the lower end of the range as the minimum and the higher end as the maximum."},
     {-300201,
      "The read asks for more samples per channel than the task's input buffer holds, so it "
      "could never be served; it took no sample, and those acquired wait for the next read.\n"
@@ -342,12 +357,11 @@ constexpr tText descriptions[] = {
     {-300006,
      "The setting that the report names has a value that the simulator keeps but does not "
      "simulate: a task with it neither starts nor transfers, and a running task refuses it.\n"
-     "Use the onboard sample clock, or on-demand timing, and give the setting a value that "
-     "is simulated, such as its default."},
+     "Give the setting what the report says to use instead."},
     {-300005,
-     "A setting has a value that the simulated devices do not accept.\n"
-     "Check the value that the report names against the range or the values the "
-     "setting accepts."},
+     "A setting has a value that the simulated devices do not accept: the report names the "
+     "setting and the value, and, where it can, the range or the values accepted.\n"
+     "Give a value within that range, or one of the values that the setting accepts."},
     {-300004,
      "The task action is not one of start, stop, verify, commit, reserve, unreserve, "
      "or stop and unreserve.\n"
@@ -504,9 +518,10 @@ constexpr tText descriptions[] = {
      "A text is too long to convert: it has 2^31 bytes or more.\n"
      "Pass a shorter text."},
     {-50352,
-     "Memory could not be allocated, or a record that was asked for does not exist.\n"
-     "Free memory in the application and try again; for extended error information, "
-     "ask only after a call has failed on this thread."},
+     "No error information has been recorded on this thread, or a record that was asked for "
+     "does not exist; else memory could not be allocated.\n"
+     "Ask for extended error information only after a call has failed on this thread; if one "
+     "has, free memory in the application and try again."},
     {-50256,
      "The property has no range to describe here: the range belongs to one setting of one "
      "channel or device.\n"
@@ -556,6 +571,8 @@ constexpr tLabel labels[] = {
     {210, "Sample Count Given"},
     {212, "Index Given"},
     {271, "Value Refused"},
+    {320, "Minimum Accepted"},
+    {321, "Maximum Accepted"},
     {314, "Devices Available"},
     {414, "Channels Returned"},
     {415, "Array Size Given"},
@@ -563,18 +580,70 @@ constexpr tLabel labels[] = {
     {20001, "Saved Object"},
     {20002, "Line"},
     {20003, "Input Buffer Size"},
+    {20004, "Maps To Volts"},
+    {20005, "Maximum Given"},
+    {20006, "Use Instead"},
+    {20007, "Start Trigger Time"},
     {20120, "Device Name"},
     {20121, "File Path"},
 };
 
+struct tAttributeName {
+  int32 id;
+  const char* name;
+  bool integer;  // whether its values are integers, which constants may stand for
+};
+
+// Sorted by ID, as are the constants by value.
+constexpr tAttributeName attributeNames[] = {
+#include "attribute_names.inc"
+};
+
+struct tConstantName {
+  int32 value;
+  const char* name;
+};
+
+constexpr tConstantName constantNames[] = {
+#include "constant_names.inc"
+};
+
+template <class Entry, size_t N>
+constexpr bool sortedBy(const Entry (&table)[N], int32 Entry::*field) {
+  return std::is_sorted(std::begin(table), std::end(table),
+                        [field](const Entry& a, const Entry& b) { return a.*field < b.*field; });
+}
+static_assert(sortedBy(descriptions, &tText::code));
+static_assert(sortedBy(attributeNames, &tAttributeName::id));
+static_assert(sortedBy(constantNames, &tConstantName::value));
+
+// The entry whose field is the key, in a table sorted by that field; nullptr for none.
+template <class Entry, size_t N>
+const Entry* findSorted(const Entry (&table)[N], int32 key, int32 Entry::*field) {
+  auto found = std::lower_bound(std::begin(table), std::end(table), key,
+                                [field](const Entry& entry, int32 k) { return entry.*field < k; });
+  return found != std::end(table) && (*found).*field == key ? found : nullptr;
+}
+
 }  // namespace
 
+const char* attributeName(int32 attributeID) {
+  const tAttributeName* found = findSorted(attributeNames, attributeID, &tAttributeName::id);
+  return found ? found->name : nullptr;
+}
+
+const char* constantNameOf(int32 attributeID, float64 value) {
+  const tAttributeName* attribute = findSorted(attributeNames, attributeID, &tAttributeName::id);
+  bool integer = value >= INT32_MIN && value <= INT32_MAX && value == std::trunc(value);
+  if (!integer || (attributeID && !(attribute && attribute->integer))) return nullptr;
+  const tConstantName* constant =
+      findSorted(constantNames, static_cast<int32>(value), &tConstantName::value);
+  return constant ? constant->name : nullptr;
+}
+
 const char* statusDescription(int32 code) {
-  static_assert(std::is_sorted(std::begin(descriptions), std::end(descriptions),
-                               [](const tText& a, const tText& b) { return a.code < b.code; }));
-  auto found = std::lower_bound(std::begin(descriptions), std::end(descriptions), code,
-                                [](const tText& entry, int32 c) { return entry.code < c; });
-  return found != std::end(descriptions) && found->code == code ? found->text : nullptr;
+  const tText* found = findSorted(descriptions, code, &tText::code);
+  return found ? found->text : nullptr;
 }
 
 const char* reportItemLabel(int32 itemID) {

@@ -9,5 +9,11 @@ namespace nQOMSAI100 {
 const char* statusDescription(int32 code);
 // The label of a report item in an error report.
 const char* reportItemLabel(int32 itemID);
+// The catalogue's name of an attribute, or nullptr for an ID that the catalogue lacks.
+const char* attributeName(int32 attributeID);
+// The public constant that a value of the attribute, or of an argument (attribute 0), stands
+// for, or nullptr: an attribute's values must be integers, and the value one that a single
+// constant has.
+const char* constantNameOf(int32 attributeID, float64 value);
 
 }  // namespace nQOMSAI100

@@ -121,11 +121,17 @@ struct tAnalogBasics {
   bool teds = false;  // the sensor is the one that the input's TEDS data describe
 };
 
-// A range that a sensor's measurement takes: any that is not empty.
-void checkLimits(int32 minimumAttribute, float64 minimum, float64 maximum, float64 limit,
-                 tStatus2& status) {
-  if (!(minimum < maximum && minimum >= -limit && maximum <= limit))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, minimumAttribute, minimum);
+// A range that a sensor's measurement takes: any that is not empty, within the limit of an
+// output's current.
+void checkLimits(bool input, float64 minimum, float64 maximum, float64 limit, tStatus2& status) {
+  int32 minimumID = input ? kAttrAIMin : kAttrAOMin;
+  if (!(minimum >= -limit && minimum <= limit))
+    raiseOutsideRange(status, kUnit, __LINE__, {minimumID, minimum, -limit, limit});
+  else if (!(maximum >= -limit && maximum <= limit))
+    raiseOutsideRange(status, kUnit, __LINE__,
+                      {input ? kAttrAIMax : kAttrAOMax, maximum, -limit, limit});
+  else if (!(minimum < maximum))
+    raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
 }
 
 // The checks of creation and of verification alike. A voltage measurement takes volts or a
@@ -141,8 +147,7 @@ void checkBasics(const tMeasurement& measurement, const tAnalogBasics& basics, t
     channelScaling(measurement.kind, basics.units, basics.scale, basics.minimum, basics.maximum,
                    scaling, status);
   } else {
-    checkLimits(input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin, basics.minimum, basics.maximum,
-                input ? INFINITY : kOutputAmps, status);
+    checkLimits(input, basics.minimum, basics.maximum, input ? INFINITY : kOutputAmps, status);
     checkAccepted(measurement.unitsAttribute, tScope::channel, basics.units, status);
     tScale scale;
     if (basics.units == Ulvix_Val_FromCustomScale) findScale(basics.scale, scale, status);

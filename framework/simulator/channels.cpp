@@ -199,12 +199,17 @@ void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status) {
 void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status) {
   const tChannelGroup& group = groupOf(kind);
   bool input = kind == tChannelKind::analogInput;
-  if (!(minimum >= group.minimum && minimum < maximum))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, input ? kAttrAIMin : kAttrAOMin,
-                      minimum);
-  else if (!(maximum <= group.maximum))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, input ? kAttrAIMax : kAttrAOMax,
-                      maximum);
+  int32 minimumID = input ? kAttrAIMin : kAttrAOMin;
+  auto outside = [&group](float64 value) {
+    return !(value >= group.minimum && value <= group.maximum);
+  };
+  if (outside(minimum))
+    raiseOutsideRange(status, kUnit, __LINE__, {minimumID, minimum, group.minimum, group.maximum});
+  else if (outside(maximum))
+    raiseOutsideRange(status, kUnit, __LINE__,
+                      {input ? kAttrAIMax : kAttrAOMax, maximum, group.minimum, group.maximum});
+  else if (!(minimum < maximum))
+    raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
 }
 
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status) {

@@ -263,6 +263,38 @@ tSteadyTime tRun::timeOfTick(uInt64 tick) const {
   return start + std::chrono::duration_cast<steady_clock::duration>(offset);
 }
 
+nQOULVS100::tPlainWideString utcText(const tSSTimeAbsolute& time) {
+  using namespace std::chrono;
+  constexpr int64_t unixEpochAfter1904 = 2082844800;
+  int64_t whole = static_cast<int64_t>(static_cast<uInt64>(time.word[3]) << 32 | time.word[2]);
+  sys_seconds at{seconds{whole - unixEpochAfter1904}};
+  sys_days day = floor<days>(at);
+  year_month_day date{day};
+  hh_mm_ss clock{at - day};
+  unsigned millis = static_cast<unsigned>(time.word[1] / 4294967.296);
+  char digits[48];
+  int length =
+      std::snprintf(digits, sizeof digits, "%04d-%02u-%02u %02d:%02d:%02d.%03u UTC",
+                    static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                    static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+                    static_cast<int>(clock.minutes().count()),
+                    static_cast<int>(clock.seconds().count()), millis > 999 ? 999 : millis);
+  nQOULVS100::tPlainWideString text;
+  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+  return text;
+}
+
+void raiseStartTriggerPending(tStatus2& status, const char* unit, uInt32 line, const tRun& run) {
+  if (!nQOMDBG100::statusTakes(status.code(), kStartTriggerPending)) return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 ignored;  // without memory for the item the code still tells what went wrong
+  description.addReportItem(kReportStartTriggerTime,
+                            nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(
+                                utcText(run.startAbsolute), ignored),
+                            ignored);
+  status.raise(kStartTriggerPending, "qoulvfu", unit, line, &description);
+}
+
 tSteadyTime deadlineAfter(float64 timeout) {
   if (timeout < 0 || timeout > 1e7) return tSteadyTime::max();  // beyond 115 days: no limit
   return steady_clock::now() + std::chrono::duration_cast<steady_clock::duration>(
@@ -545,18 +577,29 @@ void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
 }
 
 // Triggers count as having fired when the task started, so the start trigger's time is valid
-// as soon as the task runs.
-void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64,
+// as soon as the task runs, or, with a start at a time, once that time has come.
+void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64 timeout,
                                tSSTimeAbsolute& timestamp, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIWaitForValidTimestamp", "", status))
     return;
   tTaskAccess body(task, status);
   if (!body) return;
   if (timestampEvent != Ulvix_Val_StartTrigger)
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, 0, timestampEvent);
-  std::lock_guard guard(body->lock);
+    return raiseForAttribute(status, kEventHasNoTimestamp, kUnit, __LINE__, 0, timestampEvent);
+  tSteadyTime deadline = deadlineAfter(timeout);
+  std::unique_lock held(body->lock);
   if (body->state < tTaskState::running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
-  timestamp = body->run.startAbsolute;
+  uInt64 generation = body->generation;
+  for (;;) {
+    if (!stillWaiting(*body, generation, status)) return;
+    tSteadyTime now = steady_clock::now();
+    if (now >= body->run.start) {
+      timestamp = body->run.startAbsolute;
+      return;
+    }
+    if (now >= deadline) return raiseStartTriggerPending(status, kUnit, __LINE__, body->run);
+    waitOnBody(*body, held, std::min(deadline, body->run.start));
+  }
 }
 
 // The reference trigger of a running task is the one trigger sent from software: its timestamp

@@ -200,7 +200,8 @@ void registerSignalEvent(tTask* task, int32 signalID, iSignalEventAction* action
   tTaskAccess body(task, status);
   if (!body) return;
   if (signalID != Ulvix_Val_SampleClock)
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, 0, signalID);
+    return raiseNotSimulated(status, kUnit, __LINE__, 0, signalID,
+                             "Ulvix_Val_SampleClock, the one signal whose events are simulated");
   replaceAction(*body, body->actions.sampleClock, action, status);
 }
 

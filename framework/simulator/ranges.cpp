@@ -2,9 +2,6 @@
 // an attribute to them. An attribute with a range gets the one coercer of its value type, with
 // the place of its range in the table as the coercer's context; it refuses a value outside the
 // range and describes the range in report items.
-#include <cstdio>
-#include <cstdlib>
-
 #include "qo/codes.h"
 #include "task.h"
 #include "ulvix.h"
@@ -17,8 +14,8 @@ using nQOMDBG100::tStatus2Description;
 using nQOULVS100::tPlainWideString;
 
 constexpr char kUnit[] = "ranges";
-// The report items of a range: its bounds, or the list of the values it takes.
-constexpr int32 kItemAcceptedValues = 19, kItemMinimum = 320, kItemMaximum = 321;
+// The report item of a range that is a list of the values it takes.
+constexpr int32 kItemAcceptedValues = 19;
 
 constexpr int32 terminalConfigs[] = {Ulvix_Val_RSE, Ulvix_Val_NRSE, Ulvix_Val_Diff,
                                      Ulvix_Val_PseudoDiff};
@@ -205,17 +202,6 @@ const tAcceptedValues* findRange(int32 id, tScope scope) {
   return nullptr;
 }
 
-// The shortest of 15 or 17 digits that reads back as the same number.
-tPlainWideString numberText(float64 value) {
-  char digits[32];
-  int length = std::snprintf(digits, sizeof digits, "%.15g", value);
-  if (std::strtod(digits, nullptr) != value)
-    length = std::snprintf(digits, sizeof digits, "%.17g", value);
-  tPlainWideString text;
-  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
-  return text;
-}
-
 void addNumber(tStatus2Description& description, int32 item, float64 value, tStatus2& status) {
   tIntrinsicTypeReportable<tPlainWideString> reportable(numberText(value), status);
   description.addReportItem(item, reportable, status);
@@ -236,8 +222,8 @@ void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& statu
     description.addReportItem(kItemAcceptedValues, tIntrinsicTypeReportable<int32>(values, status),
                               status);
   } else {
-    addNumber(description, kItemMinimum, range.minimum, status);
-    addNumber(description, kItemMaximum, range.maximum, status);
+    addNumber(description, kReportMinimumAccepted, range.minimum, status);
+    addNumber(description, kReportMaximumAccepted, range.maximum, status);
   }
   if (status.isError()) return;
   described.setDescription(description);
@@ -246,8 +232,9 @@ void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& statu
 }
 
 void refuseOutside(const tAcceptedValues& range, float64 value, tStatus2& status) {
-  if (!range.accepts(value))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, range.id, value);
+  if (range.accepts(value)) return;
+  raiseOutsideRange(status, kUnit, __LINE__,
+                    {range.id, value, range.minimum, range.maximum, NAN, range.list, range.count});
 }
 
 template <class T>

@@ -445,20 +445,24 @@ void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicS
   if (status.isError()) return;
   int32 minimumID = input ? kAttrAIMin : kAttrAOMin, maximumID = input ? kAttrAIMax : kAttrAOMax;
   if (!(minimum < maximum))
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, minimumID, minimum);
+    return raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
   float64 atMinimum = scaling.scale.toPrescaled(minimum);
   float64 atMaximum = scaling.scale.toPrescaled(maximum);
   bool falling = atMaximum < atMinimum;
   scaling.lowVolts = falling ? atMaximum : atMinimum;
   scaling.highVolts = falling ? atMinimum : atMaximum;
   const tChannelGroup& group = groupOf(kind);
-  // Each end of the range in volts is reported as the end of the caller's range it came from.
+  // Each end of the range in volts is reported as the end of the caller's range it came from,
+  // with the volts it maps to.
+  auto refuse = [&](bool atMinimumEnd) {
+    raiseOutsideRange(status, kUnit, __LINE__,
+                      {atMinimumEnd ? minimumID : maximumID, atMinimumEnd ? minimum : maximum,
+                       group.minimum, group.maximum, atMinimumEnd ? atMinimum : atMaximum});
+  };
   if (!(scaling.lowVolts >= group.minimum))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, falling ? maximumID : minimumID,
-                      falling ? maximum : minimum);
+    refuse(!falling);
   else if (!(scaling.highVolts <= group.maximum && scaling.lowVolts < scaling.highVolts))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, falling ? minimumID : maximumID,
-                      falling ? minimum : maximum);
+    refuse(falling);
 }
 
 void MAPICreateLinScale(const tCaseInsensitiveBasicString& name, float64 slope, float64 yIntercept,

@@ -31,10 +31,11 @@ struct tJudged {
   bool clocked() const { return isClockedTiming(timing(kAttrSampTimingType)); }
 };
 
-// One setting, whether a value of it is simulated and, of a channel's, the kinds of channel that
-// have it (bit k for tChannelKind k).
+// One setting, what a caller can use in its place, whether a value of it is simulated and, of a
+// channel's, the kinds of channel that have it (bit k for tChannelKind k).
 struct tUnsimulated {
   int32 id;
+  const char* instead;
   bool (*simulated)(const tJudged& judged);
   uInt32 kinds = ~0u;
 };
@@ -86,23 +87,36 @@ bool firstClockAtStart(const tJudged& judged) {
 // Channel settings that would change the samples and that the simulated channels do not
 // apply, each with the value that leaves the samples as they are.
 constexpr tUnsimulated channelSettings[] = {
-    {Ulvix_Attr_AILowpassEnable, isZero<tAttributeU32>, kAnalogInput},
-    {Ulvix_Attr_AIDigFltrEnable, isZero<tAttributeU32>, kAnalogInput},
-    {Ulvix_Attr_AIFilterEnable, isZero<tAttributeU32>, kAnalogInput},
-    {Ulvix_Attr_AIAveragingWinSize,
+    {Ulvix_Attr_AILowpassEnable, "0: the simulated inputs have no lowpass filter",
+     isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AIDigFltrEnable, "0: the simulated inputs have no digital filter",
+     isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AIFilterEnable, "0: the simulated inputs have no filter; filter the samples read",
+     isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AIAveragingWinSize, "1: each sample on its own; average the samples read",
      [](const tJudged& judged) { return judged.value<tAttributeU32>() == 1; }, kAnalogInput},
-    {Ulvix_Attr_DIInvertLines, isZero<tAttributeU32>, kDigitalInput},
-    {Ulvix_Attr_DOInvertLines, isZero<tAttributeU32>, kDigitalOutput},
-    {Ulvix_Attr_DOTristate, isZero<tAttributeU32>, kDigitalOutput},
-    {Ulvix_Attr_CICountEdgesCountResetEnable, isZero<tAttributeU32>, kCounterInput},
-    {Ulvix_Attr_CICountEdgesGateEnable, isZero<tAttributeU32>, kCounterInput},
-    {Ulvix_Attr_CIEncoderZIndexEnable, isZero<tAttributeU32>, kCounterInput},
-    {Ulvix_Attr_AOOutputType,
+    {Ulvix_Attr_DIInvertLines, "0, and invert the values read", isZero<tAttributeU32>,
+     kDigitalInput},
+    {Ulvix_Attr_DOInvertLines, "0, and invert the values written", isZero<tAttributeU32>,
+     kDigitalOutput},
+    {Ulvix_Attr_DOTristate, "0: the lines drive the values written", isZero<tAttributeU32>,
+     kDigitalOutput},
+    {Ulvix_Attr_CICountEdgesCountResetEnable,
+     "0, and restart the task to count from the initial count again", isZero<tAttributeU32>,
+     kCounterInput},
+    {Ulvix_Attr_CICountEdgesGateEnable,
+     "0: the edges count while the task runs; start and stop it to gate them",
+     isZero<tAttributeU32>, kCounterInput},
+    {Ulvix_Attr_CIEncoderZIndexEnable,
+     "0, and restart the task to count from the initial position again", isZero<tAttributeU32>,
+     kCounterInput},
+    {Ulvix_Attr_AOOutputType, "a voltage or current output, with the waveform written to it",
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() != Ulvix_Val_Output_FunctionGenerator;
      },
      kAnalogOutput},
     {kSensorUnits,
+     "the sensor's own units, and scale the values read; a voltage channel takes custom scales",
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() != Ulvix_Val_FromCustomScale;
      },
@@ -114,54 +128,62 @@ constexpr tUnsimulated channelSettings[] = {
 // watchdog never expire. A delay after a start at a time would move the samples.
 constexpr tUnsimulated timingSettings[] = {
     {kAttrStartTrigType,
+     "no start trigger (UlvixDisableStartTrig), or a start at a time (UlvixCfgTimeStartTrig)",
      [](const tJudged& judged) {
        int32 type = judged.value<tAttributeI32>();
        return type == Ulvix_Val_Trigger_Off || type == Ulvix_Val_Trigger_Time;
      }},
-    {kAttrRefTrigType, isOff},
-    {kAttrPauseTrigType, isOff},
-    {kAttrArmStartTrigType, isOff},
-    {kAttrWatchdogExpirTrigType, isOff},
-    {kAttrStartTrigDelay,
+    {kAttrRefTrigType, "no reference trigger (UlvixDisableRefTrig), and a finite acquisition",
+     isOff},
+    {kAttrPauseTrigType, "no pause trigger, and stop and start the task to pause it", isOff},
+    {kAttrArmStartTrigType, "no arm start trigger, and start the task when it is to run", isOff},
+    {kAttrWatchdogExpirTrigType, "no expiration trigger: the watchdog expires at its timeout",
+     isOff},
+    {kAttrStartTrigDelay, "0, and a start at a time later by the delay",
      [](const tJudged& judged) {
        return judged.value<tAttributeF64>() == 0 ||
               judged.timing(kAttrStartTrigType) != Ulvix_Val_Trigger_Time;
      }},
-    {kAttrSampTimingType, timingTypeSimulated},
-    {kAttrSampQuantSampMode,
+    {kAttrSampTimingType,
+     "on-demand timing, or for any task but a digital or counter output, the sample clock",
+     timingTypeSimulated},
+    {kAttrSampQuantSampMode, "finite or continuous samples for a clocked output",
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() != Ulvix_Val_HWTimedSinglePoint ||
               !judged.body.isOutput() || !judged.clocked();
      }},
-    {kAttrSampClkSrc,
+    {kAttrSampClkSrc, "the onboard sample clock: an empty source, or OnboardClock",
      [](const tJudged& judged) {
        return !judged.clocked() || sourceIsSimulated(judged.value<tAttributeString>());
      }},
-    {kAttrFirstSampClkWhen, firstClockAtStart},
-    {kAttrFirstSampClkOffset,
+    {kAttrFirstSampClkWhen,
+     "no time, for a first tick at the start; to start later, a start at a time",
+     firstClockAtStart},
+    {kAttrFirstSampClkOffset, "0; to start later, a start at a time (UlvixCfgTimeStartTrig)",
      [](const tJudged& judged) { return !judged.clocked() || judged.value<tAttributeF64>() == 0; }},
 };
 
 // No log file is written.
 constexpr tUnsimulated loggingSettings[] = {
-    {kAttrLoggingMode,
+    {kAttrLoggingMode, "Ulvix_Val_LogOff, and write the samples read to a file of your own",
      [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_LogOff; }},
 };
 
 // A read or a write starts where its stream stands.
 constexpr tUnsimulated readSettings[] = {
-    {kAttrReadRelativeTo, isZero<tAttributeI32>},
-    {kAttrReadOffset, isZero<tAttributeI32>},
+    {kAttrReadRelativeTo, "the default: each read starts where the last one ended",
+     isZero<tAttributeI32>},
+    {kAttrReadOffset, "0: each read starts where the last one ended", isZero<tAttributeI32>},
 };
 
 constexpr tUnsimulated writeSettings[] = {
-    {kAttrWriteRelativeTo, isZero<tAttributeI32>},
-    {kAttrWriteOffset, isZero<tAttributeI32>},
+    {kAttrWriteRelativeTo, "the default: each write follows the last one", isZero<tAttributeI32>},
+    {kAttrWriteOffset, "0: each write follows the last one", isZero<tAttributeI32>},
 };
 
 // A list that repeats would need a run in the background.
 constexpr tUnsimulated scanSettings[] = {
-    {kAttrSwitchScanRepeatMode,
+    {kAttrSwitchScanRepeatMode, "Ulvix_Val_Finite, and run the list again when it is wanted",
      [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_Finite; }},
 };
 
@@ -190,19 +212,9 @@ int32 attributeOf(const tUnsimulated& row, tChannel* channel, tStatus2& status) 
   return channel ? sensorUnitsAttribute(*channel, status) : 0;
 }
 
-// The number that the report gives for the value: texts and times give none.
-float64 reportedValue(tAttributeBase& setting) {
-  if (auto* i32 = static_cast<tAttributeI32*>(setting.dynamicCast(tAttributeI32::classID)))
-    return i32->coercedValue;
-  if (auto* u32 = static_cast<tAttributeU32*>(setting.dynamicCast(tAttributeU32::classID)))
-    return u32->coercedValue;
-  auto* f64 = static_cast<tAttributeF64*>(setting.dynamicCast(tAttributeF64::classID));
-  return f64 ? f64->coercedValue : 0;
-}
-
 void judgeRow(const tUnsimulated& row, tTaskBody& body, tAttributeBase& setting, tStatus2& status) {
   if (!row.simulated({body, setting, status}) && !status.isError())
-    raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, setting.id, reportedValue(setting));
+    raiseNotSimulated(status, kUnit, __LINE__, setting, row.instead);
 }
 
 // The channel whose store holds the attribute; nullptr when none does.

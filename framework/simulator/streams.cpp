@@ -195,7 +195,7 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
     produced = run.ticksAt(now);
     if (produced - run.readPosition >= wanted || body.state == tTaskState::done) break;
     if (now >= deadline) {
-      claim.pending = kTimeout;
+      claim.pending = now < run.start ? kStartTriggerPending : kTimeout;
       break;
     }
     // The journal notes the first wait, so that a test can act on a read known to be waiting.
@@ -287,8 +287,8 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
   if (body.currentState() >= tTaskState::running)
     return raiseCode(status, kTaskRunning, kUnit, __LINE__);
   if (body.isDigital())
-    return raiseForAttribute(status, kNotSimulated, kUnit, __LINE__, kAttrSampTimingType,
-                             kTimingSampleClock);
+    return raiseNotSimulated(status, kUnit, __LINE__, kAttrSampTimingType, kTimingSampleClock,
+                             "on-demand timing, with a write of one sample at a time");
   {
     tRunForTransfer committed(body, false, status);
     if (status.isError()) return;
@@ -723,7 +723,11 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   if (status.isError()) return;
   read = scaleInput(body_, claim, n, strategy, status);
   if (attributes) reportStream(body_, claim, *attributes, status);
-  if (claim.pending) raiseCode(status, claim.pending, kUnit, __LINE__);
+  // The run's start moves only under the task lock, which this read holds.
+  if (claim.pending == kStartTriggerPending)
+    raiseStartTriggerPending(status, kUnit, __LINE__, body_.run);
+  else if (claim.pending)
+    raiseCode(status, claim.pending, kUnit, __LINE__);
 }
 
 void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,

@@ -9,9 +9,11 @@
 // Each field below names the lock that guards it.
 #pragma once
 
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "attributestore.h"
@@ -494,13 +496,50 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name);
 // Report items of our own: the name of the scale, the samples per channel that an input buffer
-// holds, the name of the device, and the file path refused.
+// holds, the volts that a value of a custom scale maps to, the maximum of a reversed range, what
+// to use in place of a setting that is not simulated, the time of a start trigger, the name of
+// the device, and the file path refused; and the bounds of the range that a setting accepts.
 enum : int32 {
   kReportScaleName = 20000,
   kReportBufferSize = 20003,
+  kReportVolts = 20004,
+  kReportMaximumGiven = 20005,
+  kReportUseInstead = 20006,
+  kReportStartTriggerTime = 20007,
   kReportDeviceName = 20120,
-  kReportFilePath = 20121
+  kReportFilePath = 20121,
+  kReportMinimumAccepted = 320,
+  kReportMaximumAccepted = 321
 };
+// A value outside what the devices accept: the range from minimum to maximum, or the `count`
+// values of `list`; `volts`, when finite, is what a value of a custom scale maps to, the range
+// being in volts then.
+struct tRefusedValue {
+  int32 attribute;
+  float64 value;
+  float64 minimum, maximum;
+  float64 volts = NAN;
+  const int32* list = nullptr;
+  uInt32 count = 0;
+};
+void raiseOutsideRange(tStatus2& status, const char* unit, uInt32 line,
+                       const tRefusedValue& refused);
+// Refuses a value that is none of `accepted` with kValueNotAccepted, giving the list.
+void requireOneOf(tStatus2& status, const char* unit, uInt32 line, int32 attribute, int32 value,
+                  std::span<const int32> accepted);
+// A range whose minimum is not below its maximum: kRangeReversed.
+void raiseReversedRange(tStatus2& status, const char* unit, uInt32 line, int32 minimumAttribute,
+                        float64 minimum, float64 maximum);
+// A value kept but not simulated: kNotSimulated, with what to use in its place; the value of a
+// setting is reported as it holds it, a text or a time as such.
+void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
+                       float64 value, const char* instead);
+void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, tAttributeBase& setting,
+                       const char* instead);
+// "2026-12-29 11:45:00.000 UTC": an absolute time as a caller reads it.
+nQOULVS100::tPlainWideString utcText(const tSSTimeAbsolute& time);
+// A number in the fewest of 15 or 17 digits that read back as the same number.
+nQOULVS100::tPlainWideString numberText(float64 value);
 // The same with the name under report item `item`.
 void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
                       const tCaseInsensitiveBasicString& name);
@@ -545,6 +584,9 @@ void refreshRun(tTaskBody& body, tSteadyTime now);
 bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status);
 // The time a wait of `timeout` seconds ends; tSteadyTime::max() for -1 (no limit).
 tSteadyTime deadlineAfter(float64 timeout);
+// A wait that ended while the run's start trigger, a start at a time, had not come yet:
+// kStartTriggerPending, naming the time.
+void raiseStartTriggerPending(tStatus2& status, const char* unit, uInt32 line, const tRun& run);
 // Waits on the body's condition until woken or `until`, with the body lock held.
 void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until);
 tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);

@@ -1,13 +1,16 @@
 // Task handles: slots in segments that are never freed, so that any address can be tested
 // against them without a lock, and a free list that reuses the oldest freed slot last.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
 #include "task.h"
+#include "texts.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -330,6 +333,16 @@ iAttribute* findTaskAttribute(tTask* task, const tCaseInsensitiveBasicString& ch
   return nullptr;
 }
 
+nQOULVS100::tPlainWideString numberText(float64 value) {
+  char digits[32];
+  int length = std::snprintf(digits, sizeof digits, "%.15g", value);
+  if (std::strtod(digits, nullptr) != value)
+    length = std::snprintf(digits, sizeof digits, "%.17g", value);
+  nQOULVS100::tPlainWideString text;
+  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+  return text;
+}
+
 namespace {
 
 std::atomic<uInt32> unnamedTasks{0};
@@ -354,15 +367,55 @@ void describeText(nQOMDBG100::tStatus2Description& description, int32 id,
            nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored));
 }
 
-// Report item 24: the value refused, in as many digits as it takes to read it back.
-void describeValue(nQOMDBG100::tStatus2Description& description, float64 value) {
-  char digits[32];
-  int length = std::snprintf(digits, sizeof digits, "%.17g", value);
-  nQOULVS100::tPlainWideString text;
-  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+void describeNumber(nQOMDBG100::tStatus2Description& description, int32 id, float64 value) {
   tStatus2 ignored;
-  describe(description, 24,
+  describe(description, id,
+           nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(numberText(value),
+                                                                              ignored));
+}
+
+void appendAscii(nQOULVS100::tPlainWideString& text, const char* ascii) {
+  for (; *ascii; ++ascii) text.append(static_cast<char16_t>(*ascii));
+}
+
+// A value of the attribute, with the public constant that it stands for, if any.
+void appendValue(nQOULVS100::tPlainWideString& text, int32 attribute, float64 value) {
+  nQOULVS100::tPlainWideString number = numberText(value);
+  text.append(number.data(), number.size());
+  if (const char* constant = constantNameOf(attribute, value)) {
+    appendAscii(text, " (");
+    appendAscii(text, constant);
+    text.append(u')');
+  }
+}
+
+void describeWide(nQOMDBG100::tStatus2Description& description, int32 id,
+                  const nQOULVS100::tPlainWideString& text) {
+  tStatus2 ignored;
+  describe(description, id,
            nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored));
+}
+
+// The attribute, when there is one, and the value refused (report item 24).
+void describeRefusal(nQOMDBG100::tStatus2Description& description, int32 attribute, float64 value) {
+  if (attribute) describe(description, 43, nQOMDBG100::tPropertyIDReportable(attribute));
+  nQOULVS100::tPlainWideString text;
+  appendValue(text, attribute, value);
+  describeWide(description, 24, text);
+}
+
+// The values that a list of them accepts (report item 19), or the bounds of a range.
+void describeAccepted(nQOMDBG100::tStatus2Description& description, const tRefusedValue& refused) {
+  if (!refused.list) {
+    describeNumber(description, kReportMinimumAccepted, refused.minimum);
+    return describeNumber(description, kReportMaximumAccepted, refused.maximum);
+  }
+  nQOULVS100::tPlainWideString text;
+  for (uInt32 at = 0; at < refused.count; ++at) {
+    if (at) appendAscii(text, ", ");
+    appendValue(text, refused.attribute, refused.list[at]);
+  }
+  describeWide(description, 19, text);
 }
 
 }  // namespace
@@ -375,9 +428,81 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
                        float64 value) {
   if (!nQOMDBG100::statusTakes(status.code(), code)) return;
   nQOMDBG100::tStatus2Description description;
-  if (attribute) describe(description, 43, nQOMDBG100::tPropertyIDReportable(attribute));
-  describeValue(description, value);
+  describeRefusal(description, attribute, value);
   status.raise(code, "qoulvfu", unit, line, &description);
+}
+
+void raiseOutsideRange(tStatus2& status, const char* unit, uInt32 line,
+                       const tRefusedValue& refused) {
+  if (!nQOMDBG100::statusTakes(status.code(), kValueNotAccepted)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeRefusal(description, refused.attribute, refused.value);
+  if (std::isfinite(refused.volts)) describeNumber(description, kReportVolts, refused.volts);
+  describeAccepted(description, refused);
+  status.raise(kValueNotAccepted, "qoulvfu", unit, line, &description);
+}
+
+void requireOneOf(tStatus2& status, const char* unit, uInt32 line, int32 attribute, int32 value,
+                  std::span<const int32> accepted) {
+  if (std::find(accepted.begin(), accepted.end(), value) != accepted.end()) return;
+  raiseOutsideRange(status, unit, line,
+                    {attribute, static_cast<float64>(value), 0, 0, NAN, accepted.data(),
+                     static_cast<uInt32>(accepted.size())});
+}
+
+namespace {
+
+void raiseNotSimulatedAs(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
+                         const nQOULVS100::tPlainWideString& value, const char* instead) {
+  if (!nQOMDBG100::statusTakes(status.code(), kNotSimulated)) return;
+  nQOMDBG100::tStatus2Description description;
+  if (attribute) describe(description, 43, nQOMDBG100::tPropertyIDReportable(attribute));
+  describeWide(description, 24, value);
+  nQOULVS100::tPlainWideString text;
+  appendAscii(text, instead);
+  describeWide(description, kReportUseInstead, text);
+  status.raise(kNotSimulated, "qoulvfu", unit, line, &description);
+}
+
+// The number that a setting holds: texts and times hold none.
+float64 numberHeld(tAttributeBase& setting) {
+  if (auto* i32 = static_cast<tAttributeI32*>(setting.dynamicCast(tAttributeI32::classID)))
+    return i32->coercedValue;
+  if (auto* u32 = static_cast<tAttributeU32*>(setting.dynamicCast(tAttributeU32::classID)))
+    return u32->coercedValue;
+  auto* f64 = static_cast<tAttributeF64*>(setting.dynamicCast(tAttributeF64::classID));
+  return f64 ? f64->coercedValue : 0;
+}
+
+}  // namespace
+
+void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
+                       float64 value, const char* instead) {
+  nQOULVS100::tPlainWideString text;
+  appendValue(text, attribute, value);
+  raiseNotSimulatedAs(status, unit, line, attribute, text, instead);
+}
+
+void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, tAttributeBase& setting,
+                       const char* instead) {
+  nQOULVS100::tPlainWideString text;
+  if (auto* time = static_cast<tAttributeTime*>(setting.dynamicCast(tAttributeTime::classID)))
+    text = utcText(time->coercedValue);
+  else if (auto* string =
+               static_cast<tAttributeString*>(setting.dynamicCast(tAttributeString::classID)))
+    text.assign(string->coercedValue.data(), string->coercedValue.size());
+  else
+    appendValue(text, setting.id, numberHeld(setting));
+  raiseNotSimulatedAs(status, unit, line, setting.id, text, instead);
+}
+
+void raiseReversedRange(tStatus2& status, const char* unit, uInt32 line, int32 minimumAttribute,
+                        float64 minimum, float64 maximum) {
+  if (!nQOMDBG100::statusTakes(status.code(), kRangeReversed)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeRefusal(description, minimumAttribute, minimum);
+  describeNumber(description, kReportMaximumGiven, maximum);
+  status.raise(kRangeReversed, "qoulvfu", unit, line, &description);
 }
 
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
@@ -385,7 +510,7 @@ void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
   if (!nQOMDBG100::statusTakes(status.code(), code)) return;
   nQOMDBG100::tStatus2Description description;
   describeText(description, kReportScaleName, scale);
-  describeValue(description, value);
+  describeNumber(description, 24, value);
   status.raise(code, "qoulvfu", unit, line, &description);
 }
 

@@ -121,10 +121,10 @@ tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
 }
 
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
-  if (mode != Ulvix_Val_FiniteSamples && mode != Ulvix_Val_ContinuousSamples &&
-      mode != Ulvix_Val_HWTimedSinglePoint)
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampMode,
-                             mode);
+  constexpr int32 modes[] = {Ulvix_Val_FiniteSamples, Ulvix_Val_ContinuousSamples,
+                             Ulvix_Val_HWTimedSinglePoint};
+  requireOneOf(status, kUnit, __LINE__, kAttrSampQuantSampMode, mode, modes);
+  if (status.isError()) return;
   if (mode == Ulvix_Val_FiniteSamples && sampsPerChan == 0)
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampPerChan, 0);
 }
@@ -132,9 +132,8 @@ void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status) {
   checkAccepted(kAttrSampClkRate, tScope::timing, rate, status);
   if (status.isError()) return;
-  if (activeEdge != Ulvix_Val_RisingEdge && activeEdge != Ulvix_Val_FallingEdge)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampClkActiveEdge,
-                      activeEdge);
+  constexpr int32 edges[] = {Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge};
+  requireOneOf(status, kUnit, __LINE__, kAttrSampClkActiveEdge, activeEdge, edges);
 }
 
 void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source, float64 rate,

@@ -72,8 +72,8 @@ constexpr tTriggerAttributes kReference{
 
 // Raises kValueNotAccepted for the attribute unless the value is one of the two.
 void checkOneOf(int32 attributeID, int32 value, int32 first, int32 second, tStatus2& status) {
-  if (!status.isError() && value != first && value != second)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, attributeID, value);
+  const int32 accepted[] = {first, second};
+  if (!status.isError()) requireOneOf(status, kUnit, __LINE__, attributeID, value, accepted);
 }
 
 void checkEdge(int32 attributeID, int32 edge, tStatus2& status) {

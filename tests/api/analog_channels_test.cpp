@@ -800,12 +800,12 @@ TEST_F(AnalogChannels, ARefusedCreationLeavesTheTaskAsItWas) {
                                          Ulvix_Val_InternalShunt, 249, "");
        },
        -300005},
-      {"an empty range",
+      {"a reversed range",
        [](TaskHandle task) {
          return UlvixCreateAIThrmcplChan(task, "Sim1/in1", "", 100, 0, Ulvix_Val_DegreesCelsius,
                                          Ulvix_Val_Thermocouple_K, Ulvix_Val_BuiltInCJC, 25, "");
        },
-       -300005},
+       -300202},
       {"an unknown thermocouple",
        [](TaskHandle task) {
          return UlvixCreateAIThrmcplChan(task, "Sim1/in1", "", 0, 100, Ulvix_Val_DegreesCelsius, 7,

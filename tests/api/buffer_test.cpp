@@ -111,7 +111,8 @@ TEST_F(Buffers, AnAcquisitionOverrunsWhatItsInputBufferHolds) {
 
   ASSERT_EQ(UlvixCfgInputBuffer(task, 0), 0);
   EXPECT_EQ(UlvixStartTask(task), -300005) << "a clocked acquisition needs room for a sample";
-  EXPECT_NE(lastErrorText().find("0x186C"), std::string::npos) << lastErrorText();
+  EXPECT_NE(lastErrorText().find("Property: BufInputBufSize"), std::string::npos)
+      << lastErrorText();
 }
 
 TEST_F(Buffers, AnOutputBufferOfASetSizeRefusesAWriteThatDoesNotFit) {

@@ -30,7 +30,7 @@ TEST_F(ChannelAttributes, AGetOverChannelsThatDisagreeFailsByHowManyWereNamed) {
     EXPECT_EQ(UlvixGetAIMax(task, c.channels, &maximum), c.code);
     EXPECT_EQ(maximum, c.value) << "a failed Get leaves 0.0";
     if (c.code) {
-      EXPECT_NE(lastErrorText().find("0x17DD"), std::string::npos) << lastErrorText();
+      EXPECT_NE(lastErrorText().find("Property: AIMax"), std::string::npos) << lastErrorText();
     }
   }
   ASSERT_EQ(UlvixResetAIMax(task, ""), 0);

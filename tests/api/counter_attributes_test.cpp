@@ -71,14 +71,14 @@ TEST_F(CounterAttributes, TerminalsAreSetOneAtATime) {
   struct {
     const char* name;
     int32(ULVIX_CALL* set)(TaskHandle, const char[], const char[]);
-    const char* id;
+    const char* property;
   } setters[] = {
-      {"frequency input", UlvixSetCIFreqTerm, "0x18A2"},
+      {"frequency input", UlvixSetCIFreqTerm, "Property: CIFreqTerm"},
       {"filter timebase of an encoder's Z input", UlvixSetCIEncoderZInputDigFltrTimebaseSrc,
-       "0x2207"},
-      {"pulse-width input", UlvixSetCIPulseWidthTerm, "0x18AA"},
-      {"counter timebase", UlvixSetCICtrTimebaseSrc, "0x143"},
-      {"synchronisation source", UlvixSetCIGPSSyncSrc, "0x1093"},
+       "Property: CIEncoderZInputDigFltrTimebaseSrc"},
+      {"pulse-width input", UlvixSetCIPulseWidthTerm, "Property: CIPulseWidthTerm"},
+      {"counter timebase", UlvixSetCICtrTimebaseSrc, "Property: CICtrTimebaseSrc"},
+      {"synchronisation source", UlvixSetCIGPSSyncSrc, "Property: CIGPSSyncSrc"},
   };
   TaskHandle task = inputTask("Sim1/in0");
   for (const auto& s : setters) {
@@ -86,7 +86,7 @@ TEST_F(CounterAttributes, TerminalsAreSetOneAtATime) {
     EXPECT_EQ(s.set(task, "Sim1/in0", "/Sim1/PFI0, /Sim1/PFI1"), -200098);
     std::string report = lastErrorText();
     EXPECT_NE(report.find("Names Given: 2"), std::string::npos) << report;
-    EXPECT_NE(report.find(s.id), std::string::npos) << report;
+    EXPECT_NE(report.find(s.property), std::string::npos) << report;
     EXPECT_EQ(s.set(task, "Sim1/in0", " /Sim1/PFI0 "), -300028) << "one name reaches the channel";
     EXPECT_EQ(s.set(task, "Sim1/in:3", "/Sim1/PFI0, /Sim1/PFI1"), -300001)
         << "the channel text is judged first";

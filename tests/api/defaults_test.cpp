@@ -139,7 +139,8 @@ TEST_F(AttributeDefaults, ChannelDefaultsMustAgree) {
               row.code);
     EXPECT_EQ(data, row.value);
     if (row.code == -200658 || row.code == -200657) {
-      EXPECT_NE(lastErrorText().find("Property: 0x18F5"), std::string::npos) << lastErrorText();
+      EXPECT_NE(lastErrorText().find("Property: PhysicalChanName"), std::string::npos)
+          << lastErrorText();
     }
   }
 }

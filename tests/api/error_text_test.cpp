@@ -1,6 +1,7 @@
 // Error texts and the thread's last error, through the shared library.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <string>
@@ -51,7 +52,15 @@ TEST(ErrorString, KnownCodesHaveTextsOfTheirOwn) {
   EXPECT_EQ(errorString(0), "No error occurred.\n");
 }
 
-TEST(ErrorString, EveryCodeOfTheFrameworkHasATextOfItsOwn) {
+// A sentence: a capital first, a full stop last, and words between.
+bool isSentence(const std::string& text) {
+  return text.size() > 12 && std::isupper(static_cast<unsigned char>(text.front())) &&
+         text.back() == '.' && text.find(' ') != std::string::npos;
+}
+
+// Every code that the framework and its simulator raise has a text of its own in two parts, one
+// line each: what went wrong, and what to do about it.
+TEST(ErrorString, EveryCodeOfTheFrameworkSaysWhatWentWrongAndWhatToDo) {
   struct tCode {
     int32 code;
     const char* name;
@@ -59,7 +68,109 @@ TEST(ErrorString, EveryCodeOfTheFrameworkHasATextOfItsOwn) {
 #include "framework_codes.inc"
   };
   ASSERT_GT(std::size(codes), 50u) << "the header was read";
-  for (const tCode& each : codes) EXPECT_NE(errorString(each.code), unknownCodeText) << each.name;
+  for (const tCode& each : codes) {
+    std::string text = errorString(each.code);
+    size_t split = text.find('\n');
+    ASSERT_NE(split, std::string::npos) << each.name << ": " << text;
+    std::string what = text.substr(0, split), todo = text.substr(split + 1);
+    EXPECT_TRUE(isSentence(what)) << each.name << ": " << what;
+    EXPECT_TRUE(isSentence(todo)) << each.name << ": " << todo;
+    EXPECT_EQ(todo.find('\n'), std::string::npos) << each.name << ": " << todo;
+  }
+  EXPECT_EQ(errorString(-300006).find("sample clock"), std::string::npos)
+      << "what to use instead of a setting is the report's, for that setting";
+}
+
+// What the report of a refused setting shows: the attribute by its name, the value with the
+// constant it stands for, and what the devices accept, or what to use instead.
+TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
+  ASSERT_EQ(UlvixCreateLinScale("tenthOfAVolt", 0.1, 0, Ulvix_Val_Volts, "dV"), 0);
+  struct {
+    const char* what;
+    int32 (*mistake)(TaskHandle task);
+    int32 code;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"a range beyond the device's",
+       [](TaskHandle task) {
+         return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -20, 20,
+                                         Ulvix_Val_Volts, nullptr);
+       },
+       -300005,
+       {"Property: AIMin\n", "Value Given: -20\n", "Minimum Accepted: -10\n",
+        "Maximum Accepted: 10\n"}},
+      {"a reversed range",
+       [](TaskHandle task) {
+         return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, 5, -5,
+                                         Ulvix_Val_Volts, nullptr);
+       },
+       -300202,
+       {"Property: AIMin\n", "Value Given: 5\n", "Maximum Given: -5\n"}},
+      {"a custom scale beyond the device's volts",
+       [](TaskHandle task) {
+         return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -0.5, 500,
+                                         Ulvix_Val_FromCustomScale, "tenthOfAVolt");
+       },
+       -300005,
+       {"Property: AIMax\n", "Value Given: 500\n", "Maps To Volts: 5000\n",
+        "Maximum Accepted: 10\n"}},
+      {"units that a voltage channel does not have",
+       [](TaskHandle task) {
+         return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                         Ulvix_Val_DegreesCelsius, nullptr);
+       },
+       -300005,
+       {"Property: AIVoltageUnits\n", "Value Given: 20101 (Ulvix_Val_DegreesCelsius)\n"}},
+      {"a terminal configuration that is none",
+       [](TaskHandle task) {
+         return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", 7, -5, 5, Ulvix_Val_Volts, nullptr);
+       },
+       -300005,
+       {"Property: AITermCfg\n", "Value Given: 7\n",
+        "Accepted Values: 20002 (Ulvix_Val_RSE), 20003 (Ulvix_Val_NRSE), 20004 (Ulvix_Val_Diff), "
+        "20005 (Ulvix_Val_PseudoDiff)\n"}},
+      {"an edge that is none",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         return UlvixCfgSampClkTiming(task, "", 1000, 5, Ulvix_Val_FiniteSamples, 10);
+       },
+       -300005,
+       {"Property: SampClkActiveEdge\n",
+        "Accepted Values: 20006 (Ulvix_Val_RisingEdge), 20007 (Ulvix_Val_FallingEdge)\n"}},
+      {"a start with a digital edge",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         UlvixCfgDigEdgeStartTrig(task, "/Sim1/term3", Ulvix_Val_RisingEdge);
+         return UlvixStartTask(task);
+       },
+       -300006,
+       {"Property: StartTrigType\n", "Value Given: 10150 (Ulvix_Val_Trigger_DigitalEdge)\n",
+        "Use Instead: no start trigger (UlvixDisableStartTrig), or a start at a time "
+        "(UlvixCfgTimeStartTrig)\n"}},
+      {"a start from another clock",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         UlvixCfgSampClkTiming(task, "/Sim1/term3", 1000, Ulvix_Val_RisingEdge,
+                               Ulvix_Val_FiniteSamples, 10);
+         return UlvixStartTask(task);
+       },
+       -300006,
+       {"Property: SampClkSrc\n", "Value Given: /Sim1/term3\n",
+        "Use Instead: the onboard sample clock: an empty source, or OnboardClock\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TaskHandle task = nullptr;
+    ASSERT_EQ(UlvixCreateTask("", &task), 0);
+    EXPECT_EQ(c.mistake(task), c.code);
+    std::string text = extendedErrorInfo();
+    EXPECT_EQ(text.rfind(errorString(c.code), 0), 0u) << text;
+    for (const std::string& line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(UlvixClearTask(task), 0);
+  }
 }
 
 // The cells of a table row of the reference, trimmed, with their escaped bars restored.
@@ -152,6 +263,7 @@ TEST(LastError, ThreadWithoutErrorGetsNoMemoryAndThenItsText) {
     std::string text = extendedErrorInfo(&result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(text.rfind(errorString(-50352), 0), 0u) << text;
+    EXPECT_EQ(text.rfind("No error information has been recorded on this thread", 0), 0u) << text;
     EXPECT_NE(text.find("Status Code: -50352"), std::string::npos) << text;
     EXPECT_EQ(text.find("Task Name"), std::string::npos) << text;
   });

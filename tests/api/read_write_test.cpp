@@ -253,32 +253,32 @@ TEST_F(ReadWrite, ASettingChangedAfterAPassingTransferIsJudgedAtTheNext) {
     const char* how;
     bool input;
     std::function<int32(TaskHandle)> pass, change;
-    int32 attribute;
+    const char* attribute;
   } const changes[] = {
       {"UlvixSetAILowpassEnable", true, read,
-       [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 1); }, Ulvix_Attr_AILowpassEnable},
+       [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 1); }, "AILowpassEnable"},
       {"UlvixSetChanAttribute AIAveragingWinSize", true, read,
        [](TaskHandle t) {
          return UlvixSetChanAttribute(t, "Sim1/in0", Ulvix_Attr_AIAveragingWinSize, 4u);
        },
-       Ulvix_Attr_AIAveragingWinSize},
+       "AIAveragingWinSize"},
       {"UlvixSetReadRelativeTo", true, read,
-       [](TaskHandle t) { return UlvixSetReadRelativeTo(t, -1); }, Ulvix_Attr_ReadRelativeTo},
+       [](TaskHandle t) { return UlvixSetReadRelativeTo(t, -1); }, "ReadRelativeTo"},
       {"UlvixSetWriteOffset", false, write, [](TaskHandle t) { return UlvixSetWriteOffset(t, 3); },
-       Ulvix_Attr_WriteOffset},
+       "WriteOffset"},
       {"UlvixCreateAOFuncGenChan joining the task", false, write,
        [](TaskHandle t) {
          return UlvixCreateAOFuncGenChan(t, "Sim1/out1", "", Ulvix_Val_SineWave, 10, 1, 0);
        },
-       Ulvix_Attr_AOOutputType},
+       "AOOutputType"},
       {"UlvixSetStartTrigType", true, startAndStop,
        [](TaskHandle t) { return UlvixSetStartTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
-       Ulvix_Attr_StartTrigType},
+       "StartTrigType"},
       {"UlvixCfgAnlgEdgeRefTrig", true, startAndStop,
        [](TaskHandle t) {
          return UlvixCfgAnlgEdgeRefTrig(t, "Sim1/in0", Ulvix_Val_Slope_Rising, 0.5, 10);
        },
-       Ulvix_Attr_RefTrigType},
+       "RefTrigType"},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.how);
@@ -287,9 +287,8 @@ TEST_F(ReadWrite, ASettingChangedAfterAPassingTransferIsJudgedAtTheNext) {
     ASSERT_EQ(c.change(task), 0) << lastErrorText();
     EXPECT_EQ(c.pass(task), -300006);
     std::string report = lastErrorText();
-    char property[32];
-    std::snprintf(property, sizeof property, "Property: 0x%X", static_cast<unsigned>(c.attribute));
-    EXPECT_NE(report.find(property), std::string::npos) << report;
+    EXPECT_NE(report.find(std::string("Property: ") + c.attribute + "\n"), std::string::npos)
+        << report;
     EXPECT_EQ(c.pass(task), -300006) << "a refusal is kept as long as the setting";
   }
 }

@@ -1,7 +1,6 @@
 // Settings set while their task runs, through the shared library: a value that the simulator
 // keeps but does not simulate is refused at once, whichever way it is set, and the task runs on
 // with the value it had; a value that takes effect while the task runs is taken.
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -136,133 +135,127 @@ std::string firstClockWhen(TaskHandle task) {
   return std::to_string(when.word[2]) + "." + std::to_string(when.word[0]);
 }
 
-// One setting of the table: the running task it belongs to, its attribute, a set of a value
-// that is not simulated (by its accessor, the generic Set or a typed function) and a read of
-// what it holds.
+// One setting of the table: the running task it belongs to, the report's line that names its
+// attribute, a set of a value that is not simulated (by its accessor, the generic Set or a typed
+// function) and a read of what it holds.
 struct tSetting {
   const char* how;
   tRunning task;
-  int32 attribute;
+  const char* property;
   std::function<int32(TaskHandle)> set;
   tRead read;
 };
 
 const tSetting unsimulatedSettings[] = {
-    {"UlvixSetAILowpassEnable", tRunning::acquisition, Ulvix_Attr_AILowpassEnable,
+    {"UlvixSetAILowpassEnable", tRunning::acquisition, "Property: AILowpassEnable",
      [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 1); },
      channelValue(UlvixGetAILowpassEnable)},
-    {"UlvixSetChanAttribute AIDigFltrEnable", tRunning::acquisition, Ulvix_Attr_AIDigFltrEnable,
+    {"UlvixSetChanAttribute AIDigFltrEnable", tRunning::acquisition, "Property: AIDigFltrEnable",
      [](TaskHandle t) { return UlvixSetChanAttribute(t, "", Ulvix_Attr_AIDigFltrEnable, 1u); },
      channelValue(UlvixGetAIDigFltrEnable)},
-    {"UlvixSetAIFilterEnable", tRunning::acquisition, Ulvix_Attr_AIFilterEnable,
+    {"UlvixSetAIFilterEnable", tRunning::acquisition, "Property: AIFilterEnable",
      [](TaskHandle t) { return UlvixSetAIFilterEnable(t, "", 1); },
      channelValue(UlvixGetAIFilterEnable)},
-    {"UlvixSetAIAveragingWinSize", tRunning::acquisition, Ulvix_Attr_AIAveragingWinSize,
+    {"UlvixSetAIAveragingWinSize", tRunning::acquisition, "Property: AIAveragingWinSize",
      [](TaskHandle t) { return UlvixSetAIAveragingWinSize(t, "", 4); },
      channelValue(UlvixGetAIAveragingWinSize)},
-    {"UlvixSetAITempUnits from a custom scale", tRunning::sensor, Ulvix_Attr_AITempUnits,
+    {"UlvixSetAITempUnits from a custom scale", tRunning::sensor, "Property: AITempUnits",
      [](TaskHandle t) { return UlvixSetAITempUnits(t, "", Ulvix_Val_FromCustomScale); },
      channelValue(UlvixGetAITempUnits)},
-    {"UlvixSetDIInvertLines", tRunning::digitalInput, Ulvix_Attr_DIInvertLines,
+    {"UlvixSetDIInvertLines", tRunning::digitalInput, "Property: DIInvertLines",
      [](TaskHandle t) { return UlvixSetDIInvertLines(t, "", 1); },
      channelValue(UlvixGetDIInvertLines)},
-    {"UlvixSetDOInvertLines", tRunning::digitalOutput, Ulvix_Attr_DOInvertLines,
+    {"UlvixSetDOInvertLines", tRunning::digitalOutput, "Property: DOInvertLines",
      [](TaskHandle t) { return UlvixSetDOInvertLines(t, "", 1); },
      channelValue(UlvixGetDOInvertLines)},
-    {"UlvixSetDOTristate", tRunning::digitalOutput, Ulvix_Attr_DOTristate,
+    {"UlvixSetDOTristate", tRunning::digitalOutput, "Property: DOTristate",
      [](TaskHandle t) { return UlvixSetDOTristate(t, "", 1); }, channelValue(UlvixGetDOTristate)},
     {"UlvixSetCICountEdgesCountResetEnable", tRunning::edgeCount,
-     Ulvix_Attr_CICountEdgesCountResetEnable,
+     "Property: CICountEdgesCountResetEnable",
      [](TaskHandle t) { return UlvixSetCICountEdgesCountResetEnable(t, "", 1); },
      channelValue(UlvixGetCICountEdgesCountResetEnable)},
-    {"UlvixSetCICountEdgesGateEnable", tRunning::edgeCount, Ulvix_Attr_CICountEdgesGateEnable,
+    {"UlvixSetCICountEdgesGateEnable", tRunning::edgeCount, "Property: CICountEdgesGateEnable",
      [](TaskHandle t) { return UlvixSetCICountEdgesGateEnable(t, "", 1); },
      channelValue(UlvixGetCICountEdgesGateEnable)},
-    {"UlvixSetCIEncoderZIndexEnable", tRunning::encoder, Ulvix_Attr_CIEncoderZIndexEnable,
+    {"UlvixSetCIEncoderZIndexEnable", tRunning::encoder, "Property: CIEncoderZIndexEnable",
      [](TaskHandle t) { return UlvixSetCIEncoderZIndexEnable(t, "", 1); },
      channelValue(UlvixGetCIEncoderZIndexEnable)},
-    {"UlvixSetStartTrigType", tRunning::acquisition, Ulvix_Attr_StartTrigType,
+    {"UlvixSetStartTrigType", tRunning::acquisition, "Property: StartTrigType",
      [](TaskHandle t) { return UlvixSetStartTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
      taskValue(UlvixGetStartTrigType)},
-    {"UlvixCfgDigEdgeStartTrig", tRunning::acquisition, Ulvix_Attr_StartTrigType,
+    {"UlvixCfgDigEdgeStartTrig", tRunning::acquisition, "Property: StartTrigType",
      [](TaskHandle t) { return UlvixCfgDigEdgeStartTrig(t, "/Sim1/PFI0", Ulvix_Val_RisingEdge); },
      taskValue(UlvixGetStartTrigType)},
-    {"UlvixCfgAnlgEdgeRefTrig", tRunning::acquisition, Ulvix_Attr_RefTrigType,
+    {"UlvixCfgAnlgEdgeRefTrig", tRunning::acquisition, "Property: RefTrigType",
      [](TaskHandle t) {
        return UlvixCfgAnlgEdgeRefTrig(t, "Sim1/in0", Ulvix_Val_Slope_Rising, 0.5, 10);
      },
      taskValue(UlvixGetRefTrigType)},
-    {"UlvixSetTrigAttribute PauseTrigType", tRunning::acquisition, Ulvix_Attr_PauseTrigType,
+    {"UlvixSetTrigAttribute PauseTrigType", tRunning::acquisition, "Property: PauseTrigType",
      [](TaskHandle t) {
        return UlvixSetTrigAttribute(t, Ulvix_Attr_PauseTrigType, Ulvix_Val_Trigger_DigitalEdge);
      },
      taskValue(UlvixGetPauseTrigType)},
-    {"UlvixSetArmStartTrigType", tRunning::acquisition, Ulvix_Attr_ArmStartTrigType,
+    {"UlvixSetArmStartTrigType", tRunning::acquisition, "Property: ArmStartTrigType",
      [](TaskHandle t) { return UlvixSetArmStartTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
      taskValue(UlvixGetArmStartTrigType)},
     {"UlvixSetStartTrigDelay after a start at a time", tRunning::startedAtATime,
-     Ulvix_Attr_StartTrigDelay, [](TaskHandle t) { return UlvixSetStartTrigDelay(t, 0.5); },
+     "Property: StartTrigDelay", [](TaskHandle t) { return UlvixSetStartTrigDelay(t, 0.5); },
      taskValue(UlvixGetStartTrigDelay)},
-    {"UlvixCfgHandshakingTiming", tRunning::acquisition, Ulvix_Attr_SampTimingType,
+    {"UlvixCfgHandshakingTiming", tRunning::acquisition, "Property: SampTimingType",
      [](TaskHandle t) { return UlvixCfgHandshakingTiming(t, Ulvix_Val_ContinuousSamples, 100); },
      taskValue(UlvixGetSampTimingType)},
-    {"UlvixSetSampClkSrc", tRunning::acquisition, Ulvix_Attr_SampClkSrc,
+    {"UlvixSetSampClkSrc", tRunning::acquisition, "Property: SampClkSrc",
      [](TaskHandle t) { return UlvixSetSampClkSrc(t, "/Sim1/PFI0"); }, clockSource},
-    {"UlvixCfgSampClkTiming from a terminal", tRunning::acquisition, Ulvix_Attr_SampClkSrc,
+    {"UlvixCfgSampClkTiming from a terminal", tRunning::acquisition, "Property: SampClkSrc",
      [](TaskHandle t) {
        return UlvixCfgSampClkTiming(t, "/Sim1/PFI0", 1000, Ulvix_Val_RisingEdge,
                                     Ulvix_Val_ContinuousSamples, 1000);
      },
      clockSource},
     {"UlvixCfgSampClkTiming of a digital output", tRunning::digitalOutput,
-     Ulvix_Attr_SampTimingType,
+     "Property: SampTimingType",
      [](TaskHandle t) {
        return UlvixCfgSampClkTiming(t, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
                                     1000);
      },
      taskValue(UlvixGetSampTimingType)},
-    {"UlvixCfgSampClkTiming of a counter output", tRunning::pulseOutput, Ulvix_Attr_SampTimingType,
+    {"UlvixCfgSampClkTiming of a counter output", tRunning::pulseOutput, "Property: SampTimingType",
      [](TaskHandle t) {
        return UlvixCfgSampClkTiming(t, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
                                     1000);
      },
      taskValue(UlvixGetSampTimingType)},
-    {"UlvixSetFirstSampClkWhen", tRunning::acquisition, Ulvix_Attr_FirstSampClkWhen,
+    {"UlvixSetFirstSampClkWhen", tRunning::acquisition, "Property: FirstSampClkWhen",
      [](TaskHandle t) {
        return UlvixSetFirstSampClkWhen(t, UlvixAbsoluteTime{{0, 0, 3600, 0}});
      },
      firstClockWhen},
-    {"UlvixSetFirstSampClkOffset", tRunning::acquisition, Ulvix_Attr_FirstSampClkOffset,
+    {"UlvixSetFirstSampClkOffset", tRunning::acquisition, "Property: FirstSampClkOffset",
      [](TaskHandle t) { return UlvixSetFirstSampClkOffset(t, 0.5); },
      taskValue(UlvixGetFirstSampClkOffset)},
-    {"UlvixConfigureLogging", tRunning::acquisition, Ulvix_Attr_LoggingMode,
+    {"UlvixConfigureLogging", tRunning::acquisition, "Property: LoggingMode",
      [](TaskHandle t) {
        return UlvixConfigureLogging(t, "run.log", Ulvix_Val_LogOnly, "", Ulvix_Val_LogCreate);
      },
      taskValue(UlvixGetLoggingMode)},
-    {"UlvixSetLoggingMode", tRunning::acquisition, Ulvix_Attr_LoggingMode,
+    {"UlvixSetLoggingMode", tRunning::acquisition, "Property: LoggingMode",
      [](TaskHandle t) { return UlvixSetLoggingMode(t, Ulvix_Val_LogAndRead); },
      taskValue(UlvixGetLoggingMode)},
-    {"UlvixSetReadAttribute ReadRelativeTo", tRunning::acquisition, Ulvix_Attr_ReadRelativeTo,
+    {"UlvixSetReadAttribute ReadRelativeTo", tRunning::acquisition, "Property: ReadRelativeTo",
      [](TaskHandle t) { return UlvixSetReadAttribute(t, Ulvix_Attr_ReadRelativeTo, -1); },
      taskValue(UlvixGetReadRelativeTo)},
-    {"UlvixSetReadOffset", tRunning::acquisition, Ulvix_Attr_ReadOffset,
+    {"UlvixSetReadOffset", tRunning::acquisition, "Property: ReadOffset",
      [](TaskHandle t) { return UlvixSetReadOffset(t, 3); }, taskValue(UlvixGetReadOffset)},
-    {"UlvixSetWriteRelativeTo", tRunning::digitalOutput, Ulvix_Attr_WriteRelativeTo,
+    {"UlvixSetWriteRelativeTo", tRunning::digitalOutput, "Property: WriteRelativeTo",
      [](TaskHandle t) { return UlvixSetWriteRelativeTo(t, -1); },
      taskValue(UlvixGetWriteRelativeTo)},
-    {"UlvixSetWriteOffset", tRunning::digitalOutput, Ulvix_Attr_WriteOffset,
+    {"UlvixSetWriteOffset", tRunning::digitalOutput, "Property: WriteOffset",
      [](TaskHandle t) { return UlvixSetWriteOffset(t, 3); }, taskValue(UlvixGetWriteOffset)},
-    {"UlvixSetWatchdogExpirTrigType", tRunning::watchdog, Ulvix_Attr_WatchdogExpirTrigType,
+    {"UlvixSetWatchdogExpirTrigType", tRunning::watchdog, "Property: WatchdogExpirTrigType",
      [](TaskHandle t) { return UlvixSetWatchdogExpirTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
      taskValue(UlvixGetWatchdogExpirTrigType)},
 };
-
-std::string property(int32 attribute) {
-  char text[32];
-  std::snprintf(text, sizeof text, "Property: 0x%X", static_cast<unsigned>(attribute));
-  return text;
-}
 
 // Each set is refused at once as not simulated, naming the setting and the value, and leaves the
 // task running with the value it had, as a start would have refused it.
@@ -273,8 +266,9 @@ TEST_F(RunningTask, RefusesAValueThatIsNotSimulatedAndRunsOnWithTheOldOne) {
     std::string before = setting.read(task);
     EXPECT_EQ(setting.set(task), -300006);
     std::string report = lastErrorText();
-    EXPECT_NE(report.find(property(setting.attribute)), std::string::npos) << report;
+    EXPECT_NE(report.find(setting.property), std::string::npos) << report;
     EXPECT_NE(report.find("Value Given:"), std::string::npos) << report;
+    EXPECT_NE(report.find("Use Instead: "), std::string::npos) << report;
     EXPECT_EQ(setting.read(task), before) << "the refused value is not kept";
     EXPECT_EQ(goesOn(task, setting.task), 0) << lastErrorText();
     EXPECT_EQ(clear(task), 0);

@@ -1,5 +1,6 @@
 // The advance-trigger configuration, made of the exported setters, and the routing of signals.
 #include <cstring>
+#include <ctime>
 
 #include "api/fixture.h"
 
@@ -80,7 +81,23 @@ namespace {
 
 using testing_support::lastErrorText;
 
-class StartAndReferenceTrigger : public testing_support::Tasks {};
+class StartAndReferenceTrigger : public testing_support::Tasks {
+ protected:
+  // A continuous acquisition on Sim1/in1, started with a start at `seconds` from now: `when`.
+  TaskHandle startedAtATime(uInt32 seconds, UlvixAbsoluteTime& when) {
+    TaskHandle clock = inputTask("Sim1/in0");
+    EXPECT_EQ(UlvixStartTask(clock), 0);
+    EXPECT_EQ(UlvixGetStartTrigTimestampVal(clock, &when), 0) << lastErrorText();
+    when.word[2] += seconds;
+    TaskHandle task = inputTask("Sim1/in1");
+    EXPECT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge,
+                                    Ulvix_Val_ContinuousSamples, 1000),
+              0);
+    EXPECT_EQ(UlvixCfgTimeStartTrig(task, when, Ulvix_Val_Timescale_Host), 0);
+    EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    return task;
+  }
+};
 
 int32 i32(int32(ULVIX_CALL* get)(TaskHandle, int32*), TaskHandle task) {
   int32 value = -1;
@@ -360,31 +377,55 @@ TEST_F(StartAndReferenceTrigger, APauseOrArmStartTriggerKeepsTheTaskFromStarting
   }
 }
 
-// A start at a time is waited for: until then the clock makes no samples, and the start's
-// timestamp is the time asked for.
-TEST_F(StartAndReferenceTrigger, ATimeStartTriggerHoldsTheSamplesUntilItsTime) {
-  TaskHandle clock = inputTask("Sim1/in0");
-  ASSERT_EQ(UlvixStartTask(clock), 0);
-  UlvixAbsoluteTime now{};
-  ASSERT_EQ(UlvixGetStartTrigTimestampVal(clock, &now), 0) << lastErrorText();
-  UlvixAbsoluteTime later = now;
-  later.word[2] += 3600;  // an hour on: the test ends long before
+// "2027-01-05 10:30:00": how a report gives the time of a start trigger, to the second.
+std::string utcSeconds(const UlvixAbsoluteTime& time) {
+  std::time_t seconds =
+      static_cast<std::time_t>((uInt64{time.word[3]} << 32 | time.word[2]) - 2082844800ull);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::gmtime(&seconds));
+  return text;
+}
 
-  TaskHandle task = inputTask("Sim1/in1");
-  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
-                                  1000),
-            0);
-  ASSERT_EQ(UlvixCfgTimeStartTrig(task, later, Ulvix_Val_Timescale_Host), 0);
-  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+// A start at a time is waited for: until then the clock makes no samples, and the start's
+// timestamp is the time asked for. A wait that ends first says that the trigger has not come,
+// and when it will.
+TEST_F(StartAndReferenceTrigger, ATimeStartTriggerHoldsTheSamplesUntilItsTime) {
+  UlvixAbsoluteTime later{};
+  TaskHandle task = startedAtATime(3600, later);  // an hour on: the test ends long before
   float64 samples[10];
   int32 read = -1;
   EXPECT_EQ(
       UlvixReadAnalogF64(task, 10, 0.05, Ulvix_Val_GroupByChannel, samples, 10, &read, nullptr),
-      -300015);
+      -300204);
   EXPECT_EQ(read, 0);
+  const std::string pending = "Start Trigger Time: " + utcSeconds(later) + ".";
+  EXPECT_NE(lastErrorText().find(pending), std::string::npos) << lastErrorText();
   UlvixAbsoluteTime started{};
+  EXPECT_EQ(UlvixWaitForValidTimestamp(task, Ulvix_Val_StartTrigger, 0.05, &started), -300204);
+  EXPECT_NE(lastErrorText().find(pending), std::string::npos) << lastErrorText();
   ASSERT_EQ(UlvixGetStartTrigTimestampVal(task, &started), 0);
   EXPECT_EQ(std::memcmp(&started, &later, sizeof later), 0);
+}
+
+// A wait for the start's timestamp returns once a start at a time has come; an event that
+// records no timestamp has a code of its own.
+TEST_F(StartAndReferenceTrigger, AWaitForTheStartTimestampEndsWhenTheStartComes) {
+  UlvixAbsoluteTime soon{};
+  TaskHandle task = startedAtATime(1, soon);
+  UlvixAbsoluteTime started{};
+  ASSERT_EQ(UlvixWaitForValidTimestamp(task, Ulvix_Val_StartTrigger, -1, &started), 0)
+      << lastErrorText();
+  EXPECT_EQ(std::memcmp(&started, &soon, sizeof soon), 0);
+  float64 sample = 0;
+  int32 read = 0;
+  EXPECT_EQ(UlvixReadAnalogF64(task, 1, -1, Ulvix_Val_GroupByChannel, &sample, 1, &read, nullptr),
+            0)
+      << "the start has come";
+
+  EXPECT_EQ(UlvixWaitForValidTimestamp(task, Ulvix_Val_ReferenceTrigger, 1, &started), -300203);
+  EXPECT_NE(lastErrorText().find("Value Given: 12488 (Ulvix_Val_ReferenceTrigger)"),
+            std::string::npos)
+      << lastErrorText();
 }
 
 // The samples of a start at a time begin at that time; a delay after it is kept, not simulated.

@@ -120,7 +120,7 @@ TEST(Channels, RefusalsLeaveTheTaskAsItWas) {
       {"Sim1/in32", -1, 1, "", Ulvix_Val_Volts, "", kPhysicalChannelNotFound},
       {"Sim1/out0", -1, 1, "", Ulvix_Val_Volts, "", kPhysicalChannelNotFound},
       {"Sim1/in0:2", -1, 1, "a, b", Ulvix_Val_Volts, "", kChannelNameCountMismatch},
-      {"Sim1/in1", 1, 1, "", Ulvix_Val_Volts, "", kValueNotAccepted},
+      {"Sim1/in1", 1, 1, "", Ulvix_Val_Volts, "", kRangeReversed},
       {"Sim1/in1", -11, 1, "", Ulvix_Val_Volts, "", kValueNotAccepted},
       {"Sim1/in1", -1, 1, "", 12345, "", kValueNotAccepted},
       {"Sim1/in1", -1, 1, "", Ulvix_Val_FromCustomScale, "myScale", kScaleNotFound},
@@ -205,7 +205,7 @@ TEST(Timing, StartTimestampAndSamplesToRead) {
   EXPECT_LE(seconds, now);
   EXPECT_GE(seconds + 60, now);
   MAPIWaitForValidTimestamp(task.get(), Ulvix_Val_SampleClock, 1, stamp, status);
-  EXPECT_EQ(status.code(), kNotSimulated);
+  EXPECT_EQ(status.code(), kEventHasNoTimestamp);
 }
 
 }  // namespace

@@ -118,6 +118,11 @@ enum : int32 {
 
   // Reads.
   kReadBeyondBuffer = -300201,  // a read of more samples per channel than the input buffer holds
+
+  // Ranges, timestamps and waits that say what they wait for.
+  kRangeReversed = -300202,        // a range whose minimum is not below its maximum
+  kEventHasNoTimestamp = -300203,  // a wait for the timestamp of an event that records none
+  kStartTriggerPending = -300204,  // a wait that ended before the task's start trigger came
 };
 
 }  // namespace nQOMSAI100
