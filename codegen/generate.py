@@ -7,14 +7,18 @@ of the header line. From it this writes, into the output folder:
   ulvix_attributes.h        the attribute IDs and the accessor declarations (public)
   APIImplementation.cpp     the accessors, one call of a variant of source/attributes/accessors.h
   simulated_attributes.inc  the simulator's rows: ID, value kind, scope, default
+  accepted_values.h         the values the simulated devices accept, by the names of accepted.tsv
+  accepted_values.inc       the simulator's coercer rows of those values
   fault_functions.inc       the declarations of the fault report functions
   simulated_faults.inc      the simulator's fault report functions
   catalogue_rows.inc        the rows for the test that walks every attribute
   SetGetFn.cpp              the generic functions, which dispatch by attribute ID (dispatch.py)
   generic_rows.inc          the rows for the test that reaches every attribute by its group
-  attributes.md             the attribute reference
+  attributes.md             the attribute reference: with each attribute's default on the simulated
+                            devices, the values they accept and its unit
 
-A row whose access is `hand` has accessors written by hand: it writes nothing for it but its
+The accepted values are codegen/accepted.tsv; the public headers give the constants' values, so
+that the reference names an enumeration's values by their constants. A row whose access is `hand` has accessors written by hand: it writes nothing for it but its
 place in its group. A malformed or duplicate row is refused with its file and line.
 """
 import argparse
@@ -429,12 +433,128 @@ def test_rows(rows):
     return "\n".join(lines)
 
 
-def reference(rows):
-    lines = ["# Attributes", "", "Generated from the attribute catalogue.", "",
-             "| attribute | ID | type | operations | key | group |", "|---|---|---|---|---|---|"]
+# The unit of a number by the end of its attribute's name; the units of a channel's range and
+# values are those of its units attribute, and other names say none.
+UNIT_ENDINGS = (("SampPerChan", "samples per channel"), ("BufSize", "samples per channel"),
+                ("Timeout", "seconds"), ("MeasTime", "seconds"), ("SettlingTime", "seconds"),
+                ("SleepTime", "seconds"), ("HighTime", "seconds"), ("LowTime", "seconds"),
+                ("MinPulseWidth", "seconds"), ("TimebaseRate", "hertz"), ("ClkRate", "hertz"),
+                ("Freq", "hertz"), ("Voltage", "volts"), ("Current", "amperes"),
+                ("Resistance", "ohms"), ("Temp", "degrees Celsius"))
+
+
+def unit_of(row):
+    if row["type"] not in ("float64", "uInt32", "uInt64"):
+        return ""
+    for ending, unit in UNIT_ENDINGS:
+        if row["name"].endswith(ending):
+            return unit
+    return ""
+
+
+def read_constants(paths):
+    """The public constants, name to value, of the headers' #define Ulvix_Val_ lines."""
+    constants = {}
+    for path in paths:
+        for match in re.finditer(r"^#define (Ulvix_Val_\w+) \(?(-?(?:0x)?[0-9A-Fa-f]+)\)?",
+                                 pathlib.Path(path).read_text(encoding="utf-8"), re.M):
+            constants[match[1]] = int(match[2], 0)
+    return constants
+
+
+def read_accepted(path, rows, constants):
+    """The rows of accepted.tsv: a name, the attributes and either (least, greatest) or the
+    constants' names, and for what alone the check holds ("" for every channel)."""
+    by_name, accepted = {row["name"]: row for row in rows}, []
+    for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        where = f"{pathlib.Path(path).name}:{number}"
+        cells = line.split("\t")
+        if len(cells) != 4:
+            raise CatalogueError(f"{where}: {len(cells)} columns, expected 4")
+        name, attributes, values, only = cells
+        for attribute in attributes.split():
+            if attribute not in by_name or not stored(by_name[attribute]):
+                raise CatalogueError(f"{where}: {attribute} is no attribute that the devices keep")
+        bounds = re.fullmatch(r"(-?[0-9.]+) to (-?[0-9.]+)", values)
+        names = values.split()
+        if not bounds and any(value not in constants for value in names):
+            raise CatalogueError(f"{where}: {values!r} is neither a range nor public constants")
+        accepted.append({"name": name, "attributes": [by_name[a] for a in attributes.split()],
+                         "bounds": (bounds[1], bounds[2]) if bounds else None,
+                         "values": None if bounds else names, "only": "" if only == "-" else only})
+    return accepted
+
+
+def constant_name(name):
+    return "k" + name[0].upper() + name[1:]
+
+
+def accepted_header(accepted):
+    lines = []
+    for entry in accepted:
+        named = constant_name(entry["name"])
+        if entry["bounds"]:
+            least, greatest = entry["bounds"]
+            lines.append(f"inline constexpr float64 {named}Minimum = {least}, "
+                         f"{named}Maximum = {greatest};")
+        else:
+            lines.append(f"inline constexpr int32 {named}[] = {{{', '.join(entry['values'])}}};")
+    return "\n".join(lines)
+
+
+def accepted_rows(accepted):
+    lines = []
+    for entry in accepted:
+        named = constant_name(entry["name"])
+        values = (f"{named}Minimum, {named}Maximum" if entry["bounds"] else
+                  f"0, 0, {named}, std::size({named})")
+        for row in entry["attributes"]:
+            scope = FAMILIES[stored(row)[0]][1]
+            lines.append(f"{{{row['id']}, tScope::{scope}, {values}}},  // {row['name']}")
+    return "\n".join(lines)
+
+
+def shown_default(row, constants):
+    """The default on the simulated devices of an attribute they keep, as the reference shows it:
+    an enumeration by its constant's name."""
+    if not stored(row):
+        return ""
+    value = row["default"]
+    if value == "-":
+        return {"string": '""', "stringList": "none"}.get(row["type"],
+                                                          "none" if "[]" in row["type"] else "0")
+    if row["type"] == "int32" and re.fullmatch(r"\d{5}", value):
+        names = [name for name, number in constants.items() if number == int(value)]
+        if len(names) == 1:
+            return names[0]
+    return value
+
+
+def shown_accepted(entry):
+    if not entry:
+        return ""
+    text = (f"{entry['bounds'][0]} to {entry['bounds'][1]}" if entry["bounds"] else
+            ", ".join(entry["values"]))
+    return f"{text} ({entry['only']})" if entry["only"] else text
+
+
+def reference(rows, accepted, constants):
+    checked = {row["name"]: entry for entry in accepted for row in entry["attributes"]}
+    lines = ["# Attributes", "", "Generated from the attribute catalogue. The default is the value "
+             "that an attribute which the simulated devices keep has until a channel creator, a "
+             "configuration function or a Set changes it; one that the devices work out has "
+             "none here. Where the devices check a value, the values accepted are given, and any "
+             "other fails with -300005. The unit is given where the name says it; a channel's "
+             "range and values are in the units that its units attribute names.", "",
+             "| attribute | ID | type | operations | key | default | accepted | unit | group |",
+             "|---|---|---|---|---|---|---|---|---|"]
     for row in rows:
         lines.append(f"| {row['name']} | {row['id']} | {row['type']} | {' '.join(operations(row))} "
-                     f"| {row['key']} | {row['group']} |")
+                     f"| {row['key']} | {shown_default(row, constants)} "
+                     f"| {shown_accepted(checked.get(row['name']))} | {unit_of(row)} "
+                     f"| {row['group']} |")
     return "\n".join(lines) + "\n"
 
 
@@ -450,10 +570,14 @@ def write(folder, name, text):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--catalogue", required=True)
+    parser.add_argument("--accepted", required=True)
+    parser.add_argument("--constants", required=True, nargs="+")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
     try:
         rows = read_catalogue(args.catalogue)
+        constants = read_constants(args.constants)
+        accepted = read_accepted(args.accepted, rows, constants)
     except CatalogueError as error:
         sys.exit(f"catalogue: {error}")
     pathlib.Path(args.output).mkdir(parents=True, exist_ok=True)
@@ -477,7 +601,12 @@ def main():
     report_declarations, report_definitions = reports(rows)
     write(args.output, "fault_functions.inc", f"// {BANNER}\n{report_declarations}\n")
     write(args.output, "simulated_faults.inc", f"// {BANNER}\n{report_definitions}\n")
-    write(args.output, "attributes.md", reference(rows))
+    write(args.output, "accepted_values.h",
+          f"// {BANNER}\n// The values that the simulated devices accept (codegen/accepted.tsv)."
+          f"\n#pragma once\n\n#include \"ulvix.h\"\n\nnamespace nQOMSAI100 {{\n\n"
+          f"{accepted_header(accepted)}\n\n}}  // namespace nQOMSAI100\n")
+    write(args.output, "accepted_values.inc", f"// {BANNER}\n{accepted_rows(accepted)}\n")
+    write(args.output, "attributes.md", reference(rows, accepted, constants))
 
 
 if __name__ == "__main__":
