@@ -443,6 +443,14 @@ UNIT_ENDINGS = (("SampPerChan", "samples per channel"), ("BufSize", "samples per
                 ("Resistance", "ohms"), ("Temp", "degrees Celsius"))
 
 
+def unit_rule():
+    """The endings of UNIT_ENDINGS as one sentence of the reference."""
+    units = {}
+    for ending, unit in UNIT_ENDINGS:
+        units.setdefault(unit, []).append(f"...{ending}")
+    return "; ".join(f"{', '.join(endings)}: {unit}" for unit, endings in units.items())
+
+
 def unit_of(row):
     if row["type"] not in ("float64", "uInt32", "uInt64"):
         return ""
@@ -546,8 +554,9 @@ def reference(rows, accepted, constants):
              "that an attribute which the simulated devices keep has until a channel creator, a "
              "configuration function or a Set changes it; one that the devices work out has "
              "none here. Where the devices check a value, the values accepted are given, and any "
-             "other fails with -300005. The unit is given where the name says it; a channel's "
-             "range and values are in the units that its units attribute names.", "",
+             "other fails with -300005. A number's unit is given by the end of its name: "
+             f"{unit_rule()}; a channel's range and values are in the units that its units "
+             "attribute names.", "",
              "| attribute | ID | type | operations | key | default | accepted | unit | group |",
              "|---|---|---|---|---|---|---|---|---|"]
     for row in rows:
