@@ -121,10 +121,8 @@ tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
 }
 
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
-  if (mode != Ulvix_Val_FiniteSamples && mode != Ulvix_Val_ContinuousSamples &&
-      mode != Ulvix_Val_HWTimedSinglePoint)
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampMode,
-                             mode);
+  checkAccepted(kAttrSampQuantSampMode, tScope::timing, mode, status);
+  if (status.isError()) return;
   if (mode == Ulvix_Val_FiniteSamples && sampsPerChan == 0)
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampPerChan, 0);
 }
@@ -132,9 +130,7 @@ void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status) {
   checkAccepted(kAttrSampClkRate, tScope::timing, rate, status);
   if (status.isError()) return;
-  if (activeEdge != Ulvix_Val_RisingEdge && activeEdge != Ulvix_Val_FallingEdge)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampClkActiveEdge,
-                      activeEdge);
+  checkAccepted(kAttrSampClkActiveEdge, tScope::timing, activeEdge, status);
 }
 
 void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source, float64 rate,

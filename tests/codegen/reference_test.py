@@ -34,7 +34,9 @@ class Reference(unittest.TestCase):
             "AIMin": "| AIMin | 0x17DE | float64 | Get Set Reset | channel | -10.0 | -10 to 10 "
                      "(a voltage measurement; a sensor takes any range) |  | Chan |",
             "SampQuantSampMode": "| SampQuantSampMode | 0x1300 | int32 | Get Set Reset | task "
-                                 "| Ulvix_Val_FiniteSamples |  |  | Timing |",
+                                 "| Ulvix_Val_FiniteSamples | Ulvix_Val_FiniteSamples, "
+                                 "Ulvix_Val_ContinuousSamples, Ulvix_Val_HWTimedSinglePoint |  "
+                                 "| Timing |",
             "AITermCfg": "| AITermCfg | 0x1097 | int32 | Get Set Reset | channel | Ulvix_Val_RSE "
                          "| Ulvix_Val_RSE, Ulvix_Val_NRSE, Ulvix_Val_Diff, Ulvix_Val_PseudoDiff "
                          "|  | Chan |",
