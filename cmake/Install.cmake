@@ -19,6 +19,9 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/qozkaConfigVersion.cmake
 install(FILES ${CMAKE_BINARY_DIR}/qozkaConfig.cmake ${CMAKE_BINARY_DIR}/qozkaConfigVersion.cmake
   DESTINATION lib/cmake/qozka)
 
-# The references generated at build time: the attributes and the status codes.
+# The references generated at build time: the attributes and the status codes. The library's
+# build makes both (its accessors come with the first), so that an install works after any build
+# that makes the library, such as that of the one example that scripts/example builds.
+add_dependencies(qozka_utf8 qozka_status_codes)
 install(FILES ${QOZKA_GENERATED_DIR}/attributes.md ${QOZKA_GENERATED_DIR}/status-codes.md
         DESTINATION share/doc/qozka)

@@ -1,9 +1,9 @@
 /* Acquires continuously from two simulated inputs, with a callback every 250 samples that
    reads them. The callbacks are synchronous: they run on this thread, from its message loop.
    Stops after eight of them. */
-#include "check.h"
+#include <windows.h>
 
-#include "platform/win32.h"
+#include "check.h"
 
 enum { channels = 2, everyN = 250, callbacks = 8 };
 

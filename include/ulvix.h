@@ -440,7 +440,7 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixStopTask(TaskHandle taskHandle);
    Ulvix_Val_WaitInfinitely. Other calls on the task wait meanwhile; control calls do not. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitUntilTaskDone(TaskHandle taskHandle, float64 timeout);
 
-/* *isTaskDone: 1 when the task has finished or stopped, else 0. */
+/* *isTaskDone: 0 while the task runs, else 1: not started yet, finished or stopped. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixIsTaskDone(TaskHandle taskHandle, bool32* isTaskDone);
 
 /* Waits for the next tick of a hardware-timed single-point task's sample clock; *isLate (may be
@@ -1560,6 +1560,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetAITEDSUnits(TaskHandle taskHandle, const c
  * arm-start triggers fire, of the sync pulse and of the first sample clock, which can be set
  * and reset; and the timestamps that the devices record, read only, which are 0 until they
  * are recorded. A Get of a task writes all 16 bytes at data: zeros when the value cannot be read.
+ * A handle that names no task, NULL or a cleared task's, fails and leaves the 16 bytes
+ * untouched; a NULL data gives -200604.
  */
 #define Ulvix_Attr_ArmStartTrigTrigWhen 0x3131
 #define Ulvix_Attr_StartTrigTrigWhen 0x304D

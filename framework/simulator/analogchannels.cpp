@@ -214,10 +214,10 @@ tVector<float64> coefficientsOf(const tRawScale& scale) {
 }
 
 tRawScale supplyVoltageScale() {
-  return tRawScale::over(0, kSupplyMaximumVolts);
+  return tRawScale::over(0, kSupplyVoltsMaximum);
 }
 tRawScale supplyCurrentScale() {
-  return tRawScale::over(0, kSupplyMaximumAmps);
+  return tRawScale::over(0, kSupplyAmpsMaximum);
 }
 
 void assignInput(tChannel& channel, const tMeasurement& measurement, const tAnalogBasics& basics,

@@ -13,11 +13,13 @@ constexpr const char16_t* deviceNames[] = {u"Sim1", u"Sim2"};
 static_assert(std::size(deviceNames) == kDeviceCount);
 
 constexpr tChannelGroup channelGroups[] = {
-    {u"in", tChannelKind::analogInput, kAnalogInputsPerDevice, -10.0, 10.0},
-    {u"out", tChannelKind::analogOutput, kAnalogOutputsPerDevice, -10.0, 10.0},
+    {u"in", tChannelKind::analogInput, kAnalogInputsPerDevice, kInputRangeMinimum,
+     kInputRangeMaximum},
+    {u"out", tChannelKind::analogOutput, kAnalogOutputsPerDevice, kOutputRangeMinimum,
+     kOutputRangeMaximum},
     {u"ctr", tChannelKind::counterInput, kCountersPerDevice, 0, 0},
     {u"ctr", tChannelKind::counterOutput, kCountersPerDevice, 0, 0},
-    {u"supply", tChannelKind::power, 1, 0.0, kSupplyMaximumVolts},
+    {u"supply", tChannelKind::power, 1, kSupplyVoltsMinimum, kSupplyVoltsMaximum},
 };
 constexpr uInt32 firstReadbackInput = 28;  // in28:31 read back out0:3
 

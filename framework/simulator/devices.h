@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "accepted_values.h"
 #include "qo/strings.h"
 
 namespace nQOMSAI100 {
@@ -53,11 +54,10 @@ constexpr uInt32 kAnalogInputsPerDevice = 32;  // in0:31
 constexpr uInt32 kAnalogOutputsPerDevice = 4;  // out0:3
 
 constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
-// The power supply's limits: its voltage setpoint and its current limit.
-inline constexpr float64 kSupplyMaximumVolts = 10.0, kSupplyMaximumAmps = 2.0;
-// The sample rates, per channel, that a device's clock makes. The slowest still gives a sample
-// within a read's default timeout of 10 s.
-inline constexpr float64 kMinimumSampleRate = 0.1, kMaximumSampleRate = 1e6;
+// The ranges that the devices accept come from accepted_values.h, generated from
+// codegen/accepted.tsv: the sample rates per channel of a device's clock (kSampleRate..., the
+// slowest still giving a sample within a read's default timeout of 10 s), the input and output
+// ranges in volts, and the power supply's voltage setpoint and current limit (kSupply...).
 
 const char16_t* deviceNameOf(uInt32 device);
 // The device that `name` names, without regard to case; false when there is none.

@@ -121,9 +121,7 @@ tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
 }
 
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
-  constexpr int32 modes[] = {Ulvix_Val_FiniteSamples, Ulvix_Val_ContinuousSamples,
-                             Ulvix_Val_HWTimedSinglePoint};
-  requireOneOf(status, kUnit, __LINE__, kAttrSampQuantSampMode, mode, modes);
+  checkAccepted(kAttrSampQuantSampMode, tScope::timing, mode, status);
   if (status.isError()) return;
   if (mode == Ulvix_Val_FiniteSamples && sampsPerChan == 0)
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampPerChan, 0);
@@ -132,8 +130,7 @@ void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status) {
   checkAccepted(kAttrSampClkRate, tScope::timing, rate, status);
   if (status.isError()) return;
-  constexpr int32 edges[] = {Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge};
-  requireOneOf(status, kUnit, __LINE__, kAttrSampClkActiveEdge, activeEdge, edges);
+  checkAccepted(kAttrSampClkActiveEdge, tScope::timing, activeEdge, status);
 }
 
 void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source, float64 rate,

@@ -211,6 +211,8 @@ std::string sampleValue(const std::string& type, const std::string& name) {
       {"LoggingXLDFOperation", Ulvix_Val_LogCreate},
       {"SwitchChanUsage", Ulvix_Val_Load},
       {"SwitchScanBreakMode", Ulvix_Val_NoAction},
+      {"SampQuantSampMode", Ulvix_Val_ContinuousSamples},
+      {"SampClkActiveEdge", Ulvix_Val_FallingEdge},
   };
   if (auto accepted = acceptedSettings.find(name); accepted != acceptedSettings.end())
     return std::to_string(accepted->second);

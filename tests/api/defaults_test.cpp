@@ -214,6 +214,10 @@ TEST_F(AttributeRanges, RangeIsTheCoercersDescriptionAsJson) {
        chanText(UlvixInternalGetChanAttributeRangeI32, "Sim1/in0", kAITermCfg),
        R"({"code":0,"component":"","file":"","line":0,"items":[)"
        R"({"id":19,"label":"2:19","value":"20002, 20003, 20004, 20005"}]})"},
+      {"sample mode",
+       timingText(UlvixInternalGetTimingAttributeRangeI32, Ulvix_Attr_SampQuantSampMode),
+       R"({"code":0,"component":"","file":"","line":0,"items":[)"
+       R"({"id":19,"label":"2:19","value":"20008, 20009, 20010"}]})"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -297,6 +301,15 @@ TEST_F(AttributeRanges, ValuesOutsideTheRangeAreRefused) {
   float64 rate = 0;
   EXPECT_EQ(UlvixGetSampClkRate(task, &rate), 0);
   EXPECT_EQ(rate, 1e6) << "a refused value leaves the one before";
+
+  // A sample mode or clock edge that no device has is refused when it is set, not at start.
+  int32 mode = 0, edge = 0;
+  EXPECT_EQ(UlvixSetSampQuantSampMode(task, Ulvix_Val_RisingEdge), kValueNotAccepted);
+  EXPECT_EQ(UlvixSetSampClkActiveEdge(task, Ulvix_Val_FiniteSamples), kValueNotAccepted);
+  EXPECT_EQ(UlvixGetSampQuantSampMode(task, &mode), 0);
+  EXPECT_EQ(UlvixGetSampClkActiveEdge(task, &edge), 0);
+  EXPECT_EQ(mode, Ulvix_Val_FiniteSamples);
+  EXPECT_EQ(edge, Ulvix_Val_RisingEdge);
 }
 
 }  // namespace

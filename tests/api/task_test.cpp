@@ -171,6 +171,8 @@ TEST_F(TaskLife, FiniteAcquisitionRunsToDone) {
       UlvixCfgSampClkTiming(task, "", 10000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 100),
       0);
   bool32 done = 7;
+  EXPECT_EQ(UlvixIsTaskDone(task, &done), 0);
+  EXPECT_EQ(done, 1u) << "a task that has not started is not running";
   ASSERT_EQ(UlvixStartTask(task), 0);
   EXPECT_EQ(UlvixWaitUntilTaskDone(task, Ulvix_Val_WaitInfinitely), 0) << lastErrorText();
   EXPECT_EQ(UlvixIsTaskDone(task, &done), 0);

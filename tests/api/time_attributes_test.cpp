@@ -110,12 +110,17 @@ TEST_F(TimeAttributes, OnlyAChangeMarksTheTaskNotVerifiedAndEveryResetDoes) {
 
 TEST_F(TimeAttributes, NullDataIsRefusedAfterTheHandleAndAFailedReadGivesZeros) {
   TaskHandle task = inputTask("Sim1/in0");
+  TaskHandle cleared = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &cleared), 0);
+  ASSERT_EQ(UlvixClearTask(cleared), 0);
   for (auto get : getters) {
     EXPECT_EQ(get(task, nullptr), -200604);
     EXPECT_EQ(get(nullptr, nullptr), -300000) << "the handle is tested first";
-    UlvixAbsoluteTime untouched{{1, 2, 3, 4}};
-    EXPECT_EQ(get(nullptr, &untouched), -300000);
-    EXPECT_TRUE(same(untouched, UlvixAbsoluteTime{{1, 2, 3, 4}})) << "no task, no write";
+    for (TaskHandle noTask : {TaskHandle{}, cleared}) {
+      UlvixAbsoluteTime untouched{{1, 2, 3, 4}};
+      EXPECT_LT(get(noTask, &untouched), 0);
+      EXPECT_TRUE(same(untouched, UlvixAbsoluteTime{{1, 2, 3, 4}})) << "no task, no write";
+    }
   }
   TaskHandle empty = newTask();  // a task without channels fails its verification
   UlvixAbsoluteTime read{{1, 2, 3, 4}};

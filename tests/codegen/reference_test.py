@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""The attribute reference: each attribute's default on the simulated devices, with an
+enumeration's by its constant, the values the devices accept and its unit, as the catalogue, the
+accepted values and the public headers give them; and a row of accepted values that names what is
+no attribute kept by the devices, or no public constant, stops the generator with its line."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+GENERATOR = pathlib.Path(sys.argv.pop(1))
+CODEGEN = GENERATOR.parent
+HEADERS = [CODEGEN.parent / "include" / name for name in ("ulvix.h", "ulvix_services.h")]
+
+
+class Reference(unittest.TestCase):
+    def generate(self, accepted):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (folder / "accepted.tsv").write_text(accepted, encoding="utf-8")
+        result = subprocess.run(
+            [sys.executable, GENERATOR, "--catalogue", CODEGEN / "catalogue", "--accepted",
+             folder / "accepted.tsv", "--constants", *HEADERS, "--output", folder / "out"],
+            capture_output=True, text=True)
+        reference = folder / "out" / "attributes.md"
+        return result, reference.read_text(encoding="utf-8") if reference.exists() else ""
+
+    def test_entries(self):
+        result, reference = self.generate((CODEGEN / "accepted.tsv").read_text(encoding="utf-8"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        entries = {line.split(" | ")[0][2:]: line for line in reference.splitlines()
+                   if line.startswith("| ")}
+        cases = {  # attribute: its entry
+            "AIMin": "| AIMin | 0x17DE | float64 | Get Set Reset | channel | -10.0 | -10 to 10 "
+                     "(a voltage measurement; a sensor takes any range) |  | Chan |",
+            "SampQuantSampMode": "| SampQuantSampMode | 0x1300 | int32 | Get Set Reset | task "
+                                 "| Ulvix_Val_FiniteSamples | Ulvix_Val_FiniteSamples, "
+                                 "Ulvix_Val_ContinuousSamples, Ulvix_Val_HWTimedSinglePoint |  "
+                                 "| Timing |",
+            "AITermCfg": "| AITermCfg | 0x1097 | int32 | Get Set Reset | channel | Ulvix_Val_RSE "
+                         "| Ulvix_Val_RSE, Ulvix_Val_NRSE, Ulvix_Val_Diff, Ulvix_Val_PseudoDiff "
+                         "|  | Chan |",
+            "SampClkRate": "| SampClkRate | 0x1344 | float64 | Get Set Reset | task | 1000 "
+                           "| 0.1 to 1000000 | hertz | Timing |",
+            # a default written as a number is named by the one constant of its value
+            "CIFreqUnits": "| CIFreqUnits | 0x18A1 | int32 | Get Set Reset | channel "
+                           "| Ulvix_Val_Hertz |  |  | Chan |",
+            # the devices compute it: no default
+            "DevAIMinRate": "| DevAIMinRate | 0x298E | float64 | Get | device |  |  |  | "
+                            "Device |",
+        }
+        for name, entry in cases.items():
+            with self.subTest(attribute=name):
+                self.assertEqual(entries.get(name), entry)
+
+    def test_refusals(self):
+        cases = [  # a row of accepted values, what the refusal says
+            ("rate\tSampClkRates\t0.1 to 10\t-\n", "accepted.tsv:1: SampClkRates is no attribute"),
+            ("kinds\tDevAIMinRate\t0 to 1\t-\n", "accepted.tsv:1: DevAIMinRate is no attribute"),
+            ("configs\tAITermCfg\tUlvix_Val_RSE Ulvix_Val_Differential\t-\n",
+             "accepted.tsv:1: 'Ulvix_Val_RSE Ulvix_Val_Differential' is neither"),
+            ("configs\tAITermCfg\tUlvix_Val_RSE\n", "accepted.tsv:1: 3 columns, expected 4"),
+        ]
+        for row, refusal in cases:
+            with self.subTest(row=row):
+                result, reference = self.generate(row)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(refusal, result.stderr)
+                self.assertEqual(reference, "")
+
+
+if __name__ == "__main__":
+    unittest.main()
