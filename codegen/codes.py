@@ -2,8 +2,8 @@
 """Writes the status-code reference from the codes and their texts.
 
 The texts of every code are the framework's table of descriptions (framework/runtime/texts.cpp);
-the framework names its own codes in qo/codes.h; the library raises its codes as numbers in its
-sources. From them this writes, into the output folder:
+the framework names its codes in qo/codes.h and the library its own in source/frame/statusCodes.h;
+a code that no header names is raised as a number in the sources. From them this writes, into the output folder:
 
   status-codes.md   the reference: every code with its name, if any, and its text
 
@@ -69,9 +69,10 @@ def read_texts(path):
     return texts
 
 
-def read_names(path):
-    """The framework's named codes: code -> name."""
-    return {int(value): name for name, value in NAMED_CODE.findall(path.read_text("utf-8"))}
+def read_names(paths):
+    """The named codes of every header: code -> name."""
+    return {int(value): name for path in paths
+            for name, value in NAMED_CODE.findall(path.read_text("utf-8"))}
 
 
 def raised_codes(folders, skipped):
@@ -121,7 +122,7 @@ def reference(texts, names):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--texts", required=True, type=pathlib.Path)
-    parser.add_argument("--codes", required=True, type=pathlib.Path)
+    parser.add_argument("--codes", required=True, type=pathlib.Path, nargs="+")
     parser.add_argument("--sources", required=True, type=pathlib.Path, nargs="+")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()

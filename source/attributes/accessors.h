@@ -19,11 +19,10 @@
 namespace nQOZKA100 {
 
 // What varies by catalogue row besides the types: the ID, the catalogue line that the row's own
-// errors report, how a text Set treats its text, the retry after -89000, and the preset of a
-// failed scalar Get.
-// A text Set filters out all white space, except from free text (trimmed at its ends only); a
-// terminal names one terminal; a name list is expanded into its names. A path is free text whose
-// Get needs a buffer: a NULL one is an error, not a size query.
+// errors report, how a text Set treats its text, the retry after kUnexpectedObjectKind, and the
+// preset of a failed scalar Get. A text Set filters out all white space, except from free text
+// (trimmed at its ends only); a terminal names one terminal; a name list is expanded into its
+// names. A path is free text whose Get needs a buffer: a NULL one is an error, not a size query.
 enum class tTextMode { whole, terminal, nameList, free, path };
 
 struct tRow {
@@ -177,7 +176,7 @@ struct tNamedAccess {
                   const tValue& value, tStatus2& status) {
     nQOAVL100::tValue<T> holder;
     holder.value = value;
-    if (lostAllocation(holder.value)) raise(status, -50352);
+    if (lostAllocation(holder.value)) raise(status, kOutOfMemory);
     nQOMSAI100::setNamedAttribute(name, id, holder, status);
   }
 };
@@ -239,7 +238,7 @@ inline bool parseNameList(const char* list, tNameVector& names, tStatus2& status
   checkAllocation(text, status);
   utf8ToWideString(list, text, status);
   nQOMSAI100::cpStringWcToVector(text, names, status);
-  if (lostAllocation(names) && !status.isError()) raise(status, -50352);
+  if (lostAllocation(names) && !status.isError()) raise(status, kOutOfMemory);
   return !status.isError();
 }
 
@@ -336,12 +335,12 @@ auto* lockAndResolve(tCallFrame& call, TaskHandle taskHandle, Key& key) {
   return subject && key.resolve(*subject, call.status()) ? subject : nullptr;
 }
 
-// A typed access, repeated once when the row asks for it and the first ends with -89000;
-// returns whether it was repeated.
+// A typed access, repeated once when the row asks for it and the first ends with
+// kUnexpectedObjectKind; returns whether it was repeated.
 template <class Operation>
 bool withRetry(const tRow& row, tStatus2& status, Operation operation) {
   operation();
-  if (!row.retry || status.code() != -89000) return false;
+  if (!row.retry || status.code() != kUnexpectedObjectKind) return false;
   status.clear();
   operation();
   return true;
@@ -397,7 +396,7 @@ int32 getScalar(const tRow& row, const char* function, TaskHandle taskHandle, Ke
       accessorFrame(function, taskHandle, key, tracedPointer("data", data, tScalar<C>::pointer));
   auto* task = subjectOf(call, taskHandle, key);
   if (data && row.preset) *data = static_cast<typename tScalar<C>::tC>(*row.preset);
-  if (!data) raiseForRow(call.status(), row, -200604);
+  if (!data) raiseForRow(call.status(), row, kNullOutputPointer);
   if (task && !call.failed() && key.resolve(*task, call.status())) {
     // The access works on what the caller's variable holds, so that a failed one leaves it; a
     // repeated one starts from 0 and its value stands whatever its outcome.
@@ -459,7 +458,7 @@ int32 getText(const tRow& row, const char* function, TaskHandle taskHandle, Key 
                     traced("bufferSize", bufferSize, kTraceUInt32));
   tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
   auto* task = subjectOf(call, taskHandle, key);
-  if (row.text == tTextMode::path && !data) raiseForRow(call.status(), row, -200604);
+  if (row.text == tTextMode::path && !data) raiseForRow(call.status(), row, kNullOutputPointer);
   if (task && !call.failed() && key.resolve(*task, call.status())) {
     checkAllocation(text, call.status());
     typename Access::tValue value{};
@@ -492,7 +491,7 @@ bool textValue(const tRow& row, const char* data, Value& value, tStatus2& status
         description.addAttributeID(43, row.id);
         description.addUnsigned(49, static_cast<uInt32>(names.size()));
         if (description.buildStatus.isError()) mergeStatus(status, description.buildStatus);
-        raiseForRow(status, row, -200098, &description);
+        raiseForRow(status, row, kMoreThanOneTerminal, &description);
       }
     }
     value = static_cast<tCaseInsensitiveBasicString&&>(text);

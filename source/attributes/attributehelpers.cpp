@@ -58,7 +58,7 @@ bool isTriggerAttributeID(int32 attributeID) {
 
 nQOMSRL100::iReader* readerOf(tTask& task, tStatus2& status) {
   nQOMSRL100::iReader* reader = task.reader();
-  if (!reader) raiseIn(status, "tTask", -200092);
+  if (!reader) raiseIn(status, "tTask", kNoChannelOfDirection);
   return reader;
 }
 
@@ -71,7 +71,7 @@ void countReaderChannels(tTask& task, uInt32& count, tStatus2& status) {
 void countWriterChannels(tTask& task, uInt32& count, tStatus2& status) {
   nQOMSRL100::iWriter* writer = task.writer();
   if (!writer) {
-    if (!status.isError()) raiseIn(status, "tTask", -200092);
+    if (!status.isError()) raiseIn(status, "tTask", kNoChannelOfDirection);
     count = 0;
     return;
   }
@@ -82,7 +82,7 @@ namespace {
 
 template <class Stream>
 Stream* streamOrRaise(Stream* stream, tStatus2& status) {
-  if (!stream && !status.isError()) raiseIn(status, "tTask", -200092);
+  if (!stream && !status.isError()) raiseIn(status, "tTask", kNoChannelOfDirection);
   return status.isError() ? nullptr : stream;
 }
 

@@ -9,17 +9,17 @@ namespace nQOZKA100 {
 // objects are then the trigger master's, else the clock master's.
 bool isTriggerAttributeID(int32 attributeID);
 
-// The task's reader; nullptr, and -200092, when the task cannot read.
+// The task's reader; nullptr, and kNoChannelOfDirection, when the task cannot read.
 nQOMSRL100::iReader* readerOf(tTask& task, tStatus2& status);
 
-// The channels of the task's reader (data kinds 1 to 4) or writer (1 to 3); -200092 when it has
-// none. The reader's count is left as it was when the status held an error on entry; the
-// writer's is then 0.
+// The channels of the task's reader (data kinds 1 to 4) or writer (1 to 3); kNoChannelOfDirection
+// when it has none. The reader's count is left as it was when the status held an error on entry;
+// the writer's is then 0.
 void countReaderChannels(tTask& task, uInt32& count, tStatus2& status);
 void countWriterChannels(tTask& task, uInt32& count, tStatus2& status);
 
 // What a task's reader or writer computes: the width of its raw samples, and the bytes of one
-// channel's sample in the digital-lines format; -200092 when the task has none.
+// channel's sample in the digital-lines format; kNoChannelOfDirection when the task has none.
 void readerRawDataWidth(tTask& task, uInt32& width, tStatus2& status);
 void writerRawDataWidth(tTask& task, uInt32& width, tStatus2& status);
 void readerDigitalLinesBytesPerChan(tTask& task, uInt32& bytes, tStatus2& status);

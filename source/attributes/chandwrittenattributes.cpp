@@ -212,19 +212,19 @@ int32 ULVIX_CALL UlvixGetPhysicalChanAOSupportedPowerUpOutputTypes(const char* p
 int32 ULVIX_CALL UlvixGetSampClkTimingResponseMode(TaskHandle taskHandle, int32* data) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedPointer("data", data, kTraceInt32Output));
-  raise(call.status(), -200197);
+  raise(call.status(), kNotSupported);
   return call.finish(tracedOutput("*data", data, kTraceInt32));
 }
 
 int32 ULVIX_CALL UlvixSetSampClkTimingResponseMode(TaskHandle taskHandle, int32 data) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   traced("data", data, kTraceInt32));
-  raise(call.status(), -200197);
+  raise(call.status(), kNotSupported);
   return call.finish();
 }
 
 int32 ULVIX_CALL UlvixResetSampClkTimingResponseMode(TaskHandle taskHandle) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer));
-  raise(call.status(), -200197);
+  raise(call.status(), kNotSupported);
   return call.finish();
 }

@@ -31,7 +31,7 @@ int32 getTimeAttributeBody(const char* function, TaskHandle taskHandle, int32 at
                            UlvixAbsoluteTime* data) {
   tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer));
   if (tTask* task = call.lockTask(taskHandle)) {
-    if (!data) raiseIn(call.status(), kUnit, -200604);
+    if (!data) raiseIn(call.status(), kUnit, kNullOutputPointer);
     tSSTimeAbsolute value{};
     getTimingAttributeTime(*task, nQOMSAI100::emptyDeviceList(), attributeID, value, call.status());
     if (data) std::memcpy(data, &value, sizeof value);

@@ -55,7 +55,7 @@ int32 scalarDefault(TaskHandle taskHandle, Where where, int32 attribute, tValueO
   tCallFrame call(tCallFrame::untraced);
   tTask* task = call.lockTask(taskHandle);
   if (!data) {
-    raise(call.status(), -200604);
+    raise(call.status(), kNullOutputPointer);
     return call.finish();
   }
   *data = initialValue<tValueOf<A>>();

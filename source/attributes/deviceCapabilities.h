@@ -9,16 +9,16 @@ namespace nQOZKA100 {
 
 // Fills `values` (a vector of int32, of float64 or of names) with the capability of the device
 // or physical channel `name`, whose white space the caller has removed. A device that
-// does not know the capability (-200452) or does not have it (-200197) has none: the status is
-// emptied, a warning it held included, and `values` is empty. Any other failure stays and leaves
-// `values` as it was.
+// does not know the capability (kNoSuchProperty) or does not have it (kNotSupported) has none: the
+// status is emptied, a warning it held included, and `values` is empty. Any other failure stays and
+// leaves `values` as it was.
 template <class V>
 void getDeviceCapabilityVector(const tCaseInsensitiveBasicString& name, int32 attributeID,
                                V& values, tStatus2& status) {
   if (status.isError()) return;
   nQOAVL100::tValue<V> holder;
   nQOMSAI100::getDeviceCapabilitiesAttribute(name, attributeID, holder, status);
-  if (status.code() == -200452 || status.code() == -200197) {
+  if (status.code() == kNoSuchProperty || status.code() == kNotSupported) {
     status.clear();
     values = V();
   } else if (!status.isError()) {

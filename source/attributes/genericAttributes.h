@@ -17,8 +17,8 @@ using nQOMSAI100::tTransactionList;
 
 // How a walk casts each listed object.
 enum class tCastRule {
-  plain,              // the attribute class, or -89000
-  observable,         // the observable class only, or -89000
+  plain,              // the attribute class, or kUnexpectedObjectKind
+  observable,         // the observable class only, or kUnexpectedObjectKind
   observableOrPlain,  // the observable class when the object is one, else the plain class
 };
 
@@ -143,10 +143,10 @@ bool resetOne(nQOMEL200::iAttribute* object, tStatus2& status) {
   return attribute && resetAttributeValue(*attribute, status) != 0;
 }
 
-// -50352 when the attribute list lost its memory.
+// kOutOfMemory when the attribute list lost its memory.
 inline bool listAllocated(const tAttributeList& list, tStatus2& status) {
   if (!list.allocationFailed()) return true;
-  if (!status.isError()) raise(status, -50352);
+  if (!status.isError()) raise(status, kOutOfMemory);
   return false;
 }
 
@@ -155,8 +155,8 @@ using tErrorContext = void (*)(tTask&, int32, const tNameVector&, uInt32,
                                tCaseInsensitiveBasicString&, tStatus2&);
 
 // Names the owner of the listed object at `index` in the status's description. An error without
-// a description (the bare -89000 of a cast) gets none. A failure to find the name is dropped:
-// the call's own error is what matters.
+// a description (the bare kUnexpectedObjectKind of a cast) gets none. A failure to find the name is
+// dropped: the call's own error is what matters.
 void describeFailedOwner(tErrorContext contextOf, tTask& task, int32 attributeID,
                          const tNameVector& owners, uInt32 index, tStatus2& status);
 
@@ -208,7 +208,7 @@ void getTimingAttribute(tTask& task, const tNameVector& devices, int32 attribute
   if (reading == tReading::current) nQOMSAI100::verifyAttributes(task, status);
   tAttributeList list;
   listTimingAttributesToRead(task, devices, attributeID, list, status);
-  readListedValue<A, rule, reading>(list, attributeID, -200708, value, status);
+  readListedValue<A, rule, reading>(list, attributeID, kDevicesDisagreeOnTiming, value, status);
 }
 
 template <class A>
@@ -238,8 +238,8 @@ void resetTimingAttribute(tTask& task, const tNameVector& devices, int32 attribu
 
 // A disagreement is named by how many channels the caller gave.
 inline int32 channelMismatchCode(const tNameVector& channels) {
-  if (channels.empty()) return -200658;
-  return channels.size() == 1 ? -200659 : -200657;
+  if (channels.empty()) return kTaskChannelsDisagree;
+  return channels.size() == 1 ? kChannelDevicesDisagree : kNamedChannelsDisagree;
 }
 
 template <class A, tCastRule rule = tCastRule::plain, tReading reading = tReading::current>
@@ -325,7 +325,8 @@ void getDeviceAttribute(tTask& task, int32 attributeID, tValueOf<A>& value, tSta
   tValueOf<A> candidate{};
   tAgreement agreement = readAgreedValue<A, tCastRule::plain>(list, candidate, status);
   if (agreement != tAgreement::none) value = static_cast<tValueOf<A>&&>(candidate);
-  if (agreement == tAgreement::differ) setStatusWithAttributeID(attributeID, -224506, status);
+  if (agreement == tAgreement::differ)
+    setStatusWithAttributeID(attributeID, kDevicesDisagree, status);
 }
 
 template <class A>
@@ -378,21 +379,21 @@ void resetLineAttribute(tTask& task, const tNameVector& lines, int32 attributeID
 
 // ---- Ranges: what the coercer of the one attribute object accepts --------------------------
 
-// -50256 unless the list holds exactly one attribute whose coercer describes its range; the
-// range goes into the description of `range`.
+// kNoRangeToDescribe unless the list holds exactly one attribute whose coercer describes its range;
+// the range goes into the description of `range`.
 template <class A>
 void describeRangeOfOnlyAttribute(const tAttributeList& list, int32 attributeID, tStatus2& range,
                                   tStatus2& status) {
   if (status.isError()) return;
   if (list.size() != 1) {
-    raise(status, -50256);
+    raise(status, kNoRangeToDescribe);
     return;
   }
   A* attribute = castAttribute<A>(list[0], status);
   if (!attribute) return;
   auto* describing = dynamic_cast<nQOMEL200::iRange2<tValueOf<A>>*>(attribute->coercer);
   if (!describing) {
-    raise(status, -50256);
+    raise(status, kNoRangeToDescribe);
     return;
   }
   describing->describeRange(attributeID, attribute->coercerContext, range, status);

@@ -8,10 +8,6 @@
 
 namespace nQOZKA100 {
 
-inline constexpr int32 kAttributeReadOnly = -200231;
-inline constexpr int32 kAttributeNotInGroup = -200233;
-inline constexpr int32 kAttributeNotResettable = -200236;
-
 // Raises `code` with report item 43 holding the attribute ID, in the unit and at the line of
 // the answer, keeps it as the thread's last error, naming the task when `task` is one (a
 // handle that is not a live task is named by nothing), and returns the code. Not traced.
@@ -19,8 +15,8 @@ int32 answerOwnError(int32 code, int32 attribute, TaskHandle task,
                      tRaiseSite where = tRaiseSite::here());
 
 // Whether a per-device function may hand an attribute that is not per device to the task-wide
-// group: 0 when the device list names nothing (NULL, empty or blanks only); -200233 for the ID
-// -1 or a list that names a device; the memory error when the list could not be copied.
+// group: 0 when the device list names nothing (NULL, empty or blanks only); kAttributeNotInGroup
+// for the ID -1 or a list that names a device; the memory error when the list could not be copied.
 int32 refuseDeviceNames(int32 attribute, const char* deviceNames);
 
 }  // namespace nQOZKA100

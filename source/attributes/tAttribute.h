@@ -74,12 +74,12 @@ uInt32 allocationLine(const typename A::tValue& value) {
   }
 }
 
-// -50352 for a value that lost an allocation, with the value kind's line.
+// kOutOfMemory for a value that lost an allocation, with the value kind's line.
 template <class A>
 bool checkAttributeValueAllocation(const typename A::tValue& value, tStatus2& status) {
   if (!lostAllocation(value)) return true;
   if (!status.isError())
-    status.raise(-50352, componentName, "tAttribute", allocationLine<A>(value));
+    status.raise(kOutOfMemory, componentName, "tAttribute", allocationLine<A>(value));
   return false;
 }
 
@@ -87,7 +87,7 @@ template <class A>
 A* castAttribute(iAttribute* attribute, tStatus2& status) {
   if (status.isError()) return nullptr;
   void* cast = attribute ? attribute->dynamicCast(A::classID) : nullptr;
-  if (!cast) status.setCode(-89000);
+  if (!cast) status.setCode(kUnexpectedObjectKind);
   return static_cast<A*>(cast);
 }
 
@@ -104,7 +104,7 @@ template <class A>
 int32 rawSetAttributeValue(A& attribute, const typename A::tValue& value, tStatus2& status) {
   if (status.isError()) return 0;
   if (attribute.owner && attribute.owner->refusesChanges(status) && !attribute.committalStrategy) {
-    attribute.setStatusAndDescription(-200557, status);
+    attribute.setStatusAndDescription(kFixedWhileRunning, status);
     return 0;
   }
   if (attribute.state == tAttributeBase::kUserSet && valuesEqual(value, attribute.desiredValue))

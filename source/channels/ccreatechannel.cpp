@@ -62,9 +62,9 @@ void convertTexts(const char* physicalChannel, const char* name, const char* sca
 // A failed allocation of the refresh: a bare code, or for some kinds a code with its unit.
 void markAllocationFailed(bool described, tStatus2& status) {
   if (described)
-    raise(status, -50352);
+    raise(status, kOutOfMemory);
   else if (!status.isError())
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
 }
 
 // Stores the joined channel list as the task's channel string; after a failure of its own the
@@ -199,7 +199,8 @@ void createCounterChannels(tCallFrame& call, TaskHandle taskHandle, const char* 
   createChannels(call, taskHandle, counter, name, scale, tNameFirst::yes, create);
 }
 
-// The pulse kinds counted in ticks: the source terminal must name one terminal (-200098).
+// The pulse kinds counted in ticks: the source terminal must name one terminal
+// (kMoreThanOneTerminal).
 template <class Create>
 void createTickChannels(tCallFrame& call, TaskHandle taskHandle, const char* counter,
                         const char* name, const char* sourceTerminal, int32 sourceAttribute,

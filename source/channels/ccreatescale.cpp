@@ -84,7 +84,7 @@ int32 createTwoArrayScale(const char* function, const tTwoArrayScale& kind, cons
 void refuseNullArray(tStatus2& status, uInt32 position) {
   tGenericStatusDescription description;
   description.addUnsigned(101, position);
-  raiseWithDescription(status, -200230, description);
+  raiseWithDescription(status, kArrayNull, description);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void timeToOutputs(const nQOMSEL200::tSSTimeAbsolute& time, uInt32* const (&fiel
   bool converted = timeToLocalCalendar(&local[0], &local[1], &local[2], &local[3], &local[4], time);
   for (int at = 0; at < 5; ++at)
     if (fields[at]) *fields[at] = static_cast<uInt32>(local[at]);
-  if (!converted) raise(status, -200077);
+  if (!converted) raise(status, kValueInvalid);
 }
 
 namespace {
@@ -118,7 +118,7 @@ int32 ULVIX_CALL UlvixInitExtCal(const char deviceName[], const char password[],
                   tracedPassword("password", password),
                   tracedPointer("calHandle", calHandle, kTraceUInt32Output));
   if (!calHandle) {
-    raise(call.status(), -200604);
+    raise(call.status(), kNullOutputPointer);
     return call.finish(tracedOutput("*calHandle", calHandle, kTraceUInt32));
   }
   tCalTexts texts(call.status());
@@ -155,7 +155,7 @@ int32 ULVIX_CALL UlvixDeviceSupportsCal(const char deviceName[], bool32* calSupp
   tCallFrame call(__func__, tracedText("deviceName", deviceName),
                   tracedPointer("calSupported", calSupported, kTraceBool32Output));
   if (!calSupported) {
-    raise(call.status(), -200604);
+    raise(call.status(), kNullOutputPointer);
     return call.finish(tracedOutput("*calSupported", calSupported, kTraceBool32));
   }
   tCalTexts texts(call.status());
@@ -256,7 +256,7 @@ int32 ULVIX_CALL UlvixAdjustVeskAOCal(uInt32 calHandle, uInt32 channel, float64 
 int32 ULVIX_CALL UlvixSetupVeskAOTimebaseCal(uInt32 calHandle, float64* expectedFrequency) {
   tCallFrame call(__func__, tracedHandle(calHandle));
   if (!expectedFrequency) {
-    raise(call.status(), -200604);
+    raise(call.status(), kNullOutputPointer);
     return call.finish();
   }
   tCalOutcome outcome;

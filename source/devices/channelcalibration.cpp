@@ -86,7 +86,7 @@ int32 setChanCalDate(const char* function, TaskHandle taskHandle, const char* ch
   if (channels && !localCalendarToTime(&time, static_cast<int32>(year), static_cast<int32>(month),
                                        static_cast<int32>(day), static_cast<int32>(hour),
                                        static_cast<int32>(minute)))
-    raise(call.status(), -200077);
+    raise(call.status(), kValueInvalid);
   if (channels)
     setChannelAttribute<nQOMEL200::tAttributeTime>(*task, *channels, attributeID, time,
                                                    call.status());

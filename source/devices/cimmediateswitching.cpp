@@ -49,7 +49,7 @@ template <class T>
 int32 singleRelay(tCallFrame& call, const char* relayName, const char* outputName, T* output,
                   int32 outputCode, tSingleRelayOperation<T> operation) {
   if (!output) {
-    raise(call.status(), -200604);
+    raise(call.status(), kNullOutputPointer);
   } else {
     tTerminal relay(relayName, call.status());
     operation(relay.name, *output, call.status());

@@ -38,7 +38,7 @@ int32 storedResult(tCallFrame& call, tThreadSlot slot, char* portList, uInt32 po
   bool sizeQuery = false;
   uInt32 size = 0;
   if (!kept)
-    raiseIn(status, "tTlsManager", -50352);
+    raiseIn(status, "tTlsManager", kOutOfMemory);
   else
     size = copyToCallerBufferWithStatus(*kept, portList, portListSize, sizeQuery, status);
   tTraced output = tracedTextOutput("portList", portList, portListSize);

@@ -43,16 +43,16 @@ using tDeviceName = tTerminal;
 // Converts a group's channel names, unchanged, into a new last entry of `names`.
 void appendNames(const char* text, tNameVector& names, tStatus2& status) {
   if (status.isError()) return;
-  if (!names.resize(names.size() + 1)) return status.setCode(-50352);
+  if (!names.resize(names.size() + 1)) return status.setCode(kOutOfMemory);
   utf8ToWideString(text, names[names.size() - 1], status);
 }
 
 template <class T>
 void appendValue(tVector<T>& values, const T& value, tStatus2& status) {
-  if (!status.isError() && !values.push_back(value)) status.setCode(-50352);
+  if (!status.isError() && !values.push_back(value)) status.setCode(kOutOfMemory);
 }
 
-// -200230 for a NULL variable at argument `position`, counted from 1.
+// kArrayNull for a NULL variable at argument `position`, counted from 1.
 void refuseNullVariable(uInt32 position, tStatus2& status, bool asUnsigned) {
   if (status.isError()) return;
   tGenericStatusDescription description;
@@ -60,7 +60,7 @@ void refuseNullVariable(uInt32 position, tStatus2& status, bool asUnsigned) {
     description.addUnsigned(101, position);
   else
     description.addLong(101, static_cast<int32>(position));
-  raiseWithDescription(status, -200230, description);
+  raiseWithDescription(status, kArrayNull, description);
 }
 
 // Writes value i through pointer i, for the groups that the framework answered; NULL pointers
@@ -234,7 +234,8 @@ struct tTypedGroups {
   tVector<Value> voltage, current;
 };
 
-// -201054 for a channel type other than voltage and current, at argument `position`.
+// kPowerUpTypeNotAccepted for a channel type other than voltage and current, at argument
+// `position`.
 void refuseChannelType(int32 type, uInt32 position, tStatus2& status) {
   if (status.isError()) return;
   tGenericStatusDescription description;
@@ -243,9 +244,9 @@ void refuseChannelType(int32 type, uInt32 position, tStatus2& status) {
   tVector<int32> accepted;
   if (!accepted.push_back(Ulvix_Val_ChannelCurrent) ||
       !accepted.push_back(Ulvix_Val_ChannelVoltage))
-    return status.setCode(-50352);
+    return status.setCode(kOutOfMemory);
   addValueReportItem(description, accepted);
-  raiseWithDescription(status, -201054, description);
+  raiseWithDescription(status, kPowerUpTypeNotAccepted, description);
 }
 
 // Sorts a group, whose names are in `work`, by its type.
@@ -377,13 +378,13 @@ int32 ULVIX_CDECL UlvixSetAnalogPowerUpStatesWithOutputType(const char physChanN
     tGenericStatusDescription description;
     description.addUnsigned(45, static_cast<uInt32>(channels.size()));
     description.addUnsigned(415, arraySize);
-    raiseWithDescription(status, -200672, description);
+    raiseWithDescription(status, kNameCountMismatch, description);
   }
   tVector<float64> values;
   tVector<int32> types;
   if (!status.isError() &&
       (!values.assign(stateArray, arraySize) || !types.assign(channelTypeArray, arraySize)))
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
   for (int32& type : types) type = mapPowerUpOutputType(type, status);
   const tCaseInsensitiveBasicString unused;
   nQOMSAI100::MAPISetAnalogPowerUpStatesWithOutputType(unused, channels, types, values, status);
@@ -420,7 +421,7 @@ int32 ULVIX_CDECL UlvixGetAnalogPowerUpStatesWithOutputType(const char channelNa
     description.addUnsigned(45, count);
     description.addUnsigned(415, *arraySizePtr);
     description.addUnsigned(414, count);
-    raiseWithDescription(status, -200071, description);
+    raiseWithDescription(status, kPowerUpArraysTooSmall, description);
     return call.finish();
   }
   std::copy_n(values.data(), count, stateArray);

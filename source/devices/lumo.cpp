@@ -82,18 +82,18 @@ int32 ULVIX_CALL UlvixAdjustModB15Cal(uInt32 calHandle, const char channel[],
   if (!refValues && numRefValues != 0) {
     tGenericStatusDescription description;
     description.addLong(101, 3);
-    raiseWithDescription(call.status(), -200230, description);
+    raiseWithDescription(call.status(), kArrayNull, description);
   }
   if (numRefValues < 0) {
     tGenericStatusDescription description;
     description.addLong(271, numRefValues);
-    raiseWithDescription(call.status(), -201430, description);
+    raiseWithDescription(call.status(), kReferenceCountNegative, description);
   }
   tCalTexts texts(call.status());
   const tCaseInsensitiveBasicString& channelText = texts.filtered(channel);
   nQOULVS100::tVector<float64> values;
   if (!call.failed() && refValues && !values.assign(refValues, static_cast<size_t>(numRefValues)))
-    raise(call.status(), -50352);
+    raise(call.status(), kOutOfMemory);
   if (call.failed()) return call.finish();
   return finishStep(call, calHandle, "MAPILumoModB15CalAdjust", {channelText, values});
 }

@@ -180,7 +180,7 @@ int32 tersaAdjustWithErrorReporting(int32 calFunction, uInt32 calHandle, float64
       tTraced("asFoundGainError", &asFoundGainError, pointerSize, pointerSize, kTraceFloat64),
       tTraced("asFoundOffsetError", &asFoundOffsetError, pointerSize, pointerSize, kTraceFloat64));
   if (!actualReading || !asFoundGainError || !asFoundOffsetError) {
-    raise(call.status(), -200604);
+    raise(call.status(), kNullOutputPointer);
     return call.finish();
   }
   tCalOutcome outcome;

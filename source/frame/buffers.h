@@ -1,10 +1,10 @@
 // Texts and arrays into and out of the caller's memory.
 //
 // Text: a NULL buffer or a size of 0 asks for the size, the NUL included (0 for an empty text);
-// nothing is written. A buffer that is too small either gets nothing and -200228 (the getters'
-// kind) or the first size - 1 bytes, a NUL and warning 200026 (the error texts' kind).
-// Array: a NULL array or a size of 0 asks for the element count; one that is too small gets
-// nothing and -200234. An input array that is NULL gives -200230, whatever its count.
+// nothing is written. A buffer that is too small either gets nothing and kTextBufferTooSmall (the
+// getters' kind) or the first size - 1 bytes, a NUL and warning kTextTruncated (the error texts'
+// kind). Array: a NULL array or a size of 0 asks for the element count; one that is too small gets
+// nothing and -200234. An input array that is NULL gives kArrayNull, whatever its count.
 #pragma once
 
 #include <cstring>
@@ -42,7 +42,7 @@ uInt32 copyVectorToCallerArray(const tVector<T>& values, T* array, uInt32 arrayS
   if (record.code < 0) return 0;
   if (!array || arraySize == 0) return static_cast<uInt32>(values.size());
   if (arraySize < values.size()) {
-    raiseStatusPlain(record, -200234);
+    raiseStatusPlain(record, kArrayTooSmall);
     return 0;
   }
   if (!values.empty()) std::memcpy(array, values.data(), values.size() * sizeof(T));
@@ -54,21 +54,21 @@ void copyCallerArrayToVector(const T* array, uInt32 count, tVector<T>& values,
                              tLocalStatus& record) {
   if (record.code < 0) return;
   if (!array) {
-    raiseStatusPlain(record, -200230);
+    raiseStatusPlain(record, kArrayNull);
     return;
   }
-  if (!values.assign(array, count)) raiseStatusPlain(record, -50352);
+  if (!values.assign(array, count)) raiseStatusPlain(record, kOutOfMemory);
 }
 
-// The status forms: -200234 with items 100 (elements needed) and 12 (size given); -200230 with
-// item 101 = 1.
+// The status forms: kArrayTooSmall with items 100 (elements needed) and 12 (size given); kArrayNull
+// with item 101 = 1.
 template <class T>
 uInt32 copyVectorToArray(const tVector<T>& values, T* array, uInt32 arraySize, tStatus2& status) {
   if (status.isError()) return 0;
   tBoundLocalStatus bound(status);
   uInt32 result = copyVectorToCallerArray(values, array, arraySize, bound.record);
   bound.foldBack();
-  if (status.code() == -200234) {
+  if (status.code() == kArrayTooSmall) {
     tGenericStatusDescription description;
     description.addUnsigned(100, static_cast<uInt32>(values.size()));
     description.addUnsigned(12, arraySize);
@@ -83,7 +83,7 @@ void copyArrayToVector(const T* array, uInt32 count, tVector<T>& values, tStatus
   tBoundLocalStatus bound(status);
   copyCallerArrayToVector(array, count, values, bound.record);
   bound.foldBack();
-  if (status.code() == -200230) {
+  if (status.code() == kArrayNull) {
     tGenericStatusDescription description;
     description.addUnsigned(101, 1);
     status.setDescription(description);

@@ -44,11 +44,11 @@ int32 errorString(tCallFrame& call, int32 language, int32 errorCode, char* error
   return deliverText(call, text, errorString, bufferSize);
 }
 
-// The thread's last error; -50352 when the thread has had none.
+// The thread's last error; kOutOfMemory when the thread has had none.
 const tLastErrorRecord* lastErrorRecord(tStatus2& status) {
   auto* record = static_cast<const tLastErrorRecord*>(
       tTlsManager::instance().slotValue(tThreadSlot::lastError));
-  if (!record) raiseIn(status, "tTlsManager", -50352);
+  if (!record) raiseIn(status, "tTlsManager", kOutOfMemory);
   return record;
 }
 
@@ -67,7 +67,7 @@ void extendedText(const tLastErrorRecord& record, tCaseInsensitiveBasicString& t
   }
   text.append(report);
   if (report.allocationFailed() || description.allocationFailed() || text.allocationFailed())
-    raise(status, -50352);
+    raise(status, kOutOfMemory);
 }
 
 }  // namespace

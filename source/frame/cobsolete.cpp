@@ -1,8 +1,8 @@
 // The entry points of features the driver no longer offers. Applications bound to them by
 // ordinal still load, so they keep export ordinals 1 to 10 (source/CMakeLists.txt). Each one
-// accepts its arguments, reads none of them and fails with -209823, naming itself in report
-// item 130. None takes a task lock, not even the task-keyed ones, and the last error is stored
-// without a task name.
+// accepts its arguments, reads none of them and fails with kFunctionObsolete, naming itself in
+// report item 130. None takes a task lock, not even the task-keyed ones, and the last error is
+// stored without a task name.
 #include <cstdio>
 
 #include "callframe.h"
@@ -11,7 +11,6 @@
 namespace nQOZKA100 {
 namespace {
 
-constexpr int32 obsoleteFunctionCode = -209823;
 constexpr int32 obsoleteFunctionItem = 130;
 
 // "nQOZKA100::" and the export's name: the name in the trace and in the report.
@@ -39,7 +38,7 @@ int32 failObsolete(const char* exportName, tRaiseSite where = tRaiseSite::here()
   tCallFrame call(name.text());
   tGenericStatusDescription description;
   reportObsoleteFunction(description, name.text());
-  raise(call.status(), obsoleteFunctionCode, &description, where);
+  raise(call.status(), kFunctionObsolete, &description, where);
   return call.finish();
 }
 

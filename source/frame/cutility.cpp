@@ -16,7 +16,7 @@ void checkSingleName(int32 attributeID, const char* text, tCaseInsensitiveBasicS
   tGenericStatusDescription description;
   description.addAttributeID(43, attributeID);
   description.addUnsigned(49, static_cast<uInt32>(names.size()));
-  raiseWithDescription(status, -200098, description);
+  raiseWithDescription(status, kMoreThanOneTerminal, description);
 }
 
 }  // namespace nQOZKA100

@@ -24,8 +24,8 @@ bool phase2Done = false;
 void attachThreadStorageAndWindows(tStatus2& status) {
   tTlsManager::instance().allocateThreadSlots(status);
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  if (!instance) raise(status, -224703);
-  if (!registerEventWindowClass(instance)) raise(status, -224703);
+  if (!instance) raise(status, kThreadDataNotStored);
+  if (!registerEventWindowClass(instance)) raise(status, kThreadDataNotStored);
 }
 
 void detachThreadStorageAndWindows(tStatus2& status) {

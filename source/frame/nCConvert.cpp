@@ -7,7 +7,7 @@
 namespace nQOZKA100 {
 
 void checkAllocation(const tCaseInsensitiveBasicString& text, tStatus2& status) {
-  if (text.allocationFailed()) status.setCode(-50352);
+  if (text.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
 void utf8ToWideStringPlain(const char* text, tCaseInsensitiveBasicString& wide,
@@ -42,7 +42,7 @@ void utf8ToNarrowFreeText(const char* text, tNarrowString& narrow, tStatus2& sta
 void utf8ToNarrowStringPlain(const char* text, tNarrowString& narrow, tLocalStatus& record) {
   if (record.code < 0) return;
   if (!text || !*text) return narrow.clear();
-  if (!narrow.assign(text, std::strlen(text))) raiseStatusPlain(record, -50352);
+  if (!narrow.assign(text, std::strlen(text))) raiseStatusPlain(record, kOutOfMemory);
 }
 
 void utf8ToNarrowString(const char* text, tNarrowString& narrow, tStatus2& status) {
@@ -53,7 +53,7 @@ void utf8ToNarrowString(const char* text, tNarrowString& narrow, tStatus2& statu
 void copyWideString(const tCaseInsensitiveBasicString& source,
                     tCaseInsensitiveBasicString& destination, tLocalStatus& record) {
   if (record.code < 0) return;
-  if (!destination.assign(source.data(), source.size())) raiseStatusPlain(record, -50352);
+  if (!destination.assign(source.data(), source.size())) raiseStatusPlain(record, kOutOfMemory);
 }
 
 void copyWideStringWithStatus(const tCaseInsensitiveBasicString& source,
@@ -66,7 +66,7 @@ uInt32 wideToCallerBuffer(const tCaseInsensitiveBasicString& text, char* buffer,
                           bool& sizeQuery, tLocalStatus& record, tTooSmall tooSmall) {
   if (record.code < 0) return 0;
   tNarrowString narrow(tNarrowString::firstBuffer);
-  if (narrow.allocationFailed()) raiseStatusPlain(record, -50352);
+  if (narrow.allocationFailed()) raiseStatusPlain(record, kOutOfMemory);
   wideRangeToUtf8String(text.data(), text.size(), narrow, record);
   size_t length = record.code < 0 ? 0 : narrow.size();
   if (!buffer || bufferSize == 0) {
@@ -75,10 +75,10 @@ uInt32 wideToCallerBuffer(const tCaseInsensitiveBasicString& text, char* buffer,
   }
   if (length > bufferSize - 1) {
     if (tooSmall == tTooSmall::refuse) {
-      raiseStatusPlain(record, -200228);
+      raiseStatusPlain(record, kTextBufferTooSmall);
       return 0;
     }
-    raiseStatusPlain(record, 200026);
+    raiseStatusPlain(record, kTextTruncated);
     length = bufferSize - 1;  // may cut a character in two: the caller asked for bytes
   }
   std::memcpy(buffer, narrow.data(), length);
@@ -88,9 +88,9 @@ uInt32 wideToCallerBuffer(const tCaseInsensitiveBasicString& text, char* buffer,
 
 namespace {
 
-// Runs a copy of the refusing kind on a record bound to the status. -200228 then gets the bytes
-// needed (99), measured by the same copy as a size query on a fresh record, and the size given
-// (12).
+// Runs a copy of the refusing kind on a record bound to the status. kTextBufferTooSmall then gets
+// the bytes needed (99), measured by the same copy as a size query on a fresh record, and the size
+// given (12).
 template <class Copy>
 uInt32 copyWithReport(char* buffer, uInt32 bufferSize, bool& sizeQuery, tStatus2& status,
                       Copy copy) {
@@ -98,7 +98,7 @@ uInt32 copyWithReport(char* buffer, uInt32 bufferSize, bool& sizeQuery, tStatus2
   tBoundLocalStatus bound(status);
   uInt32 result = copy(buffer, bufferSize, sizeQuery, bound.record);
   bound.foldBack();
-  if (status.code() != -200228) return result;
+  if (status.code() != kTextBufferTooSmall) return result;
   bool measured = false;
   tLocalStatus fresh = initLocalStatus();
   uInt32 needed = copy(nullptr, 0, measured, fresh);
@@ -142,7 +142,7 @@ uInt32 wideStringListToCallerBuffer(const tNameVector& names, char* buffer, uInt
     if (at) joined.append(u", ", 2);
     joined.append(names[at]);
   }
-  if (joined.allocationFailed()) raiseStatusPlain(record, -50352);
+  if (joined.allocationFailed()) raiseStatusPlain(record, kOutOfMemory);
   uInt32 result = wideToCallerBuffer(joined, buffer, bufferSize, sizeQuery, record);
   return record.code >= 0 && sizeQuery ? result : 0;
 }

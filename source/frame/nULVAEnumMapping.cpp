@@ -27,13 +27,13 @@ void refuseOutputType(int32 publicValue, tStatus2& status) {
     utf8ToWideString(type.name, wide, status);
     if (!status.isError() &&
         !names.push_back(nQOMDBG100::tPlainWideString(wide.data(), wide.size())))
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
   }
   description.addLong(24, publicValue);
   description.addReportItem(
       19, tIntrinsicTypeReportable<nQOMDBG100::tPlainWideString>(names, description.buildStatus),
       description.buildStatus);
-  if (!status.isError()) raiseWithDescription(status, -201054, description);
+  if (!status.isError()) raiseWithDescription(status, kPowerUpTypeNotAccepted, description);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ int32 mapPowerUpOutputTypeToPublic(int32 frameworkValue, tStatus2& status) {
   if (status.isError()) return -1;
   for (const auto& type : powerUpOutputTypes)
     if (type.framework == frameworkValue) return type.value;
-  raise(status, -50150);
+  raise(status, kValueNotMapped);
   return -1;
 }
 

@@ -34,7 +34,7 @@ void tGenericStatusDescription::addUnsigned(int32 id, uInt32 value) {
 
 void tGenericStatusDescription::addText(int32 id, const char16_t* text, size_t size) {
   nQOMDBG100::tPlainWideString value(text, size);
-  if (value.allocationFailed()) buildStatus.setCode(-50352);
+  if (value.allocationFailed()) buildStatus.setCode(kOutOfMemory);
   addReportItem(id, tIntrinsicTypeReportable<nQOMDBG100::tPlainWideString>(value, buildStatus),
                 buildStatus);
 }

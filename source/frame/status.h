@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qo/status.h"
+#include "statusCodes.h"
 
 namespace nQOZKA100 {
 

@@ -32,7 +32,7 @@ class tNullResourceRegistration {
 } registration;
 
 void checkAppended(const tCaseInsensitiveBasicString& out, tStatus2& status) {
-  if (out.allocationFailed() && !status.isError()) raise(status, -50352);
+  if (out.allocationFailed() && !status.isError()) raise(status, kOutOfMemory);
 }
 
 // The framework's pack of that kind and language; English stands for an unknown language.
@@ -58,7 +58,7 @@ tStringResource::tStringResource(int32 kind, int32 language, tStatus2& status) {
   if (status.isError()) return;
   if (language == -1) {
     auto* null = nQOPAL100::allocate<tNullStringResource>(kind == 0);
-    if (!null) raise(status, -50352);
+    if (!null) raise(status, kOutOfMemory);
     class_ = nullStringResourceClass();
     object_ = null;
     resource_ = null;
@@ -69,7 +69,7 @@ tStringResource::tStringResource(int32 kind, int32 language, tStatus2& status) {
   if (object_)
     resource_ = static_cast<nQOMERC100::iStringResource*>(
         object_->dynamicCast(nQOMERC100::iStringResource::className));
-  if (!resource_ && !status.isError()) status.setCode(-89000);
+  if (!resource_ && !status.isError()) status.setCode(kUnexpectedObjectKind);
 }
 
 tStringResource::~tStringResource() {

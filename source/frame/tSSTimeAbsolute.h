@@ -7,15 +7,11 @@
 #pragma once
 
 #include "qo/time.h"
+#include "statusCodes.h"
 
 namespace nQOZKA100 {
 
 using nQOMSEL200::tSSTimeAbsolute;
-
-enum : int32 {
-  kTimeUnknownUnitOrEpoch = -50003,  // a unit code or epoch year outside the tables
-  kTimeOverflow = -50175,            // a result that does not fit, or lies outside its bounds
-};
 
 // The unit codes accepted by timeFromScaledCount. Codes between them are refused.
 enum : uInt32 {

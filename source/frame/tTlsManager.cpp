@@ -33,7 +33,7 @@ void tTlsManager::allocateThreadSlots(tStatus2& status) {
   for (size_t at = 0; at < 4; ++at) {
     slots_[at] = TlsAlloc();
     if (slots_[at] != TLS_OUT_OF_INDEXES) continue;
-    raise(status, at < 3 ? -224702 : -224703);
+    raise(status, at < 3 ? kSlotsNotAllocated : kThreadDataNotStored);
     if (at < 3) return;
   }
 }
@@ -44,7 +44,7 @@ void tTlsManager::freeThreadSlots(tStatus2& status) {
   lastErrors_.clear();
   results_.clear();
   for (DWORD& slot : slots_) {
-    if (slot != TLS_OUT_OF_INDEXES && !TlsFree(slot)) raise(status, -224704);
+    if (slot != TLS_OUT_OF_INDEXES && !TlsFree(slot)) raise(status, kSlotNotFreed);
     slot = TLS_OUT_OF_INDEXES;
   }
 }
@@ -67,14 +67,14 @@ void tTlsManager::releaseSlot(tThreadSlot slot, tVector<T*>& list, tStatus2& sta
     LeaveCriticalSection(&lock_);
     nQOPAL100::release(item);
   }
-  if (!setSlotValue(slot, nullptr)) raise(status, -224705);
+  if (!setSlotValue(slot, nullptr)) raise(status, kSlotNotCleared);
 }
 
 void tTlsManager::releaseThreadRecords(tStatus2& status) {
   releaseSlot(tThreadSlot::lastError, lastErrors_, status);
   releaseSlot(tThreadSlot::autoConfigResult, results_, status);
   releaseSlot(tThreadSlot::disconnectedPortsResult, results_, status);
-  if (!setSlotValue(tThreadSlot::eventWindow, nullptr)) raise(status, -224705);
+  if (!setSlotValue(tThreadSlot::eventWindow, nullptr)) raise(status, kSlotNotCleared);
 }
 
 // A record that could not be listed is still used; its thread's detach frees it.
@@ -83,13 +83,13 @@ T* tTlsManager::getOrCreate(tThreadSlot slot, tVector<T*>& list, tStatus2& statu
   if (auto* existing = static_cast<T*>(slotValue(slot))) return existing;
   T* created = nQOPAL100::allocate<T>();
   if (!created) {
-    raise(status, -224707);
+    raise(status, kRecordOutOfMemory);
     return nullptr;
   }
   EnterCriticalSection(&lock_);
   list.push_back(created);
   LeaveCriticalSection(&lock_);
-  if (!setSlotValue(slot, created)) raise(status, -224703);
+  if (!setSlotValue(slot, created)) raise(status, kThreadDataNotStored);
   return created;
 }
 

@@ -37,7 +37,7 @@ void int32ToDecimalText(int32 value, tNarrowString& narrow, tLocalStatus& record
 void int32ToWideDecimal(const int32* value, tCaseInsensitiveBasicString& wide,
                         tLocalStatus& record);
 
-// -50352 when a string of the call could not get its memory (written directly, no origin).
+// kOutOfMemory when a string of the call could not get its memory (written directly, no origin).
 void checkAllocation(const tCaseInsensitiveBasicString& text, tStatus2& status);
 
 // The white-space rules of an argument text, with the allocation check of its string. A name

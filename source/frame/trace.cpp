@@ -102,7 +102,7 @@ void tTraceStartup::start(const tLocalStatus& callerRecord) {
 void tTraceStartup::probe(tLocalStatus& record) {
   HMODULE module = LoadLibraryExA("QoTraceLog", nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (!module || !resolveAll(module, library_)) {
-    if (!module) raiseStatusPlain(record, -52005, componentName, "library", __LINE__);
+    if (!module) raiseStatusPlain(record, kTextTooLong, componentName, "library", __LINE__);
     if (module) FreeLibrary(module);
     mode_.store(&offWord, std::memory_order_release);
     return;

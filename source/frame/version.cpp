@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "qozka_version.h"
+#include "statusCodes.h"
 
 namespace nQOZKA100 {
 namespace {
@@ -23,9 +24,9 @@ tVersionText versionText(tSSVersion version) {
 }
 
 int32 checkRange(uInt32 newest, uInt32 oldest) {
-  if (newest < oldest) return -50000;
-  if (newest < oldestCompatibleVersion.packed) return -50253;
-  if (currentVersion.packed < oldest) return -50252;
+  if (newest < oldest) return kVersionRangeReversed;
+  if (newest < oldestCompatibleVersion.packed) return kCallerNeedsOlderVersion;
+  if (currentVersion.packed < oldest) return kCallerNeedsNewerVersion;
   return 0;
 }
 

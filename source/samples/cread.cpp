@@ -34,14 +34,14 @@ uInt64 saturatedProduct(uInt64 a, uInt64 b) {
   return b && a > UINT64_MAX / b ? UINT64_MAX : a * b;
 }
 
-// -200229 when the `needed` elements (a product formed without overflow) do not fit the
-// caller's `arraySize`.
+// kArrayTooSmallForSamples when the `needed` elements (a product formed without overflow) do not
+// fit the caller's `arraySize`.
 void checkArraySize(uInt64 needed, uInt32 arraySize, int32 neededItem, tStatus2& status) {
   if (status.isError() || (needed <= 0xFFFFFFFFu && needed <= arraySize)) return;
   tGenericStatusDescription description;
   description.addUnsigned(12, arraySize);
   description.addUnsigned(neededItem, static_cast<uInt32>(needed));
-  raiseWithDescription(status, -200229, description);
+  raiseWithDescription(status, kArrayTooSmallForSamples, description);
 }
 
 // A count the caller left to the driver is limited to what the array holds; an explicit count
@@ -61,7 +61,7 @@ void resolveNumSampsPerChan(tTask& task, int32& n, tStatus2& status) {
     tGenericStatusDescription description;
     description.addLong(48, n);
     if (description.buildStatus.isError()) return mergeStatus(status, description.buildStatus);
-    raiseIn(status, "read", -200096, &description);
+    raiseIn(status, "read", kReadCountInvalid, &description);
   }
 }
 
@@ -72,7 +72,7 @@ void updateReadTimeout(tTask& task, iReader& reader, tStatus2& status, float64 t
   if (!object && !status.isError()) {
     tGenericStatusDescription description;
     description.addAttributeID(43, readTimeoutAttribute);
-    raiseIn(status, "read", -200452, &description);
+    raiseIn(status, "read", kNoSuchProperty, &description);
   }
   holdStreamTimeout(task, object, task.readTimeoutCache, timeout, status);
 }
@@ -99,7 +99,7 @@ void clearCallerArray(void* array, uInt32 count, size_t width, tStatus2& status)
   if (bytes > std::numeric_limits<size_t>::max()) {
     tGenericStatusDescription description;
     description.addUnsigned(12, count);
-    if (!status.isError()) raiseWithDescription(status, -200229, description);
+    if (!status.isError()) raiseWithDescription(status, kArrayTooSmallForSamples, description);
     return;
   }
   std::memset(array, 0, static_cast<size_t>(bytes));
@@ -366,11 +366,11 @@ void clearPairArrays(T* first, T* second, int32 numSampsPerChan, uInt32 arraySiz
   if (second) std::fill(second, second + arraySizeInSamps, T{});
 }
 
-// The reader's counter channels; a task without any cannot read pairs (-201395).
+// The reader's counter channels; a task without any cannot read pairs (kNoChannelForTransfer).
 uInt32 counterChannels(iReader* reader, tStatus2& status) {
   if (status.isError()) return 0;
   uInt32 channels = reader->getNumChannels(kCounter, status);
-  if (channels == 0 && !status.isError()) raiseIn(status, "cread", -201395);
+  if (channels == 0 && !status.isError()) raiseIn(status, "cread", kNoChannelForTransfer);
   return status.isError() ? 0 : channels;
 }
 
@@ -413,7 +413,7 @@ void readPairArrays(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerCh
   if (status.isError()) return;
   uInt32 count = perChannel * channels;  // within arraySizeInSamps, by the size test
   tPairArray<typename Pairs::tPair> pairs(count);
-  if (pairs.failed()) return void(raiseIn(status, "cread", -224707));
+  if (pairs.failed()) return void(raiseIn(status, "cread", kRecordOutOfMemory));
   if constexpr (std::is_same_v<Pairs, tTickPairs>) zeroCounterTickPairs(pairs.data(), count);
   uInt32 read = 0;
   readPairsThrough(*reader, dataLayout == 0 && perChannel != 1, perChannel, channels, pairs.data(),
@@ -823,7 +823,7 @@ void readPower(tTask& task, int32 numSampsPerChan, float64 timeout, bool32 fillM
   if (status.isError()) return;
   iReader* reader = readerOf(task, status);
   uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kAnalog, status);
-  if (channels == 0) raise(status, -201395);
+  if (channels == 0) raise(status, kNoChannelForTransfer);
   int32 n = numSampsPerChan;
   resolveNumSampsPerChan(task, n, status);
   auto perChannel = clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arrays.size, channels);
@@ -832,7 +832,7 @@ void readPower(tTask& task, int32 numSampsPerChan, float64 timeout, bool32 fillM
   updateReadTimeout(task, *reader, status, timeout);
   uInt32 count = perChannel * channels;  // within arrays.size, by the size test
   tPairArray<Pair> pairs(count);
-  if (pairs.failed() && !status.isError()) status.setCode(-50352);
+  if (pairs.failed() && !status.isError()) status.setCode(kOutOfMemory);
   if (pairs.data()) std::fill(pairs.data(), pairs.data() + count, Pair{0, 0});
   readPairs(*reader, perChannel, channels, fillMode, pairs.data(), read, status);
   splitPairs(pairs.data(), uInt64{read} * channels, arrays);

@@ -21,7 +21,7 @@ constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
 
 iWriter* writerOf(tTask& task, tStatus2& status) {
   iWriter* writer = task.writer();
-  if (!writer) raiseIn(status, "tTask", -200092);
+  if (!writer) raiseIn(status, "tTask", kNoChannelOfDirection);
   return writer;
 }
 
@@ -29,14 +29,14 @@ void refuseNegativeCount(int32 count, tStatus2& status) {
   if (count >= 0 || status.isError()) return;
   tGenericStatusDescription description;
   description.addLong(210, count);
-  raiseWithDescription(status, -200622, description);
+  raiseWithDescription(status, kWriteCountNegative, description);
 }
 
 void syncWriteTimeout(tTask& task, iWriter* writer, tStatus2& status, float64 timeout) {
   if (status.isError() || task.writeTimeoutCache == timeout) return;
   nQOMEL200::iAttribute* object = writer->getAttribute(writeTimeoutAttribute, status);
   if (!object && !status.isError())
-    setStatusWithAttributeID(writeTimeoutAttribute, -200452, status);
+    setStatusWithAttributeID(writeTimeoutAttribute, kNoSuchProperty, status);
   holdStreamTimeout(task, object, task.writeTimeoutCache, timeout, status);
 }
 
@@ -48,7 +48,7 @@ void writePrologue(tTask& task, bool32 autoStart, tStatus2& status, float64 time
   if (autoStartAttribute && autoStartAttribute->desiredValue != wish)
     setAttributeValue(*autoStartAttribute, wish, status);
   iWriter* writer = task.writer();
-  if (!writer && !status.isError()) raiseIn(status, "tTask", -200092);
+  if (!writer && !status.isError()) raiseIn(status, "tTask", kNoChannelOfDirection);
   if (writer && timeout != task.writeTimeoutCache) syncWriteTimeout(task, writer, status, timeout);
 }
 
@@ -229,11 +229,11 @@ uInt32 writePairArrays(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPe
   if (status.isError() || !writer) return written;
   uInt32 channels = writer->getNumChannels(kCounter, status);
   if (status.isError()) return written;
-  if (channels == 0) return raise(status, -201395), written;
+  if (channels == 0) return raise(status, kNoChannelForTransfer), written;
   auto n = static_cast<uInt32>(numSampsPerChan);
   uInt64 count = uInt64{n} * channels;
   tPairArray<typename Pairs::tPair> pairs(count);
-  if (pairs.failed()) return raise(status, -224707), written;
+  if (pairs.failed()) return raise(status, kRecordOutOfMemory), written;
   if constexpr (std::is_same_v<Pairs, tTickPairs>) zeroCounterTickPairs(pairs.data(), count);
   for (uInt64 i = 0; i < count; ++i) pairs.data()[i] = Pairs::join(first[i], second[i]);
   writePairsThrough(*writer, dataLayout == 0 && n != 1, n, channels, pairs.data(), Pairs::format,

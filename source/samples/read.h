@@ -15,7 +15,7 @@ struct tWaveformTiming {
   bool complete() const { return t0Array && dtArray && size; }
 };
 
-// numSampsPerChan of -1 becomes the framework's count; below -1 is refused (-200096).
+// numSampsPerChan of -1 becomes the framework's count; below -1 is refused (kReadCountInvalid).
 void resolveNumSampsPerChan(tTask& task, int32& n, tStatus2& status);
 // Writes a changed timeout into the reader's timeout attribute, and remembers it.
 void updateReadTimeout(tTask& task, nQOMSRL100::iReader& reader, tStatus2& status, float64 timeout);

@@ -33,7 +33,7 @@ int64 toWaveformTime(const tSSTimeAbsolute& time) {
 
 bool tWaveformAttributesCallback::accepts(uInt32 channel, tStatus2& status) const {
   if (channel >= timing_.size) {
-    if (!status.isError()) raise(status, -200234);
+    if (!status.isError()) raise(status, kArrayTooSmall);
     return false;
   }
   return !status.isError();

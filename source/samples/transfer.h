@@ -8,20 +8,20 @@
 
 namespace nQOZKA100 {
 
-// The reserved argument must be NULL (-200492).
+// The reserved argument must be NULL (kReservedNotNull).
 inline void refuseReserved(bool32* reserved, tStatus2& status,
                            tRaiseSite where = tRaiseSite::here()) {
-  if (reserved) raiseIn(status, "cread", -200492, nullptr, where);
+  if (reserved) raiseIn(status, "cread", kReservedNotNull, nullptr, where);
 }
 
-// A NULL array is refused (-200230, report item 101 the argument's position) unless no sample is
+// A NULL array is refused (kArrayNull, report item 101 the argument's position) unless no sample is
 // asked for.
 inline void refuseNullArray(const void* array, int32 count, uInt32 position, tStatus2& status,
                             tRaiseSite where = tRaiseSite::here()) {
   if (array || count == 0 || status.isError()) return;
   tGenericStatusDescription description;
   description.addUnsigned(101, position);
-  raiseWithDescription(status, -200230, description, where);
+  raiseWithDescription(status, kArrayNull, description, where);
 }
 
 // Sets the stream's timeout attribute, found by the caller, to `timeout` unless it holds it

@@ -148,7 +148,7 @@ class CzkaDoneEventAction final
 // synchronous callbacks.
 bool refusedThread(TaskHandle task, uInt32 options, tStatus2& status) {
   if (!(options & synchronousOption) || !task || eventThreadRelation(task) >= 0) return false;
-  raise(status, -200990);
+  raise(status, kCallbacksOfOtherThread);
   return true;
 }
 
@@ -160,19 +160,19 @@ void registerAction(TaskHandle task, int32 slotID, void* callback, uInt32 option
   bool published = action && action->publish();
   if (!published) {
     if (action) action->retire();
-    raise(status, -50352);
+    raise(status, kOutOfMemory);
     return;
   }
   registerWithFramework(action, !(options & synchronousOption));
   if (status.isError()) return action->retire();
   if ((options & synchronousOption) && !recordEventCallback(task, slotID, callback))
-    raise(status, -50352);
+    raise(status, kOutOfMemory);
 }
 
 // The window that synchronous deliveries post to; every registration makes sure there is one.
 bool hasWindowFor(uInt32 options, tStatus2& status) {
   if (ensureThreadEventWindow() || !(options & synchronousOption)) return true;
-  raise(status, -50352);
+  raise(status, kOutOfMemory);
   return false;
 }
 
@@ -215,7 +215,7 @@ int32 ULVIX_CALL UlvixRegisterEveryNSamplesEvent(
   if (!acquired && everyNsamplesEventType != 2) {
     tGenericStatusDescription description;
     description.addLong(101, 2);
-    raiseWithDescription(status, -200077, description);
+    raiseWithDescription(status, kValueInvalid, description);
   } else if (!callbackFunction) {
     unregister(task, acquired ? 12580 : 12581, acquired ? 12580 : 12581, status);
   } else if (hasWindowFor(options, status)) {

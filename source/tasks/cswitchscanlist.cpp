@@ -12,7 +12,7 @@ int32 ULVIX_CALL UlvixSwitchCreateScanList(const char scanList[], TaskHandle* ta
                   tracedPointer("taskHandle", taskHandle, kTracePointer));
   call.nameInScope(scanList);
   if (!taskHandle) {
-    raise(call.status(), -200604);
+    raise(call.status(), kNullOutputPointer);
     return call.finish(tracedOutput("*taskHandle", taskHandle, kTraceCreatedTask));
   }
   tTerminal list(scanList, call.status());

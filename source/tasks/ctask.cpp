@@ -33,7 +33,7 @@ bool boundToRegisteringThread(int32 action) {
 
 bool refusedOnThisThread(TaskHandle task, tStatus2& status) {
   if (eventThreadRelation(task) >= 0) return false;
-  raise(status, -200979);
+  raise(status, kCallbacksBindThread);
   return true;
 }
 
@@ -83,7 +83,7 @@ int32 ULVIX_CALL UlvixCreateTask(const char taskName[], TaskHandle* taskHandle) 
   tCaseInsensitiveBasicString name(tCaseInsensitiveBasicString::firstBuffer);
   const tCaseInsensitiveBasicString unused1, unused2;
   checkAllocation(name, call.status());
-  if (!taskHandle) raise(call.status(), -200604);
+  if (!taskHandle) raise(call.status(), kNullOutputPointer);
   utf8ToFilteredName(taskName, name, call.status());
   nQOMSAI100::MAPICreateTask(reinterpret_cast<tTask**>(taskHandle), name, unused1, unused2, nullptr,
                              call.status());
@@ -96,7 +96,7 @@ int32 ULVIX_CALL UlvixLoadTask(const char taskName[], TaskHandle* taskHandle) {
   call.nameInScope(taskName);
   tCaseInsensitiveBasicString name(tCaseInsensitiveBasicString::firstBuffer);
   checkAllocation(name, call.status());
-  if (!taskHandle) raise(call.status(), -200604);
+  if (!taskHandle) raise(call.status(), kNullOutputPointer);
   utf8ToFilteredName(taskName, name, call.status());
   nQOMSAI100::MAPILoadTask(reinterpret_cast<tTask**>(taskHandle), name, call.status());
   return call.finish(tracedOutput("*taskHandle", taskHandle, kTraceCreatedTask));
@@ -106,7 +106,7 @@ int32 ULVIX_CALL UlvixInternalCreateTaskFromString(const char text[], int32 file
                                                    const char taskName[], TaskHandle* taskHandle) {
   tCallFrame call(tCallFrame::untraced);
   tCaseInsensitiveBasicString serialised, name;
-  if (!taskHandle) raise(call.status(), -200604);
+  if (!taskHandle) raise(call.status(), kNullOutputPointer);
   utf8ToWideString(text, serialised, call.status());
   utf8ToWideString(taskName, name, call.status());
   nQOMSAI100::MAPICreateTaskFromString(reinterpret_cast<tTask**>(taskHandle), serialised,
@@ -136,7 +136,7 @@ void copyUtf16(const UlvixWideChar* text, tCaseInsensitiveBasicString& wide, tSt
   if (status.isError() || !text) return;
   size_t units = 0;
   while (text[units]) ++units;
-  if (!wide.assign(reinterpret_cast<const char16_t*>(text), units)) raise(status, -50352);
+  if (!wide.assign(reinterpret_cast<const char16_t*>(text), units)) raise(status, kOutOfMemory);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ int32 ULVIX_CALL UlvixCreateTaskFromINI(const UlvixWideChar iniText[],
                                         const UlvixWideChar taskName[], TaskHandle* taskHandle) {
   tCallFrame call(tCallFrame::untraced);
   tCaseInsensitiveBasicString text, name;
-  if (!taskHandle) raise(call.status(), -200604);
+  if (!taskHandle) raise(call.status(), kNullOutputPointer);
   copyUtf16(iniText, text, call.status());
   copyUtf16(taskName, name, call.status());
   nQOMSAI100::MAPICreateTaskFromINI(reinterpret_cast<tTask**>(taskHandle), text, nullptr, name,
@@ -158,7 +158,7 @@ int32 ULVIX_CALL UlvixGetTaskAsINI(const UlvixWideChar taskName[], TaskHandle* t
                                    UlvixWideChar buffer[], uInt32 bufferSize) {
   tCallFrame call(tCallFrame::untraced);
   tCaseInsensitiveBasicString name, text;
-  if (!taskHandle) raise(call.status(), -200604);
+  if (!taskHandle) raise(call.status(), kNullOutputPointer);
   copyUtf16(taskName, name, call.status());
   nQOMS100::tLocalQVSGlobalSystemStorageURL storage(call.status());
   nQOMSAI100::MAPISaveTaskToUTF8INIString(storage, taskHandle ? taskOf(*taskHandle) : nullptr, name,
@@ -170,7 +170,7 @@ int32 ULVIX_CALL UlvixGetTaskAsINI(const UlvixWideChar taskName[], TaskHandle* t
     tGenericStatusDescription description;
     description.addLong(99, static_cast<int32>(units + 1));
     description.addUnsigned(12, bufferSize);
-    raiseWithDescription(call.status(), -200228, description);
+    raiseWithDescription(call.status(), kTextBufferTooSmall, description);
     return call.finish();
   }
   std::memcpy(buffer, text.data(), units * sizeof(UlvixWideChar));
@@ -226,7 +226,7 @@ int32 ULVIX_CALL UlvixIsTaskDone(TaskHandle taskHandle, bool32* isTaskDone) {
                   tracedPointer("isTaskDone", isTaskDone, kTraceBool32Output));
   call.nameTask(taskHandle);
   if (!isTaskDone) {
-    raise(call.status(), -200604);
+    raise(call.status(), kNullOutputPointer);
     return call.finish();
   }
   uInt32 done = 0;
@@ -282,7 +282,7 @@ int32 ULVIX_CALL UlvixWaitForValidTimestamp(TaskHandle taskHandle, int32 timesta
                   tracedText("timestampEvent", eventName),
                   traced("timeout", timeout, kTraceFloat64));
   if (tTask* task = call.lockTask(taskHandle)) {
-    if (!timestamp) raise(call.status(), -200604);
+    if (!timestamp) raise(call.status(), kNullOutputPointer);
     nQOMSEL200::tSSTimeAbsolute time{};
     nQOMSAI100::MAPIWaitForValidTimestamp(task, timestampEvent, timeout, time, call.status());
     if (timestamp) std::memcpy(timestamp, &time, sizeof time);

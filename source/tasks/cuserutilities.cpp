@@ -35,9 +35,9 @@ void countDevices(tTask& task, uInt32& count, tNameVector& names, tStatus2& stat
   count = static_cast<uInt32>(names.size());
 }
 
-constexpr tNthList taskChannels{countChannels, nQOMSAI100::get1273, -200570, 51};
-constexpr tNthList readChannels{countReadChannels, readChannelNames, -200570, 51};
-constexpr tNthList taskDevices{countDevices, nullptr, -201128, 314};
+constexpr tNthList taskChannels{countChannels, nQOMSAI100::get1273, kChannelIndexBeyondTask, 51};
+constexpr tNthList readChannels{countReadChannels, readChannelNames, kChannelIndexBeyondTask, 51};
+constexpr tNthList taskDevices{countDevices, nullptr, kDeviceIndexBeyondTask, 314};
 
 // Raises the list's range error unless the index is one of 1 to count.
 bool indexInRange(const tNthList& list, uInt32 index, size_t count, tStatus2& status) {
@@ -64,7 +64,7 @@ uInt32 copyName(const tCaseInsensitiveBasicString& name, char* buffer, int32 buf
   tGenericStatusDescription description;
   description.addLong(99, static_cast<int32>(needed));
   description.addLong(12, bufferSize);
-  raiseWithDescription(status, -200228, description);
+  raiseWithDescription(status, kTextBufferTooSmall, description);
   return 0;
 }
 

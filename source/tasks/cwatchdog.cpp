@@ -17,7 +17,7 @@ constexpr int32 kDOExpirStateNames = 0x21A7;  // WatchdogDOExpirState names the 
 // The handle test and the name kept for the last error, before anything is converted.
 void beginCreation(tCallFrame& call, const char* taskName, TaskHandle* taskHandle) {
   call.nameInScope(taskName);
-  if (!taskHandle) raise(call.status(), -200604);
+  if (!taskHandle) raise(call.status(), kNullOutputPointer);
 }
 
 // A creation's names, the task's converted first, and the pairs of line text and state in the
@@ -31,7 +31,7 @@ struct tWatchdogRequest {
     if (status.isError()) return;
     if (!texts.push_back(static_cast<tCaseInsensitiveBasicString&&>(line.name)) ||
         !states.push_back(state))
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
   }
   // The pairs after the fixed one, until a NULL text or an error.
   template <class NextPair>
@@ -73,7 +73,7 @@ struct tArrayPairs {
   }
 };
 
-// The NULL test of the expiration-state functions: -200230 names the position of the last NULL
+// The NULL test of the expiration-state functions: kArrayNull names the position of the last NULL
 // argument, counting the task handle as 1.
 void checkExpirStateArguments(std::initializer_list<const void*> arguments, tStatus2& status) {
   uInt32 position = 0, at = 2;
@@ -84,17 +84,17 @@ void checkExpirStateArguments(std::initializer_list<const void*> arguments, tSta
   if (!position) return;
   tGenericStatusDescription description;
   description.addUnsigned(101, position);
-  raiseWithDescription(status, -200230, description);
+  raiseWithDescription(status, kArrayNull, description);
 }
 
-// The channel names, converted without the white-space filter and expanded; -200672 when they
-// are not `arraySize` names.
+// The channel names, converted without the white-space filter and expanded; kNameCountMismatch when
+// they are not `arraySize` names.
 struct tExpirStateNames {
   tExpirStateNames(const char* channelNames, uInt32 arraySize, tStatus2& status) {
     checkAllocation(text, status);
     utf8ToWideString(channelNames, text, status);
     nQOMSAI100::cpStringWcToVector(text, names, status);
-    if (!status.isError() && names.size() != arraySize) raise(status, -200672);
+    if (!status.isError() && names.size() != arraySize) raise(status, kNameCountMismatch);
   }
   tCaseInsensitiveBasicString text{tCaseInsensitiveBasicString::firstBuffer};
   tNameVector names;

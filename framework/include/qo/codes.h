@@ -5,6 +5,15 @@
 
 namespace nQOMSAI100 {
 
+// The codes that the framework and the library both raise.
+enum : int32 {
+  kOutOfMemory = -50352,           // memory could not be allocated, or no error record exists
+  kUnexpectedObjectKind = -89000,  // a holder or object of another kind than the call expects
+  kNotSupported = -200197,         // a property or operation that the device or channel lacks
+  kNoSuchProperty = -200452,       // an attribute that the task, device or system does not have
+  kFixedWhileRunning = -200557,    // a property that cannot change while the task runs
+};
+
 enum : int32 {
   kInvalidTaskHandle = -300000,   // the address is not a live task
   kMalformedNameList = -300001,   // a name list whose ranges cannot be expanded
