@@ -124,12 +124,12 @@ struct tAnalogBasics {
 // A range that a sensor's measurement takes: any that is not empty, within the limit of an
 // output's current.
 void checkLimits(bool input, float64 minimum, float64 maximum, float64 limit, tStatus2& status) {
-  int32 minimumID = input ? kAttrAIMin : kAttrAOMin;
+  int32 minimumID = input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin;
   if (!(minimum >= -limit && minimum <= limit))
     raiseOutsideRange(status, kUnit, __LINE__, {minimumID, minimum, -limit, limit});
   else if (!(maximum >= -limit && maximum <= limit))
     raiseOutsideRange(status, kUnit, __LINE__,
-                      {input ? kAttrAIMax : kAttrAOMax, maximum, -limit, limit});
+                      {input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax, maximum, -limit, limit});
   else if (!(minimum < maximum))
     raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
 }
@@ -161,12 +161,12 @@ tAnalogBasics basicsOf(tChannel& channel, const tMeasurement& measurement, tStat
   tAttributeStore& store = channel.attributes;
   bool input = measurement.kind == tChannelKind::analogInput;
   return {measurement.type,
-          store.get<tAttributeF64>(input ? kAttrAIMin : kAttrAOMin, status),
-          store.get<tAttributeF64>(input ? kAttrAIMax : kAttrAOMax, status),
+          store.get<tAttributeF64>(input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin, status),
+          store.get<tAttributeF64>(input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax, status),
           store.get<tAttributeI32>(measurement.unitsAttribute, status),
-          store.get<tAttributeScaleName>(input ? kAttrAICustomScaleName : kAttrAOCustomScaleName,
-                                         status),
-          input ? store.get<tAttributeI32>(kAttrAITermCfg, status) : Ulvix_Val_Cfg_Default};
+          store.get<tAttributeScaleName>(
+              input ? Ulvix_Attr_AICustomScaleName : Ulvix_Attr_AOCustomScaleName, status),
+          input ? store.get<tAttributeI32>(Ulvix_Attr_AITermCfg, status) : Ulvix_Val_Cfg_Default};
 }
 
 // The assignments of a creator's own settings; a value that the range table judges is refused
@@ -225,37 +225,37 @@ void assignInput(tChannel& channel, const tMeasurement& measurement, const tAnal
   tAttributeStore& store = channel.attributes;
   if (basics.teds && !tedsUnitsOf(channel.physical))
     return raiseForName(status, kAttributeNotApplicable, kUnit, __LINE__, channel.name);
-  store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogInput, status);
+  store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypeAnalogInput, status);
   store.set<tAttributeI32>(Ulvix_Attr_AIMeasType, measurement.type, status);
-  store.set<tAttributeF64>(kAttrAIMax, basics.maximum, status);
-  store.set<tAttributeF64>(kAttrAIMin, basics.minimum, status);
+  store.set<tAttributeF64>(Ulvix_Attr_AIMax, basics.maximum, status);
+  store.set<tAttributeF64>(Ulvix_Attr_AIMin, basics.minimum, status);
   // A sensor's limits are in its units: the input's range in volts does not bound them.
-  for (int32 limit : {kAttrAIMax, kAttrAIMin})
+  for (int32 limit : {Ulvix_Attr_AIMax, Ulvix_Attr_AIMin})
     if (auto* attribute = store.typed<tAttributeF64>(limit, status);
         attribute && !measurement.readsVolts)
       attribute->coercer = nullptr;
   store.set<tAttributeI32>(measurement.unitsAttribute, basics.units, status);
-  store.set<tAttributeScaleName>(kAttrAICustomScaleName, basics.scale, status);
+  store.set<tAttributeScaleName>(Ulvix_Attr_AICustomScaleName, basics.scale, status);
   if (basics.terminalConfig != Ulvix_Val_Cfg_Default)
-    store.set<tAttributeI32>(kAttrAITermCfg, basics.terminalConfig, status);
+    store.set<tAttributeI32>(Ulvix_Attr_AITermCfg, basics.terminalConfig, status);
   if (basics.teds) store.set<tAttributeU32>(Ulvix_Attr_AIIsTEDS, 1, status);
 }
 
 void assignOutput(tChannel& channel, const tMeasurement& measurement, const tAnalogBasics& basics,
                   tStatus2& status) {
   tAttributeStore& store = channel.attributes;
-  store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogOutput, status);
+  store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypeAnalogOutput, status);
   store.set<tAttributeI32>(Ulvix_Attr_AOOutputType, measurement.type, status);
   if (measurement.type == Ulvix_Val_Output_FunctionGenerator) return;
-  store.set<tAttributeF64>(kAttrAOMax, basics.maximum, status);
-  store.set<tAttributeF64>(kAttrAOMin, basics.minimum, status);
+  store.set<tAttributeF64>(Ulvix_Attr_AOMax, basics.maximum, status);
+  store.set<tAttributeF64>(Ulvix_Attr_AOMin, basics.minimum, status);
   store.set<tAttributeI32>(measurement.unitsAttribute, basics.units, status);
-  store.set<tAttributeScaleName>(kAttrAOCustomScaleName, basics.scale, status);
+  store.set<tAttributeScaleName>(Ulvix_Attr_AOCustomScaleName, basics.scale, status);
 }
 
 void assignPower(tChannel& channel, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
-  store.set<tAttributeI32>(kAttrChanType, kChanTypePower, status);
+  store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypePower, status);
   store.setDefault<tAttributeF64Vector>(Ulvix_Attr_PwrVoltageDevScalingCoeff,
                                         coefficientsOf(supplyVoltageScale()), status);
   store.setDefault<tAttributeF64Vector>(Ulvix_Attr_PwrCurrentDevScalingCoeff,
@@ -273,7 +273,7 @@ class tAnalogRequest final : public tChannelRequest {
   void check(tStatus2& status) const override { checkBasics(measurement_, basics_, status); }
   void assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
               tStatus2& status) const override {
-    channel.attributes.setDefault<tAttributeString>(kAttrPhysicalChanName, physical, status);
+    channel.attributes.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physical, status);
     if (kind == tChannelKind::analogInput) assignInput(channel, measurement_, basics_, status);
     if (kind == tChannelKind::analogOutput) assignOutput(channel, measurement_, basics_, status);
     if (kind == tChannelKind::power) assignPower(channel, status);

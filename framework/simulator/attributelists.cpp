@@ -255,7 +255,7 @@ tChannel* channelToMove(tTaskBody& body, const tNameVector& channels, tStatus2& 
   tChannel* moved = nullptr;
   size_t count = channels.empty() ? body.channels.size() : channels.size();
   if (count != 1) {
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrPhysicalChanName,
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_PhysicalChanName,
                       static_cast<float64>(count));
     return nullptr;
   }
@@ -301,7 +301,7 @@ void set18F5(tTask& task, const tNameVector& channels,
       return raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, physicalChannel);
   tCaseInsensitiveBasicString canonical;
   if (!physicalChannelName(target, canonical)) return status.setCode(-50352);
-  moved->attributes.set<tAttributeString>(kAttrPhysicalChanName, canonical, status);
+  moved->attributes.set<tAttributeString>(Ulvix_Attr_PhysicalChanName, canonical, status);
   if (status.isError()) return;
   moved->physical = target;
   settingsChanged(*body);

@@ -6,6 +6,7 @@
 
 #include "devices.h"
 #include "qo/attributes.h"
+#include "qo/internalattributes.h"
 #include "qo/tasks.h"
 
 namespace nQOMSAI100 {
@@ -53,72 +54,6 @@ void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope);
 void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status);
 // Whether the range table judges the attribute's values.
 bool hasAcceptedValues(int32 id, tScope scope);
-
-// The attributes that the simulator itself reads or writes.
-enum : int32 {
-  kAttrSampQuantSampMode = 0x1300,
-  kAttrSampClkActiveEdge = 0x1301,
-  kAttrSampQuantSampPerChan = 0x1310,
-  kAttrSampClkRate = 0x1344,
-  kAttrSampTimingType = 0x1347,
-  kAttrSampClkSrc = 0x1852,
-  kAttrStartTrigType = 0x1393,
-  kAttrRefTrigType = 0x1419,
-  kAttrPauseTrigType = 0x1366,
-  kAttrArmStartTrigType = 0x1414,
-  kAttrStartTrigTimestampVal = 0x314B,
-  kAttrStartTrigTrigWhen = 0x304D,
-  kAttrStartTrigDelay = 0x1856,
-  kAttrFirstSampTimestampVal = 0x313A,
-  kAttrFirstSampClkWhen = 0x3182,
-  kAttrFirstSampClkOffset = 0x31AA,
-  kAttrRefTrigTimestampVal = 0x312F,
-  kAttrReadReadAllAvailSamp = 0x1215,
-  kAttrReadCurrReadPos = 0x1221,
-  kAttrReadAvailSampPerChan = 0x1223,
-  kAttrReadTimeout = 0x1224,
-  kAttrReadTotalSampPerChanAcquired = 0x192A,
-  kAttrWriteCurrWritePos = 0x1458,
-  kAttrWriteSpaceAvail = 0x1460,
-  kAttrReadChannelsToRead = 0x1823,
-  kAttrReadRelativeTo = 0x190A,
-  kAttrReadOffset = 0x190B,
-  kAttrWriteRelativeTo = 0x190C,
-  kAttrWriteOffset = 0x190D,
-  kAttrWriteTimeout = 0x1461,
-  kAttrWriteTotalSampPerChanGenerated = 0x192B,
-  kAttrAIVoltageUnits = 0x1094,
-  kAttrAITermCfg = 0x1097,
-  kAttrAIMax = 0x17DD,
-  kAttrAIMin = 0x17DE,
-  kAttrAICustomScaleName = 0x17E0,
-  kAttrAOVoltageUnits = 0x1184,
-  kAttrAOMax = 0x1186,
-  kAttrAOMin = 0x1187,
-  kAttrAOCustomScaleName = 0x1188,
-  kAttrChanType = 0x187F,
-  kAttrDINumLines = 0x2178,
-  kAttrDONumLines = 0x2179,
-  kAttrPhysicalChanName = 0x18F5,
-  kAttrChanIsGlobal = 0x2304,
-  kAttrAODevScalingCoeff = 0x1931,
-  kAttrBufInputBufSize = 0x186C,
-  kAttrBufOutputBufSize = 0x186D,
-  kAttrCalUserDefinedInfo = 0x1861,
-  kAttrCalUserDefinedInfoMaxSize = 0x191C,
-  kAttrWatchdogExpirTrigType = 0x21A3,
-  kAttrWatchdogDOExpirState = 0x21A7,
-  kAttrWatchdogHasExpired = 0x21A8,
-  kAttrWatchdogTimeout = 0x21A9,
-  kAttrWatchdogAOOutputType = 0x305E,
-  kAttrWatchdogAOExpirState = 0x305F,
-  kAttrWatchdogCOExpirState = 0x3060,
-  kAttrSwitchScanBreakMode = 0x1247,
-  kAttrSwitchScanRepeatMode = 0x1248,
-  kAttrLoggingMode = 0x2EC5,
-  // The framework's own IDs lie above the catalogue's 16-bit ones.
-  kAttrAutoStart = 0x10000,
-};
 
 // Values of SampTimingType and ChanType that the public header does not number yet.
 enum : int32 {

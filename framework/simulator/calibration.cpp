@@ -16,8 +16,6 @@ namespace {
 
 constexpr char kUnit[] = "calibration";
 
-enum : int32 { kAttrSelfCalLastTemp = 0x1864, kAttrExtCalLastTemp = 0x1867 };
-
 // Every simulated device left the factory calibrated at 2025-01-01 00:00 UTC.
 constexpr tSSTimeAbsolute kFactoryCalibration{{0, 0, 3818534400u, 0}};
 
@@ -63,8 +61,8 @@ void getValue(const tCaseInsensitiveBasicString& name, int32 id, typename A::tVa
 
 void checkUserText(tDeviceCalibration& device, int32 id, const tCaseInsensitiveBasicString& text,
                    tStatus2& status) {
-  if (id != kAttrCalUserDefinedInfo) return;
-  uInt32 maximum = device.store.get<tAttributeU32>(kAttrCalUserDefinedInfoMaxSize, status);
+  if (id != Ulvix_Attr_CalUserDefinedInfo) return;
+  uInt32 maximum = device.store.get<tAttributeU32>(Ulvix_Attr_CalUserDefinedInfoMaxSize, status);
   if (text.size() > maximum)
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id,
                       static_cast<float64>(text.size()));
@@ -97,13 +95,13 @@ void recordCalibration(uInt32 index, tCalibrationKind kind, const tCalibrationRe
   tDeviceCalibration& device = calibrations[index];
   std::lock_guard guard(device.lock);
   if (kind == tCalibrationKind::self) {
-    device.store.set<tAttributeF64>(kAttrSelfCalLastTemp, record.temperature, status);
+    device.store.set<tAttributeF64>(Ulvix_Attr_SelfCalLastTemp, record.temperature, status);
     if (!status.isError()) device.selfCalTime = record.time;
     return;
   }
   tCalibrationRecord before{device.extCalTime,
-                            device.store.get<tAttributeF64>(kAttrExtCalLastTemp, status)};
-  device.store.set<tAttributeF64>(kAttrExtCalLastTemp, record.temperature, status);
+                            device.store.get<tAttributeF64>(Ulvix_Attr_ExtCalLastTemp, status)};
+  device.store.set<tAttributeF64>(Ulvix_Attr_ExtCalLastTemp, record.temperature, status);
   if (status.isError()) return;
   device.extCalTime = record.time;
   device.beforeLastExternal = before;
@@ -114,7 +112,7 @@ bool restoreExternalCalibration(uInt32 index, tStatus2& status) {
   tDeviceCalibration& device = calibrations[index];
   std::lock_guard guard(device.lock);
   if (!device.externalToRestore) return false;
-  device.store.set<tAttributeF64>(kAttrExtCalLastTemp, device.beforeLastExternal.temperature,
+  device.store.set<tAttributeF64>(Ulvix_Attr_ExtCalLastTemp, device.beforeLastExternal.temperature,
                                   status);
   if (status.isError()) return true;
   device.extCalTime = device.beforeLastExternal.time;
@@ -125,7 +123,7 @@ bool restoreExternalCalibration(uInt32 index, tStatus2& status) {
 float64 deviceTemperature(uInt32 index, tStatus2& status) {
   tDeviceCalibration& device = calibrations[index];
   std::lock_guard guard(device.lock);
-  return device.store.get<tAttributeF64>(kAttrCalDevTemp, status);
+  return device.store.get<tAttributeF64>(Ulvix_Attr_CalDevTemp, status);
 }
 
 void get1862(const tCaseInsensitiveBasicString& device, tSSTimeAbsolute* time, tStatus2& status) {

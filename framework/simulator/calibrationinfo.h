@@ -10,8 +10,6 @@ namespace nQOMSAI100 {
 using nQOMDBG100::tStatus2;
 using nQOMSEL200::tSSTimeAbsolute;
 
-enum : int32 { kAttrCalDevTemp = 0x223B };
-
 enum class tCalibrationKind : uInt32 { self, external };
 
 struct tCalibrationRecord {

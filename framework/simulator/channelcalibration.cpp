@@ -15,33 +15,25 @@ constexpr char kUnit[] = "channelcalibration";
 // The offset, in volts, that a simulated input shows with nothing applied.
 constexpr float64 kRestOffset = 0.0005;
 
-enum : int32 {
-  kAttrAIBridgeInitialVoltage = 0x17ED,
-  kAttrAIThrmcplLeadOffsetVoltage = 0x2FB8,
-  kAttrAIBridgeShuntCalSelect = 0x21D5,
-  kAttrAIBridgeShuntCalShuntCalASrc = 0x30CA,
-  kAttrAIBridgeShuntCalShuntCalAActualResistance = 0x2F79,
-  kAttrAIBridgeNomResistance = 0x17EC,
-};
-
 void calibrate(tChannel& channel, const tChannelCalibration& calibration, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
   switch (calibration.kind) {
     case tChannelCalibration::tKind::bridgeOffsetNulling:
-      return store.set<tAttributeF64>(kAttrAIBridgeInitialVoltage, kRestOffset, status);
+      return store.set<tAttributeF64>(Ulvix_Attr_AIBridgeInitialVoltage, kRestOffset, status);
     case tChannelCalibration::tKind::leadOffsetNulling:
-      return store.set<tAttributeF64>(kAttrAIThrmcplLeadOffsetVoltage, kRestOffset, status);
+      return store.set<tAttributeF64>(Ulvix_Attr_AIThrmcplLeadOffsetVoltage, kRestOffset, status);
     case tChannelCalibration::tKind::shunt:
-      store.set<tAttributeF64>(kAttrAIBridgeShuntCalShuntCalAActualResistance,
+      store.set<tAttributeF64>(Ulvix_Attr_AIBridgeShuntCalShuntCalAActualResistance,
                                calibration.shuntResistorValue, status);
       if (calibration.shuntResistorSelect)
-        store.set<tAttributeI32>(kAttrAIBridgeShuntCalSelect, *calibration.shuntResistorSelect,
-                                 status);
+        store.set<tAttributeI32>(Ulvix_Attr_AIBridgeShuntCalSelect,
+                                 *calibration.shuntResistorSelect, status);
       if (calibration.shuntResistorSource)
-        store.set<tAttributeI32>(kAttrAIBridgeShuntCalShuntCalASrc,
+        store.set<tAttributeI32>(Ulvix_Attr_AIBridgeShuntCalShuntCalASrc,
                                  *calibration.shuntResistorSource, status);
       if (calibration.bridgeResistance)
-        store.set<tAttributeF64>(kAttrAIBridgeNomResistance, *calibration.bridgeResistance, status);
+        store.set<tAttributeF64>(Ulvix_Attr_AIBridgeNomResistance, *calibration.bridgeResistance,
+                                 status);
       return;
   }
 }

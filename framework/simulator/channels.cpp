@@ -64,23 +64,23 @@ tVector<float64> deviceScalingCoefficients(const tPhysicalChannel& physical) {
 void tVoltageRequest::assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
                              tStatus2& status) const {
   tAttributeStore& store = channel.attributes;
-  store.setDefault<tAttributeString>(kAttrPhysicalChanName, physical, status);
+  store.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physical, status);
   if (kind == tChannelKind::analogInput) {
-    store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogInput, status);
-    store.set<tAttributeF64>(kAttrAIMax, maximum, status);
-    store.set<tAttributeF64>(kAttrAIMin, minimum, status);
-    store.set<tAttributeI32>(kAttrAIVoltageUnits, units, status);
-    store.set<tAttributeScaleName>(kAttrAICustomScaleName, customScale, status);
+    store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypeAnalogInput, status);
+    store.set<tAttributeF64>(Ulvix_Attr_AIMax, maximum, status);
+    store.set<tAttributeF64>(Ulvix_Attr_AIMin, minimum, status);
+    store.set<tAttributeI32>(Ulvix_Attr_AIVoltageUnits, units, status);
+    store.set<tAttributeScaleName>(Ulvix_Attr_AICustomScaleName, customScale, status);
     if (terminalConfig != Ulvix_Val_Cfg_Default)
-      store.set<tAttributeI32>(kAttrAITermCfg, terminalConfig, status);
+      store.set<tAttributeI32>(Ulvix_Attr_AITermCfg, terminalConfig, status);
   } else {
-    store.set<tAttributeI32>(kAttrChanType, kChanTypeAnalogOutput, status);
-    store.set<tAttributeF64>(kAttrAOMax, maximum, status);
-    store.set<tAttributeF64>(kAttrAOMin, minimum, status);
-    store.set<tAttributeI32>(kAttrAOVoltageUnits, units, status);
-    store.setDefault<tAttributeF64Vector>(kAttrAODevScalingCoeff,
+    store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypeAnalogOutput, status);
+    store.set<tAttributeF64>(Ulvix_Attr_AOMax, maximum, status);
+    store.set<tAttributeF64>(Ulvix_Attr_AOMin, minimum, status);
+    store.set<tAttributeI32>(Ulvix_Attr_AOVoltageUnits, units, status);
+    store.setDefault<tAttributeF64Vector>(Ulvix_Attr_AODevScalingCoeff,
                                           deviceScalingCoefficients(channel.physical), status);
-    store.set<tAttributeScaleName>(kAttrAOCustomScaleName, customScale, status);
+    store.set<tAttributeScaleName>(Ulvix_Attr_AOCustomScaleName, customScale, status);
   }
 }
 
@@ -199,21 +199,22 @@ void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status) {
 void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status) {
   const tChannelGroup& group = groupOf(kind);
   bool input = kind == tChannelKind::analogInput;
-  int32 minimumID = input ? kAttrAIMin : kAttrAOMin;
+  int32 minimumID = input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin;
   auto outside = [&group](float64 value) {
     return !(value >= group.minimum && value <= group.maximum);
   };
   if (outside(minimum))
     raiseOutsideRange(status, kUnit, __LINE__, {minimumID, minimum, group.minimum, group.maximum});
   else if (outside(maximum))
-    raiseOutsideRange(status, kUnit, __LINE__,
-                      {input ? kAttrAIMax : kAttrAOMax, maximum, group.minimum, group.maximum});
+    raiseOutsideRange(
+        status, kUnit, __LINE__,
+        {input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax, maximum, group.minimum, group.maximum});
   else if (!(minimum < maximum))
     raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
 }
 
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status) {
-  checkAccepted(kAttrAITermCfg, tScope::channel, terminalConfig, status);
+  checkAccepted(Ulvix_Attr_AITermCfg, tScope::channel, terminalConfig, status);
 }
 
 void MAPICreateAIVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,

@@ -40,11 +40,11 @@ void verifySettings(tTaskBody& body, tStatus2& status) {
   if (body.channels.empty() && !body.watchdog && !isScanTask(body))
     return raiseCode(status, kTaskHasNoChannels, kUnit, __LINE__);
   for (tChannel* channel : body.channels) verifyChannel(*channel, status);
-  if (!isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status))) return;
-  checkSampleClock(body.timing.get<tAttributeF64>(kAttrSampClkRate, status),
-                   body.timing.get<tAttributeI32>(kAttrSampClkActiveEdge, status), status);
-  checkSampleMode(body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status),
-                  body.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status), status);
+  if (!isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status))) return;
+  checkSampleClock(body.timing.get<tAttributeF64>(Ulvix_Attr_SampClkRate, status),
+                   body.timing.get<tAttributeI32>(Ulvix_Attr_SampClkActiveEdge, status), status);
+  checkSampleMode(body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status),
+                  body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status), status);
 }
 
 void reserveLines(tTaskBody& body, tStatus2& status) {
@@ -118,10 +118,11 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
 void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
   if (!clocked) return;
   if (body.isInput() && body.reader.bufferSize(status) == 0)
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrBufInputBufSize, 0);
-  std::optional<uInt64> room = body.writer.chosenBufferSize(kAttrBufOutputBufSize, status);
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_BufInputBufSize,
+                             0);
+  std::optional<uInt64> room = body.writer.chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status);
   if (body.isOutput() && room && body.writer.bufferedScans() > *room)
-    raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, kAttrBufOutputBufSize,
+    raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, Ulvix_Attr_BufOutputBufSize,
                       static_cast<float64>(*room));
 }
 
@@ -130,7 +131,7 @@ void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
 void checkStartable(tTaskBody& body, tStatus2& status) {
   checkSettingsSimulated(body, tSettingPlace::channel, status);
   checkSettingsSimulated(body, tSettingPlace::timing, status);
-  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   if (clocked && body.isOutput() && body.outputScans.empty())
     raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
   checkBufferSizes(body, clocked, status);
@@ -144,13 +145,13 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
 // The run's clock and sizes, from the timing attributes.
 tRun plannedRun(tTaskBody& body, tStatus2& status) {
   tRun run;
-  run.clocked = isClockedTiming(body.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  run.clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   run.input = body.isInput();
   if (!run.clocked) return run;
-  run.rate = body.timing.get<tAttributeF64>(kAttrSampClkRate, status);
-  run.mode = body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
+  run.rate = body.timing.get<tAttributeF64>(Ulvix_Attr_SampClkRate, status);
+  run.mode = body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status);
   if (run.mode == Ulvix_Val_FiniteSamples)
-    run.total = body.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status);
+    run.total = body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status);
   run.bufferSize = body.reader.bufferSize(status);
   return run;
 }
@@ -222,8 +223,10 @@ tSteadyTime steadyTimeOf(const tSSTimeAbsolute& time) {
 // A start trigger at a time moves the run's start there: its clock ticks from then on, and
 // reads wait for the samples as for any other. A time already past starts at once.
 void delayToStartTrigger(tTaskBody& body, tStatus2& status) {
-  if (body.timing.get<tAttributeI32>(kAttrStartTrigType, status) != Ulvix_Val_Trigger_Time) return;
-  const tSSTimeAbsolute& when = body.timing.get<tAttributeTime>(kAttrStartTrigTrigWhen, status);
+  if (body.timing.get<tAttributeI32>(Ulvix_Attr_StartTrigType, status) != Ulvix_Val_Trigger_Time)
+    return;
+  const tSSTimeAbsolute& when =
+      body.timing.get<tAttributeTime>(Ulvix_Attr_StartTrigTrigWhen, status);
   tSteadyTime start = steadyTimeOf(when);
   if (start <= body.run.start) return;
   body.run.start = start;
@@ -477,7 +480,7 @@ void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
   if (!time) return;
   std::lock_guard guard(lock);
   time->desiredValue = time->coercedValue =
-      time->id == kAttrRefTrigTimestampVal ? run.referenceAbsolute : run.startAbsolute;
+      time->id == Ulvix_Attr_RefTrigTimestampVal ? run.referenceAbsolute : run.startAbsolute;
 }
 
 namespace {

@@ -19,70 +19,6 @@ constexpr char kUnit[] = "counters";
 using namespace nQOMSRL100;
 using std::chrono::steady_clock;
 
-// The counter attributes that creation sets and the transfers read.
-enum : int32 {
-  kAttrCIMax = 0x189C,
-  kAttrCIMin = 0x189D,
-  kAttrCICustomScaleName = 0x189E,
-  kAttrCIMeasType = 0x18A0,
-  kAttrCITimestampUnits = 0x22B3,
-  kAttrCIGPSSyncMethod = 0x1092,
-  kAttrCICtrTimebaseSrc = 0x143,
-  kAttrCICtrTimebaseRate = 0x18B2,
-  kAttrCIFreqUnits = 0x18A1,
-  kAttrCIFreqStartingEdge = 0x799,
-  kAttrCIFreqMeasMeth = 0x144,
-  kAttrCIFreqMeasTime = 0x145,
-  kAttrCIFreqDiv = 0x147,
-  kAttrCIPeriodUnits = 0x18A3,
-  kAttrCIPeriodStartingEdge = 0x852,
-  kAttrCIPeriodMeasMeth = 0x192C,
-  kAttrCIPeriodMeasTime = 0x192D,
-  kAttrCIPeriodDiv = 0x192E,
-  kAttrCICountEdgesDir = 0x696,
-  kAttrCICountEdgesInitialCnt = 0x698,
-  kAttrCICountEdgesActiveEdge = 0x697,
-  kAttrCIDutyCycleStartingEdge = 0x3092,
-  kAttrCIAngEncoderUnits = 0x18A6,
-  kAttrCIAngEncoderPulsesPerRev = 0x875,
-  kAttrCIAngEncoderInitialAngle = 0x881,
-  kAttrCILinEncoderUnits = 0x18A9,
-  kAttrCILinEncoderDistPerPulse = 0x911,
-  kAttrCILinEncoderInitialPos = 0x915,
-  kAttrCIEncoderDecodingType = 0x21E6,
-  kAttrCIEncoderZIndexEnable = 0x890,
-  kAttrCIEncoderZIndexVal = 0x888,
-  kAttrCIEncoderZIndexPhase = 0x889,
-  kAttrCIPulseWidthUnits = 0x823,
-  kAttrCIPulseWidthStartingEdge = 0x825,
-  kAttrCIVelocityAngEncoderUnits = 0x30D8,
-  kAttrCIVelocityAngEncoderPulsesPerRev = 0x30D9,
-  kAttrCIVelocityLinEncoderUnits = 0x30DA,
-  kAttrCIVelocityLinEncoderDistPerPulse = 0x30DB,
-  kAttrCIVelocityEncoderDecodingType = 0x30DC,
-  kAttrCITwoEdgeSepUnits = 0x18AC,
-  kAttrCITwoEdgeSepFirstEdge = 0x833,
-  kAttrCITwoEdgeSepSecondEdge = 0x834,
-  kAttrCISemiPeriodUnits = 0x18AF,
-  kAttrCIPulseFreqUnits = 0x2F0B,
-  kAttrCIPulseTimeUnits = 0x2F13,
-  kAttrCOOutputType = 0x18B5,
-  kAttrCOPulseIdleState = 0x1170,
-  kAttrCOPulseTimeUnits = 0x18D6,
-  kAttrCOPulseHighTime = 0x18BA,
-  kAttrCOPulseLowTime = 0x18BB,
-  kAttrCOPulseTimeInitialDelay = 0x18BC,
-  kAttrCOPulseDutyCyc = 0x1176,
-  kAttrCOPulseFreqUnits = 0x18D5,
-  kAttrCOPulseFreq = 0x1178,
-  kAttrCOPulseFreqInitialDelay = 0x299,
-  kAttrCOPulseHighTicks = 0x1169,
-  kAttrCOPulseLowTicks = 0x1171,
-  kAttrCOPulseTicksInitialDelay = 0x298,
-  kAttrCOCtrTimebaseSrc = 0x339,
-  kAttrCOCtrTimebaseRate = 0x18C2,
-};
-
 // ChanType of the counter channels, which the public header does not number.
 enum : int32 { kChanTypeCounterInput = 20350, kChanTypeCounterOutput = 20351 };
 
@@ -132,7 +68,7 @@ tSetting text(int32 id, const tCaseInsensitiveBasicString& value) {
 }
 // A scale name, which must name a scale when it is not empty.
 tSetting scale(const tCaseInsensitiveBasicString& value) {
-  return {tSetting::tKind::scale, kAttrCICustomScaleName, 0, &value};
+  return {tSetting::tKind::scale, Ulvix_Attr_CICustomScaleName, 0, &value};
 }
 
 bool accepts(const tSetting& setting) {
@@ -176,11 +112,11 @@ class tCounterRequest final : public tChannelRequest {
               tStatus2& status) const override {
     tAttributeStore& store = channel.attributes;
     bool input = kind == tChannelKind::counterInput;
-    store.setDefault<tAttributeString>(kAttrPhysicalChanName, physical, status);
-    store.setDefault<tAttributeI32>(kAttrChanType,
+    store.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physical, status);
+    store.setDefault<tAttributeI32>(Ulvix_Attr_ChanType,
                                     input ? kChanTypeCounterInput : kChanTypeCounterOutput, status);
-    store.setDefault<tAttributeI32>(input ? kAttrCIMeasType : kAttrCOOutputType, measurement_,
-                                    status);
+    store.setDefault<tAttributeI32>(input ? Ulvix_Attr_CIMeasType : Ulvix_Attr_COOutputType,
+                                    measurement_, status);
     for (const tSetting& setting : std::span(settings_, count_)) {
       using enum tSetting::tKind;
       if (setting.kind == number)
@@ -380,8 +316,8 @@ constexpr tScaledDataFormat formatOfOutput(int32 outputType) {
 // The units and the other settings that a measurement reads, from the channel's attributes.
 tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
   tCounterSettings settings;
-  settings.measurement = store.get<tAttributeI32>(kAttrCIMeasType, status);
-  settings.timebaseRate = store.get<tAttributeF64>(kAttrCICtrTimebaseRate, status);
+  settings.measurement = store.get<tAttributeI32>(Ulvix_Attr_CIMeasType, status);
+  settings.timebaseRate = store.get<tAttributeF64>(Ulvix_Attr_CICtrTimebaseRate, status);
   auto i32 = [&](int32 id) { return store.get<tAttributeI32>(id, status); };
   auto f64 = [&](int32 id) { return store.get<tAttributeF64>(id, status); };
   auto decoding = [&](int32 id) {
@@ -390,46 +326,47 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
   };
   switch (settings.measurement) {
     case Ulvix_Val_Measure_Period:
-      settings.units = i32(kAttrCIPeriodUnits);
+      settings.units = i32(Ulvix_Attr_CIPeriodUnits);
       break;
     case Ulvix_Val_Measure_PulseWidth:
-      settings.units = i32(kAttrCIPulseWidthUnits);
-      settings.edge = i32(kAttrCIPulseWidthStartingEdge);
+      settings.units = i32(Ulvix_Attr_CIPulseWidthUnits);
+      settings.edge = i32(Ulvix_Attr_CIPulseWidthStartingEdge);
       break;
     case Ulvix_Val_Measure_SemiPeriod:
-      settings.units = i32(kAttrCISemiPeriodUnits);
+      settings.units = i32(Ulvix_Attr_CISemiPeriodUnits);
       settings.edge = i32(Ulvix_Attr_CISemiPeriodStartingEdge);
       break;
     case Ulvix_Val_Measure_TwoEdgeSeparation:
-      settings.units = i32(kAttrCITwoEdgeSepUnits);
-      settings.edge = i32(kAttrCITwoEdgeSepFirstEdge);
-      settings.secondEdge = i32(kAttrCITwoEdgeSepSecondEdge);
+      settings.units = i32(Ulvix_Attr_CITwoEdgeSepUnits);
+      settings.edge = i32(Ulvix_Attr_CITwoEdgeSepFirstEdge);
+      settings.secondEdge = i32(Ulvix_Attr_CITwoEdgeSepSecondEdge);
       break;
     case Ulvix_Val_Measure_EdgeCount:
-      settings.initialCount = store.get<tAttributeU32>(kAttrCICountEdgesInitialCnt, status);
-      settings.direction = i32(kAttrCICountEdgesDir);
+      settings.initialCount = store.get<tAttributeU32>(Ulvix_Attr_CICountEdgesInitialCnt, status);
+      settings.direction = i32(Ulvix_Attr_CICountEdgesDir);
       break;
     case Ulvix_Val_Measure_LinearPosition:
-      settings.units = i32(kAttrCILinEncoderUnits);
-      settings.perPulse = f64(kAttrCILinEncoderDistPerPulse);
-      settings.initialValue = f64(kAttrCILinEncoderInitialPos);
-      settings.countsPerPulse = decoding(kAttrCIEncoderDecodingType);
+      settings.units = i32(Ulvix_Attr_CILinEncoderUnits);
+      settings.perPulse = f64(Ulvix_Attr_CILinEncoderDistPerPulse);
+      settings.initialValue = f64(Ulvix_Attr_CILinEncoderInitialPos);
+      settings.countsPerPulse = decoding(Ulvix_Attr_CIEncoderDecodingType);
       break;
     case Ulvix_Val_Measure_AngularPosition:
-      settings.units = i32(kAttrCIAngEncoderUnits);
-      settings.perPulse = 360.0 / store.get<tAttributeU32>(kAttrCIAngEncoderPulsesPerRev, status);
-      settings.initialValue = f64(kAttrCIAngEncoderInitialAngle);
-      settings.countsPerPulse = decoding(kAttrCIEncoderDecodingType);
+      settings.units = i32(Ulvix_Attr_CIAngEncoderUnits);
+      settings.perPulse =
+          360.0 / store.get<tAttributeU32>(Ulvix_Attr_CIAngEncoderPulsesPerRev, status);
+      settings.initialValue = f64(Ulvix_Attr_CIAngEncoderInitialAngle);
+      settings.countsPerPulse = decoding(Ulvix_Attr_CIEncoderDecodingType);
       break;
     case Ulvix_Val_Measure_LinearVelocity:
-      settings.perPulse = f64(kAttrCIVelocityLinEncoderDistPerPulse);
+      settings.perPulse = f64(Ulvix_Attr_CIVelocityLinEncoderDistPerPulse);
       break;
     case Ulvix_Val_Measure_AngularVelocity:
       settings.perPulse =
-          1.0 / store.get<tAttributeU32>(kAttrCIVelocityAngEncoderPulsesPerRev, status);
+          1.0 / store.get<tAttributeU32>(Ulvix_Attr_CIVelocityAngEncoderPulsesPerRev, status);
       break;
     case Ulvix_Val_Measure_PulseTime:
-      settings.units = i32(kAttrCIPulseTimeUnits);
+      settings.units = i32(Ulvix_Attr_CIPulseTimeUnits);
       break;
     case Ulvix_Val_Measure_GPSTimestamp:
       settings.initialValue =
@@ -445,29 +382,29 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
 tPulses outputPulses(tAttributeStore& store, const tCounterSettings& settings, tStatus2& status) {
   auto f64 = [&](int32 id) { return store.get<tAttributeF64>(id, status); };
   if (settings.measurement == Ulvix_Val_Pulses_ByFrequency) {
-    float64 frequency = f64(kAttrCOPulseFreq), duty = f64(kAttrCOPulseDutyCyc);
+    float64 frequency = f64(Ulvix_Attr_COPulseFreq), duty = f64(Ulvix_Attr_COPulseDutyCyc);
     return {duty / frequency, (1 - duty) / frequency};
   }
   if (settings.measurement == Ulvix_Val_Pulses_ByTime)
-    return {f64(kAttrCOPulseHighTime), f64(kAttrCOPulseLowTime)};
+    return {f64(Ulvix_Attr_COPulseHighTime), f64(Ulvix_Attr_COPulseLowTime)};
   auto ticks = [&](int32 id) { return store.get<tAttributeU32>(id, status); };
-  return {ticks(kAttrCOPulseHighTicks) / settings.timebaseRate,
-          ticks(kAttrCOPulseLowTicks) / settings.timebaseRate};
+  return {ticks(Ulvix_Attr_COPulseHighTicks) / settings.timebaseRate,
+          ticks(Ulvix_Attr_COPulseLowTicks) / settings.timebaseRate};
 }
 
 // A written pair becomes the output's attributes, in the channel's own terms.
 void keepWrittenPulses(tAttributeStore& store, const tCounterSettings& settings,
                        const tPulses& pulses, tStatus2& status) {
   if (settings.measurement == Ulvix_Val_Pulses_ByFrequency) {
-    store.set<tAttributeF64>(kAttrCOPulseFreq, pulses.frequency(), status);
-    store.set<tAttributeF64>(kAttrCOPulseDutyCyc, pulses.high / pulses.period(), status);
+    store.set<tAttributeF64>(Ulvix_Attr_COPulseFreq, pulses.frequency(), status);
+    store.set<tAttributeF64>(Ulvix_Attr_COPulseDutyCyc, pulses.high / pulses.period(), status);
   } else if (settings.measurement == Ulvix_Val_Pulses_ByTime) {
-    store.set<tAttributeF64>(kAttrCOPulseHighTime, pulses.high, status);
-    store.set<tAttributeF64>(kAttrCOPulseLowTime, pulses.low, status);
+    store.set<tAttributeF64>(Ulvix_Attr_COPulseHighTime, pulses.high, status);
+    store.set<tAttributeF64>(Ulvix_Attr_COPulseLowTime, pulses.low, status);
   } else {
-    store.set<tAttributeU32>(kAttrCOPulseHighTicks, ticksOf(pulses.high, settings.timebaseRate),
-                             status);
-    store.set<tAttributeU32>(kAttrCOPulseLowTicks, ticksOf(pulses.low, settings.timebaseRate),
+    store.set<tAttributeU32>(Ulvix_Attr_COPulseHighTicks,
+                             ticksOf(pulses.high, settings.timebaseRate), status);
+    store.set<tAttributeU32>(Ulvix_Attr_COPulseLowTicks, ticksOf(pulses.low, settings.timebaseRate),
                              status);
   }
 }
@@ -538,11 +475,11 @@ void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
     scaler.physical = channel.physical;
     if (channel.physical.kind == tChannelKind::counterInput) {
       scaler.settings = inputSettings(store, status);
-      const auto& scaleName = store.get<tAttributeScaleName>(kAttrCICustomScaleName, status);
+      const auto& scaleName = store.get<tAttributeScaleName>(Ulvix_Attr_CICustomScaleName, status);
       if (!scaleName.empty()) findScale(scaleName, scaler.custom, status);
     } else {
-      scaler.settings.measurement = store.get<tAttributeI32>(kAttrCOOutputType, status);
-      scaler.settings.timebaseRate = store.get<tAttributeF64>(kAttrCOCtrTimebaseRate, status);
+      scaler.settings.measurement = store.get<tAttributeI32>(Ulvix_Attr_COOutputType, status);
+      scaler.settings.timebaseRate = store.get<tAttributeF64>(Ulvix_Attr_COCtrTimebaseRate, status);
       scaler.pulses = outputPulses(store, scaler.settings, status);
     }
     body.scalerPointers[k] = &scaler;
@@ -555,7 +492,7 @@ void retrieveCounterOutputState(tTaskBody& body, size_t k, iAttribute& attribute
                                 tStatus2& status) {
   auto* level = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID));
   if (!level) return;
-  int32 now = body.channels[k]->attributes.get<tAttributeI32>(kAttrCOPulseIdleState, status);
+  int32 now = body.channels[k]->attributes.get<tAttributeI32>(Ulvix_Attr_COPulseIdleState, status);
   bool running = body.currentState() >= tTaskState::running;
   std::lock_guard guard(body.lock);
   if (running && k < body.counterScalers.size()) {
@@ -598,13 +535,13 @@ void MAPICreateCIFreqChan(tTask* task, const tCaseInsensitiveBasicString& counte
                           float64 measTime, uInt32 divisor,
                           const tCaseInsensitiveBasicString& customScale, tNameVector& channels,
                           tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_Frequency, true,
-      {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-       choice(kAttrCIFreqUnits, units, frequencyUnits),
-       choice(kAttrCIFreqStartingEdge, startingEdge, edges),
-       choice(kAttrCIFreqMeasMeth, measMethod, methods), number(kAttrCIFreqMeasTime, measTime, 0),
-       count(kAttrCIFreqDiv, divisor, 1), scale(customScale)});
+  tCounterRequest request(input, Ulvix_Val_Measure_Frequency, true,
+                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+                           choice(Ulvix_Attr_CIFreqUnits, units, frequencyUnits),
+                           choice(Ulvix_Attr_CIFreqStartingEdge, startingEdge, edges),
+                           choice(Ulvix_Attr_CIFreqMeasMeth, measMethod, methods),
+                           number(Ulvix_Attr_CIFreqMeasTime, measTime, 0),
+                           count(Ulvix_Attr_CIFreqDiv, divisor, 1), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -615,12 +552,12 @@ void MAPICreateCIPeriodChan(tTask* task, const tCaseInsensitiveBasicString& coun
                             const tCaseInsensitiveBasicString& customScale, tNameVector& channels,
                             tStatus2& status) {
   tCounterRequest request(input, Ulvix_Val_Measure_Period, true,
-                          {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-                           choice(kAttrCIPeriodUnits, units, timeUnits),
-                           choice(kAttrCIPeriodStartingEdge, startingEdge, edges),
-                           choice(kAttrCIPeriodMeasMeth, measMethod, methods),
-                           number(kAttrCIPeriodMeasTime, measTime, 0),
-                           count(kAttrCIPeriodDiv, divisor, 1), scale(customScale)});
+                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+                           choice(Ulvix_Attr_CIPeriodUnits, units, timeUnits),
+                           choice(Ulvix_Attr_CIPeriodStartingEdge, startingEdge, edges),
+                           choice(Ulvix_Attr_CIPeriodMeasMeth, measMethod, methods),
+                           number(Ulvix_Attr_CIPeriodMeasTime, measTime, 0),
+                           count(Ulvix_Attr_CIPeriodDiv, divisor, 1), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -629,9 +566,9 @@ void MAPICreateCICountEdgesChan(tTask* task, const tCaseInsensitiveBasicString& 
                                 uInt32 initialCount, int32 countDirection, tNameVector& channels,
                                 tStatus2& status) {
   tCounterRequest request(input, Ulvix_Val_Measure_EdgeCount, false,
-                          {choice(kAttrCICountEdgesActiveEdge, edge, edges),
-                           count(kAttrCICountEdgesInitialCnt, initialCount),
-                           choice(kAttrCICountEdgesDir, countDirection, directions)});
+                          {choice(Ulvix_Attr_CICountEdgesActiveEdge, edge, edges),
+                           count(Ulvix_Attr_CICountEdgesInitialCnt, initialCount),
+                           choice(Ulvix_Attr_CICountEdgesDir, countDirection, directions)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -643,8 +580,8 @@ void MAPICreateCIDutyCycleChan(tTask* task, const tCaseInsensitiveBasicString& c
                                tNameVector& channels, tStatus2& status) {
   tCounterRequest request(
       input, Ulvix_Val_Measure_DutyCycle, true,
-      {number(kAttrCIMin, minFreq, 0), number(kAttrCIMax, maxFreq),
-       choice(kAttrCIDutyCycleStartingEdge, startingEdge, edges), scale(customScale)});
+      {number(Ulvix_Attr_CIMin, minFreq, 0), number(Ulvix_Attr_CIMax, maxFreq),
+       choice(Ulvix_Attr_CIDutyCycleStartingEdge, startingEdge, edges), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -655,9 +592,9 @@ void MAPICreateCIPulseWidthChan(tTask* task, const tCaseInsensitiveBasicString& 
                                 tNameVector& channels, tStatus2& status) {
   tCounterRequest request(
       input, Ulvix_Val_Measure_PulseWidth, true,
-      {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-       choice(kAttrCIPulseWidthUnits, units, timeUnits),
-       choice(kAttrCIPulseWidthStartingEdge, startingEdge, edges), scale(customScale)});
+      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+       choice(Ulvix_Attr_CIPulseWidthUnits, units, timeUnits),
+       choice(Ulvix_Attr_CIPulseWidthStartingEdge, startingEdge, edges), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -666,9 +603,10 @@ void MAPICreateCISemiPeriodChan(tTask* task, const tCaseInsensitiveBasicString& 
                                 float64 maxVal, int32 units,
                                 const tCaseInsensitiveBasicString& customScale,
                                 tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_SemiPeriod, true,
-                          {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-                           choice(kAttrCISemiPeriodUnits, units, timeUnits), scale(customScale)});
+  tCounterRequest request(
+      input, Ulvix_Val_Measure_SemiPeriod, true,
+      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+       choice(Ulvix_Attr_CISemiPeriodUnits, units, timeUnits), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -679,10 +617,10 @@ void MAPICreateCITwoEdgeSepChan(tTask* task, const tCaseInsensitiveBasicString& 
                                 tNameVector& channels, tStatus2& status) {
   tCounterRequest request(
       input, Ulvix_Val_Measure_TwoEdgeSeparation, true,
-      {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-       choice(kAttrCITwoEdgeSepUnits, units, timeUnits),
-       choice(kAttrCITwoEdgeSepFirstEdge, firstEdge, edges),
-       choice(kAttrCITwoEdgeSepSecondEdge, secondEdge, edges), scale(customScale)});
+      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+       choice(Ulvix_Attr_CITwoEdgeSepUnits, units, timeUnits),
+       choice(Ulvix_Attr_CITwoEdgeSepFirstEdge, firstEdge, edges),
+       choice(Ulvix_Attr_CITwoEdgeSepSecondEdge, secondEdge, edges), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -692,14 +630,15 @@ void MAPICreateCILinEncoderChan(tTask* task, const tCaseInsensitiveBasicString& 
                                 int32 units, float64 distPerPulse, float64 initialPos,
                                 const tCaseInsensitiveBasicString& customScale,
                                 tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_LinearPosition, false,
-                          {choice(kAttrCIEncoderDecodingType, decodingType, decodings),
-                           count(kAttrCIEncoderZIndexEnable, zIndexEnable),
-                           number(kAttrCIEncoderZIndexVal, zIndexValue),
-                           choice(kAttrCIEncoderZIndexPhase, zIndexPhase, indexPhases),
-                           choice(kAttrCILinEncoderUnits, units, lengthUnits),
-                           number(kAttrCILinEncoderDistPerPulse, distPerPulse),
-                           number(kAttrCILinEncoderInitialPos, initialPos), scale(customScale)});
+  tCounterRequest request(
+      input, Ulvix_Val_Measure_LinearPosition, false,
+      {choice(Ulvix_Attr_CIEncoderDecodingType, decodingType, decodings),
+       count(Ulvix_Attr_CIEncoderZIndexEnable, zIndexEnable),
+       number(Ulvix_Attr_CIEncoderZIndexVal, zIndexValue),
+       choice(Ulvix_Attr_CIEncoderZIndexPhase, zIndexPhase, indexPhases),
+       choice(Ulvix_Attr_CILinEncoderUnits, units, lengthUnits),
+       number(Ulvix_Attr_CILinEncoderDistPerPulse, distPerPulse),
+       number(Ulvix_Attr_CILinEncoderInitialPos, initialPos), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -711,13 +650,13 @@ void MAPICreateCIAngEncoderChan(tTask* task, const tCaseInsensitiveBasicString& 
                                 tNameVector& channels, tStatus2& status) {
   tCounterRequest request(
       input, Ulvix_Val_Measure_AngularPosition, false,
-      {choice(kAttrCIEncoderDecodingType, decodingType, decodings),
-       count(kAttrCIEncoderZIndexEnable, zIndexEnable),
-       number(kAttrCIEncoderZIndexVal, zIndexValue),
-       choice(kAttrCIEncoderZIndexPhase, zIndexPhase, indexPhases),
-       choice(kAttrCIAngEncoderUnits, units, angleUnits),
-       count(kAttrCIAngEncoderPulsesPerRev, pulsesPerRev, 1),
-       number(kAttrCIAngEncoderInitialAngle, initialAngle), scale(customScale)});
+      {choice(Ulvix_Attr_CIEncoderDecodingType, decodingType, decodings),
+       count(Ulvix_Attr_CIEncoderZIndexEnable, zIndexEnable),
+       number(Ulvix_Attr_CIEncoderZIndexVal, zIndexValue),
+       choice(Ulvix_Attr_CIEncoderZIndexPhase, zIndexPhase, indexPhases),
+       choice(Ulvix_Attr_CIAngEncoderUnits, units, angleUnits),
+       count(Ulvix_Attr_CIAngEncoderPulsesPerRev, pulsesPerRev, 1),
+       number(Ulvix_Attr_CIAngEncoderInitialAngle, initialAngle), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -729,10 +668,10 @@ void MAPICreateCILinVelocityChan(tTask* task, const tCaseInsensitiveBasicString&
                                  tNameVector& channels, tStatus2& status) {
   tCounterRequest request(
       input, Ulvix_Val_Measure_LinearVelocity, true,
-      {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-       choice(kAttrCIVelocityEncoderDecodingType, decodingType, decodings),
-       choice(kAttrCIVelocityLinEncoderUnits, units, linearVelocityUnits),
-       number(kAttrCIVelocityLinEncoderDistPerPulse, distPerPulse), scale(customScale)});
+      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+       choice(Ulvix_Attr_CIVelocityEncoderDecodingType, decodingType, decodings),
+       choice(Ulvix_Attr_CIVelocityLinEncoderUnits, units, linearVelocityUnits),
+       number(Ulvix_Attr_CIVelocityLinEncoderDistPerPulse, distPerPulse), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -744,10 +683,10 @@ void MAPICreateCIAngVelocityChan(tTask* task, const tCaseInsensitiveBasicString&
                                  tNameVector& channels, tStatus2& status) {
   tCounterRequest request(
       input, Ulvix_Val_Measure_AngularVelocity, true,
-      {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-       choice(kAttrCIVelocityEncoderDecodingType, decodingType, decodings),
-       choice(kAttrCIVelocityAngEncoderUnits, units, angularVelocityUnits),
-       count(kAttrCIVelocityAngEncoderPulsesPerRev, pulsesPerRev, 1), scale(customScale)});
+      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+       choice(Ulvix_Attr_CIVelocityEncoderDecodingType, decodingType, decodings),
+       choice(Ulvix_Attr_CIVelocityAngEncoderUnits, units, angularVelocityUnits),
+       count(Ulvix_Attr_CIVelocityAngEncoderPulsesPerRev, pulsesPerRev, 1), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -757,8 +696,8 @@ void MAPICreateCIGPSTimestampChan(tTask* task, const tCaseInsensitiveBasicString
                                   tNameVector& channels, tStatus2& status) {
   tCounterRequest request(
       input, Ulvix_Val_Measure_GPSTimestamp, false,
-      {choice(kAttrCITimestampUnits, units, secondsOnly),
-       choice(kAttrCIGPSSyncMethod, syncMethod, syncMethods), scale(customScale)});
+      {choice(Ulvix_Attr_CITimestampUnits, units, secondsOnly),
+       choice(Ulvix_Attr_CIGPSSyncMethod, syncMethod, syncMethods), scale(customScale)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -767,8 +706,8 @@ void MAPICreateCIPulseChanFreq(tTask* task, const tCaseInsensitiveBasicString& c
                                float64 maxVal, int32 units, tNameVector& channels,
                                tStatus2& status) {
   tCounterRequest request(input, Ulvix_Val_Measure_PulseFrequency, true,
-                          {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-                           choice(kAttrCIPulseFreqUnits, units, frequencyUnits)});
+                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+                           choice(Ulvix_Attr_CIPulseFreqUnits, units, frequencyUnits)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -777,8 +716,8 @@ void MAPICreateCIPulseChanTime(tTask* task, const tCaseInsensitiveBasicString& c
                                float64 maxVal, int32 units, tNameVector& channels,
                                tStatus2& status) {
   tCounterRequest request(input, Ulvix_Val_Measure_PulseTime, true,
-                          {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-                           choice(kAttrCIPulseTimeUnits, units, timeUnits)});
+                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+                           choice(Ulvix_Attr_CIPulseTimeUnits, units, timeUnits)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -787,8 +726,8 @@ void MAPICreateCIPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& sourceTerminal, float64 minVal,
                                 float64 maxVal, tNameVector& channels, tStatus2& status) {
   tCounterRequest request(input, Ulvix_Val_Measure_PulseTicks, true,
-                          {number(kAttrCIMin, minVal), number(kAttrCIMax, maxVal),
-                           text(kAttrCICtrTimebaseSrc, sourceTerminal)});
+                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+                           text(Ulvix_Attr_CICtrTimebaseSrc, sourceTerminal)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -797,11 +736,11 @@ void MAPICreateCOPulseChanFreq(tTask* task, const tCaseInsensitiveBasicString& c
                                int32 idleState, float64 initialDelay, float64 freq,
                                float64 dutyCycle, tNameVector& channels, tStatus2& status) {
   tCounterRequest request(output, Ulvix_Val_Pulses_ByFrequency, false,
-                          {choice(kAttrCOPulseFreqUnits, units, frequencyUnits),
-                           choice(kAttrCOPulseIdleState, idleState, levels),
-                           number(kAttrCOPulseFreqInitialDelay, initialDelay, 0),
-                           number(kAttrCOPulseFreq, freq, 1e-3, 1e7),
-                           number(kAttrCOPulseDutyCyc, dutyCycle, 1e-6, 1 - 1e-6)});
+                          {choice(Ulvix_Attr_COPulseFreqUnits, units, frequencyUnits),
+                           choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
+                           number(Ulvix_Attr_COPulseFreqInitialDelay, initialDelay, 0),
+                           number(Ulvix_Attr_COPulseFreq, freq, 1e-3, 1e7),
+                           number(Ulvix_Attr_COPulseDutyCyc, dutyCycle, 1e-6, 1 - 1e-6)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -810,11 +749,11 @@ void MAPICreateCOPulseChanTime(tTask* task, const tCaseInsensitiveBasicString& c
                                int32 idleState, float64 initialDelay, float64 lowTime,
                                float64 highTime, tNameVector& channels, tStatus2& status) {
   tCounterRequest request(output, Ulvix_Val_Pulses_ByTime, false,
-                          {choice(kAttrCOPulseTimeUnits, units, secondsOnly),
-                           choice(kAttrCOPulseIdleState, idleState, levels),
-                           number(kAttrCOPulseTimeInitialDelay, initialDelay, 0),
-                           number(kAttrCOPulseLowTime, lowTime, 1e-7, 1e3),
-                           number(kAttrCOPulseHighTime, highTime, 1e-7, 1e3)});
+                          {choice(Ulvix_Attr_COPulseTimeUnits, units, secondsOnly),
+                           choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
+                           number(Ulvix_Attr_COPulseTimeInitialDelay, initialDelay, 0),
+                           number(Ulvix_Attr_COPulseLowTime, lowTime, 1e-7, 1e3),
+                           number(Ulvix_Attr_COPulseHighTime, highTime, 1e-7, 1e3)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -823,12 +762,12 @@ void MAPICreateCOPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& sourceTerminal, int32 idleState,
                                 uInt32 initialDelay, uInt32 lowTicks, uInt32 highTicks,
                                 tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      output, Ulvix_Val_Pulses_ByTicks, false,
-      {text(kAttrCOCtrTimebaseSrc, sourceTerminal),
-       choice(kAttrCOPulseIdleState, idleState, levels),
-       count(kAttrCOPulseTicksInitialDelay, initialDelay), count(kAttrCOPulseLowTicks, lowTicks, 1),
-       count(kAttrCOPulseHighTicks, highTicks, 1)});
+  tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, false,
+                          {text(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
+                           choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
+                           count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
+                           count(Ulvix_Attr_COPulseLowTicks, lowTicks, 1),
+                           count(Ulvix_Attr_COPulseHighTicks, highTicks, 1)});
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 

@@ -312,10 +312,11 @@ tChannel* newDigitalChannel(tTaskBody& body, const tVector<tChannel*>& made, uIn
     tAttributeStore& store = channel->attributes;
     store.bind(&body, nullptr, {}, &body.judge);
     store.restrictTo(kind);
-    store.setDefault<tAttributeString>(kAttrPhysicalChanName, physicalName, status);
-    store.set<tAttributeI32>(kAttrChanType, input ? kChanTypeDigitalInput : kChanTypeDigitalOutput,
-                             status);
-    store.setDefault<tAttributeU32>(input ? kAttrDINumLines : kAttrDONumLines, lines.count, status);
+    store.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physicalName, status);
+    store.set<tAttributeI32>(Ulvix_Attr_ChanType,
+                             input ? kChanTypeDigitalInput : kChanTypeDigitalOutput, status);
+    store.setDefault<tAttributeU32>(input ? Ulvix_Attr_DINumLines : Ulvix_Attr_DONumLines,
+                                    lines.count, status);
   }
   if (!status.isError()) return channel;
   nQOPAL100::release(channel);

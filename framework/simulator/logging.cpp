@@ -13,12 +13,6 @@ namespace {
 
 constexpr char kUnit[] = "logging";
 
-enum : int32 {
-  kAttrLoggingFilePath = 0x2EC4,
-  kAttrLoggingGroupName = 0x2EC6,
-  kAttrLoggingOperation = 0x2EC7,
-};
-
 bool isLoggingMode(int32 mode) {
   return mode == Ulvix_Val_LogOff || mode == Ulvix_Val_LogOnly || mode == Ulvix_Val_LogAndRead;
 }
@@ -30,9 +24,10 @@ bool isLoggingOperation(int32 operation) {
 
 void checkLoggingValues(int32 mode, int32 operation, tStatus2& status) {
   if (!isLoggingMode(mode))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrLoggingMode, mode);
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_LoggingMode, mode);
   if (!isLoggingOperation(operation))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrLoggingOperation, operation);
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_LoggingXLDFOperation,
+                      operation);
 }
 
 // A text of the settings for an attribute, or the attribute's text for the settings.
@@ -42,13 +37,13 @@ void copyText(const tCaseInsensitiveBasicString& from, tCaseInsensitiveBasicStri
 }
 
 tCaseInsensitiveBasicString* textOf(tLoggingSettings& logging, int32 id) {
-  if (id == kAttrLoggingFilePath) return &logging.filePath;
-  return id == kAttrLoggingGroupName ? &logging.groupName : nullptr;
+  if (id == Ulvix_Attr_LoggingFilePath) return &logging.filePath;
+  return id == Ulvix_Attr_LoggingXLDFGroupName ? &logging.groupName : nullptr;
 }
 
 int32* numberOf(tLoggingSettings& logging, int32 id) {
-  if (id == kAttrLoggingMode) return &logging.mode;
-  return id == kAttrLoggingOperation ? &logging.operation : nullptr;
+  if (id == Ulvix_Attr_LoggingMode) return &logging.mode;
+  return id == Ulvix_Attr_LoggingXLDFOperation ? &logging.operation : nullptr;
 }
 
 bool atDefaults(const tLoggingSettings& logging) {
@@ -60,7 +55,7 @@ bool atDefaults(const tLoggingSettings& logging) {
 }  // namespace
 
 bool isLoggingAttribute(int32 id) {
-  return id >= kAttrLoggingFilePath && id <= kAttrLoggingOperation;
+  return id >= Ulvix_Attr_LoggingFilePath && id <= Ulvix_Attr_LoggingXLDFOperation;
 }
 
 void retrieveLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
@@ -83,14 +78,14 @@ void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
     copyText(text->coercedValue, *kept, status);
   int32* kept = number ? numberOf(body.logging, number->id) : nullptr;
   if (!kept) return;
-  bool mode = number->id == kAttrLoggingMode;
+  bool mode = number->id == Ulvix_Attr_LoggingMode;
   checkLoggingValues(mode ? number->coercedValue : body.logging.mode,
                      mode ? body.logging.operation : number->coercedValue, status);
   if (!status.isError()) *kept = number->coercedValue;
 }
 
 void checkLoggingSimulated(tTaskBody& body, tStatus2& status) {
-  judgeValue<tAttributeI32>(body, tSettingPlace::logging, kAttrLoggingMode, body.logging.mode,
+  judgeValue<tAttributeI32>(body, tSettingPlace::logging, Ulvix_Attr_LoggingMode, body.logging.mode,
                             status);
 }
 
@@ -139,7 +134,7 @@ void MAPIConfigureLogging(tTask* task, const tCaseInsensitiveBasicString& filePa
   settings.mode = loggingMode;
   settings.operation = operation;
   std::lock_guard guard(body->lock);
-  judgeNewValue<tAttributeI32>(*body, tSettingPlace::logging, kAttrLoggingMode, loggingMode,
+  judgeNewValue<tAttributeI32>(*body, tSettingPlace::logging, Ulvix_Attr_LoggingMode, loggingMode,
                                status);
   if (!status.isError()) std::swap(body->logging, settings);
 }

@@ -77,7 +77,7 @@ void readGlobalChannels(tTaskBody& body, const tNameVector& names, tVector<tChan
     tChannel* channel = readChannel(in, body, made, status);
     if (!channel) return;
     if (in.current() != tFormReader::tLine::end) in.refuse();
-    channel->attributes.set<tAttributeU32>(kAttrChanIsGlobal, 1, status);
+    channel->attributes.set<tAttributeU32>(Ulvix_Attr_ChanIsGlobal, 1, status);
     if (status.isError() || !made.push_back(channel)) {
       nQOPAL100::release(channel);
       if (!status.isError()) status.setCode(-50352);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr char kUnit[] = "scales";
 using nQOMEL200::tValueKind;
-constexpr int32 kAttrScalePreScaledUnits = 0x18F7;
 
 // The straight line through the segment of `from` that holds x (or, beyond the ends, the end
 // segment), read off in `to`. `from` rises or falls strictly and holds two points or more.
@@ -150,7 +149,7 @@ void createScale(const char* operation, int32 type, const tCaseInsensitiveBasicS
   if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
   checkName(name, status);
   if (!status.isError() && preScaledUnits != Ulvix_Val_Volts)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrScalePreScaledUnits,
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_ScalePreScaledUnits,
                       preScaledUnits);
   if (status.isError()) return;
   auto* scale = nQOPAL100::allocate<tNamedScale>();
@@ -438,12 +437,13 @@ void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicS
     checkVoltageRange(kind, minimum, maximum, status);
     if (units != Ulvix_Val_Volts)
       raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
-                        input ? kAttrAIVoltageUnits : kAttrAOVoltageUnits, units);
+                        input ? Ulvix_Attr_AIVoltageUnits : Ulvix_Attr_AOVoltageUnits, units);
     return;
   }
   findScale(scaleName, scaling.scale, status);
   if (status.isError()) return;
-  int32 minimumID = input ? kAttrAIMin : kAttrAOMin, maximumID = input ? kAttrAIMax : kAttrAOMax;
+  int32 minimumID = input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin,
+        maximumID = input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax;
   if (!(minimum < maximum))
     return raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
   float64 atMinimum = scaling.scale.toPrescaled(minimum);

@@ -42,10 +42,10 @@ bool isScanTask(tTaskBody& body) {
 // does) or at once: a list that repeats would need a run in the background.
 void runScanList(tTaskBody& body, tStatus2& status) {
   checkSettingsSimulated(body, tSettingPlace::scan, status);
-  int32 breaking = body.scanSettings.get<tAttributeI32>(kAttrSwitchScanBreakMode, status);
+  int32 breaking = body.scanSettings.get<tAttributeI32>(Ulvix_Attr_SwitchScanBreakMode, status);
   if (breaking != Ulvix_Val_NoAction && breaking != Ulvix_Val_BreakBeforeMake && !status.isError())
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSwitchScanBreakMode,
-                             breaking);
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
+                             Ulvix_Attr_SwitchScanBreakMode, breaking);
   tNameVector entries;
   cpStringWcToVector(body.scanList, entries, status);
   for (const auto& entry : entries) {

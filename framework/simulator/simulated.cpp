@@ -28,7 +28,7 @@ struct tJudged {
     return typed ? typed->coercedValue : none;
   }
   int32 timing(int32 id) const { return body.timing.get<tAttributeI32>(id, status); }
-  bool clocked() const { return isClockedTiming(timing(kAttrSampTimingType)); }
+  bool clocked() const { return isClockedTiming(timing(Ulvix_Attr_SampTimingType)); }
 };
 
 // One setting, what a caller can use in its place, whether a value of it is simulated and, of a
@@ -127,63 +127,65 @@ constexpr tUnsimulated channelSettings[] = {
 // a time is waited for; with any other the task would run at once and never pause, or its
 // watchdog never expire. A delay after a start at a time would move the samples.
 constexpr tUnsimulated timingSettings[] = {
-    {kAttrStartTrigType,
+    {Ulvix_Attr_StartTrigType,
      "no start trigger (UlvixDisableStartTrig), or a start at a time (UlvixCfgTimeStartTrig)",
      [](const tJudged& judged) {
        int32 type = judged.value<tAttributeI32>();
        return type == Ulvix_Val_Trigger_Off || type == Ulvix_Val_Trigger_Time;
      }},
-    {kAttrRefTrigType, "no reference trigger (UlvixDisableRefTrig), and a finite acquisition",
+    {Ulvix_Attr_RefTrigType, "no reference trigger (UlvixDisableRefTrig), and a finite acquisition",
      isOff},
-    {kAttrPauseTrigType, "no pause trigger, and stop and start the task to pause it", isOff},
-    {kAttrArmStartTrigType, "no arm start trigger, and start the task when it is to run", isOff},
-    {kAttrWatchdogExpirTrigType, "no expiration trigger: the watchdog expires at its timeout",
+    {Ulvix_Attr_PauseTrigType, "no pause trigger, and stop and start the task to pause it", isOff},
+    {Ulvix_Attr_ArmStartTrigType, "no arm start trigger, and start the task when it is to run",
      isOff},
-    {kAttrStartTrigDelay, "0, and a start at a time later by the delay",
+    {Ulvix_Attr_WatchdogExpirTrigType, "no expiration trigger: the watchdog expires at its timeout",
+     isOff},
+    {Ulvix_Attr_StartTrigDelay, "0, and a start at a time later by the delay",
      [](const tJudged& judged) {
        return judged.value<tAttributeF64>() == 0 ||
-              judged.timing(kAttrStartTrigType) != Ulvix_Val_Trigger_Time;
+              judged.timing(Ulvix_Attr_StartTrigType) != Ulvix_Val_Trigger_Time;
      }},
-    {kAttrSampTimingType,
+    {Ulvix_Attr_SampTimingType,
      "on-demand timing, or for any task but a digital or counter output, the sample clock",
      timingTypeSimulated},
-    {kAttrSampQuantSampMode, "finite or continuous samples for a clocked output",
+    {Ulvix_Attr_SampQuantSampMode, "finite or continuous samples for a clocked output",
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() != Ulvix_Val_HWTimedSinglePoint ||
               !judged.body.isOutput() || !judged.clocked();
      }},
-    {kAttrSampClkSrc, "the onboard sample clock: an empty source, or OnboardClock",
+    {Ulvix_Attr_SampClkSrc, "the onboard sample clock: an empty source, or OnboardClock",
      [](const tJudged& judged) {
        return !judged.clocked() || sourceIsSimulated(judged.value<tAttributeString>());
      }},
-    {kAttrFirstSampClkWhen,
+    {Ulvix_Attr_FirstSampClkWhen,
      "no time, for a first tick at the start; to start later, a start at a time",
      firstClockAtStart},
-    {kAttrFirstSampClkOffset, "0; to start later, a start at a time (UlvixCfgTimeStartTrig)",
+    {Ulvix_Attr_FirstSampClkOffset, "0; to start later, a start at a time (UlvixCfgTimeStartTrig)",
      [](const tJudged& judged) { return !judged.clocked() || judged.value<tAttributeF64>() == 0; }},
 };
 
 // No log file is written.
 constexpr tUnsimulated loggingSettings[] = {
-    {kAttrLoggingMode, "Ulvix_Val_LogOff, and write the samples read to a file of your own",
+    {Ulvix_Attr_LoggingMode, "Ulvix_Val_LogOff, and write the samples read to a file of your own",
      [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_LogOff; }},
 };
 
 // A read or a write starts where its stream stands.
 constexpr tUnsimulated readSettings[] = {
-    {kAttrReadRelativeTo, "the default: each read starts where the last one ended",
+    {Ulvix_Attr_ReadRelativeTo, "the default: each read starts where the last one ended",
      isZero<tAttributeI32>},
-    {kAttrReadOffset, "0: each read starts where the last one ended", isZero<tAttributeI32>},
+    {Ulvix_Attr_ReadOffset, "0: each read starts where the last one ended", isZero<tAttributeI32>},
 };
 
 constexpr tUnsimulated writeSettings[] = {
-    {kAttrWriteRelativeTo, "the default: each write follows the last one", isZero<tAttributeI32>},
-    {kAttrWriteOffset, "0: each write follows the last one", isZero<tAttributeI32>},
+    {Ulvix_Attr_WriteRelativeTo, "the default: each write follows the last one",
+     isZero<tAttributeI32>},
+    {Ulvix_Attr_WriteOffset, "0: each write follows the last one", isZero<tAttributeI32>},
 };
 
 // A list that repeats would need a run in the background.
 constexpr tUnsimulated scanSettings[] = {
-    {kAttrSwitchScanRepeatMode, "Ulvix_Val_Finite, and run the list again when it is wanted",
+    {Ulvix_Attr_SwitchScanRepeatMode, "Ulvix_Val_Finite, and run the list again when it is wanted",
      [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_Finite; }},
 };
 

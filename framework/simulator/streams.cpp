@@ -235,7 +235,8 @@ tClaim claimSamples(tTaskBody& body, bool clocked, uInt32 n, float64 timeout, tS
       return claim;
     }
     if (run.mode == Ulvix_Val_HWTimedSinglePoint && n != 1) {
-      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampMode, n);
+      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_SampQuantSampMode,
+                        n);
       return {};
     }
   }
@@ -287,15 +288,15 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
   if (body.currentState() >= tTaskState::running)
     return raiseCode(status, kTaskRunning, kUnit, __LINE__);
   if (body.isDigital())
-    return raiseNotSimulated(status, kUnit, __LINE__, kAttrSampTimingType, kTimingSampleClock,
+    return raiseNotSimulated(status, kUnit, __LINE__, Ulvix_Attr_SampTimingType, kTimingSampleClock,
                              "on-demand timing, with a write of one sample at a time");
   {
     tRunForTransfer committed(body, false, status);
     if (status.isError()) return;
-    std::optional<uInt64> room = body.writer.chosenBufferSize(kAttrBufOutputBufSize, status);
+    std::optional<uInt64> room = body.writer.chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status);
     if (room && body.writer.bufferedScans() + n > *room)
-      return raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, kAttrBufOutputBufSize,
-                               static_cast<float64>(*room));
+      return raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__,
+                               Ulvix_Attr_BufOutputBufSize, static_cast<float64>(*room));
     if (body.outputFresh) {
       forgetGenerator(body.generator);
       body.outputScans.clear();
@@ -516,13 +517,15 @@ void showAutomaticSize(tAttributeU32& size, uInt64 automatic) {
 }  // namespace
 
 uInt64 tReader::bufferSize(tStatus2& status) {
-  if (std::optional<uInt64> chosen = chosenBufferSize(kAttrBufInputBufSize, status)) return *chosen;
+  if (std::optional<uInt64> chosen = chosenBufferSize(Ulvix_Attr_BufInputBufSize, status))
+    return *chosen;
   tAttributeStore& timing = body_.timing;
-  if (!isClockedTiming(timing.get<tAttributeI32>(kAttrSampTimingType, status))) return 0;
+  if (!isClockedTiming(timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status))) return 0;
   uInt64 size = static_cast<uInt64>(
-      std::fmax(10000.0, std::ceil(timing.get<tAttributeF64>(kAttrSampClkRate, status))));
-  if (timing.get<tAttributeI32>(kAttrSampQuantSampMode, status) == Ulvix_Val_ContinuousSamples)
-    size = std::max(size, timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status));
+      std::fmax(10000.0, std::ceil(timing.get<tAttributeF64>(Ulvix_Attr_SampClkRate, status))));
+  if (timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) ==
+      Ulvix_Val_ContinuousSamples)
+    size = std::max(size, timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status));
   return std::min<uInt64>(size, UINT32_MAX);
 }
 
@@ -533,22 +536,22 @@ uInt64 tWriter::bufferedScans() const {
 }
 
 uInt64 tWriter::bufferSize(tStatus2& status) {
-  if (std::optional<uInt64> chosen = chosenBufferSize(kAttrBufOutputBufSize, status))
+  if (std::optional<uInt64> chosen = chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status))
     return *chosen;
   return std::max(bufferedScans(),
-                  body_.timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status));
+                  body_.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status));
 }
 
 bool tReader::isLive(int32 id) {
-  return isLoggingAttribute(id) || id == kAttrReadAvailSampPerChan ||
-         id == kAttrReadTotalSampPerChanAcquired || id == kAttrReadCurrReadPos ||
-         id == kAttrBufInputBufSize;
+  return isLoggingAttribute(id) || id == Ulvix_Attr_ReadAvailSampPerChan ||
+         id == Ulvix_Attr_ReadTotalSampPerChanAcquired || id == Ulvix_Attr_ReadCurrReadPos ||
+         id == Ulvix_Attr_BufInputBufSize;
 }
 
 void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
   if (isLoggingAttribute(attribute.getID(status))) return retrieveLogging(body_, attribute, status);
   auto* size = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
-  if (size && size->id == kAttrBufInputBufSize) showAutomaticSize(*size, bufferSize(status));
+  if (size && size->id == Ulvix_Attr_BufInputBufSize) showAutomaticSize(*size, bufferSize(status));
   std::lock_guard guard(body_.lock);
   tRun& run = body_.run;
   refreshRun(body_, steady_clock::now());
@@ -556,15 +559,15 @@ void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
   uInt64 acquired = run.clocked ? run.ticksAt(steady_clock::now()) : run.readPosition;
   bool clocked = run.clocked && body_.state >= tTaskState::running;
   if (auto* available = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
-      available && available->id == kAttrReadAvailSampPerChan) {
+      available && available->id == Ulvix_Attr_ReadAvailSampPerChan) {
     uInt64 unread = clocked ? acquired - std::min(acquired, run.readPosition) : 0;
     available->desiredValue = available->coercedValue =
         static_cast<uInt32>(std::min<uInt64>(unread, UINT32_MAX));
   }
   if (auto* count = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID))) {
-    if (count->id == kAttrReadTotalSampPerChanAcquired)
+    if (count->id == Ulvix_Attr_ReadTotalSampPerChanAcquired)
       count->desiredValue = count->coercedValue = acquired;
-    if (count->id == kAttrReadCurrReadPos)
+    if (count->id == Ulvix_Attr_ReadCurrReadPos)
       count->desiredValue = count->coercedValue = run.readPosition;
   }
 }
@@ -572,27 +575,28 @@ void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
 // A clocked output's buffer holds what was written since the last start, as much as its buffer
 // size allows; without a clock there is no buffer and every write is generated at once.
 bool tWriter::isLive(int32 id) {
-  return id == kAttrWriteCurrWritePos || id == kAttrWriteSpaceAvail ||
-         id == kAttrWriteTotalSampPerChanGenerated || id == kAttrBufOutputBufSize;
+  return id == Ulvix_Attr_WriteCurrWritePos || id == Ulvix_Attr_WriteSpaceAvail ||
+         id == Ulvix_Attr_WriteTotalSampPerChanGenerated || id == Ulvix_Attr_BufOutputBufSize;
 }
 
 void tWriter::retrieve(iAttribute& attribute, tStatus2& status) {
   auto* count = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID));
   auto* space = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
-  bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  bool clocked =
+      isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   uInt64 buffered = bufferedScans();
   uInt64 capacity = bufferSize(status);
-  if (space && space->id == kAttrBufOutputBufSize) showAutomaticSize(*space, capacity);
+  if (space && space->id == Ulvix_Attr_BufOutputBufSize) showAutomaticSize(*space, capacity);
   std::lock_guard guard(body_.lock);
   tRun& run = body_.run;
   refreshRun(body_, steady_clock::now());
   bool generating = run.clocked && !run.input;
   uInt64 generated = generating ? run.ticksAt(steady_clock::now()) : 0;
-  if (count && count->id == kAttrWriteCurrWritePos)
+  if (count && count->id == Ulvix_Attr_WriteCurrWritePos)
     count->desiredValue = count->coercedValue = clocked ? buffered : body_.samplesWritten;
-  if (count && count->id == kAttrWriteTotalSampPerChanGenerated)
+  if (count && count->id == Ulvix_Attr_WriteTotalSampPerChanGenerated)
     count->desiredValue = count->coercedValue = clocked ? generated : body_.samplesWritten;
-  if (space && space->id == kAttrWriteSpaceAvail) {
+  if (space && space->id == Ulvix_Attr_WriteSpaceAvail) {
     uInt64 room = clocked && capacity > buffered ? capacity - buffered : 0;
     space->desiredValue = space->coercedValue =
         static_cast<uInt32>(std::min<uInt64>(room, UINT32_MAX));
@@ -626,7 +630,7 @@ uInt32 tReader::getRawSampleWidthInBits(tStatus2& status) {
 
 bool tReader::reads(const tChannel& channel, tStatus2& status) {
   const tNameVector& selected =
-      attributes.get<tAttributeStringVector>(kAttrReadChannelsToRead, status);
+      attributes.get<tAttributeStringVector>(Ulvix_Attr_ReadChannelsToRead, status);
   if (selected.empty()) return true;
   for (const auto& name : selected)
     if (name == channel.name) return true;
@@ -653,7 +657,7 @@ void tReader::getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& sta
 
 void tReader::selectChannels(tStatus2& status) {
   const tNameVector& selected =
-      attributes.get<tAttributeStringVector>(kAttrReadChannelsToRead, status);
+      attributes.get<tAttributeStringVector>(Ulvix_Attr_ReadChannelsToRead, status);
   for (const auto& name : selected) {
     bool found = false;
     for (const tChannel* channel : body_.channels) found = found || channel->name == name;
@@ -671,7 +675,7 @@ int32 tReader::commit(iAttribute& attribute, tStatus2& status) {
   tStream::commit(attribute, status);
   if (status.isError()) return 0;
   int32 id = attribute.getID(status);
-  if (id == kAttrReadChannelsToRead) selectChannels(status);
+  if (id == Ulvix_Attr_ReadChannelsToRead) selectChannels(status);
   if (isLoggingAttribute(id)) commitLogging(body_, attribute, status);
   return 1;
 }
@@ -692,8 +696,8 @@ namespace {
 // could never be served, so it takes no sample and leaves those acquired to the next read.
 void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 n,
                          tStatus2& status) {
-  if (!clocked ||
-      body.timing.get<tAttributeI32>(kAttrSampQuantSampMode, status) != Ulvix_Val_ContinuousSamples)
+  if (!clocked || body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) !=
+                      Ulvix_Val_ContinuousSamples)
     return;
   uInt64 room = reader.bufferSize(status);
   if (status.isError() || n <= room) return;
@@ -712,7 +716,8 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                        nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
   checkSettingsSimulated(body_, tSettingPlace::read, status);
   float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
-  bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  bool clocked =
+      isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   checkReadFitsBuffer(*this, body_, clocked, n, status);
   tRunForTransfer running(body_, clocked, status);
   if (status.isError()) return;
@@ -754,7 +759,8 @@ void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& 
 
 void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status) {
   checkSettingsSimulated(body_, tSettingPlace::write, status);
-  bool clocked = isClockedTiming(body_.timing.get<tAttributeI32>(kAttrSampTimingType, status));
+  bool clocked =
+      isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   tTaskState state = body_.currentState();
   bool autoStart = state < tTaskState::running &&
                    body_.taskAttributes.get<tAttributeI32>(kAttrAutoStart, status) == 1;
@@ -772,13 +778,14 @@ int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status) {
   tTaskAccess body(&task, status);
   if (!body) return 0;
   tAttributeStore& timing = body->timing;
-  int32 mode = timing.get<tAttributeI32>(kAttrSampQuantSampMode, status);
-  if (!isClockedTiming(timing.get<tAttributeI32>(kAttrSampTimingType, status)) ||
+  int32 mode = timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status);
+  if (!isClockedTiming(timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status)) ||
       mode == Ulvix_Val_HWTimedSinglePoint)
     return 1;
   bool finite = mode == Ulvix_Val_FiniteSamples;
-  uInt64 planned = timing.get<tAttributeU64>(kAttrSampQuantSampPerChan, status);
-  bool allAvailable = body->reader.attributes.get<tAttributeU32>(kAttrReadReadAllAvailSamp, status);
+  uInt64 planned = timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status);
+  bool allAvailable =
+      body->reader.attributes.get<tAttributeU32>(Ulvix_Attr_ReadReadAllAvailSamp, status);
   std::lock_guard guard(body->lock);
   tRun& run = body->run;
   uInt64 count = finite ? planned : 0;

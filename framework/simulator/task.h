@@ -216,7 +216,7 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
   // A buffer size set is a setting; only an automatic one is live.
-  static bool isBufferSize(int32 id) { return id == kAttrBufInputBufSize; }
+  static bool isBufferSize(int32 id) { return id == Ulvix_Attr_BufInputBufSize; }
   // Samples per channel kept unread before an overrun: the size set; else, with a clock, a
   // second of samples and at least 10000, or a continuous run's samples per channel when more,
   // up to what BufInputBufSize can show; none without a clock.
@@ -238,7 +238,7 @@ class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRe
   // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
   static bool isLive(int32 id);
-  static bool isBufferSize(int32 id) { return id == kAttrBufOutputBufSize; }
+  static bool isBufferSize(int32 id) { return id == Ulvix_Attr_BufOutputBufSize; }
   // The scans that a clocked output's buffer holds now.
   uInt64 bufferedScans() const;
   // The scans it can hold: the size set, else what it holds and at least the samples per channel

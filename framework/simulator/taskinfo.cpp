@@ -56,7 +56,7 @@ void get1274(tTask& task, uInt32& complete, tStatus2& status) {
 
 void get2304(tTask& task, const tNameVector& channels, uInt32& isGlobal, tStatus2& status) {
   tAttributeList list;
-  getChannelAttributeList(task, kAttrChanIsGlobal, channels, list, status);
+  getChannelAttributeList(task, Ulvix_Attr_ChanIsGlobal, channels, list, status);
   if (status.isError()) return;
   isGlobal = 1;
   for (iAttribute* object : list) {

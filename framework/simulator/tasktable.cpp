@@ -188,8 +188,8 @@ namespace {
 
 // The timing attributes whose values the body hands out: the timestamps of the last start.
 bool hasTimestamp(int32 id) {
-  return id == kAttrStartTrigTimestampVal || id == kAttrFirstSampTimestampVal ||
-         id == kAttrRefTrigTimestampVal;
+  return id == Ulvix_Attr_StartTrigTimestampVal || id == Ulvix_Attr_FirstSampTimestampVal ||
+         id == Ulvix_Attr_RefTrigTimestampVal;
 }
 
 }  // namespace
@@ -548,7 +548,7 @@ void describeLoadedTask(tTask& slot, tTaskBody& body, tStatus2& status) {
   slot.readTimeoutCache = body.reader.attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   slot.writeTimeoutCache = body.writer.attributes.get<tAttributeF64>(kAttrWriteTimeout, status);
   slot.readAllAvailSampCache =
-      body.reader.attributes.get<tAttributeU32>(kAttrReadReadAllAvailSamp, status) != 0;
+      body.reader.attributes.get<tAttributeU32>(Ulvix_Attr_ReadReadAllAvailSamp, status) != 0;
 }
 
 }  // namespace

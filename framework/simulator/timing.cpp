@@ -12,21 +12,12 @@ namespace {
 
 constexpr char kUnit[] = "timing";
 
-// The settings of the timing forms that are kept, for their getters, but not simulated.
-enum : int32 {
-  kAttrDigLvlPauseTrigWhen = 0x1380,
-  kAttrExportedSampClkOutputTerm = 0x1663,
-  kAttrChangeDetectRisingEdgeChans = 0x2195,
-  kAttrChangeDetectFallingEdgeChans = 0x2196,
-  kAttrInterlockedHshkTrigAssertedLvl = 0x22B9,
-  kAttrExportedHshkEventAssertedLvl = 0x22BD,
-};
-
 // What setMode and setClock set. All are made on every device before the first is set, so that
 // one that cannot be made leaves the timing as it was.
-constexpr int32 kModeAttributes[] = {kAttrSampTimingType, kAttrSampQuantSampMode,
-                                     kAttrSampQuantSampPerChan};
-constexpr int32 kClockAttributes[] = {kAttrSampClkSrc, kAttrSampClkRate, kAttrSampClkActiveEdge};
+constexpr int32 kModeAttributes[] = {Ulvix_Attr_SampTimingType, Ulvix_Attr_SampQuantSampMode,
+                                     Ulvix_Attr_SampQuantSampPerChan};
+constexpr int32 kClockAttributes[] = {Ulvix_Attr_SampClkSrc, Ulvix_Attr_SampClkRate,
+                                      Ulvix_Attr_SampClkActiveEdge};
 
 template <size_t N>
 bool madeOnEveryDevice(tTaskBody& body, const int32 (&ids)[N], tStatus2& status) {
@@ -41,17 +32,17 @@ bool madeOnEveryDevice(tTaskBody& body, const int32 (&ids)[N], tStatus2& status)
 // Every device of the task takes the timing alike, as it takes the triggers, so that the task's
 // timing attributes have one value.
 void setMode(tTaskBody& body, int32 type, int32 mode, uInt64 sampsPerChan, tStatus2& status) {
-  setOnEveryDevice<tAttributeI32>(body, kAttrSampTimingType, type, status);
-  setOnEveryDevice<tAttributeI32>(body, kAttrSampQuantSampMode, mode, status);
-  setOnEveryDevice<tAttributeU64>(body, kAttrSampQuantSampPerChan, sampsPerChan, status);
+  setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_SampTimingType, type, status);
+  setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_SampQuantSampMode, mode, status);
+  setOnEveryDevice<tAttributeU64>(body, Ulvix_Attr_SampQuantSampPerChan, sampsPerChan, status);
   settingsChanged(body);
 }
 
 void setClock(tTaskBody& body, const tCaseInsensitiveBasicString& source, float64 rate,
               int32 activeEdge, tStatus2& status) {
-  setOnEveryDevice<tAttributeString>(body, kAttrSampClkSrc, source, status);
-  setOnEveryDevice<tAttributeF64>(body, kAttrSampClkRate, rate, status);
-  setOnEveryDevice<tAttributeI32>(body, kAttrSampClkActiveEdge, activeEdge, status);
+  setOnEveryDevice<tAttributeString>(body, Ulvix_Attr_SampClkSrc, source, status);
+  setOnEveryDevice<tAttributeF64>(body, Ulvix_Attr_SampClkRate, rate, status);
+  setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_SampClkActiveEdge, activeEdge, status);
 }
 
 // A form's own settings beyond the clock and the mode, set once its values were accepted.
@@ -64,11 +55,12 @@ struct tNothingMore {
 void judgeNewTiming(tTaskAccess& access, int32 type, int32 sampleMode,
                     const tCaseInsensitiveBasicString* source, tStatus2& status) {
   if (!access) return;
-  judgeNewValue<tAttributeI32>(*access, tSettingPlace::timing, kAttrSampTimingType, type, status);
-  judgeNewValue<tAttributeI32>(*access, tSettingPlace::timing, kAttrSampQuantSampMode, sampleMode,
+  judgeNewValue<tAttributeI32>(*access, tSettingPlace::timing, Ulvix_Attr_SampTimingType, type,
                                status);
+  judgeNewValue<tAttributeI32>(*access, tSettingPlace::timing, Ulvix_Attr_SampQuantSampMode,
+                               sampleMode, status);
   if (source)
-    judgeNewValue<tAttributeString>(*access, tSettingPlace::timing, kAttrSampClkSrc, *source,
+    judgeNewValue<tAttributeString>(*access, tSettingPlace::timing, Ulvix_Attr_SampClkSrc, *source,
                                     status);
 }
 
@@ -104,9 +96,9 @@ void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerCha
 // The handshake levels of a burst, kept for their getters.
 void setBurstLevels(tTaskBody& body, int32 pauseWhen, int32 readyEventActiveLevel,
                     tStatus2& status) {
-  setOnEveryDevice<tAttributeI32>(body, kAttrDigLvlPauseTrigWhen, pauseWhen, status);
-  setOnEveryDevice<tAttributeI32>(body, kAttrInterlockedHshkTrigAssertedLvl, readyEventActiveLevel,
-                                  status);
+  setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_DigLvlPauseTrigWhen, pauseWhen, status);
+  setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_InterlockedHshkTrigAssertedLvl,
+                                  readyEventActiveLevel, status);
 }
 
 }  // namespace
@@ -121,16 +113,17 @@ tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
 }
 
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
-  checkAccepted(kAttrSampQuantSampMode, tScope::timing, mode, status);
+  checkAccepted(Ulvix_Attr_SampQuantSampMode, tScope::timing, mode, status);
   if (status.isError()) return;
   if (mode == Ulvix_Val_FiniteSamples && sampsPerChan == 0)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrSampQuantSampPerChan, 0);
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_SampQuantSampPerChan,
+                      0);
 }
 
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status) {
-  checkAccepted(kAttrSampClkRate, tScope::timing, rate, status);
+  checkAccepted(Ulvix_Attr_SampClkRate, tScope::timing, rate, status);
   if (status.isError()) return;
-  checkAccepted(kAttrSampClkActiveEdge, tScope::timing, activeEdge, status);
+  checkAccepted(Ulvix_Attr_SampClkActiveEdge, tScope::timing, activeEdge, status);
 }
 
 void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source, float64 rate,
@@ -168,13 +161,13 @@ void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector& risingEdgeChan
                                   uInt64 sampsPerChan, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgChangeDetectionTiming", "", status))
     return;
-  configureMode(task, kTimingChangeDetection, sampleMode, sampsPerChan, status,
-                [&](tTaskBody& body) {
-                  setOnEveryDevice<tAttributeStringVector>(body, kAttrChangeDetectRisingEdgeChans,
-                                                           risingEdgeChannels, status);
-                  setOnEveryDevice<tAttributeStringVector>(body, kAttrChangeDetectFallingEdgeChans,
-                                                           fallingEdgeChannels, status);
-                });
+  configureMode(
+      task, kTimingChangeDetection, sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
+        setOnEveryDevice<tAttributeStringVector>(
+            body, Ulvix_Attr_ChangeDetectDIRisingEdgePhysicalChans, risingEdgeChannels, status);
+        setOnEveryDevice<tAttributeStringVector>(
+            body, Ulvix_Attr_ChangeDetectDIFallingEdgePhysicalChans, fallingEdgeChannels, status);
+      });
 }
 
 void MAPICfgBurstHandshakingTimingImportClock(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
@@ -200,15 +193,15 @@ void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMode, uIn
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingExportClock", "", status))
     return;
-  configureSampleClock(task, kTimingBurstHandshake, tCaseInsensitiveBasicString(), sampleClkRate,
-                       Ulvix_Val_RisingEdge, sampleMode, sampsPerChan, status,
-                       [&](tTaskBody& body) {
-                         setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
-                         setOnEveryDevice<tAttributeStringVector>(
-                             body, kAttrExportedSampClkOutputTerm, sampleClkOutpTerm, status);
-                         setOnEveryDevice<tAttributeI32>(body, kAttrExportedHshkEventAssertedLvl,
-                                                         sampleClkPulsePolarity, status);
-                       });
+  configureSampleClock(
+      task, kTimingBurstHandshake, tCaseInsensitiveBasicString(), sampleClkRate,
+      Ulvix_Val_RisingEdge, sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
+        setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
+        setOnEveryDevice<tAttributeStringVector>(body, Ulvix_Attr_ExportedSampClkOutputTerm,
+                                                 sampleClkOutpTerm, status);
+        setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_ExportedHshkEventInterlockedAssertedLvl,
+                                        sampleClkPulsePolarity, status);
+      });
 }
 
 }  // namespace nQOMSAI100

@@ -56,14 +56,14 @@ struct tTriggerAttributes {
       edgeLvl, multiSrcs, multiSlopes, multiLvls, winSrc, winWhen, winTop, winBtm;
 };
 constexpr tTriggerAttributes kStart{
-    kAttrStartTrigType,          kDigEdgeStartTrigSrc,          kDigEdgeStartTrigEdge,
+    Ulvix_Attr_StartTrigType,    kDigEdgeStartTrigSrc,          kDigEdgeStartTrigEdge,
     kDigPatternStartTrigSrc,     kDigPatternStartTrigPattern,   kDigPatternStartTrigWhen,
     kAnlgEdgeStartTrigSrc,       kAnlgEdgeStartTrigSlope,       kAnlgEdgeStartTrigLvl,
     kAnlgMultiEdgeStartTrigSrcs, kAnlgMultiEdgeStartTrigSlopes, kAnlgMultiEdgeStartTrigLvls,
     kAnlgWinStartTrigSrc,        kAnlgWinStartTrigWhen,         kAnlgWinStartTrigTop,
     kAnlgWinStartTrigBtm};
 constexpr tTriggerAttributes kReference{
-    kAttrRefTrigType,          kDigEdgeRefTrigSrc,          kDigEdgeRefTrigEdge,
+    Ulvix_Attr_RefTrigType,    kDigEdgeRefTrigSrc,          kDigEdgeRefTrigEdge,
     kDigPatternRefTrigSrc,     kDigPatternRefTrigPattern,   kDigPatternRefTrigWhen,
     kAnlgEdgeRefTrigSrc,       kAnlgEdgeRefTrigSlope,       kAnlgEdgeRefTrigLvl,
     kAnlgMultiEdgeRefTrigSrcs, kAnlgMultiEdgeRefTrigSlopes, kAnlgMultiEdgeRefTrigLvls,
@@ -145,7 +145,8 @@ void digitalEdge(const char* operation, const tTriggerAttributes& trigger, tTask
                 [&](tTaskBody& body) {
                   setOnEveryDevice<tAttributeString>(body, trigger.digEdgeSrc, source, status);
                   setOnEveryDevice<tAttributeI32>(body, trigger.digEdgeEdge, edge, status);
-                  if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+                  if (trigger.type == Ulvix_Attr_RefTrigType)
+                    setPretrigger(body, pretrigger, status);
                 });
 }
 
@@ -158,7 +159,8 @@ void analogEdge(const char* operation, const tTriggerAttributes& trigger, tTask*
                   setOnEveryDevice<tAttributeChannelName>(body, trigger.edgeSrc, source, status);
                   setOnEveryDevice<tAttributeI32>(body, trigger.edgeSlope, slope, status);
                   setOnEveryDevice<tAttributeF64>(body, trigger.edgeLvl, level, status);
-                  if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+                  if (trigger.type == Ulvix_Attr_RefTrigType)
+                    setPretrigger(body, pretrigger, status);
                 });
 }
 
@@ -171,7 +173,8 @@ void analogMultiEdge(const char* operation, const tTriggerAttributes& trigger, t
                   setOnEveryDevice<tAttributeChannelName>(body, trigger.multiSrcs, sources, status);
                   setOnEveryDevice<tAttributeI32Vector>(body, trigger.multiSlopes, slopes, status);
                   setOnEveryDevice<tAttributeF64Vector>(body, trigger.multiLvls, levels, status);
-                  if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+                  if (trigger.type == Ulvix_Attr_RefTrigType)
+                    setPretrigger(body, pretrigger, status);
                 });
 }
 
@@ -185,7 +188,8 @@ void analogWindow(const char* operation, const tTriggerAttributes& trigger, tTas
                   setOnEveryDevice<tAttributeI32>(body, trigger.winWhen, when, status);
                   setOnEveryDevice<tAttributeF64>(body, trigger.winTop, top, status);
                   setOnEveryDevice<tAttributeF64>(body, trigger.winBtm, bottom, status);
-                  if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+                  if (trigger.type == Ulvix_Attr_RefTrigType)
+                    setPretrigger(body, pretrigger, status);
                 });
 }
 
@@ -198,7 +202,7 @@ void digitalPattern(const char* operation, const tTriggerAttributes& trigger, tT
         setOnEveryDevice<tAttributeStringVector>(body, trigger.patternSrc, sources, status);
         setOnEveryDevice<tAttributeString>(body, trigger.pattern, pattern, status);
         setOnEveryDevice<tAttributeI32>(body, trigger.patternWhen, when, status);
-        if (trigger.type == kAttrRefTrigType) setPretrigger(body, pretrigger, status);
+        if (trigger.type == Ulvix_Attr_RefTrigType) setPretrigger(body, pretrigger, status);
       });
 }
 
@@ -238,11 +242,11 @@ void MAPICfgTimeStartTrig(tTask* task, const tSSTimeAbsolute& when, int32 timesc
                           tStatus2& status) {
   checkOneOf(kStartTrigTimescale, timescale, Ulvix_Val_Timescale_Host, Ulvix_Val_Timescale_Device,
              status);
-  changeTrigger("MAPICfgTimeStartTrig", task, kStart, Ulvix_Val_Trigger_Time, status,
-                [&](tTaskBody& body) {
-                  setOnEveryDevice<tAttributeTime>(body, kAttrStartTrigTrigWhen, when, status);
-                  setOnEveryDevice<tAttributeI32>(body, kStartTrigTimescale, timescale, status);
-                });
+  changeTrigger(
+      "MAPICfgTimeStartTrig", task, kStart, Ulvix_Val_Trigger_Time, status, [&](tTaskBody& body) {
+        setOnEveryDevice<tAttributeTime>(body, Ulvix_Attr_StartTrigTrigWhen, when, status);
+        setOnEveryDevice<tAttributeI32>(body, kStartTrigTimescale, timescale, status);
+      });
 }
 
 void MAPICfgDigPatternStartTrig(tTask* task, const tNameVector& sources,

@@ -91,7 +91,7 @@ void assignInitialLevels(tTaskBody& body, const tNameVector& lines, const tVecto
     for (size_t n = 0; n < names.size() && !status.isError(); ++n)
       if (!state.push_back(states[k])) status.setCode(-50352);
     if (!status.isError())
-      assignLevels(body, names, tChannelKind::digitalOutput, kAttrWatchdogDOExpirState, state,
+      assignLevels(body, names, tChannelKind::digitalOutput, Ulvix_Attr_WatchdogDOExpirState, state,
                    status);
   }
 }
@@ -105,13 +105,13 @@ bool expirationOf(tTaskBody::tLineAttributes& held, tExpiration& expiration, tSt
   tAttributeStore& store = held.attributes;
   expiration.line = held.line;
   if (held.line.kind == tChannelKind::digitalOutput) {
-    int32 state = store.get<tAttributeI32>(kAttrWatchdogDOExpirState, status);
+    int32 state = store.get<tAttributeI32>(Ulvix_Attr_WatchdogDOExpirState, status);
     expiration.high = state == Ulvix_Val_High;
     return state == Ulvix_Val_High || state == Ulvix_Val_Low;
   }
   if (held.line.kind != tChannelKind::analogOutput) return false;  // counters: kept only
-  expiration.volts = store.get<tAttributeF64>(kAttrWatchdogAOExpirState, status);
-  return store.get<tAttributeI32>(kAttrWatchdogAOOutputType, status) == Ulvix_Val_Voltage;
+  expiration.volts = store.get<tAttributeF64>(Ulvix_Attr_WatchdogAOExpirState, status);
+  return store.get<tAttributeI32>(Ulvix_Attr_WatchdogAOOutputType, status) == Ulvix_Val_Voltage;
 }
 
 void drive(uInt32 device, const tExpiration& expiration) {
@@ -126,9 +126,9 @@ void planWatchdogExpiry(tTaskBody& body, tStatus2& status) {
   if (status.isError()) return;
   tWatchdog& watchdog = *body.watchdog;
   tAttributeStore& properties = body.devices[watchdog.device].properties;
-  float64 timeout = properties.get<tAttributeF64>(kAttrWatchdogTimeout, status);
+  float64 timeout = properties.get<tAttributeF64>(Ulvix_Attr_WatchdogTimeout, status);
   if (!acceptsTimeout(timeout))
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogTimeout,
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_WatchdogTimeout,
                              timeout);
   std::lock_guard guard(body.lock);
   watchdog.timeout = timeout;
@@ -156,7 +156,7 @@ bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& ne
 }
 
 bool isWatchdogLive(int32 id) {
-  return id == kAttrWatchdogHasExpired;
+  return id == Ulvix_Attr_WatchdogHasExpired;
 }
 
 void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute) {
@@ -175,11 +175,11 @@ void CreateWatchdogTimerTask1620(tTask** task, tCaseInsensitiveBasicString& task
   uInt32 device = 0;
   if (!findNamedDevice(deviceName, device, status)) return;
   if (!acceptsTimeout(timeout))
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogTimeout,
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_WatchdogTimeout,
                              timeout);
   if (lines.size() != states.size())
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogDOExpirState,
-                             static_cast<float64>(states.size()));
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
+                             Ulvix_Attr_WatchdogDOExpirState, static_cast<float64>(states.size()));
   tTask* made = nullptr;
   MAPICreateTask(&made, taskName, {}, {}, nullptr, status);
   if (status.isError()) return;
@@ -188,7 +188,7 @@ void CreateWatchdogTimerTask1620(tTask** task, tCaseInsensitiveBasicString& task
   if (!body.watchdog) status.setCode(-50352);
   if (body.watchdog) body.watchdog->device = device;
   settingsChanged(body);  // the device counts as used, so that its reset stops the watchdog
-  body.devices[device].properties.set<tAttributeF64>(kAttrWatchdogTimeout, timeout, status);
+  body.devices[device].properties.set<tAttributeF64>(Ulvix_Attr_WatchdogTimeout, timeout, status);
   assignInitialLevels(body, lines, states, status);
   if (!status.isError()) {
     *task = made;
@@ -210,15 +210,15 @@ void CfgWatchdogAOExpirStates(tTask* task, const tNameVector& names, const tVect
       *body, names, tChannelKind::analogOutput,
       [&](size_t k) {
         if (outputTypes[k] != Ulvix_Val_Voltage && outputTypes[k] != Ulvix_Val_NoChange)
-          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogAOOutputType,
-                            outputTypes[k]);
+          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
+                            Ulvix_Attr_WatchdogAOOutputType, outputTypes[k]);
         else if (!(states[k] >= outputs.minimum && states[k] <= outputs.maximum))
-          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, kAttrWatchdogAOExpirState,
-                            states[k]);
+          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
+                            Ulvix_Attr_WatchdogAOExpirState, states[k]);
       },
       [&](tAttributeStore& store, size_t k) {
-        store.set<tAttributeF64>(kAttrWatchdogAOExpirState, states[k], status);
-        store.set<tAttributeI32>(kAttrWatchdogAOOutputType, outputTypes[k], status);
+        store.set<tAttributeF64>(Ulvix_Attr_WatchdogAOExpirState, states[k], status);
+        store.set<tAttributeI32>(Ulvix_Attr_WatchdogAOOutputType, outputTypes[k], status);
       },
       status);
 }
@@ -226,13 +226,13 @@ void CfgWatchdogAOExpirStates(tTask* task, const tNameVector& names, const tVect
 void CfgWatchdogCOExpirStates(tTask* task, const tNameVector& names, const tVector<int32>& states,
                               tStatus2& status) {
   configureLevels("CfgWatchdogCOExpirStates", task, names, tChannelKind::counterOutput,
-                  kAttrWatchdogCOExpirState, states, status);
+                  Ulvix_Attr_WatchdogCOExpirState, states, status);
 }
 
 void CfgWatchdogDOExpirStates(tTask* task, const tNameVector& names, const tVector<int32>& states,
                               tStatus2& status) {
   configureLevels("CfgWatchdogDOExpirStates", task, names, tChannelKind::digitalOutput,
-                  kAttrWatchdogDOExpirState, states, status);
+                  Ulvix_Attr_WatchdogDOExpirState, states, status);
 }
 
 void WatchdogControl1620(tTask* task, int32 action, uInt32, tStatus2& status) {

@@ -231,10 +231,9 @@ int32 ULVIX_CALL UlvixAdjustVeskAICalEx(uInt32 calHandle, float64 referenceVolta
 
 int32 ULVIX_CALL UlvixAdjustVeskAICalWithGainAndCoupling(uInt32 calHandle, int32 coupling,
                                                          float64 gain, float64 referenceVoltage) {
-  constexpr int32 kAttrAICoupling = 0x64;
   tCallFrame call(__func__, tracedHandle(calHandle),
-                  tracedEnum("\"coupling\"", kAttrAICoupling, coupling), tracedNumber("gain", gain),
-                  tracedNumber("referenceVoltage", referenceVoltage));
+                  tracedEnum("\"coupling\"", Ulvix_Attr_AICoupling, coupling),
+                  tracedNumber("gain", gain), tracedNumber("referenceVoltage", referenceVoltage));
   return finishStep(call, calHandle, "adjustVeskAICal", {coupling, gain, referenceVoltage});
 }
 

@@ -4,6 +4,7 @@
 #include "calibration.h"
 #include "genericAttributes.h"
 #include "qo/calibrate.h"
+#include "qo/internalattributes.h"
 #include "qo/names.h"
 #include "tSSTimeAbsolute.h"
 
@@ -13,7 +14,8 @@ namespace {
 using nQOMSAI100::tChannelCalibration;
 using tKind = tChannelCalibration::tKind;
 
-constexpr int32 kAttrAIChanCalCalDate = 0x229A, kAttrAIChanCalExpDate = 0x229B;
+using nQOMSAI100::kAttrAIChanCalCalDate;
+using nQOMSAI100::kAttrAIChanCalExpDate;
 
 // The calibration's own parameters are traced by the export; this is the rest of the frame.
 int32 performCalibration(tCallFrame& call, TaskHandle taskHandle, const char channel[],

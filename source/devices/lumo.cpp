@@ -6,10 +6,8 @@
 namespace nQOZKA100 {
 namespace {
 
-constexpr int32 kAttrAOOutputType = 0x1108;
-
 tTraced tracedOutputType(const int32& outputType) {
-  return tracedEnum("\"outputType\"", kAttrAOOutputType, outputType);
+  return tracedEnum("\"outputType\"", Ulvix_Attr_AOOutputType, outputType);
 }
 
 }  // namespace

@@ -260,11 +260,10 @@ int32 ULVIX_CALL UlvixSetupModC17Cal(uInt32 calHandle, const char channelNames[]
 
 int32 ULVIX_CALL UlvixSetupModC18Cal(uInt32 calHandle, const char channelNames[], float64 rangeMin,
                                      float64 rangeMax, int32 usageType, int32 bridgeConfig) {
-  constexpr int32 kAttrAIBridgeCfg = 0x87;
   tCallFrame call(__func__, tracedHandle(calHandle), tracedText("channelNames", channelNames),
                   tracedNumber("rangeMin", rangeMin), tracedNumber("rangeMax", rangeMax),
                   tracedUsageType("usageType", usageType),
-                  tracedEnum("\"bridgeConfig\"", kAttrAIBridgeCfg, bridgeConfig));
+                  tracedEnum("\"bridgeConfig\"", Ulvix_Attr_AIBridgeCfg, bridgeConfig));
   tCalTexts texts(call.status());
   return finishStep(call, calHandle, "MAPIModC18Setup",
                     {texts.filtered(channelNames), rangeMax, rangeMin, usageType, bridgeConfig});

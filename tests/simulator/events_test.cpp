@@ -73,7 +73,7 @@ TEST(Events, EveryNAcquiredFiresUntilStopAndNeverAfter) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // fifty periods for a late event
   EXPECT_EQ(action.late, 0);
   tStatus2 retrieved;
-  auto& acquired = task.attribute<tAttributeU64>(kAttrReadTotalSampPerChanAcquired);
+  auto& acquired = task.attribute<tAttributeU64>(Ulvix_Attr_ReadTotalSampPerChanAcquired);
   acquired._invokeRetrievalStrategy(retrieved);
   EXPECT_GE(action.total * 10, 50u);
   EXPECT_LE(action.total * 10, acquired.coercedValue);

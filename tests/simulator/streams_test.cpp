@@ -85,8 +85,8 @@ TEST(Reads, ChangedRangesAndChannelsReachTheNextRead) {
     return code;
   };
   EXPECT_EQ(rawCode(), codeOf(1, -10, 10));
-  auto& minimum = task.attribute<tAttributeF64>(kAttrAIMin, "Sim1/in3");
-  auto& maximum = task.attribute<tAttributeF64>(kAttrAIMax, "Sim1/in3");
+  auto& minimum = task.attribute<tAttributeF64>(Ulvix_Attr_AIMin, "Sim1/in3");
+  auto& maximum = task.attribute<tAttributeF64>(Ulvix_Attr_AIMax, "Sim1/in3");
   minimum.coercedValue = -2;
   maximum.coercedValue = 2;
   tStatus2 status;
@@ -224,7 +224,7 @@ TEST(ClockedReads, FiniteReadsEndAtTheLastSample) {
   for (uInt32 s = 0; s < 100; ++s) ASSERT_NEAR(result.values[s], expectedVolts(1, s), kStep);
   EXPECT_TRUE(task.done());
   tStatus2 status;
-  auto& total = task.attribute<tAttributeU64>(kAttrReadTotalSampPerChanAcquired);
+  auto& total = task.attribute<tAttributeU64>(Ulvix_Attr_ReadTotalSampPerChanAcquired);
   total._invokeRetrievalStrategy(status);
   EXPECT_EQ(total.coercedValue, 100u);
   tStatus2 waited;

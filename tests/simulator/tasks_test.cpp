@@ -89,17 +89,19 @@ TEST(Channels, CreationSetsTheAttributesThatGettersRead) {
   ASSERT_EQ(task.addAI("sim1/IN0:1, Sim2/in5", -5, 5), 0);
   ASSERT_EQ(task.channels.size(), 3u);
   EXPECT_TRUE(task.channels[2] == text("Sim2/in5"));
-  EXPECT_EQ(task.attribute<tAttributeF64>(kAttrAIMax, "Sim1/in1").coercedValue, 5.0);
-  EXPECT_EQ(task.attribute<tAttributeF64>(kAttrAIMin, "Sim1/in1").coercedValue, -5.0);
-  EXPECT_EQ(task.attribute<tAttributeI32>(kAttrAITermCfg, "Sim1/in1").coercedValue, Ulvix_Val_RSE);
-  EXPECT_TRUE(task.attribute<tAttributeString>(kAttrPhysicalChanName, "sim1/in0").coercedValue ==
-              text("Sim1/in0"));
-  EXPECT_EQ(task.attribute<tAttributeI32>(kAttrChanType, "Sim2/in5").coercedValue,
+  EXPECT_EQ(task.attribute<tAttributeF64>(Ulvix_Attr_AIMax, "Sim1/in1").coercedValue, 5.0);
+  EXPECT_EQ(task.attribute<tAttributeF64>(Ulvix_Attr_AIMin, "Sim1/in1").coercedValue, -5.0);
+  EXPECT_EQ(task.attribute<tAttributeI32>(Ulvix_Attr_AITermCfg, "Sim1/in1").coercedValue,
+            Ulvix_Val_RSE);
+  EXPECT_TRUE(
+      task.attribute<tAttributeString>(Ulvix_Attr_PhysicalChanName, "sim1/in0").coercedValue ==
+      text("Sim1/in0"));
+  EXPECT_EQ(task.attribute<tAttributeI32>(Ulvix_Attr_ChanType, "Sim2/in5").coercedValue,
             kChanTypeAnalogInput);
 
   ASSERT_EQ(task.addAI("Sim2/in6:7", -1, 1, "probe"), 0);
   EXPECT_TRUE(task.channels[4] == text("probe1"));
-  EXPECT_EQ(task.attribute<tAttributeF64>(kAttrAIMax, "probe1").coercedValue, 1.0);
+  EXPECT_EQ(task.attribute<tAttributeF64>(Ulvix_Attr_AIMax, "probe1").coercedValue, 1.0);
 
   tStatus2 status;
   MAPIRollbackFailedChannelCreations(task.get(), text("probe0, probe1"), status);
@@ -148,23 +150,25 @@ TEST(Timing, ConfigurationIsStoredAndCheckedAtStart) {
   tStatus2 edge;
   MAPICfgSampClkTiming(task.get(), {}, 1000, 12345, Ulvix_Val_FiniteSamples, 10, edge);
   EXPECT_EQ(edge.code(), kValueNotAccepted);
-  EXPECT_EQ(task.attribute<tAttributeI32>(kAttrSampTimingType).coercedValue, kTimingOnDemand)
+  EXPECT_EQ(task.attribute<tAttributeI32>(Ulvix_Attr_SampTimingType).coercedValue, kTimingOnDemand)
       << "a refused configuration changes nothing";
 
   ASSERT_EQ(task.clock(2500, Ulvix_Val_ContinuousSamples, 77, "OnboardClock"), 0);
-  EXPECT_EQ(task.attribute<tAttributeF64>(kAttrSampClkRate).coercedValue, 2500.0);
-  EXPECT_EQ(task.attribute<tAttributeU64>(kAttrSampQuantSampPerChan).coercedValue, 77u);
+  EXPECT_EQ(task.attribute<tAttributeF64>(Ulvix_Attr_SampClkRate).coercedValue, 2500.0);
+  EXPECT_EQ(task.attribute<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan).coercedValue, 77u);
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), 0);
   EXPECT_EQ(task.clock(1000, Ulvix_Val_FiniteSamples), kTaskRunning);
   EXPECT_EQ(task.control(Ulvix_Val_Task_Stop), 0);
 
   ASSERT_EQ(task.clock(1000, Ulvix_Val_FiniteSamples, 10, "/Sim2/PFI0"), 0);
-  EXPECT_TRUE(task.attribute<tAttributeString>(kAttrSampClkSrc).coercedValue == text("/Sim2/PFI0"));
+  EXPECT_TRUE(task.attribute<tAttributeString>(Ulvix_Attr_SampClkSrc).coercedValue ==
+              text("/Sim2/PFI0"));
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), kNotSimulated);
   tStatus2 handshake;
   MAPICfgHandshakingTiming(task.get(), Ulvix_Val_FiniteSamples, 10, handshake);
   EXPECT_EQ(handshake.code(), 0);
-  EXPECT_EQ(task.attribute<tAttributeI32>(kAttrSampTimingType).coercedValue, kTimingHandshake);
+  EXPECT_EQ(task.attribute<tAttributeI32>(Ulvix_Attr_SampTimingType).coercedValue,
+            kTimingHandshake);
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), kNotSimulated);
   EXPECT_TRUE(task.done());
 }
@@ -173,7 +177,7 @@ TEST(Timing, ChangedSettingsAreVerifiedAgain) {
   tSimTask task;
   ASSERT_EQ(task.addAI("Sim1/in0"), 0);
   ASSERT_EQ(task.control(Ulvix_Val_Task_Commit), 0);
-  task.attribute<tAttributeF64>(kAttrAIMin, "Sim1/in0").coercedValue = 20;
+  task.attribute<tAttributeF64>(Ulvix_Attr_AIMin, "Sim1/in0").coercedValue = 20;
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), 0) << "still committed";
   EXPECT_EQ(task.control(Ulvix_Val_Task_Stop), 0);
   tStatus2 status;
