@@ -528,7 +528,7 @@ void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) 
     case Ulvix_Val_Task_Reserve:
       return raiseTaskTo(*body, tTaskState::reserved, status);
     case Ulvix_Val_Task_Unreserve:
-    case 7:  // stop, then unreserve
+    case kTaskStopAndUnreserve:
       return lowerStoppedTask(*body, status);
     default:
       return raiseForAttribute(status, kUnknownTaskAction, kUnit, __LINE__, 0, action);

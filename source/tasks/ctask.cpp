@@ -16,9 +16,13 @@ namespace {
 using nQOMSAI100::tTaskSyncManager;
 
 constexpr tTraceName actionNames[] = {
-    {0, "Ulvix_Val_Task_Start"},  {1, "Ulvix_Val_Task_Stop"},    {2, "Ulvix_Val_Task_Verify"},
-    {3, "Ulvix_Val_Task_Commit"}, {4, "Ulvix_Val_Task_Reserve"}, {5, "Ulvix_Val_Task_Unreserve"},
-    {6, "Ulvix_Val_Task_Abort"},
+    {Ulvix_Val_Task_Start, "Ulvix_Val_Task_Start"},
+    {Ulvix_Val_Task_Stop, "Ulvix_Val_Task_Stop"},
+    {Ulvix_Val_Task_Verify, "Ulvix_Val_Task_Verify"},
+    {Ulvix_Val_Task_Commit, "Ulvix_Val_Task_Commit"},
+    {Ulvix_Val_Task_Reserve, "Ulvix_Val_Task_Reserve"},
+    {Ulvix_Val_Task_Unreserve, "Ulvix_Val_Task_Unreserve"},
+    {Ulvix_Val_Task_Abort, "Ulvix_Val_Task_Abort"},
 };
 constexpr tTraceName waitNames[] = {{-1, "Ulvix_Val_WaitInfinitely"}};
 
@@ -28,7 +32,9 @@ tTask* taskOf(TaskHandle handle) {
 
 // Actions that only the registering thread of a task's synchronous callbacks may run.
 bool boundToRegisteringThread(int32 action) {
-  return action == 0 || action == 1 || action == 5 || action == 6 || action == 7;
+  return action == Ulvix_Val_Task_Start || action == Ulvix_Val_Task_Stop ||
+         action == Ulvix_Val_Task_Unreserve || action == Ulvix_Val_Task_Abort ||
+         action == nQOMSAI100::kTaskStopAndUnreserve;
 }
 
 bool refusedOnThisThread(TaskHandle task, tStatus2& status) {
@@ -39,10 +45,12 @@ bool refusedOnThisThread(TaskHandle task, tStatus2& status) {
 
 void controlTask(TaskHandle handle, int32 action, tStatus2& status) {
   if (boundToRegisteringThread(action) && refusedOnThisThread(handle, status)) return;
-  if (action == 6) return abortTask(handle, status);
-  bool ends = action == 1 || action == 5 || action == 7;
+  if (action == Ulvix_Val_Task_Abort) return abortTask(handle, status);
+  bool ends = action == Ulvix_Val_Task_Stop || action == Ulvix_Val_Task_Unreserve ||
+              action == nQOMSAI100::kTaskStopAndUnreserve;
   if (ends) suppressTaskEvents(handle);
-  if (action == 0 && eventThreadRelation(handle) == 0) unsuppressTaskEventsNow(handle);
+  if (action == Ulvix_Val_Task_Start && eventThreadRelation(handle) == 0)
+    unsuppressTaskEventsNow(handle);
   int32 unused = 0;
   nQOMSAI100::MAPIControl130(taskOf(handle), action, unused, status);
   if (ends) postUnsuppressTaskEvents(handle);
@@ -205,12 +213,12 @@ int32 ULVIX_CALL UlvixTaskControl(TaskHandle taskHandle, int32 action) {
 
 int32 ULVIX_CALL UlvixStartTask(TaskHandle taskHandle) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer));
-  return call.finishWith(UlvixTaskControl(taskHandle, 0));
+  return call.finishWith(UlvixTaskControl(taskHandle, Ulvix_Val_Task_Start));
 }
 
 int32 ULVIX_CALL UlvixStopTask(TaskHandle taskHandle) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer));
-  return call.finishWith(UlvixTaskControl(taskHandle, 1));
+  return call.finishWith(UlvixTaskControl(taskHandle, Ulvix_Val_Task_Stop));
 }
 
 int32 ULVIX_CALL UlvixWaitUntilTaskDone(TaskHandle taskHandle, float64 timeout) {

@@ -68,7 +68,7 @@ TEST(TaskControl, StatesFollowTheActions) {
   EXPECT_FALSE(rival.done());
   EXPECT_EQ(rival.control(Ulvix_Val_Task_Start), kTaskRunning);
   EXPECT_EQ(rival.control(Ulvix_Val_Task_Unreserve), kTaskRunning);
-  EXPECT_EQ(rival.control(7), 0);
+  EXPECT_EQ(rival.control(kTaskStopAndUnreserve), 0);
   EXPECT_TRUE(rival.done());
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), 0) << "stop and unreserve let the line go";
 }

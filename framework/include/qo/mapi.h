@@ -21,8 +21,11 @@ QO_API void MAPICreateTask(tTask** task, tCaseInsensitiveBasicString& name,
 // end with an error, and its state goes with the last lock reference.
 QO_API void MAPIDestroyTask(tTask* task, void* registrar, tStatus2& status);
 
-// Task control: 0 start, 1 stop, 2 verify, 3 commit, 4 reserve, 5 unreserve, 7 stop and
-// release; 6 (abort) goes to MAPIAbort. `result` is set to 0.
+// The framework's task action past the public Ulvix_Val_Task_ ones: stop, then unreserve.
+enum : int32 { kTaskStopAndUnreserve = 7 };
+
+// Task control: the Ulvix_Val_Task_ actions and kTaskStopAndUnreserve; Ulvix_Val_Task_Abort
+// goes to MAPIAbort. `result` is set to 0.
 QO_API void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status);
 // Stops at once, from any thread, also while a read or write waits; the waiting call ends
 // with an error.
