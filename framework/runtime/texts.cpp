@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "qo/status.h"
+
 namespace nQOMSAI100 {
 namespace {
 
@@ -555,37 +557,37 @@ struct tLabel {
 };
 
 constexpr tLabel labels[] = {
-    {0, "Channel Name"},
-    {12, "Size Given"},
-    {19, "Accepted Values"},
-    {24, "Value Given"},
-    {43, "Property"},
-    {45, "Values Returned"},
-    {48, "Samples Per Channel Given"},
-    {49, "Names Given"},
-    {51, "Entries Available"},
-    {99, "Bytes Needed"},
-    {100, "Elements Needed"},
-    {101, "Argument Position"},
-    {130, "Obsolete Function"},
-    {210, "Sample Count Given"},
-    {212, "Index Given"},
-    {271, "Value Refused"},
-    {320, "Minimum Accepted"},
-    {321, "Maximum Accepted"},
-    {314, "Devices Available"},
-    {414, "Channels Returned"},
-    {415, "Array Size Given"},
-    {20000, "Scale Name"},
-    {20001, "Saved Object"},
-    {20002, "Line"},
-    {20003, "Input Buffer Size"},
-    {20004, "Maps To Volts"},
-    {20005, "Maximum Given"},
-    {20006, "Use Instead"},
-    {20007, "Start Trigger Time"},
-    {20120, "Device Name"},
-    {20121, "File Path"},
+    {kReportChannelName, "Channel Name"},
+    {kReportSizeGiven, "Size Given"},
+    {kReportAcceptedValues, "Accepted Values"},
+    {kReportValueGiven, "Value Given"},
+    {kReportProperty, "Property"},
+    {kReportValuesReturned, "Values Returned"},
+    {kReportSamplesPerChannelGiven, "Samples Per Channel Given"},
+    {kReportNamesGiven, "Names Given"},
+    {kReportEntriesAvailable, "Entries Available"},
+    {kReportBytesNeeded, "Bytes Needed"},
+    {kReportElementsNeeded, "Elements Needed"},
+    {kReportArgumentPosition, "Argument Position"},
+    {kReportObsoleteFunction, "Obsolete Function"},
+    {kReportSampleCountGiven, "Sample Count Given"},
+    {kReportIndexGiven, "Index Given"},
+    {kReportValueRefused, "Value Refused"},
+    {kReportMinimumAccepted, "Minimum Accepted"},
+    {kReportMaximumAccepted, "Maximum Accepted"},
+    {kReportDevicesAvailable, "Devices Available"},
+    {kReportChannelsReturned, "Channels Returned"},
+    {kReportArraySizeGiven, "Array Size Given"},
+    {kReportScaleName, "Scale Name"},
+    {kReportSavedObject, "Saved Object"},
+    {kReportLine, "Line"},
+    {kReportBufferSize, "Input Buffer Size"},
+    {kReportVolts, "Maps To Volts"},
+    {kReportMaximumGiven, "Maximum Given"},
+    {kReportUseInstead, "Use Instead"},
+    {kReportStartTriggerTime, "Start Trigger Time"},
+    {kReportDeviceName, "Device Name"},
+    {kReportFilePath, "File Path"},
 };
 
 struct tAttributeName {

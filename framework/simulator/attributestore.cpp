@@ -132,7 +132,8 @@ void tAttributeBase::_invokeRetrievalStrategy(tStatus2& status) {
 void tAttributeBase::setStatusAndDescription(int32 code, tStatus2& status) const {
   nQOMDBG100::tStatus2Description description;
   tStatus2 ignored;  // without memory for the item the code still tells what went wrong
-  description.addReportItem(43, nQOMDBG100::tPropertyIDReportable(id), ignored);
+  description.addReportItem(nQOMSAI100::kReportProperty, nQOMDBG100::tPropertyIDReportable(id),
+                            ignored);
   status.raise(code, "qoulvfu", "attributes", __LINE__, &description);
 }
 

@@ -33,7 +33,6 @@ constexpr float64 kTimebaseFrequency = 10e6;
 constexpr float64 kPointsF64[] = {-10.0, 0.0, 10.0};
 constexpr int32 kPointsI32[] = {0, 32768, 65535};
 constexpr const char16_t* kAccessoryConnections[] = {u"Positive", u"Negative"};
-constexpr int32 kReportValueGiven = 24;  // the report item that quotes a text refused
 
 struct tSession {
   uInt32 device;

@@ -19,7 +19,6 @@ using nQOULVS100::tPlainWideString;
 
 constexpr char kUnit[] = "ranges";
 // The report item of a range that is a list of the values it takes.
-constexpr int32 kItemAcceptedValues = 19;
 
 // The values from minimum to maximum, or, with a list, exactly its values.
 struct tAcceptedValues {
@@ -64,8 +63,8 @@ void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& statu
   if (range.list) {
     tVector<int32> values;
     if (!values.assign(range.list, range.count)) status.setCode(-50352);
-    description.addReportItem(kItemAcceptedValues, tIntrinsicTypeReportable<int32>(values, status),
-                              status);
+    description.addReportItem(kReportAcceptedValues,
+                              tIntrinsicTypeReportable<int32>(values, status), status);
   } else {
     addNumber(description, kReportMinimumAccepted, range.minimum, status);
     addNumber(description, kReportMaximumAccepted, range.maximum, status);

@@ -703,7 +703,8 @@ void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 
   if (status.isError() || n <= room) return;
   nQOMDBG100::tStatus2Description description;
   tStatus2 ignored;  // without memory for an item the code still says what went wrong
-  description.addReportItem(48, nQOMDBG100::tIntrinsicTypeReportable<uInt32>(n, ignored), ignored);
+  description.addReportItem(kReportSamplesPerChannelGiven,
+                            nQOMDBG100::tIntrinsicTypeReportable<uInt32>(n, ignored), ignored);
   description.addReportItem(
       kReportBufferSize,
       nQOMDBG100::tIntrinsicTypeReportable<uInt32>(static_cast<uInt32>(room), ignored), ignored);

@@ -495,22 +495,6 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
                        float64 value);
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name);
-// Report items of our own: the name of the scale, the samples per channel that an input buffer
-// holds, the volts that a value of a custom scale maps to, the maximum of a reversed range, what
-// to use in place of a setting that is not simulated, the time of a start trigger, the name of
-// the device, and the file path refused; and the bounds of the range that a setting accepts.
-enum : int32 {
-  kReportScaleName = 20000,
-  kReportBufferSize = 20003,
-  kReportVolts = 20004,
-  kReportMaximumGiven = 20005,
-  kReportUseInstead = 20006,
-  kReportStartTriggerTime = 20007,
-  kReportDeviceName = 20120,
-  kReportFilePath = 20121,
-  kReportMinimumAccepted = 320,
-  kReportMaximumAccepted = 321
-};
 // A value outside what the devices accept: the range from minimum to maximum, or the `count`
 // values of `list`; `volts`, when finite, is what a value of a custom scale maps to, the range
 // being in volts then.

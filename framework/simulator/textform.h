@@ -30,9 +30,6 @@ using nQOULVS100::tVector;
 constexpr size_t kMaximumFormUnits = 1u << 20;
 constexpr size_t kMaximumSavedFileBytes = 3u << 20;
 
-// Report items of a refused text: which line, and of which saved object.
-enum : int32 { kReportSavedObject = 20001, kReportLine = 20002 };
-
 class tFormWriter {
  public:
   explicit tFormWriter(tCaseInsensitiveBasicString& out) : out_(out) {}

@@ -488,8 +488,8 @@ bool textValue(const tRow& row, const char* data, Value& value, tStatus2& status
       nQOMSAI100::cpStringWcToVector(text, names, status);
       if (names.size() > 1 && !status.isError()) {
         tGenericStatusDescription description;
-        description.addAttributeID(43, row.id);
-        description.addUnsigned(49, static_cast<uInt32>(names.size()));
+        description.addAttributeID(kReportProperty, row.id);
+        description.addUnsigned(kReportNamesGiven, static_cast<uInt32>(names.size()));
         if (description.buildStatus.isError()) mergeStatus(status, description.buildStatus);
         raiseForRow(status, row, kMoreThanOneTerminal, &description);
       }

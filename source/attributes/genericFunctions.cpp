@@ -13,7 +13,7 @@ int32 answerOwnError(int32 code, int32 attribute, TaskHandle task, tRaiseSite wh
   // handle names nothing and is never followed.
   if (task) call.nameTask(task);
   tGenericStatusDescription description;
-  description.addLong(43, attribute);
+  description.addLong(kReportProperty, attribute);
   raiseWithDescription(call.status(), code, description, where);
   return call.finish();
 }

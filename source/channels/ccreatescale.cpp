@@ -83,7 +83,7 @@ int32 createTwoArrayScale(const char* function, const tTwoArrayScale& kind, cons
 
 void refuseNullArray(tStatus2& status, uInt32 position) {
   tGenericStatusDescription description;
-  description.addUnsigned(101, position);
+  description.addUnsigned(kReportArgumentPosition, position);
   raiseWithDescription(status, kArrayNull, description);
 }
 

@@ -57,9 +57,9 @@ void refuseNullVariable(uInt32 position, tStatus2& status, bool asUnsigned) {
   if (status.isError()) return;
   tGenericStatusDescription description;
   if (asUnsigned)
-    description.addUnsigned(101, position);
+    description.addUnsigned(kReportArgumentPosition, position);
   else
-    description.addLong(101, static_cast<int32>(position));
+    description.addLong(kReportArgumentPosition, static_cast<int32>(position));
   raiseWithDescription(status, kArrayNull, description);
 }
 
@@ -239,8 +239,8 @@ struct tTypedGroups {
 void refuseChannelType(int32 type, uInt32 position, tStatus2& status) {
   if (status.isError()) return;
   tGenericStatusDescription description;
-  description.addUnsigned(101, position);
-  description.addLong(24, type);
+  description.addUnsigned(kReportArgumentPosition, position);
+  description.addLong(kReportValueGiven, type);
   tVector<int32> accepted;
   if (!accepted.push_back(Ulvix_Val_ChannelCurrent) ||
       !accepted.push_back(Ulvix_Val_ChannelVoltage))
@@ -376,8 +376,8 @@ int32 ULVIX_CDECL UlvixSetAnalogPowerUpStatesWithOutputType(const char physChanN
   nQOMSAI100::cpStringWcToVector(text, channels, status);
   if (!status.isError() && channels.size() != arraySize) {
     tGenericStatusDescription description;
-    description.addUnsigned(45, static_cast<uInt32>(channels.size()));
-    description.addUnsigned(415, arraySize);
+    description.addUnsigned(kReportValuesReturned, static_cast<uInt32>(channels.size()));
+    description.addUnsigned(kReportArraySizeGiven, arraySize);
     raiseWithDescription(status, kNameCountMismatch, description);
   }
   tVector<float64> values;
@@ -418,9 +418,9 @@ int32 ULVIX_CDECL UlvixGetAnalogPowerUpStatesWithOutputType(const char channelNa
   uInt32 count = static_cast<uInt32>(std::min(values.size(), types.size()));
   if (count > *arraySizePtr) {
     tGenericStatusDescription description;
-    description.addUnsigned(45, count);
-    description.addUnsigned(415, *arraySizePtr);
-    description.addUnsigned(414, count);
+    description.addUnsigned(kReportValuesReturned, count);
+    description.addUnsigned(kReportArraySizeGiven, *arraySizePtr);
+    description.addUnsigned(kReportChannelsReturned, count);
     raiseWithDescription(status, kPowerUpArraysTooSmall, description);
     return call.finish();
   }

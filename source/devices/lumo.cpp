@@ -79,12 +79,12 @@ int32 ULVIX_CALL UlvixAdjustModB15Cal(uInt32 calHandle, const char channel[],
                   traced("numRefValues", numRefValues, kTraceInt32));
   if (!refValues && numRefValues != 0) {
     tGenericStatusDescription description;
-    description.addLong(101, 3);
+    description.addLong(kReportArgumentPosition, 3);
     raiseWithDescription(call.status(), kArrayNull, description);
   }
   if (numRefValues < 0) {
     tGenericStatusDescription description;
-    description.addLong(271, numRefValues);
+    description.addLong(kReportValueRefused, numRefValues);
     raiseWithDescription(call.status(), kReferenceCountNegative, description);
   }
   tCalTexts texts(call.status());

@@ -70,8 +70,8 @@ uInt32 copyVectorToArray(const tVector<T>& values, T* array, uInt32 arraySize, t
   bound.foldBack();
   if (status.code() == kArrayTooSmall) {
     tGenericStatusDescription description;
-    description.addUnsigned(100, static_cast<uInt32>(values.size()));
-    description.addUnsigned(12, arraySize);
+    description.addUnsigned(kReportElementsNeeded, static_cast<uInt32>(values.size()));
+    description.addUnsigned(kReportSizeGiven, arraySize);
     status.setDescription(description);
   }
   return result;
@@ -85,7 +85,7 @@ void copyArrayToVector(const T* array, uInt32 count, tVector<T>& values, tStatus
   bound.foldBack();
   if (status.code() == kArrayNull) {
     tGenericStatusDescription description;
-    description.addUnsigned(101, 1);
+    description.addUnsigned(kReportArgumentPosition, 1);
     status.setDescription(description);
   }
 }

@@ -11,8 +11,6 @@
 namespace nQOZKA100 {
 namespace {
 
-constexpr int32 obsoleteFunctionItem = 130;
-
 // "nQOZKA100::" and the export's name: the name in the trace and in the report.
 class tQualifiedName {
  public:
@@ -29,7 +27,7 @@ class tQualifiedName {
 void reportObsoleteFunction(tGenericStatusDescription& description, const char* name) {
   tCaseInsensitiveBasicString wide;
   utf8ToWideString(name, wide, description.buildStatus);
-  description.addText(obsoleteFunctionItem, wide.data(), wide.size());
+  description.addText(kReportObsoleteFunction, wide.data(), wide.size());
 }
 
 // The whole of an obsolete entry point; `where` is the export's own line.

@@ -14,8 +14,8 @@ void checkSingleName(int32 attributeID, const char* text, tCaseInsensitiveBasicS
   if (names.size() < 2) return;
   name.clear();
   tGenericStatusDescription description;
-  description.addAttributeID(43, attributeID);
-  description.addUnsigned(49, static_cast<uInt32>(names.size()));
+  description.addAttributeID(kReportProperty, attributeID);
+  description.addUnsigned(kReportNamesGiven, static_cast<uInt32>(names.size()));
   raiseWithDescription(status, kMoreThanOneTerminal, description);
 }
 

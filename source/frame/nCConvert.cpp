@@ -103,8 +103,8 @@ uInt32 copyWithReport(char* buffer, uInt32 bufferSize, bool& sizeQuery, tStatus2
   tLocalStatus fresh = initLocalStatus();
   uInt32 needed = copy(nullptr, 0, measured, fresh);
   tGenericStatusDescription description;
-  description.addLong(99, static_cast<int32>(fresh.code < 0 ? 0 : needed));
-  description.addUnsigned(12, bufferSize);
+  description.addLong(kReportBytesNeeded, static_cast<int32>(fresh.code < 0 ? 0 : needed));
+  description.addUnsigned(kReportSizeGiven, bufferSize);
   status.setDescription(description);
   return result;
 }

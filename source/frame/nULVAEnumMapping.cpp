@@ -29,9 +29,10 @@ void refuseOutputType(int32 publicValue, tStatus2& status) {
         !names.push_back(nQOMDBG100::tPlainWideString(wide.data(), wide.size())))
       status.setCode(kOutOfMemory);
   }
-  description.addLong(24, publicValue);
+  description.addLong(kReportValueGiven, publicValue);
   description.addReportItem(
-      19, tIntrinsicTypeReportable<nQOMDBG100::tPlainWideString>(names, description.buildStatus),
+      kReportAcceptedValues,
+      tIntrinsicTypeReportable<nQOMDBG100::tPlainWideString>(names, description.buildStatus),
       description.buildStatus);
   if (!status.isError()) raiseWithDescription(status, kPowerUpTypeNotAccepted, description);
 }

@@ -54,23 +54,24 @@ void raiseWithDescription(tStatus2& status, int32 code, tGenericStatusDescriptio
 
 void setStatusWithAttributeID(int32 attributeID, int32 code, tStatus2& status, tRaiseSite where) {
   tGenericStatusDescription description;
-  description.addAttributeID(43, attributeID);
+  description.addAttributeID(kReportProperty, attributeID);
   raiseWithDescription(status, code, description, where);
 }
 
 void addValueReportItem(tGenericStatusDescription& description,
                         const nQOMDBG100::tVector<int32>& values) {
-  description.addReportItem(19, tIntrinsicTypeReportable<int32>(values, description.buildStatus),
+  description.addReportItem(kReportAcceptedValues,
+                            tIntrinsicTypeReportable<int32>(values, description.buildStatus),
                             description.buildStatus);
 }
 
 void addChannelNameToDescription(tStatus2& status,
                                  const nQOULVS100::tCaseInsensitiveBasicString& name) {
   const tStatus2Description* held = status.description();
-  if (held && (held->find(0) || held->find(1))) return;
+  if (held && (held->find(kReportChannelName) || held->find(1))) return;
   tGenericStatusDescription description;
   if (held) description.copyFrom(*held, description.buildStatus);
-  description.addText(0, name.data(), name.size());
+  description.addText(kReportChannelName, name.data(), name.size());
   if (!description.buildStatus.isError()) status.setDescription(description);
 }
 

@@ -13,6 +13,27 @@ using nQOMDBG100::tPropertyIDReportable;
 using nQOMDBG100::tStatus2;
 using nQOMDBG100::tStatus2Description;
 
+// The report items that the library attaches.
+using nQOMSAI100::kReportAcceptedValues;
+using nQOMSAI100::kReportArgumentPosition;
+using nQOMSAI100::kReportArraySizeGiven;
+using nQOMSAI100::kReportBytesNeeded;
+using nQOMSAI100::kReportChannelName;
+using nQOMSAI100::kReportChannelsReturned;
+using nQOMSAI100::kReportDevicesAvailable;
+using nQOMSAI100::kReportElementsNeeded;
+using nQOMSAI100::kReportEntriesAvailable;
+using nQOMSAI100::kReportIndexGiven;
+using nQOMSAI100::kReportNamesGiven;
+using nQOMSAI100::kReportObsoleteFunction;
+using nQOMSAI100::kReportProperty;
+using nQOMSAI100::kReportSampleCountGiven;
+using nQOMSAI100::kReportSamplesPerChannelGiven;
+using nQOMSAI100::kReportSizeGiven;
+using nQOMSAI100::kReportValueGiven;
+using nQOMSAI100::kReportValueRefused;
+using nQOMSAI100::kReportValuesReturned;
+
 inline constexpr const char componentName[] = "qozka_utf8";
 
 // Where a code is raised: a default argument of tRaiseSite::here() names the caller's file and

@@ -39,7 +39,7 @@ uInt64 saturatedProduct(uInt64 a, uInt64 b) {
 void checkArraySize(uInt64 needed, uInt32 arraySize, int32 neededItem, tStatus2& status) {
   if (status.isError() || (needed <= 0xFFFFFFFFu && needed <= arraySize)) return;
   tGenericStatusDescription description;
-  description.addUnsigned(12, arraySize);
+  description.addUnsigned(kReportSizeGiven, arraySize);
   description.addUnsigned(neededItem, static_cast<uInt32>(needed));
   raiseWithDescription(status, kArrayTooSmallForSamples, description);
 }
@@ -59,7 +59,7 @@ void resolveNumSampsPerChan(tTask& task, int32& n, tStatus2& status) {
     n = nQOMSAI100::MAPICalculateNumberOfSamplesToRead(task, status);
   } else if (n < -1) {
     tGenericStatusDescription description;
-    description.addLong(48, n);
+    description.addLong(kReportSamplesPerChannelGiven, n);
     if (description.buildStatus.isError()) return mergeStatus(status, description.buildStatus);
     raiseIn(status, "read", kReadCountInvalid, &description);
   }
@@ -71,7 +71,7 @@ void updateReadTimeout(tTask& task, iReader& reader, tStatus2& status, float64 t
   nQOMEL200::iAttribute* object = reader.getAttribute(readTimeoutAttribute, status);
   if (!object && !status.isError()) {
     tGenericStatusDescription description;
-    description.addAttributeID(43, readTimeoutAttribute);
+    description.addAttributeID(kReportProperty, readTimeoutAttribute);
     raiseIn(status, "read", kNoSuchProperty, &description);
   }
   holdStreamTimeout(task, object, task.readTimeoutCache, timeout, status);
@@ -98,7 +98,7 @@ void clearCallerArray(void* array, uInt32 count, size_t width, tStatus2& status)
   if (!array || !width) return;
   if (bytes > std::numeric_limits<size_t>::max()) {
     tGenericStatusDescription description;
-    description.addUnsigned(12, count);
+    description.addUnsigned(kReportSizeGiven, count);
     if (!status.isError()) raiseWithDescription(status, kArrayTooSmallForSamples, description);
     return;
   }
@@ -141,7 +141,8 @@ uInt32 readArrayCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerC
   if (!status.isError()) resolveNumSampsPerChan(*task, n, status);
   auto perChannel =
       clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInSamps, channels);
-  checkArraySize(saturatedProduct(perChannel, channels), arraySizeInSamps, 100, status);
+  checkArraySize(saturatedProduct(perChannel, channels), arraySizeInSamps, kReportElementsNeeded,
+                 status);
   if (status.isError()) return read;
   updateReadTimeout(*task, *reader, status, timeout);
   tWaveformAttributesCallback callback(timing);
@@ -220,7 +221,8 @@ void readRawCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
   bytesPerSample = (bits + 7) / 8;
   auto samples =
       clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInBytes, bytesPerSample);
-  checkArraySize(saturatedProduct(samples, bytesPerSample), arraySizeInBytes, 99, status);
+  checkArraySize(saturatedProduct(samples, bytesPerSample), arraySizeInBytes, kReportBytesNeeded,
+                 status);
   if (status.isError()) return;
   updateReadTimeout(*task, *reader, status, timeout);
   reader->readRaw(samples, readArray, read, status);
@@ -248,7 +250,7 @@ void readDigitalLinesCore(tCallFrame& call, TaskHandle taskHandle, int32 numSamp
   if (numSampsPerChan == -1 && bytesPerSample && channels)
     perChannel = std::min(perChannel, arraySizeInBytes / bytesPerSample / channels);
   checkArraySize(saturatedProduct(saturatedProduct(perChannel, channels), bytesPerSample),
-                 arraySizeInBytes, 99, status);
+                 arraySizeInBytes, kReportBytesNeeded, status);
   if (status.isError()) return;
   updateReadTimeout(*task, *reader, status, timeout);
   bool byChannel = fillMode == 0 && perChannel != 1 && channels != 1;
@@ -407,7 +409,8 @@ void readPairArrays(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerCh
   resolveNumSampsPerChan(*task, n, status);
   auto perChannel =
       clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInSamps, channels);
-  checkArraySize(saturatedProduct(perChannel, channels), arraySizeInSamps, 100, status);
+  checkArraySize(saturatedProduct(perChannel, channels), arraySizeInSamps, kReportElementsNeeded,
+                 status);
   if (status.isError()) return;
   updateReadTimeout(*task, *reader, status, timeout);
   if (status.isError()) return;
@@ -827,7 +830,8 @@ void readPower(tTask& task, int32 numSampsPerChan, float64 timeout, bool32 fillM
   int32 n = numSampsPerChan;
   resolveNumSampsPerChan(task, n, status);
   auto perChannel = clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arrays.size, channels);
-  checkArraySize(saturatedProduct(perChannel, channels), arrays.size, 100, status);
+  checkArraySize(saturatedProduct(perChannel, channels), arrays.size, kReportElementsNeeded,
+                 status);
   if (status.isError()) return;
   updateReadTimeout(task, *reader, status, timeout);
   uInt32 count = perChannel * channels;  // within arrays.size, by the size test

@@ -28,7 +28,7 @@ iWriter* writerOf(tTask& task, tStatus2& status) {
 void refuseNegativeCount(int32 count, tStatus2& status) {
   if (count >= 0 || status.isError()) return;
   tGenericStatusDescription description;
-  description.addLong(210, count);
+  description.addLong(kReportSampleCountGiven, count);
   raiseWithDescription(status, kWriteCountNegative, description);
 }
 

@@ -20,7 +20,7 @@ inline void refuseNullArray(const void* array, int32 count, uInt32 position, tSt
                             tRaiseSite where = tRaiseSite::here()) {
   if (array || count == 0 || status.isError()) return;
   tGenericStatusDescription description;
-  description.addUnsigned(101, position);
+  description.addUnsigned(kReportArgumentPosition, position);
   raiseWithDescription(status, kArrayNull, description, where);
 }
 

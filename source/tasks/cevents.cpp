@@ -214,7 +214,7 @@ int32 ULVIX_CALL UlvixRegisterEveryNSamplesEvent(
   bool acquired = everyNsamplesEventType == 1;
   if (!acquired && everyNsamplesEventType != 2) {
     tGenericStatusDescription description;
-    description.addLong(101, 2);
+    description.addLong(kReportArgumentPosition, 2);
     raiseWithDescription(status, kValueInvalid, description);
   } else if (!callbackFunction) {
     unregister(task, acquired ? 12580 : 12581, acquired ? 12580 : 12581, status);

@@ -176,8 +176,8 @@ int32 ULVIX_CALL UlvixGetTaskAsINI(const UlvixWideChar taskName[], TaskHandle* t
   if (!buffer || bufferSize == 0) return call.finishSize(static_cast<uInt32>(units + 1));
   if (units > bufferSize - 1) {
     tGenericStatusDescription description;
-    description.addLong(99, static_cast<int32>(units + 1));
-    description.addUnsigned(12, bufferSize);
+    description.addLong(kReportBytesNeeded, static_cast<int32>(units + 1));
+    description.addUnsigned(kReportSizeGiven, bufferSize);
     raiseWithDescription(call.status(), kTextBufferTooSmall, description);
     return call.finish();
   }

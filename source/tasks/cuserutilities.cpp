@@ -35,16 +35,19 @@ void countDevices(tTask& task, uInt32& count, tNameVector& names, tStatus2& stat
   count = static_cast<uInt32>(names.size());
 }
 
-constexpr tNthList taskChannels{countChannels, nQOMSAI100::get1273, kChannelIndexBeyondTask, 51};
-constexpr tNthList readChannels{countReadChannels, readChannelNames, kChannelIndexBeyondTask, 51};
-constexpr tNthList taskDevices{countDevices, nullptr, kDeviceIndexBeyondTask, 314};
+constexpr tNthList taskChannels{countChannels, nQOMSAI100::get1273, kChannelIndexBeyondTask,
+                                kReportEntriesAvailable};
+constexpr tNthList readChannels{countReadChannels, readChannelNames, kChannelIndexBeyondTask,
+                                kReportEntriesAvailable};
+constexpr tNthList taskDevices{countDevices, nullptr, kDeviceIndexBeyondTask,
+                               kReportDevicesAvailable};
 
 // Raises the list's range error unless the index is one of 1 to count.
 bool indexInRange(const tNthList& list, uInt32 index, size_t count, tStatus2& status) {
   if (status.isError()) return false;
   if (index >= 1 && index <= count) return true;
   tGenericStatusDescription description;
-  description.addUnsigned(212, index);
+  description.addUnsigned(kReportIndexGiven, index);
   description.addUnsigned(list.countItem, static_cast<uInt32>(count));
   raiseWithDescription(status, list.rangeCode, description);
   return false;
@@ -62,8 +65,8 @@ uInt32 copyName(const tCaseInsensitiveBasicString& name, char* buffer, int32 buf
   tLocalStatus fresh = initLocalStatus();
   uInt32 needed = wideToCallerBuffer(name, nullptr, 0, measured, fresh);
   tGenericStatusDescription description;
-  description.addLong(99, static_cast<int32>(needed));
-  description.addLong(12, bufferSize);
+  description.addLong(kReportBytesNeeded, static_cast<int32>(needed));
+  description.addLong(kReportSizeGiven, bufferSize);
   raiseWithDescription(status, kTextBufferTooSmall, description);
   return 0;
 }

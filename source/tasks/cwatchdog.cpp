@@ -83,7 +83,7 @@ void checkExpirStateArguments(std::initializer_list<const void*> arguments, tSta
   }
   if (!position) return;
   tGenericStatusDescription description;
-  description.addUnsigned(101, position);
+  description.addUnsigned(kReportArgumentPosition, position);
   raiseWithDescription(status, kArrayNull, description);
 }
 

@@ -69,7 +69,7 @@ TEST_F(GenericAttributes, ChannelsThatDisagreeAreNamedByHowManyWereGiven) {
     EXPECT_EQ(read.code(), c.code);
     EXPECT_EQ(value, c.value) << "a failed read writes nothing";
     if (c.code != 0) {
-      EXPECT_EQ(reportItem(read, 43), aiMax);
+      EXPECT_EQ(reportItem(read, kReportProperty), aiMax);
     }
   }
 }
@@ -83,7 +83,7 @@ TEST_F(GenericAttributes, FailedSetNamesTheChannelAndKeepsEarlierOnes) {
   tStatus2 refused;
   setChannelAttribute<tAttributeF64>(task(), names({u"b"}), aiMax, 4.0, refused);
   EXPECT_EQ(refused.code(), -200557);
-  const iVariantReportable* channel = refused.description()->find(0);
+  const iVariantReportable* channel = refused.description()->find(kReportChannelName);
   ASSERT_NE(channel, nullptr);
   nQOMDBG100::tPlainWideString text;
   channel->render(text);
@@ -158,7 +158,7 @@ TEST_F(GenericAttributes, DevicesThatDisagreeLeaveTheFirstDevicesValue) {
   tStatus2 read;
   getDeviceAttribute<tAttributeF64>(task(), readSleepTime, value, read);
   EXPECT_EQ(read.code(), -224506);
-  EXPECT_EQ(reportItem(read, 43), readSleepTime);
+  EXPECT_EQ(reportItem(read, kReportProperty), readSleepTime);
   EXPECT_EQ(value, 0.25);
 }
 

@@ -89,12 +89,14 @@ TEST(Description, ItemsTravelWithTheStatusAndBuildFailuresWin) {
   setStatusWithAttributeID(0x186C, -200557, status);
   ASSERT_EQ(status.code(), -200557);
   int64 value = 0;
-  ASSERT_TRUE(status.description()->find(43)->asInteger(value));
+  ASSERT_TRUE(status.description()->find(kReportProperty)->asInteger(value));
   EXPECT_EQ(value, 0x186C);
 
   tStatus2 copy;
   copy.assign(status);
-  EXPECT_TRUE(copy.description()->find(43)->equals(*status.description()->find(43)));
+  EXPECT_TRUE(copy.description()
+                  ->find(kReportProperty)
+                  ->equals(*status.description()->find(kReportProperty)));
 
   tGenericStatusDescription failing;
   failing.buildStatus.setCode(-50352);
@@ -111,7 +113,8 @@ TEST(Description, ValueReportItemHoldsACopyOfTheValuesInOrder) {
     addValueReportItem(description, values);
   }
   ASSERT_EQ(description.buildStatus.code(), 0);
-  auto* item = dynamic_cast<const tIntrinsicTypeReportable<int32>*>(description.find(19));
+  auto* item =
+      dynamic_cast<const tIntrinsicTypeReportable<int32>*>(description.find(kReportAcceptedValues));
   ASSERT_NE(item, nullptr);
   ASSERT_EQ(item->values().size(), 3u);
   EXPECT_EQ(item->values()[0], 12527);
@@ -121,7 +124,7 @@ TEST(Description, ValueReportItemHoldsACopyOfTheValuesInOrder) {
   tStatus2 status;
   raise(status, -201054, &description);
   nQOULVS100::tPlainWideString text;
-  status.description()->find(19)->render(text);
+  status.description()->find(kReportAcceptedValues)->render(text);
   EXPECT_EQ(std::u16string(text.data(), text.size()), u"12527, -1, 10322");
 }
 
@@ -133,7 +136,8 @@ TEST(Description, ValueReportItemKeepsItsFailureInTheDescription) {
   addValueReportItem(description, values);
   nQOSEAM100::reset();
   EXPECT_EQ(description.buildStatus.code(), -50352);
-  auto* item = dynamic_cast<const tIntrinsicTypeReportable<int32>*>(description.find(19));
+  auto* item =
+      dynamic_cast<const tIntrinsicTypeReportable<int32>*>(description.find(kReportAcceptedValues));
   EXPECT_TRUE(!item || item->values().empty()) << "no value is reported half copied";
 }
 

@@ -108,8 +108,8 @@ TEST(CallerBuffer, TooSmallReportsTheSizeNeeded) {
   wideToCallerBufferWithReport(wide("longer"), buffer, sizeof buffer, sizeQuery, status);
   ASSERT_EQ(status.code(), -200228);
   int64 needed = 0, given = 0;
-  status.description()->find(99)->asInteger(needed);
-  status.description()->find(12)->asInteger(given);
+  status.description()->find(kReportBytesNeeded)->asInteger(needed);
+  status.description()->find(kReportSizeGiven)->asInteger(given);
   EXPECT_EQ(needed, 7);
   EXPECT_EQ(given, 4);
   EXPECT_STREQ(buffer, "abc");
@@ -150,7 +150,7 @@ TEST(CallerArray, OutwardAndInward) {
   copyVectorToArray(values, array, 2, status);
   ASSERT_EQ(status.code(), -200234);
   int64 needed = 0;
-  status.description()->find(100)->asInteger(needed);
+  status.description()->find(kReportElementsNeeded)->asInteger(needed);
   EXPECT_EQ(needed, 3);
 
   tVector<int32> in;
@@ -158,7 +158,7 @@ TEST(CallerArray, OutwardAndInward) {
   copyArrayToVector(static_cast<const int32*>(nullptr), 0, in, nullArray);
   EXPECT_EQ(nullArray.code(), -200230);
   int64 position = 0;
-  nullArray.description()->find(101)->asInteger(position);
+  nullArray.description()->find(kReportArgumentPosition)->asInteger(position);
   EXPECT_EQ(position, 1);
 }
 

@@ -185,3 +185,44 @@ class tIntrinsicTypeReportable : public iVariantReportable {
 };
 
 }  // namespace nQOMDBG100
+
+namespace nQOMSAI100 {
+
+// The IDs of a status's report items, which both DLLs attach; the framework's table of labels
+// (texts.cpp) gives each its label in the extended error information. Those from 20000 up are
+// the simulator's own.
+enum : int32 {
+  kReportChannelName = 0,
+  kReportSizeGiven = 12,
+  kReportAcceptedValues = 19,
+  kReportValueGiven = 24,
+  kReportProperty = 43,
+  kReportValuesReturned = 45,
+  kReportSamplesPerChannelGiven = 48,
+  kReportNamesGiven = 49,
+  kReportEntriesAvailable = 51,
+  kReportBytesNeeded = 99,
+  kReportElementsNeeded = 100,
+  kReportArgumentPosition = 101,
+  kReportObsoleteFunction = 130,
+  kReportSampleCountGiven = 210,
+  kReportIndexGiven = 212,
+  kReportValueRefused = 271,
+  kReportDevicesAvailable = 314,
+  kReportMinimumAccepted = 320,
+  kReportMaximumAccepted = 321,
+  kReportChannelsReturned = 414,
+  kReportArraySizeGiven = 415,
+  kReportScaleName = 20000,
+  kReportSavedObject = 20001,
+  kReportLine = 20002,
+  kReportBufferSize = 20003,    // the samples per channel that an input buffer holds
+  kReportVolts = 20004,         // what a value of a custom scale maps to
+  kReportMaximumGiven = 20005,  // the maximum of a reversed range
+  kReportUseInstead = 20006,    // what to use in place of a setting that is not simulated
+  kReportStartTriggerTime = 20007,
+  kReportDeviceName = 20120,
+  kReportFilePath = 20121,
+};
+
+}  // namespace nQOMSAI100
