@@ -20,9 +20,6 @@ constexpr char kUnit[] = "streams";
 using namespace nQOMSRL100;
 using std::chrono::steady_clock;
 
-constexpr uInt32 kAnalog = 1;
-constexpr uInt32 kCounter = 3;
-
 // A raw write copies whole scans from the caller's array into the chunk.
 class tRawCopy final : public tScalingStrategy {
  public:
@@ -42,16 +39,16 @@ void writeCount(uInt32 n, char (&text)[16]) {
   *std::to_chars(text, text + sizeof text - 1, n).ptr = 0;
 }
 
-constexpr uInt32 kDigital = 2;
-
 // The data kind of the task's channels, which are all of one kind.
 uInt32 dataKindOf(const tTaskBody& body) {
-  return body.isDigital() ? kDigital : body.isCounter() ? kCounter : kAnalog;
+  return body.isDigital()   ? kDataKindDigital
+         : body.isCounter() ? kDataKindCounter
+                            : kDataKindAnalog;
 }
 
 bool formatSupported(uInt32 dataKind, tScaledDataFormat format) {
-  if (dataKind == kCounter) return isCounterFormat(format);
-  if (dataKind == kDigital)
+  if (dataKind == kDataKindCounter) return isCounterFormat(format);
+  if (dataKind == kDataKindDigital)
     return format == kFormatU8 || format == kFormatU16 || format == kFormatU32 ||
            format == kFormatDigitalLines;
   return format == kFormatF64 || format == kFormatI16 || format == kFormatI32 ||
@@ -625,7 +622,7 @@ void tReader::readSamplePairs(uInt32 dataKind, uInt32 n, tScalingStrategy& strat
 }
 
 uInt32 tReader::getRawSampleWidthInBits(tStatus2& status) {
-  return 16 * getNumChannels(kAnalog, status);
+  return 16 * getNumChannels(kDataKindAnalog, status);
 }
 
 bool tReader::reads(const tChannel& channel, tStatus2& status) {

@@ -39,8 +39,6 @@ struct tTriggerBits {
 };
 constexpr tTriggerBits triggerBits;
 
-constexpr int32 readAllAvailSampAttribute = 0x1215;
-
 // The channels of a stream, summed over data kinds; 0 for a term that was not asked.
 uInt32 sumChannels(nQOMSRL100::iStream& stream, uInt32 lastKind, tStatus2& status) {
   uInt32 count = 0;
@@ -86,13 +84,13 @@ Stream* streamOrRaise(Stream* stream, tStatus2& status) {
   return status.isError() ? nullptr : stream;
 }
 
-constexpr uInt32 kDigitalLines = 2, kBytesPerChanProperty = 17;
+constexpr uInt32 kBytesPerChanProperty = 17;
 
 // The copy follows the attribute, whatever the change that came before did.
 void copyReadAllAvailSamp(tTask& task) {
   tStatus2 local;
   nQOMEL200::iAttribute* object =
-      nQOMSAI100::getReadAttributePtr(task, readAllAvailSampAttribute, local);
+      nQOMSAI100::getReadAttributePtr(task, Ulvix_Attr_ReadReadAllAvailSamp, local);
   if (auto* attribute = castAttribute<nQOMEL200::tAttributeU32>(object, local))
     task.readAllAvailSampCache = attribute->coercedValue != 0;
 }
@@ -109,25 +107,25 @@ void writerRawDataWidth(tTask& task, uInt32& width, tStatus2& status) {
 
 void readerDigitalLinesBytesPerChan(tTask& task, uInt32& bytes, tStatus2& status) {
   if (auto* reader = streamOrRaise(task.reader(), status))
-    bytes = reader->getDataProperty(kDigitalLines, kBytesPerChanProperty, status);
+    bytes = reader->getDataProperty(nQOMSRL100::kDataKindDigital, kBytesPerChanProperty, status);
 }
 
 void writerDigitalLinesBytesPerChan(tTask& task, uInt32& bytes, tStatus2& status) {
   if (auto* writer = streamOrRaise(task.writer(), status))
-    bytes = writer->getDataProperty(kDigitalLines, kBytesPerChanProperty, status);
+    bytes = writer->getDataProperty(nQOMSRL100::kDataKindDigital, kBytesPerChanProperty, status);
 }
 
 void setReadAllAvailSamp(tTask& task, uInt32 value, tStatus2& status) {
   if (status.isError()) return;
   setStreamAttribute<nQOMEL200::tAttributeU32, nQOMSAI100::getReadAttributePtr>(
-      task, readAllAvailSampAttribute, value, status);
+      task, Ulvix_Attr_ReadReadAllAvailSamp, value, status);
   copyReadAllAvailSamp(task);
 }
 
 void syncReadAllAvailSampCache(tTask& task, tStatus2& status) {
   if (status.isError()) return;
   resetStreamAttribute<nQOMEL200::tAttributeU32, nQOMSAI100::getReadAttributePtr>(
-      task, readAllAvailSampAttribute, status);
+      task, Ulvix_Attr_ReadReadAllAvailSamp, status);
   copyReadAllAvailSamp(task);
 }
 

@@ -4,6 +4,7 @@
 
 #include "qo/capabilities.h"
 #include "text.h"
+#include "ulvix.h"
 
 namespace nQOZKA100 {
 
@@ -29,8 +30,7 @@ void getDeviceCapabilityVector(const tCaseInsensitiveBasicString& name, int32 at
 // The input sources of an analog input channel: the one capability given as names.
 inline void getDeviceCapabilityStringVector(const tCaseInsensitiveBasicString& name,
                                             tNameVector& values, tStatus2& status) {
-  constexpr int32 inputSources = 0x2FD8;
-  getDeviceCapabilityVector(name, inputSources, values, status);
+  getDeviceCapabilityVector(name, Ulvix_Attr_PhysicalChanAIInputSrcs, values, status);
 }
 
 }  // namespace nQOZKA100

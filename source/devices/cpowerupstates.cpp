@@ -17,9 +17,7 @@
 using namespace nQOZKA100;
 
 namespace {
-
-constexpr int32 kLineStatesAttribute = 0x2972;  // names the digital power-up states
-constexpr int32 kTraceStateOutput = 3;          // a 4-byte output without an attribute
+constexpr int32 kTraceStateOutput = 3;  // a 4-byte output without an attribute
 
 using tSetLines = void (*)(const tCaseInsensitiveBasicString& device, const tNameVector& lines,
                            const tVector<int32>& states, tStatus2& status);
@@ -75,7 +73,7 @@ int32 setLines(const char* traceName, tSetLines operation, const char* deviceNam
                const char* channelNames, int32 state, iArgumentGroups& rest) {
   tCallFrame call(traceName, tracedText("deviceName", deviceName),
                   tracedText("channelNames", channelNames),
-                  tracedEnum("state", kLineStatesAttribute, state));
+                  tracedEnum("state", Ulvix_Attr_DOLineStatesStartState, state));
   tStatus2& status = call.status();
   tDeviceName device(deviceName, status);
   tNameVector names;
@@ -116,7 +114,8 @@ int32 getLines(const char* traceName, tGetLines operation, bool stateIsEnum, con
   operation(unused, device.name, names, values, status);
   writeBack(values, variables);
   if (!state) return call.finish();
-  if (stateIsEnum) return call.finish(tracedEnum("*state", kLineStatesAttribute, *state));
+  if (stateIsEnum)
+    return call.finish(tracedEnum("*state", Ulvix_Attr_DOLineStatesStartState, *state));
   return call.finish(tracedOutput("*state", state, kTraceStateOutput));
 }
 

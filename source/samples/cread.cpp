@@ -7,6 +7,7 @@
 
 #include "attributehelpers.h"
 #include "counterpairs.h"
+#include "qo/internalattributes.h"
 #include "tWaveformAttributesCallback.h"
 #include "transfer.h"
 
@@ -14,6 +15,9 @@ namespace nQOZKA100 {
 namespace {
 
 using nQOMSRL100::iReader;
+using nQOMSRL100::kDataKindAnalog;
+using nQOMSRL100::kDataKindCounter;
+using nQOMSRL100::kDataKindDigital;
 using nQOMSRL100::kFormatCounterU32;
 using nQOMSRL100::kFormatF64;
 using nQOMSRL100::tInterleavedInputScalingStrategy;
@@ -21,9 +25,6 @@ using nQOMSRL100::tNoninterleavedInputScalingStrategy;
 using nQOMSRL100::tScaledDataFormat;
 
 using nQOMSRL100::kFormatDigitalLines;
-
-constexpr int32 readTimeoutAttribute = 0x1224;
-constexpr uInt32 kAnalog = 1, kDigital = 2, kCounter = 3;  // data kinds
 
 constexpr tTraceName autoNames[] = {{-1, "Ulvix_Val_Auto"}};
 constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
@@ -68,10 +69,10 @@ void resolveNumSampsPerChan(tTask& task, int32& n, tStatus2& status) {
 // The reader sees the timeout only through its attribute, which is written when it changes.
 void updateReadTimeout(tTask& task, iReader& reader, tStatus2& status, float64 timeout) {
   if (status.isError() || task.readTimeoutCache == timeout) return;
-  nQOMEL200::iAttribute* object = reader.getAttribute(readTimeoutAttribute, status);
+  nQOMEL200::iAttribute* object = reader.getAttribute(nQOMSAI100::kAttrReadTimeout, status);
   if (!object && !status.isError()) {
     tGenericStatusDescription description;
-    description.addAttributeID(kReportProperty, readTimeoutAttribute);
+    description.addAttributeID(kReportProperty, nQOMSAI100::kAttrReadTimeout);
     raiseIn(status, "read", kNoSuchProperty, &description);
   }
   holdStreamTimeout(task, object, task.readTimeoutCache, timeout, status);
@@ -161,7 +162,8 @@ void storeRead(int32* sampsPerChanRead, uInt32 read) {
 int32 readF64Core(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan, bool32 fillMode,
                   const tWaveformTiming& timing, float64* readArray, uInt32 arraySizeInSamps,
                   int32* sampsPerChanRead, uInt32 dataKind, bool32* reserved, float64 timeout) {
-  tArrayRead kind{dataKind, dataKind == 3 ? 3u : 1u, kFormatF64, 0};
+  tArrayRead kind{dataKind, dataKind == kDataKindCounter ? kDataKindCounter : kDataKindAnalog,
+                  kFormatF64, 0};
   storeRead(sampsPerChanRead, readArrayCore(call, taskHandle, numSampsPerChan, fillMode, timing,
                                             readArray, arraySizeInSamps, kind, reserved, timeout));
   return call.status().code();
@@ -240,11 +242,11 @@ void readDigitalLinesCore(tCallFrame& call, TaskHandle taskHandle, int32 numSamp
   refuseNullArray(readArray, numSampsPerChan, 5, status);
   if (readArray) std::memset(readArray, 0, arraySizeInBytes);
   iReader* reader = readerOf(*task, status);
-  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kDigital, status);
+  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kDataKindDigital, status);
   int32 n = numSampsPerChan;
   resolveNumSampsPerChan(*task, n, status);
   if (status.isError()) return;
-  bytesPerSample = reader->getBytesPerSample(kDigital, kFormatDigitalLines, status);
+  bytesPerSample = reader->getBytesPerSample(kDataKindDigital, kFormatDigitalLines, status);
   if (status.isError()) return;
   auto perChannel = static_cast<uInt32>(n);
   if (numSampsPerChan == -1 && bytesPerSample && channels)
@@ -254,8 +256,8 @@ void readDigitalLinesCore(tCallFrame& call, TaskHandle taskHandle, int32 numSamp
   if (status.isError()) return;
   updateReadTimeout(*task, *reader, status, timeout);
   bool byChannel = fillMode == 0 && perChannel != 1 && channels != 1;
-  readThroughStrategy(*reader, {kDigital, kDigital, kFormatDigitalLines, 0}, byChannel, perChannel,
-                      readArray, read, nullptr, status);
+  readThroughStrategy(*reader, {kDataKindDigital, kDataKindDigital, kFormatDigitalLines, 0},
+                      byChannel, perChannel, readArray, read, nullptr, status);
 }
 
 // The frame of an array read: its parameters, `run`, which reads or forwards and returns the
@@ -300,9 +302,10 @@ int32 readOwnCore(const char* function, int32 arrayCode, const tArrayRead& kind,
 int32 readAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
                     const tWaveformTiming& timing, float64 readArray[], uInt32 arraySizeInSamps,
                     int32* sampsPerChanRead, bool32* reserved) {
-  return readOwnCore("UlvixReadAnalogF64", kTraceFloat64Array, {1, 1, kFormatF64, 0}, taskHandle,
-                     numSampsPerChan, timeout, fillMode, timing, readArray, arraySizeInSamps,
-                     sampsPerChanRead, reserved);
+  return readOwnCore("UlvixReadAnalogF64", kTraceFloat64Array,
+                     {kDataKindAnalog, kDataKindAnalog, kFormatF64, 0}, taskHandle, numSampsPerChan,
+                     timeout, fillMode, timing, readArray, arraySizeInSamps, sampsPerChanRead,
+                     reserved);
 }
 
 // The binary and digital reads differ only in these.
@@ -334,11 +337,14 @@ int32 readAsSigned(const char* function, int32 arrayCode, tSignedRead<S> signedR
                          });
 }
 
-constexpr tArrayRead binaryI16{kAnalog, kAnalog, nQOMSRL100::kFormatI16, 0};
-constexpr tArrayRead binaryI32{kAnalog, kAnalog, nQOMSRL100::kFormatI32, 0};
-constexpr tArrayRead digitalU8{kDigital, kDigital, nQOMSRL100::kFormatU8, sizeof(uInt8)};
-constexpr tArrayRead digitalU16{kDigital, kDigital, nQOMSRL100::kFormatU16, sizeof(uInt16)};
-constexpr tArrayRead digitalU32{kDigital, kDigital, nQOMSRL100::kFormatU32, sizeof(uInt32)};
+constexpr tArrayRead binaryI16{kDataKindAnalog, kDataKindAnalog, nQOMSRL100::kFormatI16, 0};
+constexpr tArrayRead binaryI32{kDataKindAnalog, kDataKindAnalog, nQOMSRL100::kFormatI32, 0};
+constexpr tArrayRead digitalU8{kDataKindDigital, kDataKindDigital, nQOMSRL100::kFormatU8,
+                               sizeof(uInt8)};
+constexpr tArrayRead digitalU16{kDataKindDigital, kDataKindDigital, nQOMSRL100::kFormatU16,
+                                sizeof(uInt16)};
+constexpr tArrayRead digitalU32{kDataKindDigital, kDataKindDigital, nQOMSRL100::kFormatU32,
+                                sizeof(uInt32)};
 
 template <class T>
 constexpr int32 arrayTraceCode =
@@ -371,7 +377,7 @@ void clearPairArrays(T* first, T* second, int32 numSampsPerChan, uInt32 arraySiz
 // The reader's counter channels; a task without any cannot read pairs (kNoChannelForTransfer).
 uInt32 counterChannels(iReader* reader, tStatus2& status) {
   if (status.isError()) return 0;
-  uInt32 channels = reader->getNumChannels(kCounter, status);
+  uInt32 channels = reader->getNumChannels(kDataKindCounter, status);
   if (channels == 0 && !status.isError()) raiseIn(status, "cread", kNoChannelForTransfer);
   return status.isError() ? 0 : channels;
 }
@@ -382,12 +388,12 @@ void readPairsThrough(iReader& reader, bool byChannel, uInt32 n, uInt32 channels
   if (byChannel) {
     tNoninterleavedInputScalingStrategy<Pair> strategy(format);
     strategy.buffer = pairs;
-    reader.readSamplePairs(kCounter, n, strategy, read, nullptr, status);
+    reader.readSamplePairs(kDataKindCounter, n, strategy, read, nullptr, status);
   } else {
     tInterleavedInputScalingStrategy<Pair> strategy(format);
     strategy.buffer = pairs;
     strategy.channelCount = channels;
-    reader.readSamplePairs(kCounter, n, strategy, read, nullptr, status);
+    reader.readSamplePairs(kDataKindCounter, n, strategy, read, nullptr, status);
   }
 }
 
@@ -448,7 +454,7 @@ void readPairScalar(tCallFrame& call, TaskHandle taskHandle, T* first, T* second
   strategy.buffer = &pair;
   strategy.channelCount = 1;
   uInt32 read = 0;
-  reader->readSamplePairs(kCounter, 1, strategy, read, nullptr, status);
+  reader->readSamplePairs(kDataKindCounter, 1, strategy, read, nullptr, status);
   if (status.isError() || read == 0) return;
   *first = Pairs::first(pair);
   *second = Pairs::second(pair);
@@ -497,7 +503,7 @@ int32 tracedCounterScalar(const char* function, TaskHandle taskHandle, float64 t
                   traced("timeout", timeout, kTraceFloat64),
                   traced("value", value, outputTraceCode<T>),
                   traced("reserved", reserved, kTraceBool32Output));
-  readOneSample(call, taskHandle, value, kCounter, format, false, reserved, timeout);
+  readOneSample(call, taskHandle, value, kDataKindCounter, format, false, reserved, timeout);
   return call.finish(tracedOutput("*value", value, valueTraceCode<T>),
                      tracedOutput("*reserved", reserved, kTraceBool32));
 }
@@ -525,9 +531,11 @@ int32 tracedCounterArrayIn(const char* function, bool32 layout, const tArrayRead
 
 // The uInt32 counter reads trace the array's size as an int32; UlvixReadCounterU32 reports its
 // array at the fourth argument.
-constexpr tArrayRead counterF64{kCounter, kCounter, kFormatF64, 0};
-constexpr tArrayRead counterU32{kCounter, kCounter, kFormatCounterU32, 0, 5, kTraceInt32};
-constexpr tArrayRead counterU32ByScan{kCounter, kCounter, kFormatCounterU32, 0, 4, kTraceInt32};
+constexpr tArrayRead counterF64{kDataKindCounter, kDataKindCounter, kFormatF64, 0};
+constexpr tArrayRead counterU32{kDataKindCounter, kDataKindCounter, kFormatCounterU32, 0, 5,
+                                kTraceInt32};
+constexpr tArrayRead counterU32ByScan{kDataKindCounter, kDataKindCounter, kFormatCounterU32, 0, 4,
+                                      kTraceInt32};
 
 constexpr tPairNames frequencyNames{"readArrayFrequency", "readArrayDutyCycle"};
 constexpr tPairNames timeNames{"readArrayHighTime", "readArrayLowTime"};
@@ -564,7 +572,7 @@ int32 ULVIX_CALL UlvixReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout
                   traced("timeout", timeout, kTraceFloat64),
                   traced("value", value, kTraceFloat64Output),
                   traced("reserved", reserved, kTraceBool32Output));
-  readScalarCore(call, taskHandle, value, 1, reserved, timeout);
+  readScalarCore(call, taskHandle, value, kDataKindAnalog, reserved, timeout);
   return call.finish(tracedOutput("*value", value, kTraceFloat64),
                      tracedOutput("*reserved", reserved, kTraceBool32));
 }
@@ -647,7 +655,8 @@ int32 ULVIX_CALL UlvixReadDigitalScalarU32(TaskHandle taskHandle, float64 timeou
                   traced("timeout", timeout, kTraceFloat64),
                   traced("value", value, kTraceUInt32Output),
                   traced("reserved", reserved, kTraceBool32Output));
-  readOneSample(call, taskHandle, value, kDigital, nQOMSRL100::kFormatU32, true, reserved, timeout);
+  readOneSample(call, taskHandle, value, kDataKindDigital, nQOMSRL100::kFormatU32, true, reserved,
+                timeout);
   return call.finish(tracedOutput("*value", value, kTraceUInt32),
                      tracedOutput("*reserved", reserved, kTraceBool32));
 }
@@ -793,7 +802,7 @@ void readPairs(nQOMSRL100::iReader& reader, uInt32 n, uInt32 channels, bool32 fi
   auto run = [&](nQOMSRL100::tScalingStrategy& strategy) {
     strategy.buffer = pairs;
     strategy.channelCount = channels;
-    reader.readSamplePairs(kAnalog, n, strategy, read, nullptr, status);
+    reader.readSamplePairs(kDataKindAnalog, n, strategy, read, nullptr, status);
   };
   if (fillMode == 0 && n != 1 && channels != 1) {
     tNoninterleavedInputScalingStrategy<Pair> strategy(powerFormat<Pair>);
@@ -825,7 +834,7 @@ void readPower(tTask& task, int32 numSampsPerChan, float64 timeout, bool32 fillM
     if (array && !nullArray) std::fill(array, array + arrays.size, T{});
   if (status.isError()) return;
   iReader* reader = readerOf(task, status);
-  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kAnalog, status);
+  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kDataKindAnalog, status);
   if (channels == 0) raise(status, kNoChannelForTransfer);
   int32 n = numSampsPerChan;
   resolveNumSampsPerChan(task, n, status);

@@ -3,18 +3,19 @@
 // strategy. The library never waits and never starts a task: both wishes reach the framework as
 // attributes.
 #include "counterpairs.h"
+#include "qo/internalattributes.h"
 #include "transfer.h"
 
 namespace nQOZKA100 {
 namespace {
 
 using nQOMSRL100::iWriter;
+using nQOMSRL100::kDataKindAnalog;
+using nQOMSRL100::kDataKindCounter;
+using nQOMSRL100::kDataKindDigital;
 using nQOMSRL100::kFormatF64;
 using nQOMSRL100::tInterleavedOutputScalingStrategy;
 using nQOMSRL100::tNoninterleavedOutputScalingStrategy;
-
-constexpr int32 writeTimeoutAttribute = 0x1461;
-constexpr uInt32 kAnalog = 1, kDigital = 2, kCounter = 3;  // data kinds
 
 constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
                                       {1, "Ulvix_Val_GroupByScanNumber"}};
@@ -34,9 +35,9 @@ void refuseNegativeCount(int32 count, tStatus2& status) {
 
 void syncWriteTimeout(tTask& task, iWriter* writer, tStatus2& status, float64 timeout) {
   if (status.isError() || task.writeTimeoutCache == timeout) return;
-  nQOMEL200::iAttribute* object = writer->getAttribute(writeTimeoutAttribute, status);
+  nQOMEL200::iAttribute* object = writer->getAttribute(nQOMSAI100::kAttrWriteTimeout, status);
   if (!object && !status.isError())
-    setStatusWithAttributeID(writeTimeoutAttribute, kNoSuchProperty, status);
+    setStatusWithAttributeID(nQOMSAI100::kAttrWriteTimeout, kNoSuchProperty, status);
   holdStreamTimeout(task, object, task.writeTimeoutCache, timeout, status);
 }
 
@@ -188,13 +189,13 @@ int32 writeAsSigned(const char* function, int32 arrayCode, tSignedWrite<S> signe
                           });
 }
 
-constexpr tArrayWrite analogF64{kAnalog, kFormatF64, false};
-constexpr tArrayWrite binaryI16{kAnalog, nQOMSRL100::kFormatI16, false};
-constexpr tArrayWrite binaryI32{kAnalog, nQOMSRL100::kFormatI32, false};
-constexpr tArrayWrite digitalU8{kDigital, nQOMSRL100::kFormatU8, false};
-constexpr tArrayWrite digitalU16{kDigital, nQOMSRL100::kFormatU16, false};
-constexpr tArrayWrite digitalU32{kDigital, nQOMSRL100::kFormatU32, false};
-constexpr tArrayWrite digitalLines{kDigital, nQOMSRL100::kFormatDigitalLines, true};
+constexpr tArrayWrite analogF64{kDataKindAnalog, kFormatF64, false};
+constexpr tArrayWrite binaryI16{kDataKindAnalog, nQOMSRL100::kFormatI16, false};
+constexpr tArrayWrite binaryI32{kDataKindAnalog, nQOMSRL100::kFormatI32, false};
+constexpr tArrayWrite digitalU8{kDataKindDigital, nQOMSRL100::kFormatU8, false};
+constexpr tArrayWrite digitalU16{kDataKindDigital, nQOMSRL100::kFormatU16, false};
+constexpr tArrayWrite digitalU32{kDataKindDigital, nQOMSRL100::kFormatU32, false};
+constexpr tArrayWrite digitalLines{kDataKindDigital, nQOMSRL100::kFormatDigitalLines, true};
 
 template <class Pair>
 void writePairsThrough(iWriter& writer, bool byChannel, uInt32 n, uInt32 channels, Pair* pairs,
@@ -202,12 +203,12 @@ void writePairsThrough(iWriter& writer, bool byChannel, uInt32 n, uInt32 channel
   if (byChannel) {
     tNoninterleavedOutputScalingStrategy<Pair> strategy(format);
     strategy.buffer = status.isError() ? nullptr : pairs;
-    writer.writeSamples(kCounter, n, strategy, written, status);
+    writer.writeSamples(kDataKindCounter, n, strategy, written, status);
   } else {
     tInterleavedOutputScalingStrategy<Pair> strategy(format);
     strategy.buffer = pairs;
     strategy.channelCount = channels;
-    writer.writeSamples(kCounter, n, strategy, written, status);
+    writer.writeSamples(kDataKindCounter, n, strategy, written, status);
   }
 }
 
@@ -227,7 +228,7 @@ uInt32 writePairArrays(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPe
   writePrologue(*task, autoStart, status, timeout);
   iWriter* writer = task->writer();
   if (status.isError() || !writer) return written;
-  uInt32 channels = writer->getNumChannels(kCounter, status);
+  uInt32 channels = writer->getNumChannels(kDataKindCounter, status);
   if (status.isError()) return written;
   if (channels == 0) return raise(status, kNoChannelForTransfer), written;
   auto n = static_cast<uInt32>(numSampsPerChan);
@@ -256,7 +257,7 @@ void writePairScalar(tCallFrame& call, TaskHandle taskHandle, bool32 autoStart, 
   strategy.buffer = &pair;
   strategy.channelCount = 1;
   uInt32 written = 0;
-  writer->writeSamples(kCounter, 1, strategy, written, status);
+  writer->writeSamples(kDataKindCounter, 1, strategy, written, status);
 }
 
 template <class T>
@@ -377,7 +378,8 @@ int32 ULVIX_CALL UlvixWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoSta
                   traced("autoStart", autoStart, kTraceBool32),
                   traced("timeout", timeout, kTraceFloat64), traced("value", value, kTraceFloat64),
                   traced("reserved", reserved, kTraceBool32Output));
-  writeOneSample(call, taskHandle, autoStart, timeout, value, reserved, kAnalog, kFormatF64);
+  writeOneSample(call, taskHandle, autoStart, timeout, value, reserved, kDataKindAnalog,
+                 kFormatF64);
   return call.finish(tracedOutput("*reserved", reserved, kTraceBool32));
 }
 
@@ -387,7 +389,7 @@ int32 ULVIX_CALL UlvixWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoSt
                   traced("autoStart", autoStart, kTraceBool32),
                   traced("timeout", timeout, kTraceFloat64), traced("value", value, kTraceUInt32),
                   traced("reserved", reserved, kTraceBool32Output));
-  writeOneSample(call, taskHandle, autoStart, timeout, value, reserved, kDigital,
+  writeOneSample(call, taskHandle, autoStart, timeout, value, reserved, kDataKindDigital,
                  nQOMSRL100::kFormatU32);
   return call.finish(tracedOutput("*reserved", reserved, kTraceBool32));
 }

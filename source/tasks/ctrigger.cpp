@@ -12,8 +12,6 @@
 namespace nQOZKA100 {
 namespace {
 
-constexpr int32 advanceTriggerEdgeNames = 0x1360;  // DigEdgeAdvTrigEdge
-
 // Trace attributes that name the values of the trigger enumerations.
 enum : int32 {
   kDigEdgeStartTrigEdgeNames = 0x1404,
@@ -88,7 +86,7 @@ int32 ULVIX_CALL UlvixCfgDigEdgeAdvTrig(TaskHandle taskHandle, const char trigge
                                         int32 triggerEdge) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
-                  tracedEnum("triggerEdge", advanceTriggerEdgeNames, triggerEdge));
+                  tracedEnum("triggerEdge", Ulvix_Attr_DigEdgeAdvTrigEdge, triggerEdge));
   int32 result = UlvixSetAdvTrigType(taskHandle, Ulvix_Val_Trigger_DigitalEdge);
   if (result >= 0) result = UlvixSetDigEdgeAdvTrigSrc(taskHandle, triggerSource);
   if (result >= 0) result = UlvixSetDigEdgeAdvTrigEdge(taskHandle, triggerEdge);

@@ -12,8 +12,6 @@
 namespace nQOZKA100 {
 namespace {
 
-constexpr int32 kDOExpirStateNames = 0x21A7;  // WatchdogDOExpirState names the states' values
-
 // The handle test and the name kept for the last error, before anything is converted.
 void beginCreation(tCallFrame& call, const char* taskName, TaskHandle* taskHandle) {
   call.nameInScope(taskName);
@@ -130,7 +128,7 @@ int32 ULVIX_CDECL UlvixCreateWatchdogTimerTask(const char deviceName[], const ch
   tCallFrame call(__func__, tracedText("deviceName", deviceName), tracedText("taskName", taskName),
                   tracedPointer("taskHandle", taskHandle, kTracePointer),
                   traced("timeout", timeout, kTraceFloat64), tracedText("lines", lines),
-                  tracedEnum("expState", kDOExpirStateNames, expState));
+                  tracedEnum("expState", Ulvix_Attr_WatchdogDOExpirState, expState));
   beginCreation(call, taskName, taskHandle);
   tWatchdogRequest request(taskName, deviceName, call.status());
   request.append(lines, expState, call.status());

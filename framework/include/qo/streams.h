@@ -33,6 +33,9 @@ namespace nQOMSRL100 {
 using nQOMDBG100::tStatus2;
 using nQOULVS100::tVector;
 
+// The kinds of data that a transfer moves, by the kind of the task's channels.
+enum : uInt32 { kDataKindAnalog = 1, kDataKindDigital = 2, kDataKindCounter = 3 };
+
 // The caller's element type of a transfer.
 enum tScaledDataFormat : uInt32 {
   kFormatF64 = 2,
