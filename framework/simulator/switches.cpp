@@ -405,19 +405,24 @@ constexpr tRating channelRatings[] = {
     {0x648, 1.0},  {0x646, 0.5},  {0x642, 60.0},  {0x644, 30.0},  {0x647, 1.0},  {0x645, 0.5},
     {0x643, 30.0}, {0x649, 15.0}, {0x651, 150.0}, {0x650, 150.0}, {0x640, 10e6}, {0x641, 50.0},
 };
-constexpr int32 kChanUsage = 0x18E4, kChanBusSharing = 0x2F9E, kChanWireMode = 0x18E5;
-constexpr int32 kSettlingTime = 0x1244, kAutoConnAnlgBus = 0x17DA, kPwrDownLatch = 0x22DB,
-                kSettled = 0x1243, kRelayList = 0x17DC, kNumRelays = 0x18E6, kChanList = 0x18E7,
-                kNumChans = 0x18E8, kNumRows = 0x18E9, kNumColumns = 0x18EA, kTopology = 0x193D,
-                kTemperature = 0x301A;
-constexpr int32 deviceAttributes[] = {kSettlingTime, kAutoConnAnlgBus, kPwrDownLatch, kSettled,
-                                      kRelayList,    kNumRelays,       kChanList,     kNumChans,
-                                      kNumRows,      kNumColumns,      kTopology,     kTemperature};
+constexpr int32 deviceAttributes[] = {Ulvix_Attr_SwitchDevSettlingTime,
+                                      Ulvix_Attr_SwitchDevAutoConnAnlgBus,
+                                      Ulvix_Attr_SwitchDevPwrDownLatchRelaysAfterSettling,
+                                      Ulvix_Attr_SwitchDevSettled,
+                                      Ulvix_Attr_SwitchDevRelayList,
+                                      Ulvix_Attr_SwitchDevNumRelays,
+                                      Ulvix_Attr_SwitchDevSwitchChanList,
+                                      Ulvix_Attr_SwitchDevNumSwitchChans,
+                                      Ulvix_Attr_SwitchDevNumRows,
+                                      Ulvix_Attr_SwitchDevNumColumns,
+                                      Ulvix_Attr_SwitchDevTopology,
+                                      Ulvix_Attr_SwitchDevTemperature};
 
 bool isChannelAttribute(int32 id) {
   for (const tRating& rating : channelRatings)
     if (rating.id == id) return true;
-  return id == kChanUsage || id == kChanBusSharing || id == kChanWireMode;
+  return id == Ulvix_Attr_SwitchChanUsage || id == Ulvix_Attr_SwitchChanAnlgBusSharingEnable ||
+         id == Ulvix_Attr_SwitchChanWireMode;
 }
 
 bool isDeviceAttribute(int32 id) {
@@ -480,10 +485,11 @@ bool putNumber(nQOAVL100::iValue& value, tValueKind kind, float64 number, tStatu
 
 void getDeviceValue(tSwitch& state, int32 id, nQOAVL100::iValue& value, tStatus2& status) {
   const tTopology& topology = *state.topology;
-  if (id == kRelayList || id == kChanList || id == kTopology) {
+  if (id == Ulvix_Attr_SwitchDevRelayList || id == Ulvix_Attr_SwitchDevSwitchChanList ||
+      id == Ulvix_Attr_SwitchDevTopology) {
     auto* text = heldAs<tCaseInsensitiveBasicString>(value, tValueKind::string, status);
-    bool kept = !text || (id == kRelayList ? relayList(topology, *text)
-                          : id == kChanList
+    bool kept = !text || (id == Ulvix_Attr_SwitchDevRelayList ? relayList(topology, *text)
+                          : id == Ulvix_Attr_SwitchDevSwitchChanList
                               ? channelList(topology, *text)
                               : text->assign(topology.name,
                                              std::char_traits<char16_t>::length(topology.name)));
@@ -491,28 +497,28 @@ void getDeviceValue(tSwitch& state, int32 id, nQOAVL100::iValue& value, tStatus2
     return;
   }
   switch (id) {
-    case kSettlingTime:
+    case Ulvix_Attr_SwitchDevSettlingTime:
       putNumber(value, tValueKind::f64, state.settlingTime, status);
       break;
-    case kTemperature:
+    case Ulvix_Attr_SwitchDevTemperature:
       putNumber(value, tValueKind::f64, 25.0, status);
       break;
-    case kAutoConnAnlgBus:
+    case Ulvix_Attr_SwitchDevAutoConnAnlgBus:
       putNumber(value, tValueKind::u32, state.autoConnectAnalogBus, status);
       break;
-    case kPwrDownLatch:
+    case Ulvix_Attr_SwitchDevPwrDownLatchRelaysAfterSettling:
       putNumber(value, tValueKind::u32, state.powerDownLatchingRelays, status);
       break;
-    case kSettled:  // relays settle at once
+    case Ulvix_Attr_SwitchDevSettled:  // relays settle at once
       putNumber(value, tValueKind::u32, 1, status);
       break;
-    case kNumRelays:
+    case Ulvix_Attr_SwitchDevNumRelays:
       putNumber(value, tValueKind::u32, topology.rows * topology.columns, status);
       break;
-    case kNumChans:
+    case Ulvix_Attr_SwitchDevNumSwitchChans:
       putNumber(value, tValueKind::u32, topology.rows + topology.columns, status);
       break;
-    case kNumRows:
+    case Ulvix_Attr_SwitchDevNumRows:
       putNumber(value, tValueKind::u32, topology.rows, status);
       break;
     default:
@@ -522,11 +528,12 @@ void getDeviceValue(tSwitch& state, int32 id, nQOAVL100::iValue& value, tStatus2
 
 void getChannelValue(tSwitch& state, uInt32 channel, int32 id, nQOAVL100::iValue& value,
                      tStatus2& status) {
-  if (id == kChanUsage)
+  if (id == Ulvix_Attr_SwitchChanUsage)
     return void(putNumber(value, tValueKind::i32, state.usage[channel], status));
-  if (id == kChanBusSharing)
+  if (id == Ulvix_Attr_SwitchChanAnlgBusSharingEnable)
     return void(putNumber(value, tValueKind::u32, state.busSharing[channel], status));
-  if (id == kChanWireMode) return void(putNumber(value, tValueKind::u32, 1, status));  // 1-wire
+  if (id == Ulvix_Attr_SwitchChanWireMode)
+    return void(putNumber(value, tValueKind::u32, 1, status));  // 1-wire
   for (const tRating& rating : channelRatings)
     if (rating.id == id) putNumber(value, tValueKind::f64, rating.value, status);
 }
@@ -578,24 +585,29 @@ void setSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 id, nQOAV
   uInt32 channel = 0, flag = 0;
   float64 seconds = 0;
   int32 usage = 0;
-  bool device = id == kSettlingTime || id == kAutoConnAnlgBus || id == kPwrDownLatch;
-  bool ofChannel = id == kChanUsage || id == kChanBusSharing;
+  bool device = id == Ulvix_Attr_SwitchDevSettlingTime ||
+                id == Ulvix_Attr_SwitchDevAutoConnAnlgBus ||
+                id == Ulvix_Attr_SwitchDevPwrDownLatchRelaysAfterSettling;
+  bool ofChannel =
+      id == Ulvix_Attr_SwitchChanUsage || id == Ulvix_Attr_SwitchChanAnlgBusSharingEnable;
   if (!device && !ofChannel) return raiseForAttribute(status, -200452, kUnit, __LINE__, id, 0);
   if (device && !checkSwitchDevice(name, status)) return;
   if (ofChannel && !channelOf(state, name, channel, status)) return;
-  if (id == kSettlingTime && takeValue(value, tValueKind::f64, seconds, status)) {
+  if (id == Ulvix_Attr_SwitchDevSettlingTime &&
+      takeValue(value, tValueKind::f64, seconds, status)) {
     if (!(seconds >= 0 && seconds <= 60))
       return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, seconds);
     state.settlingTime = seconds;
-  } else if (id == kChanUsage && takeValue(value, tValueKind::i32, usage, status)) {
+  } else if (id == Ulvix_Attr_SwitchChanUsage && takeValue(value, tValueKind::i32, usage, status)) {
     if (usage != Ulvix_Val_Source && usage != Ulvix_Val_Load &&
         usage != Ulvix_Val_ReservedForRouting)
       return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, usage);
     state.usage[channel] = usage;
   } else if (takeValue(value, tValueKind::u32, flag, status)) {
-    uInt32& kept = id == kAutoConnAnlgBus ? state.autoConnectAnalogBus
-                   : id == kPwrDownLatch  ? state.powerDownLatchingRelays
-                                          : state.busSharing[channel];
+    uInt32& kept = id == Ulvix_Attr_SwitchDevAutoConnAnlgBus ? state.autoConnectAnalogBus
+                   : id == Ulvix_Attr_SwitchDevPwrDownLatchRelaysAfterSettling
+                       ? state.powerDownLatchingRelays
+                       : state.busSharing[channel];
     kept = flag != 0;
   }
 }

@@ -14,17 +14,16 @@ namespace {
 using nQOMEL200::tAttributeStringVector;
 using nQOMEL200::tAttributeU32;
 
-constexpr int32 readChannelsToRead = 0x1823, kondiCalEnable = 0x22EA,
-                supportedPowerUpOutputTypes = 0x304E;
+constexpr int32 kondiCalEnable = 0x22EA;
 
 void setReadAttributeStringVector(tTask& task, const tNameVector& names, tStatus2& status) {
   setStreamAttribute<tAttributeStringVector, nQOMSAI100::getReadAttributePtr>(
-      task, readChannelsToRead, names, status);
+      task, Ulvix_Attr_ReadChannelsToRead, names, status);
 }
 
 void resetReadAttributeStringVector(tTask& task, tStatus2& status) {
   resetStreamAttribute<tAttributeStringVector, nQOMSAI100::getReadAttributePtr>(
-      task, readChannelsToRead, status);
+      task, Ulvix_Attr_ReadChannelsToRead, status);
 }
 
 // A list-valued capability as a mask: the bits of the values that the table lists.
@@ -202,7 +201,8 @@ int32 ULVIX_CALL UlvixGetPhysicalChanAOSupportedPowerUpOutputTypes(const char* p
   tCaseInsensitiveBasicString name(tCaseInsensitiveBasicString::firstBuffer);
   holderName(physicalChannel, name, status);
   tVector<int32> types;
-  getDeviceCapabilityVector(name, supportedPowerUpOutputTypes, types, status);
+  getDeviceCapabilityVector(name, Ulvix_Attr_PhysicalChanAOSupportedPowerUpOutputTypes, types,
+                            status);
   for (size_t at = 0; at < types.size() && !status.isError(); ++at)
     types[at] = mapPowerUpOutputTypeToPublic(types[at], status);
   uInt32 count = copyVectorToArray(types, data, arraySizeInElements, status);

@@ -666,7 +666,6 @@ namespace nQOZKA100 {
 namespace {
 
 // The TEDS units text, which names the values of the TEDS bridge kind's units in the trace.
-constexpr int32 kTedsUnitsAttribute = 0x21E0;
 
 // A creator's trace (the common three parameters, then the kind's own), its frame, and its
 // result under `resultName`.
@@ -1715,7 +1714,7 @@ int32 ULVIX_CALL UlvixCreateTEDSAIBridgeChan(TaskHandle taskHandle, const char p
                                              float64 voltageExcitVal,
                                              const char customScaleName[]) {
   return createTedsBridge<nQOMSAI100::MAPICreateTEDSAIBridgeChan>(
-      __func__, kTedsUnitsAttribute, taskHandle, physicalChannel, nameToAssignToChannel, minVal,
+      __func__, Ulvix_Attr_AITEDSUnits, taskHandle, physicalChannel, nameToAssignToChannel, minVal,
       maxVal, units, voltageExcitSource, voltageExcitVal, customScaleName);
 }
 

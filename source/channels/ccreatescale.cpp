@@ -10,7 +10,6 @@ namespace nQOZKA100 {
 namespace {
 
 // The trace attribute that names the values of preScaledUnits.
-constexpr int32 kPreScaledUnitsNames = 0x18F7;
 
 void convertFiltered(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status) {
   checkAllocation(wide, status);
@@ -65,7 +64,7 @@ int32 createTwoArrayScale(const char* function, const tTwoArrayScale& kind, cons
                   traced(kind.firstCount, firstCount, kTraceUInt32),
                   tracedArray(kind.second, second, secondCount, kTraceFloat64Array),
                   traced(kind.secondCount, secondCount, kTraceUInt32),
-                  tracedEnum("preScaledUnits", kPreScaledUnitsNames, preScaledUnits),
+                  tracedEnum("preScaledUnits", Ulvix_Attr_ScalePreScaledUnits, preScaledUnits),
                   tracedText("scaledUnits", scaledUnits));
   tVector<float64> firstValues, secondValues;
   createScale(
@@ -96,7 +95,7 @@ int32 ULVIX_CALL UlvixCreateLinScale(const char name[], float64 slope, float64 y
                                      int32 preScaledUnits, const char scaledUnits[]) {
   tCallFrame call(__func__, tracedText("name", name), traced("slope", slope, kTraceFloat64),
                   traced("yIntercept", yIntercept, kTraceFloat64),
-                  tracedEnum("preScaledUnits", kPreScaledUnitsNames, preScaledUnits),
+                  tracedEnum("preScaledUnits", Ulvix_Attr_ScalePreScaledUnits, preScaledUnits),
                   tracedText("scaledUnits", scaledUnits));
   createScale(call.status(), name, scaledUnits, noArrays,
               [&](auto& wideName, auto& wideUnits, auto& created, tStatus2& status) {
@@ -114,7 +113,7 @@ int32 ULVIX_CALL UlvixCreateMapScale(const char name[], float64 prescaledMin, fl
       __func__, tracedText("name", name), traced("prescaledMin", prescaledMin, kTraceFloat64),
       traced("prescaledMax", prescaledMax, kTraceFloat64),
       traced("scaledMin", scaledMin, kTraceFloat64), traced("scaledMax", scaledMax, kTraceFloat64),
-      tracedEnum("preScaledUnits", kPreScaledUnitsNames, preScaledUnits),
+      tracedEnum("preScaledUnits", Ulvix_Attr_ScalePreScaledUnits, preScaledUnits),
       tracedText("scaledUnits", scaledUnits));
   createScale(call.status(), name, scaledUnits, noArrays,
               [&](auto& wideName, auto& wideUnits, auto& created, tStatus2& status) {
