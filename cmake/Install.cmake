@@ -10,6 +10,7 @@ install(TARGETS ${installed} EXPORT qozkaTargets
   RUNTIME DESTINATION bin LIBRARY DESTINATION lib ARCHIVE DESTINATION lib)
 install(FILES include/ulvix.h include/ulvix_services.h include/qozka_version.h
               ${QOZKA_GENERATED_DIR}/ulvix_attributes.h ${QOZKA_GENERATED_DIR}/ulvix_calibration.h
+              ${QOZKA_GENERATED_DIR}/ulvix_channels.h
         DESTINATION include)
 install(EXPORT qozkaTargets NAMESPACE qozka:: DESTINATION lib/cmake/qozka)
 file(WRITE ${CMAKE_BINARY_DIR}/qozkaConfig.cmake

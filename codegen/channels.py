@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""Writes the channel creators from the catalogue of channel kinds.
+
+The catalogue is the tables of codegen/channels, read in the order given, one row per channel
+kind, tab-separated, with the columns
+
+  kind         the creator is UlvixCreate<kind>, its framework operation MAPICreate<kind>
+  written      what of it is written by hand: - nothing; simulator the simulator's body;
+               framework also the framework's declaration; export also the export
+  operation    the framework operation of another kind that this one shares, or -
+  texts        the text rules, or -: names-first (the channel name is converted before the
+               physical channels), third-unfiltered (the third text keeps its white space),
+               refresh-described (a failed allocation of the refresh is raised with its unit)
+  result       the traced name of the result: retval or error
+  measurement  the AIMeasType or AOOutputType that the simulator stores, or -
+  parameters   the parameters after the common three, each name:type@store~trace=test
+  framework    the framework's arguments between the names and the list, when their order is
+               not the parameters' own: parameter names, or expressions passed as they stand
+  settings     what the simulator sets besides the parameters: Attr=value stores a value,
+               min=, max=, units= give the channel's range and units in place of parameters,
+               read:Attr=value is a value that the kind's test reads back
+
+A parameter's type is text (a name list or scale), chan (a channel name), f64, u32, b32
+(bool32), i32, enum (an int32 traced by the names of an attribute's values), terminal (the
+terminal configuration, traced by name for the default) or f64[count] (an array whose count is
+the parameter named count). @store is the attribute that keeps it, ~trace the attribute whose
+value names trace it when that is not the store, =test the value that the kind's test gives.
+The parameters minVal, maxVal (or minFreq, maxFreq), units, customScaleName and terminalConfig
+are the channel's range, units, scale and terminal configuration.
+
+Lines starting with ## are comments of the public header, before the next declaration.
+
+From it this writes, into the output folder:
+
+  ulvix_channels.h            the public declarations (included by ulvix.h)
+  channel_exports.inc         the exports, with their traces (included by ccreatechannel.cpp)
+  channel_operations.h        the framework's declarations of the operations
+  analog_channel_kinds.inc    the simulator's bodies of the analog kinds (analogchannels.cpp)
+  channel_kind_rows.inc       the rows of the test that creates each kind and reads it back
+
+A malformed or duplicate row is refused with its file and line.
+"""
+import argparse
+import pathlib
+import re
+import sys
+
+COLUMNS = ["kind", "written", "operation", "texts", "result", "measurement", "parameters",
+           "framework", "settings"]
+WRITTEN = ("-", "simulator", "framework", "export")
+RULES = {"names-first": ".nameFirst = tNameFirst::yes", "third-unfiltered": ".filterThirdText = false",
+         "refresh-described": ".describedRefresh = true"}
+C_TYPES = {"text": "const char {}[]", "chan": "const char {}[]", "f64": "float64 {}",
+           "u32": "uInt32 {}", "b32": "bool32 {}", "i32": "int32 {}", "enum": "int32 {}",
+           "terminal": "int32 {}"}
+FRAMEWORK_TYPES = {"text": "const tCaseInsensitiveBasicString& {}",
+                   "chan": "const tCaseInsensitiveBasicString& {}", "f64": "float64 {}",
+                   "u32": "uInt32 {}", "b32": "uInt32 {}", "i32": "int32 {}", "enum": "int32 {}",
+                   "terminal": "int32 {}", "f64[]": "const tVector<float64>& {}",
+                   "i32[]": "const tVector<int32>& {}"}
+TRACES = {"f64": "kTraceFloat64", "u32": "kTraceUInt32", "b32": "kTraceBool32", "i32": "kTraceInt32"}
+TOKEN = re.compile(r"^(\w+):(text|chan|f64|u32|b32|i32|enum|terminal|(?:f64|i32)\[(\w+)\])"
+                   r"(?:@(\w+))?(?:~(\w+))?(?:=(.+))?$")
+BASICS = {"minVal": "min", "minFreq": "min", "maxVal": "max", "maxFreq": "max", "units": "units",
+          "customScaleName": "scale", "terminalConfig": "terminal"}
+# Per family: the names of the common texts, and the attribute of the stored measurement.
+FAMILIES = {"AI": ("physicalChannel", "nameToAssignToChannel", "AIMeasType"),
+            "TEDS": ("physicalChannel", "nameToAssignToChannel", "AIMeasType"),
+            "AO": ("physicalChannel", "nameToAssignToChannel", "AOOutputType"),
+            "CI": ("counter", "nameToAssignToChannel", "CIMeasType"),
+            "CO": ("counter", "nameToAssignToChannel", "COOutputType"),
+            "D": ("lines", "nameToAssignToLines", None)}
+BANNER = "Written by codegen/channels.py from the catalogue in codegen/channels; do not edit."
+
+
+def fail(where, message):
+    sys.exit(f"{where}: {message}")
+
+
+def family_of(kind):
+    for prefix in ("TEDS", "AI", "AO", "CI", "CO", "D"):
+        if kind.startswith(prefix):
+            return prefix
+    return None
+
+
+def parse_parameter(token, where):
+    match = TOKEN.match(token)
+    if not match:
+        fail(where, f"malformed parameter {token!r}")
+    name, kind, count, store, trace, test = match.groups()
+    if kind == "enum" and not (store or trace):
+        fail(where, f"enumeration {name} names no attribute")
+    return {"name": name, "type": kind[:3] + "[]" if count else kind, "count": count, "store": store,
+            "trace": trace or store, "test": test}
+
+
+def parse_settings(text, where):
+    settings, reads, basics = [], [], {}
+    for entry in [] if text == "-" else text.split(" "):
+        key, _, value = entry.partition("=")
+        if not value:
+            fail(where, f"malformed setting {entry!r}")
+        if key in ("min", "max", "units"):
+            basics[key] = value
+        elif key.startswith("read:"):
+            reads.append((key[len("read:"):], value))
+        else:
+            settings.append((key, value))
+    return settings, reads, basics
+
+
+def read_catalogue(paths):
+    kinds, seen = [], {}
+    for path in paths:
+        comments = []
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            where = f"{path}:{number}"
+            if line.startswith("##"):
+                comments.append(line[2:].strip())
+                continue
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if len(fields) != len(COLUMNS):
+                fail(where, f"{len(fields)} columns, {len(COLUMNS)} expected")
+            row = dict(zip(COLUMNS, fields))
+            if row["kind"] in seen:
+                fail(where, f"{row['kind']} is already row {seen[row['kind']]}")
+            seen[row["kind"]] = where
+            if row["written"] not in WRITTEN:
+                fail(where, f"unknown written {row['written']!r}")
+            if not family_of(row["kind"]):
+                fail(where, f"{row['kind']} is of no known family")
+            rules = [] if row["texts"] == "-" else row["texts"].split(",")
+            for rule in rules:
+                if rule not in RULES:
+                    fail(where, f"unknown text rule {rule!r}")
+            row["rules"] = rules
+            row["parameters"] = [parse_parameter(token, where) for token in row["parameters"].split(" ")
+                                 if token]
+            row["settings"], row["reads"], row["basics"] = parse_settings(row["settings"], where)
+            row["comments"], comments = comments, []
+            row["where"] = where
+            kinds.append(row)
+    return kinds
+
+
+def common_texts(row):
+    return FAMILIES[family_of(row["kind"])][:2]
+
+
+def public_parameters(row):
+    first, second = common_texts(row)
+    parameters = ["TaskHandle taskHandle", f"const char {first}[]", f"const char {second}[]"]
+    for p in row["parameters"]:
+        if p["count"]:
+            element = "float64" if p["type"] == "f64[]" else "int32"
+            parameters += [f"const {element} {p['name']}[]", f"uInt32 {p['count']}"]
+        else:
+            parameters.append(C_TYPES[p["type"]].format(p["name"]))
+    return parameters
+
+
+def wrapped(head, parameters, tail, indent="    "):
+    line = f"{head}({', '.join(parameters)}){tail}"
+    if len(line) <= 100:
+        return line
+    lines, current = [], f"{head}("
+    for k, parameter in enumerate(parameters):
+        piece = parameter + (", " if k + 1 < len(parameters) else f"){tail}")
+        if len(current) + len(piece.rstrip()) > 100:
+            lines.append(current.rstrip())
+            current = indent
+        current += piece
+    lines.append(current)
+    return "\n".join(lines)
+
+
+def declarations(kinds):
+    out = []
+    for row in kinds:
+        if row["comments"]:
+            out.append("/* " + "\n   ".join(row["comments"]) + " */")
+        out.append(wrapped(f"ULVIX_EXPORT int32 ULVIX_CALL UlvixCreate{row['kind']}",
+                           public_parameters(row), ";"))
+    return "\n".join(out)
+
+
+def third_text(row):
+    texts = [p for p in row["parameters"] if p["type"] in ("text", "chan")]
+    if len(texts) > 1:
+        fail(row["where"], "a generated creator converts one text besides the names")
+    return texts[0]["name"] if texts else "nullptr"
+
+
+def trace_of(p):
+    name = p["name"]
+    if p["type"] in ("text", "chan"):
+        return f'tracedText("{name}", {name})'
+    if p["type"] == "terminal":
+        return f"tracedTerminalConfig({name})"
+    if p["type"] == "enum":
+        return f'tracedEnum("{name}", Ulvix_Attr_{p["trace"]}, {name})'
+    if p["type"] == "f64[]":
+        return f'tracedArray("{name}", {name}, {p["count"]}, kTraceFloat64Array)'
+    return f'traced("{name}", {name}, {TRACES[p["type"]]})'
+
+
+def framework_arguments(row):
+    by_name = {p["name"]: p for p in row["parameters"]}
+    order = row["framework"].split(" ") if row["framework"] != "-" else list(by_name)
+    arguments = []
+    for name in order:
+        p = by_name.get(name)
+        if p is None:
+            arguments.append(name)  # an expression passed as it stands
+        elif p["type"] in ("text", "chan"):
+            arguments.append("texts.scale")
+        elif p["type"] == "f64[]":
+            arguments.append(f"{name}Vector")
+        else:
+            arguments.append(name)
+    return arguments
+
+
+def operation_of(row):
+    return row["operation"] if row["operation"] != "-" else row["kind"]
+
+
+def export(row):
+    first, second = common_texts(row)
+    arrays = [p for p in row["parameters"] if p["type"] == "f64[]"]
+    traces = [f'traced("taskHandle", taskHandle, kTracePointer)', f'tracedText("{first}", {first})',
+              f'tracedText("{second}", {second})'] + [trace_of(p) for p in row["parameters"]]
+    rules = "{" + ", ".join(RULES[r] for r in row["rules"]) + "}"
+    copies = "noArrays"
+    if arrays:
+        copies = ("[&](tStatus2& status) {\n" + "".join(
+            f"        copyArrayToVector({p['name']}, {p['count']}, {p['name']}Vector, status);\n"
+            for p in arrays) + "      }")
+    arguments = ", ".join(["&task", "texts.physicalChannel", "texts.name"]
+                          + framework_arguments(row) + ["list", "status"])
+    body = "".join(f"  tVector<float64> {p['name']}Vector;\n" for p in arrays)
+    body += (f"  tCallFrame call(__func__, {', '.join(traces)});\n"
+             f"  createChannels(\n      call, taskHandle, {first}, {second}, {third_text(row)}, "
+             f"tTextRules{rules}, {copies},\n"
+             f"      [&](tTask& task, tChannelTexts& texts, tNameVector& list, tStatus2& status) {{\n"
+             f"        nQOMSAI100::MAPICreate{operation_of(row)}({arguments});\n      }});\n"
+             f'  return call.finishNamed("{row["result"]}");\n')
+    return wrapped(f"int32 ULVIX_CALL UlvixCreate{row['kind']}", public_parameters(row), " {") + \
+        "\n" + body + "}"
+
+
+def framework_parameters(row):
+    first = "counter" if family_of(row["kind"]) in ("CI", "CO") else "physicalChannel"
+    by_name = {p["name"]: p for p in row["parameters"]}
+    order = row["framework"].split(" ") if row["framework"] != "-" else list(by_name)
+    parameters = ["tTask* task", f"const tCaseInsensitiveBasicString& {first}",
+                  "const tCaseInsensitiveBasicString& nameToAssign"]
+    for name in order:
+        p = by_name.get(name)
+        if p is None:
+            fail(row["where"], f"the framework's declaration of {row['kind']} is written by hand")
+        parameters.append(FRAMEWORK_TYPES[p["type"]].format(name))
+    return parameters + ["tNameVector& channels", "tStatus2& status"]
+
+
+def has_operation(row):
+    return row["written"] in ("-", "simulator") and row["operation"] == "-"
+
+
+def operations(kinds):
+    return "\n".join(wrapped(f"QO_API void MAPICreate{row['kind']}", framework_parameters(row), ";")
+                     for row in kinds if has_operation(row))
+
+
+def analog_body(row):
+    basics = dict(row["basics"])
+    settings = []
+    for p in row["parameters"]:
+        role = BASICS.get(p["name"])
+        if role:
+            basics.setdefault(role, p["name"])
+        elif p["type"] == "chan":
+            settings.append(f"s.setChannelName(Ulvix_Attr_{p['store']}, {p['name']});")
+        elif p["store"]:
+            settings.append(f"s.set(Ulvix_Attr_{p['store']}, {p['name']});")
+    settings += [f"s.set(Ulvix_Attr_{attribute}, {value});" for attribute, value in row["settings"]]
+    teds = "true" if row["kind"].startswith("TEDS") else "false"
+    fields = [row["measurement"], basics.get("min", "0"), basics.get("max", "0"),
+              basics.get("units", "0"), basics.get("scale", "kNoScale"),
+              basics.get("terminal", "Ulvix_Val_Cfg_Default"), teds]
+    assign = "noSettings" if not settings else \
+        "[&](tSettings& s) {\n" + "".join(f"        {line}\n" for line in settings) + "      }"
+    return (wrapped(f"void MAPICreate{row['kind']}", framework_parameters(row), " {") + "\n"
+            f"  createAnalogChannels(__func__, task, physicalChannel, nameToAssign,\n"
+            f"                       {{{', '.join(fields)}}},\n      {assign}, channels, status);\n}}")
+
+
+def analog_kinds(kinds):
+    return "\n\n".join(analog_body(row) for row in kinds
+                       if row["written"] == "-" and has_operation(row)
+                       and family_of(row["kind"]) in ("AI", "TEDS", "AO"))
+
+
+def test_value(p):
+    if p["test"] is not None:
+        return p["test"]
+    return '""' if p["type"] in ("text", "chan") else None
+
+
+def test_arguments(row, where):
+    arguments = []
+    for p in row["parameters"]:
+        value = test_value(p)
+        if value is None:
+            fail(where, f"{p['name']} has no test value")
+        if p["count"]:
+            values = value.strip("{}").split(",")
+            element = "float64" if p["type"] == "f64[]" else "int32"
+            arguments += [f"std::array<{element}, {len(values)}>{{{', '.join(values)}}}.data()",
+                          str(len(values))]
+        else:
+            arguments.append(value)
+    return arguments
+
+
+def read_back(attribute, value):
+    if value.startswith("{"):
+        return f"READ_ARRAY({attribute}, {', '.join(value.strip('{}').split(','))})"
+    return f"READ_BACK({attribute}, {value})"
+
+
+def test_row(row):
+    family = family_of(row["kind"])
+    physical = {"AI": '"Sim1/in3"', "TEDS": '"Sim1/in0"', "AO": '"Sim1/out1"'}[family]
+    if row["kind"] == "AIPowerChan":
+        physical = '"Sim1/supply"'
+    reads = [read_back(p["store"], p["test"]) for p in row["parameters"] if p["store"] and p["test"]]
+    reads += [read_back(attribute, value) for attribute, value in row["settings"] + row["reads"]]
+    if row["measurement"] != "-" and row["kind"] != "AIPowerChan":
+        reads.append(read_back(FAMILIES[family][2], row["measurement"]))
+    if family == "TEDS":
+        reads.append(read_back("AIIsTEDS", "1"))
+    call = ", ".join(["task", physical, '""'] + test_arguments(row, row["where"]))
+    return (f'CHANNEL_KIND({row["kind"]}, UlvixCreate{row["kind"]}({call}),\n             '
+            + ",\n             ".join(reads) + ")")
+
+
+def test_rows(kinds):
+    return "\n".join(test_row(row) for row in kinds
+                     if family_of(row["kind"]) in ("AI", "TEDS", "AO") and row["measurement"] != "-")
+
+
+def write(folder, name, text):
+    (folder / name).write_text(text, encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tables", type=pathlib.Path, nargs="+", required=True)
+    parser.add_argument("--output", type=pathlib.Path, required=True)
+    options = parser.parse_args()
+    kinds = read_catalogue(options.tables)
+    out = options.output
+    out.mkdir(parents=True, exist_ok=True)
+    write(out, "ulvix_channels.h",
+          f"/* {BANNER} */\n#ifndef ULVIX_CHANNELS_H\n#define ULVIX_CHANNELS_H\n\n"
+          + declarations(kinds) + "\n\n#endif\n")
+    write(out, "channel_exports.inc", f"// {BANNER}\n"
+          + "\n\n".join(export(row) for row in kinds if row["written"] != "export") + "\n")
+    write(out, "channel_operations.h",
+          f"// {BANNER}\n#pragma once\n\n#include \"qo/tasks.h\"\n\nnamespace nQOMSAI100 {{\n\n"
+          "using nQOULVS100::tVector;\n\n"
+          + operations(kinds) + "\n\n}  // namespace nQOMSAI100\n")
+    write(out, "analog_channel_kinds.inc", f"// {BANNER}\n" + analog_kinds(kinds) + "\n")
+    write(out, "channel_kind_rows.inc", f"// {BANNER}\n" + test_rows(kinds) + "\n")
+
+
+if __name__ == "__main__":
+    main()
