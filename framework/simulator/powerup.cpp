@@ -126,7 +126,8 @@ void setLines(const tCaseInsensitiveBasicString& deviceName, const tNameVector& 
     return raiseCode(status, kPowerUpCountMismatch, kUnit, __LINE__);
   for (int32 value : values)
     if (!isOneOf(value, accepted))
-      return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0x2972, value);
+      return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
+                               Ulvix_Attr_DOLineStatesStartState, value);
   std::lock_guard guard(powerUp().lock);
   tDevicePowerUp next = powerUp().devices[device];
   for (size_t at = 0; at < entries.size(); ++at)

@@ -13,6 +13,7 @@
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "task.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -377,17 +378,22 @@ struct tSavedAttribute {
   int part;
 };
 constexpr tSavedAttribute savedAttributes[] = {
-    {0x22CC, tSavedKind::task, 0},    {0x22CD, tSavedKind::task, 1},
-    {0x22CE, tSavedKind::task, 2},    {0x22D0, tSavedKind::channel, 0},
-    {0x22D1, tSavedKind::channel, 1}, {0x22D2, tSavedKind::channel, 2},
-    {0x22D4, tSavedKind::scale, 0},   {0x22D5, tSavedKind::scale, 1},
-    {0x22D6, tSavedKind::scale, 2},
+    {Ulvix_Attr_PersistedTaskAuthor, tSavedKind::task, 0},
+    {Ulvix_Attr_PersistedTaskAllowInteractiveEditing, tSavedKind::task, 1},
+    {Ulvix_Attr_PersistedTaskAllowInteractiveDeletion, tSavedKind::task, 2},
+    {Ulvix_Attr_PersistedChanAuthor, tSavedKind::channel, 0},
+    {Ulvix_Attr_PersistedChanAllowInteractiveEditing, tSavedKind::channel, 1},
+    {Ulvix_Attr_PersistedChanAllowInteractiveDeletion, tSavedKind::channel, 2},
+    {Ulvix_Attr_PersistedScaleAuthor, tSavedKind::scale, 0},
+    {Ulvix_Attr_PersistedScaleAllowInteractiveEditing, tSavedKind::scale, 1},
+    {Ulvix_Attr_PersistedScaleAllowInteractiveDeletion, tSavedKind::scale, 2},
 };
 constexpr struct {
   int32 id;
   tSavedKind kind;
-} savedLists[] = {
-    {0x1265, tSavedKind::channel}, {0x1266, tSavedKind::scale}, {0x1267, tSavedKind::task}};
+} savedLists[] = {{Ulvix_Attr_SysGlobalChans, tSavedKind::channel},
+                  {Ulvix_Attr_SysScales, tSavedKind::scale},
+                  {Ulvix_Attr_SysTasks, tSavedKind::task}};
 
 }  // namespace
 

@@ -402,8 +402,12 @@ struct tRating {
   float64 value;
 };
 constexpr tRating channelRatings[] = {
-    {0x648, 1.0},  {0x646, 0.5},  {0x642, 60.0},  {0x644, 30.0},  {0x647, 1.0},  {0x645, 0.5},
-    {0x643, 30.0}, {0x649, 15.0}, {0x651, 150.0}, {0x650, 150.0}, {0x640, 10e6}, {0x641, 50.0},
+    {Ulvix_Attr_SwitchChanMaxACCarryCurrent, 1.0}, {Ulvix_Attr_SwitchChanMaxACSwitchCurrent, 0.5},
+    {Ulvix_Attr_SwitchChanMaxACCarryPwr, 60.0},    {Ulvix_Attr_SwitchChanMaxACSwitchPwr, 30.0},
+    {Ulvix_Attr_SwitchChanMaxDCCarryCurrent, 1.0}, {Ulvix_Attr_SwitchChanMaxDCSwitchCurrent, 0.5},
+    {Ulvix_Attr_SwitchChanMaxDCCarryPwr, 30.0},    {Ulvix_Attr_SwitchChanMaxDCSwitchPwr, 15.0},
+    {Ulvix_Attr_SwitchChanMaxACVoltage, 150.0},    {Ulvix_Attr_SwitchChanMaxDCVoltage, 150.0},
+    {Ulvix_Attr_SwitchChanBandwidth, 10e6},        {Ulvix_Attr_SwitchChanImpedance, 50.0},
 };
 constexpr int32 deviceAttributes[] = {Ulvix_Attr_SwitchDevSettlingTime,
                                       Ulvix_Attr_SwitchDevAutoConnAnlgBus,
