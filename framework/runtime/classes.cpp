@@ -55,7 +55,7 @@ tClass* tClass::forName(const char* name, tStatus2& status) {
 tObject* tClass::newInstance(tStatus2& status) const {
   if (status.isError()) return nullptr;
   tObject* object = implementation_.create(status);
-  if (!object && !status.isError()) status.setCode(-50352);
+  if (!object && !status.isError()) status.setCode(nQOMSAI100::kOutOfMemory);
   return object;
 }
 

@@ -189,7 +189,7 @@ bool splitNumber(tSpan span, tSpan& prefix, uInt64& number) {
 
 void addName(tNameVector& names, tCaseInsensitiveBasicString&& name, tStatus2& status) {
   if (name.allocationFailed() || !names.push_back(static_cast<tCaseInsensitiveBasicString&&>(name)))
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
 }
 
 void addNumberedName(tNameVector& names, tSpan prefix, uInt64 number, tStatus2& status) {
@@ -269,7 +269,7 @@ void cpListToStringW(const tNameVector& names, tCaseInsensitiveBasicString& list
     if (at) list.append(u", ", 2);
     list.append(names[at]);
   }
-  if (list.allocationFailed()) status.setCode(-50352);
+  if (list.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
 }  // namespace nQOMSAI100

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "qo/codes.h"
 #include "qo/status.h"
 #include "texts.h"
 
@@ -37,7 +38,7 @@ void tStatus2Description::addReportItem(int32 id, const iVariantReportable& valu
   if (!copy) return;
   if (!items_.push_back(tReportItem{id, copy})) {
     nQOPAL100::release(copy);
-    status.setCode(-50352);
+    status.setCode(nQOMSAI100::kOutOfMemory);
   }
 }
 
@@ -122,7 +123,7 @@ const tStatus2Description* tStatus2::description() const {
 
 iVariantReportable* tPropertyIDReportable::clone(tStatus2& status) const {
   auto* copy = nQOPAL100::allocate<tPropertyIDReportable>(attributeID_);
-  if (!copy) status.setCode(-50352);
+  if (!copy) status.setCode(nQOMSAI100::kOutOfMemory);
   return copy;
 }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "attributestore.h"
+#include "qo/codes.h"
 #include "textform.h"
 
 namespace nQOMSAI100 {
@@ -183,7 +184,7 @@ void readValue(A& attribute, tFormReader& in, tStatus2& status) {
   if constexpr (kMayFailToAllocate<typename A::tValue>)
     if (attribute.defaultValue.allocationFailed() || attribute.coercedValue.allocationFailed() ||
         attribute.desiredValue.allocationFailed())
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
 }
 
 }  // namespace
@@ -213,7 +214,7 @@ void tAttributeStore::takeValuesOf(const tAttributeStore& other, tStatus2& statu
   tCaseInsensitiveBasicString text;
   tFormWriter out(text);
   other.write(out);
-  if (text.allocationFailed()) return status.setCode(-50352);
+  if (text.allocationFailed()) return status.setCode(kOutOfMemory);
   const tCaseInsensitiveBasicString object;
   tFormReader in(text, object, status);
   int32 id = 0;

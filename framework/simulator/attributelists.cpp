@@ -22,7 +22,7 @@ tTaskBody* bodyOf(tTask& task, tStatus2& status) {
 
 bool append(tAttributeList& list, iAttribute* attribute, tStatus2& status) {
   if (list.push_back(attribute)) return true;
-  status.setCode(-50352);
+  status.setCode(kOutOfMemory);
   return false;
 }
 
@@ -143,7 +143,7 @@ void getChannelAttributeErrorContext(tTask& task, int32 attributeID, const tName
     tStatus2 probe;
     if (!channel.attributes.find(attributeID, probe)) return true;
     if (at++ != index) return true;
-    if (!context.assign(channel.name.data(), channel.name.size())) status.setCode(-50352);
+    if (!context.assign(channel.name.data(), channel.name.size())) status.setCode(kOutOfMemory);
     return false;
   });
 }
@@ -220,7 +220,7 @@ void getDeviceMultiAttributeList(tTask& task, int32 attributeID, const tNameVect
 void getDeviceMultiAttributeErrorContext(tTask&, int32, const tNameVector& lines, uInt32 index,
                                          tCaseInsensitiveBasicString& context, tStatus2& status) {
   if (status.isError() || index >= lines.size()) return;
-  if (!context.assign(lines[index].data(), lines[index].size())) status.setCode(-50352);
+  if (!context.assign(lines[index].data(), lines[index].size())) status.setCode(kOutOfMemory);
 }
 
 namespace {
@@ -277,7 +277,7 @@ void get18F5(tTask& task, const tNameVector& channels,
                      ? digitalLinesName(channel.physical.device, channel.lines, name)
                      : physicalChannelName(channel.physical, name);
     if (named && names.push_back(static_cast<tCaseInsensitiveBasicString&&>(name))) return true;
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
     return false;
   });
   cpListToStringW(names, physicalChannels, status);
@@ -300,7 +300,7 @@ void set18F5(tTask& task, const tNameVector& channels,
         other->physical.index == target.index)
       return raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, physicalChannel);
   tCaseInsensitiveBasicString canonical;
-  if (!physicalChannelName(target, canonical)) return status.setCode(-50352);
+  if (!physicalChannelName(target, canonical)) return status.setCode(kOutOfMemory);
   moved->attributes.set<tAttributeString>(Ulvix_Attr_PhysicalChanName, canonical, status);
   if (status.isError()) return;
   moved->physical = target;

@@ -103,7 +103,7 @@ tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   tAttributeBase* attribute = madeOfKind(*row);
   if (!attribute || !attributes_.push_back(attribute)) {
     nQOPAL100::release(attribute);
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
     return nullptr;
   }
   attribute->id = id;

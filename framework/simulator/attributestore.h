@@ -6,6 +6,7 @@
 
 #include "devices.h"
 #include "qo/attributes.h"
+#include "qo/codes.h"
 #include "qo/internalattributes.h"
 #include "qo/tasks.h"
 
@@ -106,7 +107,7 @@ class tAttributeStore {
   // A channel's store has the attributes of its kind of channel only.
   void restrictTo(tChannelKind kind) { channelKind_ = 1u << static_cast<uInt32>(kind); }
   // The attribute, made on first use; nullptr when the scope has no such attribute, or with
-  // -50352 when it cannot be made.
+  // kOutOfMemory when it cannot be made.
   tAttributeBase* find(int32 id, tStatus2& status);
   // Whether the attribute object is one of this store's; makes nothing.
   bool holds(const tAttributeBase& attribute) const;
@@ -116,7 +117,7 @@ class tAttributeStore {
   A* typed(int32 id, tStatus2& status) {
     tAttributeBase* found = find(id, status);
     auto* attribute = found ? static_cast<A*>(found->dynamicCast(A::classID)) : nullptr;
-    if (!attribute && !status.isError()) status.setCode(-89000);
+    if (!attribute && !status.isError()) status.setCode(kUnexpectedObjectKind);
     return attribute;
   }
   // The value in force: the coerced one. A reference, so that reading a text copies nothing.
@@ -135,7 +136,7 @@ class tAttributeStore {
       attribute->coercedValue = value;
       attribute->state = tAttributeBase::kUserSet;
       if constexpr (kMayFailToAllocate<typename A::tValue>)
-        if (attribute->coercedValue.allocationFailed()) status.setCode(-50352);
+        if (attribute->coercedValue.allocationFailed()) status.setCode(kOutOfMemory);
     }
   }
   // The store in the text form of saved objects (attributeform.cpp): a "0xID = ..." line for each
@@ -159,7 +160,7 @@ class tAttributeStore {
     attribute->defaultValue = value;
     attribute->state = tAttributeBase::kDefault;
     if constexpr (kMayFailToAllocate<typename A::tValue>)
-      if (attribute->defaultValue.allocationFailed()) status.setCode(-50352);
+      if (attribute->defaultValue.allocationFailed()) status.setCode(kOutOfMemory);
   }
 
  private:

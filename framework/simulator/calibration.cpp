@@ -54,7 +54,7 @@ void getValue(const tCaseInsensitiveBasicString& name, int32 id, typename A::tVa
   if (A* attribute = attributeOf<A>(*device, id, status)) {
     typename A::tValue copy = attribute->coercedValue;
     if constexpr (!std::is_arithmetic_v<typename A::tValue>)
-      if (copy.allocationFailed()) return status.setCode(-50352);
+      if (copy.allocationFailed()) return status.setCode(kOutOfMemory);
     value = static_cast<typename A::tValue&&>(copy);
   }
 }

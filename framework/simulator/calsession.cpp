@@ -145,17 +145,17 @@ tSSTimeAbsolute now() {
 
 template <class T, size_t N>
 void fill(tVector<T>& points, const T (&values)[N], tStatus2& status) {
-  if (!points.assign(values, N)) status.setCode(-50352);
+  if (!points.assign(values, N)) status.setCode(kOutOfMemory);
 }
 
 // The sessions and the journal's descriptions live in the standard containers: a lack of memory
-// there becomes -50352, rather than an exception out of the framework.
+// there becomes kOutOfMemory, rather than an exception out of the framework.
 template <class Work>
 void guarded(tStatus2& status, Work work) noexcept {
   try {
     work();
   } catch (const std::bad_alloc&) {
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
   }
 }
 
@@ -314,7 +314,7 @@ void MAPILumoGetPossibleCalAccConnections(const tCaseInsensitiveBasicString& nam
       if (!connections.push_back(tCaseInsensitiveBasicString(
               connection, std::char_traits<char16_t>::length(connection))) ||
           anyAllocationFailed(connections))
-        return status.setCode(-50352);
+        return status.setCode(kOutOfMemory);
   });
 }
 

@@ -516,16 +516,16 @@ const tNamedAttribute* attributeOf(const tCaseInsensitiveBasicString& name, int3
   }
   const tNamedAttribute* attribute = findAttribute(id);
   if (!attribute || attribute->capability != capability) {
-    raiseForAttribute(status, -200452, kUnit, __LINE__, id, 0);
+    raiseForAttribute(status, kNoSuchProperty, kUnit, __LINE__, id, 0);
     return nullptr;
   }
   bool described = named.holder == tHolder::otherDevice && describesTheDevice(id);
   if (attribute->holder != named.holder && !described) {
-    raiseForAttribute(status, -200197, kUnit, __LINE__, id, 0);
+    raiseForAttribute(status, kNotSupported, kUnit, __LINE__, id, 0);
     return nullptr;
   }
   held = value.valueOfKind(attribute->kind);
-  if (!held) status.setCode(-89000);
+  if (!held) status.setCode(kUnexpectedObjectKind);
   return held ? attribute : nullptr;
 }
 
@@ -541,7 +541,7 @@ void getAttribute(const char* operation, const tCaseInsensitiveBasicString& name
   tNamed named;
   void* held = nullptr;
   const tNamedAttribute* attribute = attributeOf(name, id, capability, value, named, held, status);
-  if (attribute && !fill(*attribute, named, held)) status.setCode(-50352);
+  if (attribute && !fill(*attribute, named, held)) status.setCode(kOutOfMemory);
 }
 
 // Only the legacy-compatibility mode of a device can be changed; the rest is what the devices
@@ -554,7 +554,7 @@ void setAttribute(const char* operation, const tCaseInsensitiveBasicString& name
   nQOAVL100::tValue<uInt32> reset;
   if (!attributeOf(name, id, capability, value ? *value : reset, named, held, status)) return;
   if (id != Ulvix_Attr_DevQSeriesLegacyCompatibility)
-    return raiseForAttribute(status, -200197, kUnit, __LINE__, id, 0);
+    return raiseForAttribute(status, kNotSupported, kUnit, __LINE__, id, 0);
   legacyCompatibility[named.device] = *static_cast<uInt32*>(held) != 0;
 }
 
@@ -617,15 +617,15 @@ void getSystemAttribute(int32 attributeID, nQOAVL100::iValue& value, tStatus2& s
   for (size_t part = 0; part < std::size(versions); ++part) {
     if (attributeID != versions[part]) continue;
     auto* held = static_cast<uInt32*>(value.valueOfKind(tValueKind::u32));
-    if (!held) return status.setCode(-89000);
+    if (!held) return status.setCode(kUnexpectedObjectKind);
     *held = driverVersion[part];
     return;
   }
   if (getSavedObjectList(attributeID, value, status)) return;
   if (attributeID != Ulvix_Attr_SysDevNames)
-    return raiseForAttribute(status, -200452, kUnit, __LINE__, attributeID, 0);
+    return raiseForAttribute(status, kNoSuchProperty, kUnit, __LINE__, attributeID, 0);
   auto* names = static_cast<tNameVector*>(value.valueOfKind(tValueKind::stringVector));
-  if (!names) return status.setCode(-89000);
+  if (!names) return status.setCode(kUnexpectedObjectKind);
   listDeviceNames(*names, status);
 }
 

@@ -46,7 +46,7 @@ bool channelsNamed(tTaskBody& body, const tCaseInsensitiveBasicString& list,
   if (status.isError()) return false;
   if (names.empty())
     return channels.assign(body.channels.data(), body.channels.size()) ||
-           (status.setCode(-50352), false);
+           (status.setCode(kOutOfMemory), false);
   for (const auto& name : names) {
     tChannel* channel = findChannel(body, name);
     if (!channel) {
@@ -54,7 +54,7 @@ bool channelsNamed(tTaskBody& body, const tCaseInsensitiveBasicString& list,
       return false;
     }
     if (!channels.push_back(channel)) {
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
       return false;
     }
   }

@@ -98,7 +98,7 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
   if (!channel || !physicalChannelName(physical, canonical) ||
       !nameNewChannel(assigned, at, count, canonical, channel->name)) {
     nQOPAL100::release(channel);
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
     return nullptr;
   }
   channel->physical = physical;
@@ -143,7 +143,7 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
         newChannel(*body, made, physical[at], assigned, at, physical.size(), request, status);
     if (channel && !made.push_back(channel)) {
       nQOPAL100::release(channel);
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
     }
   }
   addNewChannels(*body, made, channels, status);
@@ -183,7 +183,7 @@ void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& chan
     }
     channels.resize(listed);
   }
-  if (!status.isError()) status.setCode(-50352);
+  if (!status.isError()) status.setCode(kOutOfMemory);
   for (tChannel* channel : made) nQOPAL100::release(channel);
 }
 

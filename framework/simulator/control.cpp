@@ -85,7 +85,7 @@ void prepareAnalogScalers(tTaskBody& body, tStatus2& status) {
   if (!body.scalers.resize(count) || !body.scalerPointers.resize(count) ||
       !body.chunk.resize(count * kChunkSamples) || !body.waveformCodes.resize(tableSize) ||
       !body.waveformValues.resize(tableSize))
-    return status.setCode(-50352);
+    return status.setCode(kOutOfMemory);
   size_t tableAt = 0;
   for (size_t k = 0; k < count; ++k) {
     tChannel& channel = *body.channels[k];
@@ -397,7 +397,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
   body.changed.notify_all();
   if (startEventThread(body)) return;
   std::thread none = endRunLocked(body, kTaskNotRunning);
-  status.setCode(-50352);
+  status.setCode(kOutOfMemory);
 }
 
 void stopTask(tTaskBody& body, int32 cause, tEventThreadEnd end) {

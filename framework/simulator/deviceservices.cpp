@@ -23,7 +23,7 @@ void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName, tStatus2& st
   if (status.isError() || nQOSEAM100::enterOperation("MAPIDeviceReset", "", status)) return;
   if (isSwitchDevice(deviceName)) return openEveryRelay();
   if (isNetworkDevice(deviceName))
-    return raiseForNameItem(status, -200197, kUnit, __LINE__, kReportDeviceName, deviceName);
+    return raiseForNameItem(status, kNotSupported, kUnit, __LINE__, kReportDeviceName, deviceName);
   uInt32 device = 0;
   if (!findNamedDevice(deviceName, device, status)) return;
   forEachLiveTask([device](tTaskBody& body) {

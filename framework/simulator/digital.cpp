@@ -259,13 +259,13 @@ bool groupLines(const tNameVector& physical, bool perLine, uInt32& device,
       one.count = 1;
       one.port[0] = lines.port[k];
       one.line[0] = lines.line[k];
-      if (perLine && !groups.push_back(one)) return status.setCode(-50352), false;
+      if (perLine && !groups.push_back(one)) return status.setCode(kOutOfMemory), false;
       if (perLine) continue;
       all.port[all.count] = lines.port[k];
       all.line[all.count++] = lines.line[k];
     }
   }
-  if (!perLine && !groups.push_back(all)) return status.setCode(-50352), false;
+  if (!perLine && !groups.push_back(all)) return status.setCode(kOutOfMemory), false;
   return true;
 }
 
@@ -300,7 +300,7 @@ tChannel* newDigitalChannel(tTaskBody& body, const tVector<tChannel*>& made, uIn
       !digitalLinesName(device, lines, physicalName) ||
       !nameNewChannel(assigned, at, count, canonical, channel->name)) {
     nQOPAL100::release(channel);
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
     return nullptr;
   }
   channel->physical = {device, kind, lines.port[0] * 32u + lines.line[0]};
@@ -346,7 +346,7 @@ void createDigitalChannels(tTask* task, const tCaseInsensitiveBasicString& lines
                                           groups.size(), request.kind, status);
     if (channel && !made.push_back(channel)) {
       nQOPAL100::release(channel);
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
     }
   }
   addNewChannels(*body, made, channels, status);
@@ -369,7 +369,7 @@ bool findDigitalLineList(const tCaseInsensitiveBasicString& list, uInt32& device
   cpStringWcToVector(list, names, refusal);
   bool found =
       !refusal.isError() && !names.empty() && groupLines(names, false, device, groups, refusal);
-  if (refusal.code() == -50352) status.setCode(-50352);
+  if (refusal.code() == kOutOfMemory) status.setCode(kOutOfMemory);
   if (found) lines = groups[0];
   return found;
 }
@@ -385,7 +385,7 @@ bool prepareDigitalScalers(tTaskBody& body, tStatus2& status) {
   size_t count = body.channels.size();
   if (count == 0 || !isDigitalKind(body.channels[0]->physical.kind)) return false;
   if (!body.digitalScalers.resize(count) || !body.scalerPointers.resize(count)) {
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
     return true;
   }
   uInt32 lineBytes = digitalLineBytes(body);

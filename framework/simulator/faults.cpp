@@ -3,6 +3,7 @@
 // report stands until the task ends or the next report of that kind.
 #include "qo/faults.h"
 
+#include "qo/codes.h"
 #include "qo/names.h"
 #include "qo/seam.h"
 #include "task.h"
@@ -32,7 +33,7 @@ void faultChannels(tTask& task, int32 listID, tNameVector& channels, tStatus2& s
   if (tNameVector* reported = reportOf(*body, listID))
     for (const auto& name : *reported)
       if (!channels.push_back(name) || channels[channels.size() - 1].allocationFailed())
-        return status.setCode(-50352);
+        return status.setCode(kOutOfMemory);
 }
 
 #include "simulated_faults.inc"
@@ -50,13 +51,13 @@ void reportFault(void* taskHandle, int32 listID, const char16_t* channels, tStat
     auto* made = nQOPAL100::allocate<tFaultReport>();
     if (!made || !body->faults.push_back(made)) {
       if (made) nQOPAL100::release(made);
-      return status.setCode(-50352);
+      return status.setCode(kOutOfMemory);
     }
     made->listID = listID;
     report = &made->channels;
   }
   tCaseInsensitiveBasicString text(channels, std::char_traits<char16_t>::length(channels));
-  if (text.allocationFailed()) return status.setCode(-50352);
+  if (text.allocationFailed()) return status.setCode(kOutOfMemory);
   cpStringWcToVector(text, *report, status);
 }
 

@@ -33,7 +33,7 @@ void checkLoggingValues(int32 mode, int32 operation, tStatus2& status) {
 // A text of the settings for an attribute, or the attribute's text for the settings.
 void copyText(const tCaseInsensitiveBasicString& from, tCaseInsensitiveBasicString& to,
               tStatus2& status) {
-  if (!to.assign(from.data(), from.size())) status.setCode(-50352);
+  if (!to.assign(from.data(), from.size())) status.setCode(kOutOfMemory);
 }
 
 tCaseInsensitiveBasicString* textOf(tLoggingSettings& logging, int32 id) {

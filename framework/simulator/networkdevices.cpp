@@ -83,7 +83,7 @@ bool enter(const char* operation, tStatus2& status) {
 void appendNetworkDeviceNames(tNameVector& names, tStatus2& status) {
   std::lock_guard guard(network().lock);
   for (const auto& device : network().devices)
-    if (!names.push_back(device.name)) return status.setCode(-50352);
+    if (!names.push_back(device.name)) return status.setCode(kOutOfMemory);
 }
 
 void MAPIAddNetworkDevice(const tCaseInsensitiveBasicString& address,
@@ -105,7 +105,7 @@ void MAPIAddNetworkDevice(const tCaseInsensitiveBasicString& address,
   tNetworkDevice added;
   if (deviceName.empty() ? !nameNewDevice(added.name)
                          : !added.name.assign(deviceName.data(), deviceName.size()))
-    return status.setCode(-50352);
+    return status.setCode(kOutOfMemory);
   if (isNameTaken(added.name))
     return raiseForNameItem(status, kDeviceNameTaken, kUnit, __LINE__, kReportDeviceName,
                             added.name);
@@ -113,7 +113,7 @@ void MAPIAddNetworkDevice(const tCaseInsensitiveBasicString& address,
   if (!added.address.assign(address.data(), address.size()) ||
       !nameGiven.assign(added.name.data(), added.name.size()) ||
       !network().devices.push_back(added))
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
 }
 
 void MAPIReserveNetworkDevice(const tCaseInsensitiveBasicString& deviceName,
@@ -140,7 +140,7 @@ void MAPIDeleteNetworkDevice(const tCaseInsensitiveBasicString& deviceName, tSta
   auto& devices = network().devices;
   tVector<tNetworkDevice> kept;
   for (auto& other : devices)
-    if (&other != device && !kept.push_back(other)) return status.setCode(-50352);
+    if (&other != device && !kept.push_back(other)) return status.setCode(kOutOfMemory);
   devices.swap(kept);
 }
 
@@ -163,7 +163,7 @@ void listDeviceNames(tNameVector& names, tStatus2& status) {
     const char16_t* name = deviceNameOf(device);
     tCaseInsensitiveBasicString entry;
     if (!entry.assign(name, std::char_traits<char16_t>::length(name)) || !names.push_back(entry))
-      return status.setCode(-50352);
+      return status.setCode(kOutOfMemory);
   }
   appendSwitchDeviceNames(names, status);
   if (!status.isError()) appendNetworkDeviceNames(names, status);

@@ -73,7 +73,7 @@ bool forEachName(uInt32 device, const tCaseInsensitiveBasicString& entry, tStatu
     raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, entry);
   for (const auto& name : names) {
     tCaseInsensitiveBasicString full;
-    if (!qualified(device, name, full)) status.setCode(-50352);
+    if (!qualified(device, name, full)) status.setCode(kOutOfMemory);
     if (status.isError()) return false;
     if (!find(full)) {
       raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, name);
@@ -126,7 +126,8 @@ void setLines(const tCaseInsensitiveBasicString& deviceName, const tNameVector& 
     return raiseCode(status, kPowerUpCountMismatch, kUnit, __LINE__);
   for (int32 value : values)
     if (!isOneOf(value, accepted))
-      return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0x2972, value);
+      return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
+                               Ulvix_Attr_DOLineStatesStartState, value);
   std::lock_guard guard(powerUp().lock);
   tDevicePowerUp next = powerUp().devices[device];
   for (size_t at = 0; at < entries.size(); ++at)
@@ -156,7 +157,7 @@ void getLines(const tCaseInsensitiveBasicString& deviceName, const tNameVector& 
         }))
       return;
     if (!alike) return raiseForName(status, kPowerUpStatesDiffer, kUnit, __LINE__, entry);
-    if (!found.push_back(shared)) return status.setCode(-50352);
+    if (!found.push_back(shared)) return status.setCode(kOutOfMemory);
   }
   values.swap(found);
 }
@@ -197,7 +198,7 @@ void getOutputs(uInt32 device, const tNameVector& entries, int32 type, const tDe
       return;
     if (!typed) return raiseForName(status, kPowerUpTypeDiffers, kUnit, __LINE__, entry);
     if (!alike) return raiseForName(status, kPowerUpStatesDiffer, kUnit, __LINE__, entry);
-    if (!found.push_back(shared)) return status.setCode(-50352);
+    if (!found.push_back(shared)) return status.setCode(kOutOfMemory);
   }
   values.swap(found);
 }
@@ -333,7 +334,7 @@ void MAPIGetAnalogPowerUpStatesWithOutputType(const tCaseInsensitiveBasicString&
     const tOutputState& state = powerUp().devices[channel.device].outputs[channel.index];
     if (!names.push_back(name) || !outputTypes.push_back(state.type) ||
         !values.push_back(state.value))
-      return status.setCode(-50352);
+      return status.setCode(kOutOfMemory);
   }
 }
 

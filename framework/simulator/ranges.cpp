@@ -62,7 +62,7 @@ void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& statu
   tStatus2Description description;
   if (range.list) {
     tVector<int32> values;
-    if (!values.assign(range.list, range.count)) status.setCode(-50352);
+    if (!values.assign(range.list, range.count)) status.setCode(kOutOfMemory);
     description.addReportItem(kReportAcceptedValues,
                               tIntrinsicTypeReportable<int32>(values, status), status);
   } else {
@@ -72,7 +72,7 @@ void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& statu
   if (status.isError()) return;
   described.setDescription(description);
   if (!sameItems(described.description(), description))
-    status.setCode(-50352);  // a copy short of memory would read as another range
+    status.setCode(kOutOfMemory);  // a copy short of memory would read as another range
 }
 
 void refuseOutside(const tAcceptedValues& range, float64 value, tStatus2& status) {

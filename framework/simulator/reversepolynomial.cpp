@@ -139,13 +139,13 @@ void calculateReversePolyCoeff(const float64* forwardCoeffs, uInt32 forwardCount
   if (status.isError()) return;
   tFit fit;
   if (!allocate(fit, static_cast<uInt32>(points), static_cast<uInt32>(order)))
-    return status.setCode(-50352);
+    return status.setCode(kOutOfMemory);
   sample(fit, forwardCoeffs, forwardCount, minValX, maxValX, status);
   if (status.isError()) return;
   if (!factorise(fit))
     return refuseValue(status, kFitRankDeficient, __LINE__, static_cast<float64>(order));
   tVector<float64> fitted;
-  if (!fitted.resize(fit.columns)) return status.setCode(-50352);
+  if (!fitted.resize(fit.columns)) return status.setCode(kOutOfMemory);
   solveAndCompose(fit, fitted.data());
   for (float64 coefficient : fitted)
     if (!std::isfinite(coefficient))

@@ -47,7 +47,7 @@ void serialise(tTask* task, const tCaseInsensitiveBasicString& name,
   text.clear();
   tFormWriter out(text);
   writeTask(*body, name.empty() ? body->name : name, out, status);
-  if (text.allocationFailed() && !status.isError()) status.setCode(-50352);
+  if (text.allocationFailed() && !status.isError()) status.setCode(kOutOfMemory);
 }
 
 tSavedHeader headerOf(const tCaseInsensitiveBasicString& name,
@@ -80,7 +80,7 @@ void readGlobalChannels(tTaskBody& body, const tNameVector& names, tVector<tChan
     channel->attributes.set<tAttributeU32>(Ulvix_Attr_ChanIsGlobal, 1, status);
     if (status.isError() || !made.push_back(channel)) {
       nQOPAL100::release(channel);
-      if (!status.isError()) status.setCode(-50352);
+      if (!status.isError()) status.setCode(kOutOfMemory);
       return;
     }
   }
@@ -161,7 +161,7 @@ void MAPISaveTask(tTask* task, const tCaseInsensitiveBasicString& saveAs,
   tFormWriter out(text);
   writeTask(*body, header.name, out, status);
   if (!status.isError() && (text.allocationFailed() || allocationFailed(header)))
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
   writeSavedObject(tSavedKind::task, header, text, {overwrite != 0, durable != 0}, status);
 }
 
@@ -179,7 +179,7 @@ void MAPISaveChannel(tTask* task, const tCaseInsensitiveBasicString& channel,
   tFormWriter out(text);
   writeChannel(*found, header.name, out, status);
   if (!status.isError() && (text.allocationFailed() || allocationFailed(header)))
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
   writeSavedObject(tSavedKind::channel, header, text, {overwrite != 0, durable != 0}, status);
 }
 
@@ -192,7 +192,7 @@ void MAPISaveScale(const tCaseInsensitiveBasicString& scale, tCaseInsensitiveBas
   tFormWriter out(text);
   writeSavedScale(scale, header.name, out, status);
   if (!status.isError() && (text.allocationFailed() || allocationFailed(header)))
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
   writeSavedObject(tSavedKind::scale, header, text, {overwrite != 0, true}, status);
 }
 

@@ -13,6 +13,7 @@
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "task.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -66,7 +67,7 @@ void fileNameOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                 tCaseInsensitiveBasicString& fileName, tStatus2& status) {
   if (status.isError()) return;
   tCaseInsensitiveBasicString folded;
-  if (!nQOULVS100::foldCase(name, folded)) return status.setCode(-50352);
+  if (!nQOULVS100::foldCase(name, folded)) return status.setCode(kOutOfMemory);
   fileName.clear();
   appendText(fileName, prefixOf(kind));
   for (size_t at = 0; at < folded.size(); ++at) {
@@ -81,7 +82,7 @@ void fileNameOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
     for (const char* c = escape; *c; ++c) fileName.append(static_cast<char16_t>(*c));
   }
   appendText(fileName, u".ini");
-  if (fileName.allocationFailed()) return status.setCode(-50352);
+  if (fileName.allocationFailed()) return status.setCode(kOutOfMemory);
   if (name.empty() || fileName.size() > kMaximumFileNameUnits)
     raiseForNameItem(status, kSavedNameInvalid, kUnit, __LINE__, kReportSavedObject, name);
 }
@@ -153,7 +154,7 @@ void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   findDataFolder(path, status);
   if (status.isError()) return;
   if (clearing) clearInterruptedSaves(path, fileName);
-  if (!path.append(u'/') || !path.append(fileName)) status.setCode(-50352);
+  if (!path.append(u'/') || !path.append(fileName)) status.setCode(kOutOfMemory);
 }
 
 // Writes all the bytes; false on a short or failed write.
@@ -235,19 +236,20 @@ bool nameOfFile(tSavedKind kind, const tCaseInsensitiveBasicString& fileName,
 void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
   if (status.isError()) return;
   tCaseInsensitiveBasicString base;
-  if (!readEnvironment(u"QOULV_DATA_DIR", folder)) return status.setCode(-50352);
+  if (!readEnvironment(u"QOULV_DATA_DIR", folder)) return status.setCode(kOutOfMemory);
   if (folder.empty()) {
-    if (!readEnvironment(u"LOCALAPPDATA", base)) return status.setCode(-50352);
+    if (!readEnvironment(u"LOCALAPPDATA", base)) return status.setCode(kOutOfMemory);
     bool local = !base.empty();
-    if (!local && !readEnvironment(u"HOME", base)) return status.setCode(-50352);
+    if (!local && !readEnvironment(u"HOME", base)) return status.setCode(kOutOfMemory);
     if (base.empty()) return raiseFileFailed(status, folder);
     folder = base;
     if (!local && (!appendText(folder, u"/.local") || !madeFolder(folder) ||
                    !appendText(folder, u"/share") || !madeFolder(folder)))
-      return folder.allocationFailed() ? status.setCode(-50352) : raiseFileFailed(status, folder);
+      return folder.allocationFailed() ? status.setCode(kOutOfMemory)
+                                       : raiseFileFailed(status, folder);
     appendText(folder, u"/qoulv");
   }
-  if (folder.allocationFailed()) return status.setCode(-50352);
+  if (folder.allocationFailed()) return status.setCode(kOutOfMemory);
   if (!madeFolder(folder)) return raiseFileFailed(status, folder);
   // The framework's first use of the folder in a process clears what cut-off saves of every
   // object left there; a later one clears those of the object it saves or loads.
@@ -264,13 +266,13 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   tFormWriter out(text);
   writeHeader(out, header);
   // The writer only marks the text; a header cut short would be saved as a damaged file.
-  if (!text.append(body) || text.allocationFailed()) return status.setCode(-50352);
+  if (!text.append(body) || text.allocationFailed()) return status.setCode(kOutOfMemory);
   tNarrowString bytes;
   formToUtf8(text, bytes, status);
   if (status.isError()) return;
   HANDLE file = createTemporary(path, temporary);
   if (file == INVALID_HANDLE_VALUE)
-    return temporary.allocationFailed() ? status.setCode(-50352)
+    return temporary.allocationFailed() ? status.setCode(kOutOfMemory)
                                         : raiseFileFailed(status, header.name);
   bool written = writeAll(file, bytes) && (!options.durable || FlushFileBuffers(file));
   // The seam's "replaceSavedFile" stands for a replace that fails after the writing.
@@ -306,7 +308,7 @@ void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bo
     case tFileRead::tooLarge:
       return raiseForNameItem(status, kSavedTooLarge, kUnit, __LINE__, kReportSavedObject, name);
     case tFileRead::noMemory:
-      return status.setCode(-50352);
+      return status.setCode(kOutOfMemory);
     case tFileRead::failed:
       return raiseFileFailed(status, name);
   }
@@ -344,7 +346,7 @@ void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
   names.clear();
   tCaseInsensitiveBasicString pattern;
   findDataFolder(pattern, status);
-  if (!status.isError() && !appendText(pattern, u"/*")) status.setCode(-50352);
+  if (!status.isError() && !appendText(pattern, u"/*")) status.setCode(kOutOfMemory);
   if (status.isError()) return;
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(wide(pattern), &found);
@@ -361,7 +363,8 @@ void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
     if (!names.push_back(unreadable.isError() || header.name.empty() ? name : header.name)) break;
   } while (FindNextFileW(search, &found));
   FindClose(search);
-  if (anyAllocationFailed(names) || fileName.allocationFailed()) return status.setCode(-50352);
+  if (anyAllocationFailed(names) || fileName.allocationFailed())
+    return status.setCode(kOutOfMemory);
   std::sort(names.begin(), names.end());
 }
 
@@ -375,17 +378,22 @@ struct tSavedAttribute {
   int part;
 };
 constexpr tSavedAttribute savedAttributes[] = {
-    {0x22CC, tSavedKind::task, 0},    {0x22CD, tSavedKind::task, 1},
-    {0x22CE, tSavedKind::task, 2},    {0x22D0, tSavedKind::channel, 0},
-    {0x22D1, tSavedKind::channel, 1}, {0x22D2, tSavedKind::channel, 2},
-    {0x22D4, tSavedKind::scale, 0},   {0x22D5, tSavedKind::scale, 1},
-    {0x22D6, tSavedKind::scale, 2},
+    {Ulvix_Attr_PersistedTaskAuthor, tSavedKind::task, 0},
+    {Ulvix_Attr_PersistedTaskAllowInteractiveEditing, tSavedKind::task, 1},
+    {Ulvix_Attr_PersistedTaskAllowInteractiveDeletion, tSavedKind::task, 2},
+    {Ulvix_Attr_PersistedChanAuthor, tSavedKind::channel, 0},
+    {Ulvix_Attr_PersistedChanAllowInteractiveEditing, tSavedKind::channel, 1},
+    {Ulvix_Attr_PersistedChanAllowInteractiveDeletion, tSavedKind::channel, 2},
+    {Ulvix_Attr_PersistedScaleAuthor, tSavedKind::scale, 0},
+    {Ulvix_Attr_PersistedScaleAllowInteractiveEditing, tSavedKind::scale, 1},
+    {Ulvix_Attr_PersistedScaleAllowInteractiveDeletion, tSavedKind::scale, 2},
 };
 constexpr struct {
   int32 id;
   tSavedKind kind;
-} savedLists[] = {
-    {0x1265, tSavedKind::channel}, {0x1266, tSavedKind::scale}, {0x1267, tSavedKind::task}};
+} savedLists[] = {{Ulvix_Attr_SysGlobalChans, tSavedKind::channel},
+                  {Ulvix_Attr_SysScales, tSavedKind::scale},
+                  {Ulvix_Attr_SysTasks, tSavedKind::task}};
 
 }  // namespace
 
@@ -402,15 +410,15 @@ bool isSavedObjectAttribute(int32 attributeID) {
 void getSavedObjectAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                              nQOAVL100::iValue& value, tStatus2& status) {
   const tSavedAttribute* found = findSavedAttribute(attributeID);
-  if (!found) return raiseForAttribute(status, -200452, kUnit, __LINE__, attributeID, 0);
+  if (!found) return raiseForAttribute(status, kNoSuchProperty, kUnit, __LINE__, attributeID, 0);
   void* held = value.valueOfKind(found->part == 0 ? tValueKind::string : tValueKind::u32);
-  if (!held) return status.setCode(-89000);
+  if (!held) return status.setCode(kUnexpectedObjectKind);
   tSavedHeader header;
   readSavedObjectHeader(found->kind, name, header, status);
   if (status.isError()) return;
   if (found->part == 0) {
     auto& author = *static_cast<tCaseInsensitiveBasicString*>(held);
-    if (!author.assign(header.author.data(), header.author.size())) status.setCode(-50352);
+    if (!author.assign(header.author.data(), header.author.size())) status.setCode(kOutOfMemory);
   } else {
     *static_cast<uInt32*>(held) =
         found->part == 1 ? header.allowInteractiveEditing : header.allowInteractiveDeletion;
@@ -421,7 +429,7 @@ bool getSavedObjectList(int32 attributeID, nQOAVL100::iValue& value, tStatus2& s
   for (const auto& list : savedLists) {
     if (list.id != attributeID) continue;
     auto* names = static_cast<tNameVector*>(value.valueOfKind(tValueKind::stringVector));
-    if (!names) return status.setCode(-89000), true;
+    if (!names) return status.setCode(kUnexpectedObjectKind), true;
     listSavedObjects(list.kind, *names, status);
     return true;
   }

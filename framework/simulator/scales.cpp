@@ -70,7 +70,7 @@ class tScaleRegistry {
     } else if (scales_.push_back(scale)) {
       return;
     } else {
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
     }
     nQOPAL100::release(scale);
   }
@@ -153,14 +153,14 @@ void createScale(const char* operation, int32 type, const tCaseInsensitiveBasicS
                       preScaledUnits);
   if (status.isError()) return;
   auto* scale = nQOPAL100::allocate<tNamedScale>();
-  if (!scale) return status.setCode(-50352);
+  if (!scale) return status.setCode(kOutOfMemory);
   scale->name = name;
   scale->scaledUnits = scaledUnits;
   scale->preScaledUnits = preScaledUnits;
   scale->type = type;
   checkAndFill(*scale, status);
-  if (!status.isError() && scale->allocationFailed()) status.setCode(-50352);
-  if (!status.isError() && !created.assign(name.data(), name.size())) status.setCode(-50352);
+  if (!status.isError() && scale->allocationFailed()) status.setCode(kOutOfMemory);
+  if (!status.isError() && !created.assign(name.data(), name.size())) status.setCode(kOutOfMemory);
   if (status.isError()) return nQOPAL100::release(scale);
   registry().add(scale, status);
 }
@@ -362,7 +362,7 @@ void readScale(tFormReader& in, tNamedScale& named, tStatus2& status) {
   named.type = static_cast<int32>(type);
   if (!read || !readConversion(in, named) || in.next() == tFormReader::tLine::entry)
     return in.refuse();
-  if (named.allocationFailed()) status.setCode(-50352);
+  if (named.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
 // The scale saved under `name`; kScaleNotFound when none is.
@@ -387,7 +387,7 @@ void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2&
   tNamedScale copy;
   if (!registry().copy(name, copy)) loadSavedScale(name, copy, status);
   if (status.isError()) return;
-  if (copy.scale.allocationFailed()) return status.setCode(-50352);
+  if (copy.scale.allocationFailed()) return status.setCode(kOutOfMemory);
   scale = static_cast<tScale&&>(copy.scale);
 }
 
@@ -398,7 +398,7 @@ void writeSavedScale(const tCaseInsensitiveBasicString& name,
   tNamedScale named;
   if (!registry().copy(name, named))
     return raiseForNameItem(status, kScaleNotFound, kUnit, __LINE__, kReportScaleName, name);
-  if (named.allocationFailed()) return status.setCode(-50352);
+  if (named.allocationFailed()) return status.setCode(kOutOfMemory);
   const tScale& scale = named.scale;
   out.section("scale");
   out.textEntry("name", saveAs);
@@ -543,7 +543,7 @@ void copyOut(const T& from, void* held, tStatus2& status) {
   T& to = *static_cast<T*>(held);
   to = from;
   if constexpr (!std::is_arithmetic_v<T>)
-    if (to.allocationFailed()) status.setCode(-50352);
+    if (to.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
 void readProperty(const tNamedScale& scale, int32 id, void* held, tStatus2& status) {
@@ -616,7 +616,7 @@ void writeProperty(tNamedScale& scale, int32 id, void* held, tStatus2& status) {
         return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, units);
       break;
     case Ulvix_Attr_ScaleType:  // what the constructor made
-      return raiseForAttribute(status, -200197, kUnit, __LINE__, id, 0);
+      return raiseForAttribute(status, kNotSupported, kUnit, __LINE__, id, 0);
     case Ulvix_Attr_ScaleLinSlope:
       return fillAffine(scale.name, number, scale.scale.offset, scale.scale, status);
     case Ulvix_Attr_ScaleLinYIntercept:
@@ -637,7 +637,7 @@ void writeProperty(tNamedScale& scale, int32 id, void* held, tStatus2& status) {
       replaceColumn(scale, &tScale::reverse, column, status);
       break;
   }
-  if (!status.isError() && scale.allocationFailed()) status.setCode(-50352);
+  if (!status.isError() && scale.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
 // Calls access(scale, held) on the named scale, when it is of a type that has the attribute.
@@ -647,7 +647,7 @@ void accessScale(const tCaseInsensitiveBasicString& name, int32 id, nQOAVL100::i
   const tScaleAttribute* attribute = findScaleAttribute(id);
   if (status.isError()) return;
   void* held = value.valueOfKind(attribute->kind);
-  if (!held) return status.setCode(-89000);
+  if (!held) return status.setCode(kUnexpectedObjectKind);
   registry().visit(name, status, [&](tNamedScale& scale) {
     if (attribute->type && attribute->type != scale.type)
       return raiseForScale(status, kScaleAttributeOfOtherType, kUnit, __LINE__, name, id);

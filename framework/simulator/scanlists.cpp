@@ -26,7 +26,8 @@ void MAPICreateSwitchScanlist(tTask** task, tCaseInsensitiveBasicString& name,
   MAPICreateTask(&created, name, empty, empty, registrar, status);
   if (status.isError()) return;
   tTaskAccess body(created, status);
-  if (body && !body->scanList.assign(scanList.data(), scanList.size())) status.setCode(-50352);
+  if (body && !body->scanList.assign(scanList.data(), scanList.size()))
+    status.setCode(kOutOfMemory);
   if (status.isError()) {
     tStatus2 cleared;
     return MAPIDestroyTask(created, nullptr, cleared);

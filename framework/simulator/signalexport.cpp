@@ -17,11 +17,16 @@ struct tExport {
   int32 signalID, attributeID;
 };
 constexpr tExport exports[] = {
-    {Ulvix_Val_AIConvertClock, 0x1687},       {Ulvix_Val_10MHzRefClock, 0x226E},
-    {Ulvix_Val_20MHzTimebaseClock, 0x1657},   {Ulvix_Val_SampleClock, 0x1663},
-    {Ulvix_Val_ReferenceTrigger, 0x590},      {Ulvix_Val_StartTrigger, 0x584},
-    {Ulvix_Val_AIHoldCmpltEvent, 0x18ED},     {Ulvix_Val_CounterOutputEvent, 0x1717},
-    {Ulvix_Val_ChangeDetectionEvent, 0x2197}, {Ulvix_Val_WDTExpiredEvent, 0x21AA},
+    {Ulvix_Val_AIConvertClock, Ulvix_Attr_ExportedAIConvClkOutputTerm},
+    {Ulvix_Val_10MHzRefClock, Ulvix_Attr_Exported10MHzRefClkOutputTerm},
+    {Ulvix_Val_20MHzTimebaseClock, Ulvix_Attr_Exported20MHzTimebaseOutputTerm},
+    {Ulvix_Val_SampleClock, Ulvix_Attr_ExportedSampClkOutputTerm},
+    {Ulvix_Val_ReferenceTrigger, Ulvix_Attr_ExportedRefTrigOutputTerm},
+    {Ulvix_Val_StartTrigger, Ulvix_Attr_ExportedStartTrigOutputTerm},
+    {Ulvix_Val_AIHoldCmpltEvent, Ulvix_Attr_ExportedAIHoldCmpltEventOutputTerm},
+    {Ulvix_Val_CounterOutputEvent, Ulvix_Attr_ExportedCtrOutEventOutputTerm},
+    {Ulvix_Val_ChangeDetectionEvent, Ulvix_Attr_ExportedChangeDetectEventOutputTerm},
+    {Ulvix_Val_WDTExpiredEvent, Ulvix_Attr_ExportedWatchdogExpiredEventOutputTerm},
 };
 
 }  // namespace

@@ -303,7 +303,8 @@ int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
     judgeSetting(body_, tSettingPlace::timing, nullptr, setting, status);
   else if (tChannel* channel = channelHolding(body_, setting))
     judgeSetting(body_, tSettingPlace::channel, channel, setting, status);
-  if (setting.state != tAttributeBase::kDefault) setting.setStatusAndDescription(-200557, status);
+  if (setting.state != tAttributeBase::kDefault)
+    setting.setStatusAndDescription(kFixedWhileRunning, status);
   return 1;
 }
 

@@ -300,7 +300,7 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
     }
     body.outputFresh = false;
     size_t channels = body.channels.size(), kept = body.outputScans.size();
-    if (!body.outputScans.resize(kept + size_t{n} * channels)) return status.setCode(-50352);
+    if (!body.outputScans.resize(kept + size_t{n} * channels)) return status.setCode(kOutOfMemory);
     auto append = [&](uInt32 done, uInt32 count) {
       std::memcpy(body.outputScans.data() + kept + done * channels, body.chunk.data(),
                   count * channels * sizeof(int16));
@@ -648,8 +648,9 @@ void tReader::getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& sta
   names.clear();
   if (dataKind != 0 && dataKind != dataKindOf(body_)) return;
   for (const tChannel* channel : body_.channels)
-    if (reads(*channel, status) && !names.push_back(channel->name)) return status.setCode(-50352);
-  if (anyAllocationFailed(names)) status.setCode(-50352);
+    if (reads(*channel, status) && !names.push_back(channel->name))
+      return status.setCode(kOutOfMemory);
+  if (anyAllocationFailed(names)) status.setCode(kOutOfMemory);
 }
 
 void tReader::selectChannels(tStatus2& status) {
@@ -663,7 +664,7 @@ void tReader::selectChannels(tStatus2& status) {
   if (status.isError()) return;
   tVector<uInt32>& ids = body_.channelIDs;
   ids.clear();
-  if (!ids.reserve(body_.channels.size())) return status.setCode(-50352);
+  if (!ids.reserve(body_.channels.size())) return status.setCode(kOutOfMemory);
   for (uInt32 k = 0; k < body_.channels.size(); ++k)
     if (reads(*body_.channels[k], status)) ids.push_back(k);
 }

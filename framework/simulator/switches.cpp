@@ -139,7 +139,7 @@ bool relaysOfConnections(const tSwitch& state, const tCaseInsensitiveBasicString
       return false;
     }
     if (!relays.push_back(relay)) {
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
       return false;
     }
   }
@@ -179,7 +179,7 @@ bool relaysNamed(const tSwitch& state, const tCaseInsensitiveBasicString& list,
       return false;
     }
     if (!relays.push_back(relay)) {
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
       return false;
     }
   }
@@ -235,7 +235,7 @@ void appendSwitchDeviceNames(tNameVector& names, tStatus2& status) {
   tCaseInsensitiveBasicString name;
   if (!name.assign(kSwitchName, std::char_traits<char16_t>::length(kSwitchName)) ||
       !names.push_back(name))
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
 }
 
 void MAPISwitchSetTopologyAndReset(const tCaseInsensitiveBasicString& device,
@@ -319,7 +319,7 @@ void MAPISwitchFindPath(const tCaseInsensitiveBasicString& channel1,
   pathStatus = state.closed[relay] ? Ulvix_Val_PathInPlace : Ulvix_Val_PathFree;
   if (!path.assign(channel1.data(), channel1.size()) || !path.append(u"->", 2) ||
       !path.append(channel2))
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
 }
 
 void MAPISwitchGetSingleRelayPosition(const tCaseInsensitiveBasicString& relay, int32& position,
@@ -353,7 +353,7 @@ void MAPISwitchGetMultipleRelayPositions(const tCaseInsensitiveBasicString& rela
   if (!relaysNamed(state, relays, named, status)) return;
   for (uInt32 relay : named)
     if (!positions.push_back(state.closed[relay] ? Ulvix_Val_RelayIsClosed : Ulvix_Val_RelayIsOpen))
-      return status.setCode(-50352);
+      return status.setCode(kOutOfMemory);
 }
 
 void MAPISwitchGetMultipleRelayCounts(const tCaseInsensitiveBasicString& relays,
@@ -364,7 +364,7 @@ void MAPISwitchGetMultipleRelayCounts(const tCaseInsensitiveBasicString& relays,
   tVector<uInt32> named;
   if (!relaysNamed(state, relays, named, status)) return;
   for (uInt32 relay : named)
-    if (!counts.push_back(state.closings[relay])) return status.setCode(-50352);
+    if (!counts.push_back(state.closings[relay])) return status.setCode(kOutOfMemory);
 }
 
 // An entry joins its connections with "&": "SimSwitch1/r0->SimSwitch1/c0&SimSwitch1/r1->...".
@@ -372,7 +372,7 @@ void MAPISwitchGetMultipleRelayCounts(const tCaseInsensitiveBasicString& relays,
 void runScanStep(const tCaseInsensitiveBasicString& entry, tStatus2& status) {
   tCaseInsensitiveBasicString list;
   for (char16_t unit : entry)
-    if (!list.append(unit == u'&' ? u',' : unit)) return status.setCode(-50352);
+    if (!list.append(unit == u'&' ? u',' : unit)) return status.setCode(kOutOfMemory);
   connectList(list, true, status);
   connectList(list, false, status);
 }
@@ -402,8 +402,12 @@ struct tRating {
   float64 value;
 };
 constexpr tRating channelRatings[] = {
-    {0x648, 1.0},  {0x646, 0.5},  {0x642, 60.0},  {0x644, 30.0},  {0x647, 1.0},  {0x645, 0.5},
-    {0x643, 30.0}, {0x649, 15.0}, {0x651, 150.0}, {0x650, 150.0}, {0x640, 10e6}, {0x641, 50.0},
+    {Ulvix_Attr_SwitchChanMaxACCarryCurrent, 1.0}, {Ulvix_Attr_SwitchChanMaxACSwitchCurrent, 0.5},
+    {Ulvix_Attr_SwitchChanMaxACCarryPwr, 60.0},    {Ulvix_Attr_SwitchChanMaxACSwitchPwr, 30.0},
+    {Ulvix_Attr_SwitchChanMaxDCCarryCurrent, 1.0}, {Ulvix_Attr_SwitchChanMaxDCSwitchCurrent, 0.5},
+    {Ulvix_Attr_SwitchChanMaxDCCarryPwr, 30.0},    {Ulvix_Attr_SwitchChanMaxDCSwitchPwr, 15.0},
+    {Ulvix_Attr_SwitchChanMaxACVoltage, 150.0},    {Ulvix_Attr_SwitchChanMaxDCVoltage, 150.0},
+    {Ulvix_Attr_SwitchChanBandwidth, 10e6},        {Ulvix_Attr_SwitchChanImpedance, 50.0},
 };
 constexpr int32 deviceAttributes[] = {Ulvix_Attr_SwitchDevSettlingTime,
                                       Ulvix_Attr_SwitchDevAutoConnAnlgBus,
@@ -464,11 +468,12 @@ bool channelList(const tTopology& topology, tCaseInsensitiveBasicString& text) {
   return kept;
 }
 
-// Where a number or a text of the holder goes; nullptr, with -89000, for a holder of another kind.
+// Where a number or a text of the holder goes; nullptr, with kUnexpectedObjectKind, for a holder
+// of another kind.
 template <class T>
 T* heldAs(nQOAVL100::iValue& value, tValueKind kind, tStatus2& status) {
   auto* held = static_cast<T*>(value.valueOfKind(kind));
-  if (!held) status.setCode(-89000);
+  if (!held) status.setCode(kUnexpectedObjectKind);
   return held;
 }
 
@@ -493,7 +498,7 @@ void getDeviceValue(tSwitch& state, int32 id, nQOAVL100::iValue& value, tStatus2
                               ? channelList(topology, *text)
                               : text->assign(topology.name,
                                              std::char_traits<char16_t>::length(topology.name)));
-    if (!kept) status.setCode(-50352);
+    if (!kept) status.setCode(kOutOfMemory);
     return;
   }
   switch (id) {
@@ -590,7 +595,8 @@ void setSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 id, nQOAV
                 id == Ulvix_Attr_SwitchDevPwrDownLatchRelaysAfterSettling;
   bool ofChannel =
       id == Ulvix_Attr_SwitchChanUsage || id == Ulvix_Attr_SwitchChanAnlgBusSharingEnable;
-  if (!device && !ofChannel) return raiseForAttribute(status, -200452, kUnit, __LINE__, id, 0);
+  if (!device && !ofChannel)
+    return raiseForAttribute(status, kNoSuchProperty, kUnit, __LINE__, id, 0);
   if (device && !checkSwitchDevice(name, status)) return;
   if (ofChannel && !channelOf(state, name, channel, status)) return;
   if (id == Ulvix_Attr_SwitchDevSettlingTime &&

@@ -142,11 +142,11 @@ void doKimbraSyncAutoConfig(unsigned long& session, double timeout,
   tCaseInsensitiveBasicString cable(kCable, std::char_traits<char16_t>::length(kCable));
   if (searched->chassis[0] && searched->chassis[1] && !isConfigured(cable) &&
       !sync().configured.push_back(cable))
-    return status.setCode(-50352);
+    return status.setCode(kOutOfMemory);
   connections.clear();
   for (const auto& connection : sync().configured)
     if (coversConnection(*searched, connection) && !appendListEntry(connections, connection))
-      return status.setCode(-50352);
+      return status.setCode(kOutOfMemory);
 }
 
 // The ports of the configured connections that no cable makes.
@@ -163,7 +163,8 @@ void doKimbraSyncFindDisconnected(unsigned long& session, double timeout,
     if (connection == cable || !coversConnection(*searched, connection) ||
         !splitConnection(connection, a, b))
       continue;
-    if (!appendListEntry(ports, a) || !appendListEntry(ports, b)) return status.setCode(-50352);
+    if (!appendListEntry(ports, a) || !appendListEntry(ports, b))
+      return status.setCode(kOutOfMemory);
   }
 }
 
@@ -186,7 +187,7 @@ void addKimbraSyncConnections(const nQOMS100::tURL&, const tCaseInsensitiveBasic
   std::lock_guard guard(sync().lock);
   for (const auto& connection : connections)
     if (!isConfigured(connection) && !sync().configured.push_back(connection))
-      return status.setCode(-50352);
+      return status.setCode(kOutOfMemory);
 }
 
 void removeKimbraSyncConnections(const nQOMS100::tURL&, const tCaseInsensitiveBasicString& portList,
@@ -200,7 +201,7 @@ void removeKimbraSyncConnections(const nQOMS100::tURL&, const tCaseInsensitiveBa
   for (const auto& known : sync().configured) {
     bool removed = false;
     for (const auto& connection : connections) removed = removed || known == connection;
-    if (!removed && !kept.push_back(known)) return status.setCode(-50352);
+    if (!removed && !kept.push_back(known)) return status.setCode(kOutOfMemory);
   }
   sync().configured.swap(kept);
 }

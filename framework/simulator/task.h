@@ -20,6 +20,7 @@
 #include "counters.h"
 #include "devices.h"
 #include "digital.h"
+#include "qo/codes.h"
 #include "qo/events.h"
 #include "scales.h"
 #include "ulvix.h"
@@ -275,7 +276,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   explicit tTaskBody(const tCaseInsensitiveBasicString& taskName);
   ~tTaskBody();
   bool allocationFailed() const { return name.allocationFailed(); }
-  // Refuses while the task runs; the library then raises -200557.
+  // Refuses while the task runs; the library then raises kFixedWhileRunning.
   bool refusesChanges(tStatus2& status) override;
   // The live timing values: the timestamps of the last start.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
@@ -439,7 +440,7 @@ void setOnEveryDevice(tTaskBody& body, int32 attributeID, const typename A::tVal
 // The body of a task whose timing and triggers may be changed now: nullptr when the access
 // failed, and with kTaskRunning raised while the task runs.
 tTaskBody* configurable(tTaskAccess& body, tStatus2& status);
-// The store of an output line's properties, made on first use; nullptr with -50352.
+// The store of an output line's properties, made on first use; nullptr with kOutOfMemory.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
 // What a channel creator adds to the creation that every kind shares.
@@ -600,7 +601,7 @@ void judgeValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A
   candidate.id = id;
   candidate.coercedValue = value;
   if constexpr (kMayFailToAllocate<typename A::tValue>)
-    if (candidate.coercedValue.allocationFailed()) return status.setCode(-50352);
+    if (candidate.coercedValue.allocationFailed()) return status.setCode(kOutOfMemory);
   judgeSetting(body, place, nullptr, candidate, status);
 }
 // A value that a configuration is about to set: judged while the task runs, as a set of its

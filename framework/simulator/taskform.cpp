@@ -77,7 +77,7 @@ bool isOneName(const tCaseInsensitiveBasicString& name, tStatus2& status) {
   tStatus2 parse;
   tNameVector names;
   cpStringWcToVector(name, names, parse);
-  if (parse.code() == -50352) status.setCode(-50352);
+  if (parse.code() == kOutOfMemory) status.setCode(kOutOfMemory);
   return names.size() == 1 && names[0].size() == name.size() && names[0] == name;
 }
 
@@ -129,7 +129,7 @@ void readScan(tFormReader& in, tTaskBody& body, tStatus2& status) {
 void writeChannel(const tChannel& channel, const tCaseInsensitiveBasicString& name,
                   tFormWriter& out, tStatus2& status) {
   tCaseInsensitiveBasicString physical;
-  if (!physicalNameOf(channel, physical)) return status.setCode(-50352);
+  if (!physicalNameOf(channel, physical)) return status.setCode(kOutOfMemory);
   out.section("channel");
   out.textEntry("name", name);
   out.wordEntry("kind", kindWords[static_cast<uInt32>(channel.physical.kind)]);
@@ -148,14 +148,14 @@ void writeTask(tTaskBody& body, const tCaseInsensitiveBasicString& name, tFormWr
   writeStore(out, "timing", nullptr, body.timing);
   tCaseInsensitiveBasicString device;
   forEachDevice(body, [&](uInt32 each) {
-    if (!deviceName(each, device)) return status.setCode(-50352);
+    if (!deviceName(each, device)) return status.setCode(kOutOfMemory);
     if (each != body.channels[0]->physical.device)
       writeStore(out, "timing", &device, body.devices[each].timing);
     writeStore(out, "device", &device, body.devices[each].properties);
   });
   tCaseInsensitiveBasicString line;
   for (const tTaskBody::tLineAttributes* held : body.lines) {
-    if (!outputLineName(held->line, line)) return status.setCode(-50352);
+    if (!outputLineName(held->line, line)) return status.setCode(kOutOfMemory);
     writeStore(out, "line", &line, held->attributes);
   }
   writeStore(out, "read", nullptr, body.reader.attributes);
@@ -171,7 +171,7 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
                       tStatus2& status) {
   if (status.isError() || !in.atSection("channel")) return in.refuse(), nullptr;
   auto* channel = nQOPAL100::allocate<tChannel>();
-  if (!channel) return status.setCode(-50352), nullptr;
+  if (!channel) return status.setCode(kOutOfMemory), nullptr;
   tCaseInsensitiveBasicString word, physical;
   tChannelKind kind = tChannelKind::analogInput;
   bool named = in.next() == tFormReader::tLine::entry && in.isKey("name") &&
@@ -217,14 +217,14 @@ tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, 
   auto* body = nQOPAL100::allocate<tTaskBody>(rename.empty() ? name : rename);
   if (!body || body->allocationFailed()) {
     nQOPAL100::release(body);
-    return status.setCode(-50352), nullptr;
+    return status.setCode(kOutOfMemory), nullptr;
   }
   readStore(in, body->taskAttributes, status);
   while (!status.isError() && in.atSection("channel")) {
     tChannel* channel = readChannel(in, *body, {}, status);
     if (channel && !body->channels.push_back(channel)) {
       nQOPAL100::release(channel);
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
     }
   }
   while (!status.isError() && in.current() == tFormReader::tLine::section) {

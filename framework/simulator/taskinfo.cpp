@@ -14,7 +14,7 @@ bool add(tNameVector& names, const char16_t* text, size_t size, tStatus2& status
   if (names.push_back(tCaseInsensitiveBasicString(text, size)) &&
       !names[names.size() - 1].allocationFailed())
     return true;
-  status.setCode(-50352);
+  status.setCode(kOutOfMemory);
   return false;
 }
 
@@ -73,7 +73,7 @@ void get21E0(tTask& task, const tCaseInsensitiveBasicString& channel,
   if (!found) return raiseForName(status, kNotInTask, kUnit, __LINE__, channel);
   const char16_t* text = tedsUnitsOf(found->physical);
   if (!text) return raiseForName(status, kAttributeNotApplicable, kUnit, __LINE__, channel);
-  if (!units.assign(text, std::char_traits<char16_t>::length(text))) status.setCode(-50352);
+  if (!units.assign(text, std::char_traits<char16_t>::length(text))) status.setCode(kOutOfMemory);
 }
 
 }  // namespace nQOMSAI100

@@ -168,7 +168,7 @@ void tTaskSyncManager::getTaskName(tTask* task, tCaseInsensitiveBasicString& nam
   name.clear();
   if (status.isError() || !tTaskTable::instance().addReference(task)) return;
   name = task->body()->name;
-  if (name.allocationFailed()) status.setCode(-50352);
+  if (name.allocationFailed()) status.setCode(kOutOfMemory);
   tTaskTable::instance().dropReference(task);
 }
 
@@ -285,7 +285,7 @@ tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, t
   auto* made = nQOPAL100::allocate<tTaskBody::tLineAttributes>();
   if (!made || !body.lines.push_back(made)) {
     if (made) nQOPAL100::release(made);
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
     return nullptr;
   }
   made->line = line;
@@ -539,12 +539,12 @@ namespace {
 // read-all-available flag, start from what it was loaded with.
 void describeLoadedTask(tTask& slot, tTaskBody& body, tStatus2& status) {
   tNameVector& list = slot.channelListCache().getChannelListForInitialization();
-  if (!list.reserve(body.channels.size())) return status.setCode(-50352);
+  if (!list.reserve(body.channels.size())) return status.setCode(kOutOfMemory);
   for (const tChannel* channel : body.channels) list.push_back(channel->name);
   tCaseInsensitiveBasicString joined;
   cpListToStringW(list, joined, status);
   slot.channelListCache().initializeChannelString(joined, status);
-  if (anyAllocationFailed(list) && !status.isError()) status.setCode(-50352);
+  if (anyAllocationFailed(list) && !status.isError()) status.setCode(kOutOfMemory);
   slot.readTimeoutCache = body.reader.attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   slot.writeTimeoutCache = body.writer.attributes.get<tAttributeF64>(kAttrWriteTimeout, status);
   slot.readAllAvailSampCache =
@@ -566,7 +566,7 @@ void publishTask(tTaskBody* body, tTask** task, tStatus2& status) {
     return;
   }
   nQOPAL100::release(body);
-  if (!status.isError()) status.setCode(-50352);
+  if (!status.isError()) status.setCode(kOutOfMemory);
 }
 
 void MAPICreateTask(tTask** task, tCaseInsensitiveBasicString& name,
@@ -577,7 +577,7 @@ void MAPICreateTask(tTask** task, tCaseInsensitiveBasicString& name,
   auto* body = nQOPAL100::allocate<tTaskBody>(name);
   if (!body || body->allocationFailed() || name.allocationFailed()) {
     nQOPAL100::release(body);
-    return status.setCode(-50352);
+    return status.setCode(kOutOfMemory);
   }
   publishTask(body, task, status);
 }

@@ -68,17 +68,17 @@ void checkSheetSize(size_t bytes, const tVector<char16_t>* path, tStatus2& statu
 // A file larger than the limit is read only a piece past it, which is enough to refuse it.
 void readSheetFile(const tNarrowString& path, tVector<uInt8>& bytes, tStatus2& status) {
   tVector<char16_t> wide;
-  if (!widePath(path, wide)) return status.setCode(-50352);
+  if (!widePath(path, wide)) return status.setCode(kOutOfMemory);
   tFileRead read =
       path.empty() ? tFileRead::missing : readWholeFile(wide.data(), kMaximumSheetBytes, bytes);
-  if (read == tFileRead::noMemory) return status.setCode(-50352);
+  if (read == tFileRead::noMemory) return status.setCode(kOutOfMemory);
   if (read != tFileRead::done && read != tFileRead::tooLarge)
     return raiseForPath(status, kTedsFileUnreadable, __LINE__, wide);
   checkSheetSize(bytes.size(), &wide, status);
 }
 
 void copyBytes(const tVector<uInt8>& from, tVector<uInt8>& to, tStatus2& status) {
-  if (!to.assign(from.data(), from.size())) status.setCode(-50352);
+  if (!to.assign(from.data(), from.size())) status.setCode(kOutOfMemory);
 }
 
 // What a write leaves in the sensor's memory: the bytes given, or with the basic data sheet
@@ -88,9 +88,9 @@ void writeSheet(const tVector<uInt8>& written, int32 options, tVector<uInt8>& me
   if (options == Ulvix_Val_TEDS_WriteWhole) return copyBytes(written, memory, status);
   size_t kept = std::min(kBasicSheetBytes, memory.size());
   tVector<uInt8> merged;
-  if (!merged.assign(memory.data(), kept)) return status.setCode(-50352);
+  if (!merged.assign(memory.data(), kept)) return status.setCode(kOutOfMemory);
   for (size_t at = kept; at < written.size(); ++at)
-    if (!merged.push_back(written[at])) return status.setCode(-50352);
+    if (!merged.push_back(written[at])) return status.setCode(kOutOfMemory);
   std::swap(memory, merged);
 }
 

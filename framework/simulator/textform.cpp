@@ -243,7 +243,8 @@ bool tFormReader::readWord(tCaseInsensitiveBasicString& word) {
   const char16_t* start = at_;
   while (at_ < lineEnd_ && isWordUnit(*at_)) ++at_;
   if (at_ == start) return refuse(), false;
-  if (!word.assign(start, static_cast<size_t>(at_ - start))) return status_.setCode(-50352), false;
+  if (!word.assign(start, static_cast<size_t>(at_ - start)))
+    return status_.setCode(kOutOfMemory), false;
   return true;
 }
 
@@ -334,7 +335,7 @@ bool tFormReader::readText(tCaseInsensitiveBasicString& value) {
   }
   if (at_ == lineEnd_) return refuse(), false;
   ++at_;
-  if (value.allocationFailed()) return status_.setCode(-50352), false;
+  if (value.allocationFailed()) return status_.setCode(kOutOfMemory), false;
   return true;
 }
 
@@ -385,7 +386,7 @@ void utf8ToForm(const char* bytes, size_t count, const tCaseInsensitiveBasicStri
   const unsigned char* end = at + count;
   if (count >= 3 && at[0] == 0xEF && at[1] == 0xBB && at[2] == 0xBF) at += 3;  // a byte-order mark
   text.clear();
-  if (!text.reserve(count)) return status.setCode(-50352);
+  if (!text.reserve(count)) return status.setCode(kOutOfMemory);
   uInt32 line = 1;
   while (at < end) {
     unsigned char lead = *at++;
@@ -445,7 +446,7 @@ void formToUtf8(const tCaseInsensitiveBasicString& text, nQOULVS100::tNarrowStri
     else
       put(isSurrogate(unit) ? 0xFFFD : unit);
   }
-  if (bytes.allocationFailed()) status.setCode(-50352);
+  if (bytes.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
 }  // namespace nQOMSAI100

@@ -14,61 +14,47 @@ namespace {
 
 constexpr char kUnit[] = "triggers";
 
-// The attributes that the configurations write.
-enum : int32 {
-  kDigEdgeStartTrigSrc = 0x1407,
-  kDigEdgeStartTrigEdge = 0x1404,
-  kDigPatternStartTrigSrc = 0x1410,
-  kDigPatternStartTrigPattern = 0x2186,
-  kDigPatternStartTrigWhen = 0x1411,
-  kAnlgEdgeStartTrigSrc = 0x1398,
-  kAnlgEdgeStartTrigSlope = 0x1397,
-  kAnlgEdgeStartTrigLvl = 0x1396,
-  kAnlgMultiEdgeStartTrigSrcs = 0x3121,
-  kAnlgMultiEdgeStartTrigSlopes = 0x3122,
-  kAnlgMultiEdgeStartTrigLvls = 0x3123,
-  kAnlgWinStartTrigSrc = 0x1400,
-  kAnlgWinStartTrigWhen = 0x1401,
-  kAnlgWinStartTrigTop = 0x1403,
-  kAnlgWinStartTrigBtm = 0x1402,
-  kStartTrigTimescale = 0x3036,
-  kRefTrigPretrigSamples = 0x1445,
-  kDigEdgeRefTrigSrc = 0x1434,
-  kDigEdgeRefTrigEdge = 0x1430,
-  kDigPatternRefTrigSrc = 0x1437,
-  kDigPatternRefTrigPattern = 0x2187,
-  kDigPatternRefTrigWhen = 0x1438,
-  kAnlgEdgeRefTrigSrc = 0x1424,
-  kAnlgEdgeRefTrigSlope = 0x1423,
-  kAnlgEdgeRefTrigLvl = 0x1422,
-  kAnlgMultiEdgeRefTrigSrcs = 0x3126,
-  kAnlgMultiEdgeRefTrigSlopes = 0x3127,
-  kAnlgMultiEdgeRefTrigLvls = 0x3128,
-  kAnlgWinRefTrigSrc = 0x1426,
-  kAnlgWinRefTrigWhen = 0x1427,
-  kAnlgWinRefTrigTop = 0x1429,
-  kAnlgWinRefTrigBtm = 0x1428,
-};
-
 // The attributes of one trigger's forms: the start trigger's or the reference trigger's.
 struct tTriggerAttributes {
   int32 type, digEdgeSrc, digEdgeEdge, patternSrc, pattern, patternWhen, edgeSrc, edgeSlope,
       edgeLvl, multiSrcs, multiSlopes, multiLvls, winSrc, winWhen, winTop, winBtm;
 };
 constexpr tTriggerAttributes kStart{
-    Ulvix_Attr_StartTrigType,    kDigEdgeStartTrigSrc,          kDigEdgeStartTrigEdge,
-    kDigPatternStartTrigSrc,     kDigPatternStartTrigPattern,   kDigPatternStartTrigWhen,
-    kAnlgEdgeStartTrigSrc,       kAnlgEdgeStartTrigSlope,       kAnlgEdgeStartTrigLvl,
-    kAnlgMultiEdgeStartTrigSrcs, kAnlgMultiEdgeStartTrigSlopes, kAnlgMultiEdgeStartTrigLvls,
-    kAnlgWinStartTrigSrc,        kAnlgWinStartTrigWhen,         kAnlgWinStartTrigTop,
-    kAnlgWinStartTrigBtm};
+    .type = Ulvix_Attr_StartTrigType,
+    .digEdgeSrc = Ulvix_Attr_DigEdgeStartTrigSrc,
+    .digEdgeEdge = Ulvix_Attr_DigEdgeStartTrigEdge,
+    .patternSrc = Ulvix_Attr_DigPatternStartTrigSrc,
+    .pattern = Ulvix_Attr_DigPatternStartTrigPattern,
+    .patternWhen = Ulvix_Attr_DigPatternStartTrigWhen,
+    .edgeSrc = Ulvix_Attr_AnlgEdgeStartTrigSrc,
+    .edgeSlope = Ulvix_Attr_AnlgEdgeStartTrigSlope,
+    .edgeLvl = Ulvix_Attr_AnlgEdgeStartTrigLvl,
+    .multiSrcs = Ulvix_Attr_AnlgMultiEdgeStartTrigSrcs,
+    .multiSlopes = Ulvix_Attr_AnlgMultiEdgeStartTrigSlopes,
+    .multiLvls = Ulvix_Attr_AnlgMultiEdgeStartTrigLvls,
+    .winSrc = Ulvix_Attr_AnlgWinStartTrigSrc,
+    .winWhen = Ulvix_Attr_AnlgWinStartTrigWhen,
+    .winTop = Ulvix_Attr_AnlgWinStartTrigTop,
+    .winBtm = Ulvix_Attr_AnlgWinStartTrigBtm,
+};
 constexpr tTriggerAttributes kReference{
-    Ulvix_Attr_RefTrigType,    kDigEdgeRefTrigSrc,          kDigEdgeRefTrigEdge,
-    kDigPatternRefTrigSrc,     kDigPatternRefTrigPattern,   kDigPatternRefTrigWhen,
-    kAnlgEdgeRefTrigSrc,       kAnlgEdgeRefTrigSlope,       kAnlgEdgeRefTrigLvl,
-    kAnlgMultiEdgeRefTrigSrcs, kAnlgMultiEdgeRefTrigSlopes, kAnlgMultiEdgeRefTrigLvls,
-    kAnlgWinRefTrigSrc,        kAnlgWinRefTrigWhen,         kAnlgWinRefTrigTop,
-    kAnlgWinRefTrigBtm};
+    .type = Ulvix_Attr_RefTrigType,
+    .digEdgeSrc = Ulvix_Attr_DigEdgeRefTrigSrc,
+    .digEdgeEdge = Ulvix_Attr_DigEdgeRefTrigEdge,
+    .patternSrc = Ulvix_Attr_DigPatternRefTrigSrc,
+    .pattern = Ulvix_Attr_DigPatternRefTrigPattern,
+    .patternWhen = Ulvix_Attr_DigPatternRefTrigWhen,
+    .edgeSrc = Ulvix_Attr_AnlgEdgeRefTrigSrc,
+    .edgeSlope = Ulvix_Attr_AnlgEdgeRefTrigSlope,
+    .edgeLvl = Ulvix_Attr_AnlgEdgeRefTrigLvl,
+    .multiSrcs = Ulvix_Attr_AnlgMultiEdgeRefTrigSrcs,
+    .multiSlopes = Ulvix_Attr_AnlgMultiEdgeRefTrigSlopes,
+    .multiLvls = Ulvix_Attr_AnlgMultiEdgeRefTrigLvls,
+    .winSrc = Ulvix_Attr_AnlgWinRefTrigSrc,
+    .winWhen = Ulvix_Attr_AnlgWinRefTrigWhen,
+    .winTop = Ulvix_Attr_AnlgWinRefTrigTop,
+    .winBtm = Ulvix_Attr_AnlgWinRefTrigBtm,
+};
 
 // Raises kValueNotAccepted for the attribute unless the value is one of the two.
 void checkOneOf(int32 attributeID, int32 value, int32 first, int32 second, tStatus2& status) {
@@ -134,7 +120,7 @@ void changeTrigger(const char* operation, tTask* task, const tTriggerAttributes&
 }
 
 void setPretrigger(tTaskBody& body, uInt32 samples, tStatus2& status) {
-  setOnEveryDevice<tAttributeU32>(body, kRefTrigPretrigSamples, samples, status);
+  setOnEveryDevice<tAttributeU32>(body, Ulvix_Attr_RefTrigPretrigSamples, samples, status);
 }
 
 void digitalEdge(const char* operation, const tTriggerAttributes& trigger, tTask* task,
@@ -240,12 +226,12 @@ void MAPICfgAnlgWindowStartTrig(tTask* task, const tCaseInsensitiveBasicString& 
 
 void MAPICfgTimeStartTrig(tTask* task, const tSSTimeAbsolute& when, int32 timescale,
                           tStatus2& status) {
-  checkOneOf(kStartTrigTimescale, timescale, Ulvix_Val_Timescale_Host, Ulvix_Val_Timescale_Device,
-             status);
+  checkOneOf(Ulvix_Attr_StartTrigTimescale, timescale, Ulvix_Val_Timescale_Host,
+             Ulvix_Val_Timescale_Device, status);
   changeTrigger(
       "MAPICfgTimeStartTrig", task, kStart, Ulvix_Val_Trigger_Time, status, [&](tTaskBody& body) {
         setOnEveryDevice<tAttributeTime>(body, Ulvix_Attr_StartTrigTrigWhen, when, status);
-        setOnEveryDevice<tAttributeI32>(body, kStartTrigTimescale, timescale, status);
+        setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_StartTrigTimescale, timescale, status);
       });
 }
 

@@ -89,7 +89,7 @@ void assignInitialLevels(tTaskBody& body, const tNameVector& lines, const tVecto
     cpStringWcToVector(lines[k], names, status);
     tVector<int32> state;
     for (size_t n = 0; n < names.size() && !status.isError(); ++n)
-      if (!state.push_back(states[k])) status.setCode(-50352);
+      if (!state.push_back(states[k])) status.setCode(kOutOfMemory);
     if (!status.isError())
       assignLevels(body, names, tChannelKind::digitalOutput, Ulvix_Attr_WatchdogDOExpirState, state,
                    status);
@@ -136,7 +136,7 @@ void planWatchdogExpiry(tTaskBody& body, tStatus2& status) {
   for (tTaskBody::tLineAttributes* held : body.lines) {
     tExpiration expiration;
     if (expirationOf(*held, expiration, status) && !watchdog.plan.push_back(expiration))
-      status.setCode(-50352);
+      status.setCode(kOutOfMemory);
   }
 }
 
@@ -185,7 +185,7 @@ void CreateWatchdogTimerTask1620(tTask** task, tCaseInsensitiveBasicString& task
   if (status.isError()) return;
   tTaskBody& body = *made->body();
   body.watchdog = nQOPAL100::allocate<tWatchdog>();
-  if (!body.watchdog) status.setCode(-50352);
+  if (!body.watchdog) status.setCode(kOutOfMemory);
   if (body.watchdog) body.watchdog->device = device;
   settingsChanged(body);  // the device counts as used, so that its reset stops the watchdog
   body.devices[device].properties.set<tAttributeF64>(Ulvix_Attr_WatchdogTimeout, timeout, status);

@@ -7,14 +7,14 @@
 #include "attributehelpers.h"
 #include "deviceCapabilities.h"
 #include "nULVAEnumMapping.h"
+#include "qo/internalattributes.h"
 
 namespace nQOZKA100 {
 namespace {
 
 using nQOMEL200::tAttributeStringVector;
 using nQOMEL200::tAttributeU32;
-
-constexpr int32 kondiCalEnable = 0x22EA;
+using nQOMSAI100::kAttrKondiCalEnable;
 
 void setReadAttributeStringVector(tTask& task, const tNameVector& names, tStatus2& status) {
   setStreamAttribute<tAttributeStringVector, nQOMSAI100::getReadAttributePtr>(
@@ -135,7 +135,7 @@ int32 ULVIX_CALL UlvixGetKondiCalEnable(TaskHandle taskHandle, const char* chann
     tNameVector channels;
     parseNameList(channel, channels, call.status());
     uInt32 value = 0;
-    getChannelAttribute<tAttributeU32>(*task, channels, kondiCalEnable, value, call.status());
+    getChannelAttribute<tAttributeU32>(*task, channels, kAttrKondiCalEnable, value, call.status());
     if (data && !call.failed()) *data = value != 0;
   }
   return call.finish();
@@ -146,47 +146,55 @@ int32 ULVIX_CALL UlvixSetKondiCalEnable(TaskHandle taskHandle, const char* chann
   if (tTask* task = call.lockTask(taskHandle)) {
     tNameVector channels;
     parseNameList(channel, channels, call.status());
-    setChannelAttribute<tAttributeU32>(*task, channels, kondiCalEnable, data != 0, call.status());
+    setChannelAttribute<tAttributeU32>(*task, channels, kAttrKondiCalEnable, data != 0,
+                                       call.status());
   }
   return call.finish();
 }
 
 int32 ULVIX_CALL UlvixGetDevAITrigUsage(const char* device, int32* data) {
-  return getCapabilityMask(__func__, "device", device, 0x2986, trigUsageBits, data);
+  return getCapabilityMask(__func__, "device", device, Ulvix_Attr_DevAITrigUsage, trigUsageBits,
+                           data);
 }
 
 int32 ULVIX_CALL UlvixGetDevAOTrigUsage(const char* device, int32* data) {
-  return getCapabilityMask(__func__, "device", device, 0x2987, trigUsageBits, data);
+  return getCapabilityMask(__func__, "device", device, Ulvix_Attr_DevAOTrigUsage, trigUsageBits,
+                           data);
 }
 
 int32 ULVIX_CALL UlvixGetDevDITrigUsage(const char* device, int32* data) {
-  return getCapabilityMask(__func__, "device", device, 0x2988, trigUsageBits, data);
+  return getCapabilityMask(__func__, "device", device, Ulvix_Attr_DevDITrigUsage, trigUsageBits,
+                           data);
 }
 
 int32 ULVIX_CALL UlvixGetDevDOTrigUsage(const char* device, int32* data) {
-  return getCapabilityMask(__func__, "device", device, 0x2989, trigUsageBits, data);
+  return getCapabilityMask(__func__, "device", device, Ulvix_Attr_DevDOTrigUsage, trigUsageBits,
+                           data);
 }
 
 int32 ULVIX_CALL UlvixGetDevCITrigUsage(const char* device, int32* data) {
-  return getCapabilityMask(__func__, "device", device, 0x298A, trigUsageBits, data);
+  return getCapabilityMask(__func__, "device", device, Ulvix_Attr_DevCITrigUsage, trigUsageBits,
+                           data);
 }
 
 int32 ULVIX_CALL UlvixGetDevCOTrigUsage(const char* device, int32* data) {
-  return getCapabilityMask(__func__, "device", device, 0x298B, trigUsageBits, data);
+  return getCapabilityMask(__func__, "device", device, Ulvix_Attr_DevCOTrigUsage, trigUsageBits,
+                           data);
 }
 
 int32 ULVIX_CALL UlvixGetDevAICouplings(const char* device, int32* data) {
-  return getCapabilityMask(__func__, "device", device, 0x2994, couplingBits, data);
+  return getCapabilityMask(__func__, "device", device, Ulvix_Attr_DevAICouplings, couplingBits,
+                           data);
 }
 
 int32 ULVIX_CALL UlvixGetPhysicalChanAITermCfgs(const char* physicalChannel, int32* data) {
-  return getCapabilityMask(__func__, "physicalChannels", physicalChannel, 0x2342, inputTermCfgBits,
-                           data);
+  return getCapabilityMask(__func__, "physicalChannels", physicalChannel,
+                           Ulvix_Attr_PhysicalChanAITermCfgs, inputTermCfgBits, data);
 }
 
 int32 ULVIX_CALL UlvixGetPhysicalChanAOTermCfgs(const char* physicalChannel, int32* data) {
-  return getCapabilityMask(__func__, "physicalChannels", physicalChannel, 0x29A3, outputTermCfgBits,
-                           data);
+  return getCapabilityMask(__func__, "physicalChannels", physicalChannel,
+                           Ulvix_Attr_PhysicalChanAOTermCfgs, outputTermCfgBits, data);
 }
 
 // The framework's types become public constants before any count is answered, so that a type

@@ -59,7 +59,7 @@ tTraced tracedBridgeConfiguration(const char* name, int32 bridgeConfiguration);
 tTraced tracedPowerCalibrationType(const char* name, int32 powerCalibrationType);
 
 // Writes the local calendar fields of `time` into the outputs that are not NULL: year, month,
-// day, hour, minute. A time that the calendar cannot show gives zeros and -200077.
+// day, hour, minute. A time that the calendar cannot show gives zeros and kValueInvalid.
 void timeToOutputs(const nQOMSEL200::tSSTimeAbsolute& time, uInt32* const (&fields)[5],
                    tStatus2& status);
 

@@ -4,7 +4,7 @@
 // nothing is written. A buffer that is too small either gets nothing and kTextBufferTooSmall (the
 // getters' kind) or the first size - 1 bytes, a NUL and warning kTextTruncated (the error texts'
 // kind). Array: a NULL array or a size of 0 asks for the element count; one that is too small gets
-// nothing and -200234. An input array that is NULL gives kArrayNull, whatever its count.
+// nothing and kArrayTooSmall. An input array that is NULL gives kArrayNull, whatever its count.
 #pragma once
 
 #include <cstring>
@@ -31,7 +31,7 @@ uInt32 copyToCallerBufferWithStatus(const tCaseInsensitiveBasicString& text, cha
 // size query with 0 without setting `sizeQuery`.
 uInt32 wideStringListToCallerBuffer(const tNameVector& names, char* buffer, uInt32 bufferSize,
                                     bool& sizeQuery, tLocalStatus& record);
-// The same on a status, with report items 99 and 12 to -200228.
+// The same on a status, with the bytes needed and the size given reported to kTextBufferTooSmall.
 uInt32 copyStringVectorToBuffer(const tNameVector& names, char* buffer, uInt32 bufferSize,
                                 bool& sizeQuery, tStatus2& status);
 

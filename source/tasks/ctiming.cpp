@@ -7,15 +7,6 @@
 namespace nQOZKA100 {
 namespace {
 
-// Trace attributes that name the values of the timing enumerations.
-enum : int32 {
-  kSampleModeNames = 0x1300,
-  kActiveEdgeNames = 0x1301,
-  kPauseLevelNames = 0x1380,
-  kReadyLevelNames = 0x22B9,
-  kPulsePolarityNames = 0x22BD,
-};
-
 // The shape of a sample-clock configuration, shared by its two forms.
 template <class Operation>
 int32 sampleClockTiming(const char* function, TaskHandle taskHandle, const char* source,
@@ -23,8 +14,8 @@ int32 sampleClockTiming(const char* function, TaskHandle taskHandle, const char*
                         Operation operation) {
   tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("source", source), traced("rate", rate, kTraceFloat64),
-                  tracedEnum("activeEdge", kActiveEdgeNames, activeEdge),
-                  tracedEnum("sampleMode", kSampleModeNames, sampleMode),
+                  tracedEnum("activeEdge", Ulvix_Attr_SampClkActiveEdge, activeEdge),
+                  tracedEnum("sampleMode", Ulvix_Attr_SampQuantSampMode, sampleMode),
                   traced("sampsPerChan", sampsPerChan, kTraceUInt64));
   tTask* task = call.lockTask(taskHandle);
   tTerminal clock(source, call.status());  // converts nothing after a bad handle
@@ -37,7 +28,7 @@ template <class Operation>
 int32 modeTiming(const char* function, TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan,
                  Operation operation) {
   tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedEnum("sampleMode", kSampleModeNames, sampleMode),
+                  tracedEnum("sampleMode", Ulvix_Attr_SampQuantSampMode, sampleMode),
                   traced("sampsPerChan", sampsPerChan, kTraceUInt64));
   tTask* task = call.lockTask(taskHandle);
   operation(task, sampleMode, sampsPerChan, call.status());
@@ -80,7 +71,7 @@ int32 ULVIX_CALL UlvixCfgChangeDetectionTiming(TaskHandle taskHandle, const char
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("risingEdgeChan", risingEdgeChan),
                   tracedText("fallingEdgeChan", fallingEdgeChan),
-                  tracedEnum("sampleMode", kSampleModeNames, sampleMode),
+                  tracedEnum("sampleMode", Ulvix_Attr_SampQuantSampMode, sampleMode),
                   traced("sampsPerChan", sampsPerChan, kTraceUInt64));
   tTask* task = call.lockTask(taskHandle);
   tNameList rising(risingEdgeChan, call.status());
@@ -94,14 +85,16 @@ int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingImportClock(
     TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan, float64 sampleClkRate,
     const char sampleClkSrc[], int32 sampleClkActiveEdge, int32 pauseWhen,
     int32 readyEventActiveLevel) {
-  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedEnum("sampleMode", kSampleModeNames, sampleMode),
-                  traced("sampsPerChan", sampsPerChan, kTraceUInt64),
-                  traced("sampleClkRate", sampleClkRate, kTraceFloat64),
-                  tracedText("sampleClkSrc", sampleClkSrc),
-                  tracedEnum("sampleClkActiveEdge", kActiveEdgeNames, sampleClkActiveEdge),
-                  tracedEnum("pauseWhen", kPauseLevelNames, pauseWhen),
-                  tracedEnum("readyEventActiveLevel", kReadyLevelNames, readyEventActiveLevel));
+  tCallFrame call(
+      __func__, traced("taskHandle", taskHandle, kTracePointer),
+      tracedEnum("sampleMode", Ulvix_Attr_SampQuantSampMode, sampleMode),
+      traced("sampsPerChan", sampsPerChan, kTraceUInt64),
+      traced("sampleClkRate", sampleClkRate, kTraceFloat64),
+      tracedText("sampleClkSrc", sampleClkSrc),
+      tracedEnum("sampleClkActiveEdge", Ulvix_Attr_SampClkActiveEdge, sampleClkActiveEdge),
+      tracedEnum("pauseWhen", Ulvix_Attr_DigLvlPauseTrigWhen, pauseWhen),
+      tracedEnum("readyEventActiveLevel", Ulvix_Attr_InterlockedHshkTrigAssertedLvl,
+                 readyEventActiveLevel));
   tTask* task = call.lockTask(taskHandle);
   tTerminal clock(sampleClkSrc, call.status());
   nQOMSAI100::MAPICfgBurstHandshakingTimingImportClock(
@@ -114,14 +107,17 @@ int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingExportClock(
     TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan, float64 sampleClkRate,
     const char sampleClkOutpTerm[], int32 sampleClkPulsePolarity, int32 pauseWhen,
     int32 readyEventActiveLevel) {
-  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedEnum("sampleMode", kSampleModeNames, sampleMode),
-                  traced("sampsPerChan", sampsPerChan, kTraceUInt64),
-                  traced("sampleClkRate", sampleClkRate, kTraceFloat64),
-                  tracedText("sampleClkOutpTerm", sampleClkOutpTerm),
-                  tracedEnum("sampleClkPulsePolarity", kPulsePolarityNames, sampleClkPulsePolarity),
-                  tracedEnum("pauseWhen", kPauseLevelNames, pauseWhen),
-                  tracedEnum("readyEventActiveLevel", kReadyLevelNames, readyEventActiveLevel));
+  tCallFrame call(
+      __func__, traced("taskHandle", taskHandle, kTracePointer),
+      tracedEnum("sampleMode", Ulvix_Attr_SampQuantSampMode, sampleMode),
+      traced("sampsPerChan", sampsPerChan, kTraceUInt64),
+      traced("sampleClkRate", sampleClkRate, kTraceFloat64),
+      tracedText("sampleClkOutpTerm", sampleClkOutpTerm),
+      tracedEnum("sampleClkPulsePolarity", Ulvix_Attr_ExportedHshkEventInterlockedAssertedLvl,
+                 sampleClkPulsePolarity),
+      tracedEnum("pauseWhen", Ulvix_Attr_DigLvlPauseTrigWhen, pauseWhen),
+      tracedEnum("readyEventActiveLevel", Ulvix_Attr_InterlockedHshkTrigAssertedLvl,
+                 readyEventActiveLevel));
   tTask* task = call.lockTask(taskHandle);
   tNameList terminals(sampleClkOutpTerm, call.status());
   nQOMSAI100::MAPICfgBurstHandshakingTimingExportClock(

@@ -12,25 +12,6 @@
 namespace nQOZKA100 {
 namespace {
 
-// Trace attributes that name the values of the trigger enumerations.
-enum : int32 {
-  kDigEdgeStartTrigEdgeNames = 0x1404,
-  kAnlgEdgeStartTrigSlopeNames = 0x1397,
-  kAnlgWinStartTrigWhenNames = 0x1401,
-  kStartTrigTimescaleNames = 0x3036,
-  kDigPatternStartTrigWhenNames = 0x1411,
-  kDigEdgeRefTrigEdgeNames = 0x1430,
-  kAnlgEdgeRefTrigSlopeNames = 0x1423,
-  kAnlgWinRefTrigWhenNames = 0x1427,
-  kDigPatternRefTrigWhenNames = 0x1438,
-};
-
-// The source attributes that a digital-edge source is checked for.
-enum : int32 {
-  kDigEdgeStartTrigSrc = 0x1407,
-  kDigEdgeRefTrigSrc = 0x1434,
-};
-
 // A digital-edge source: converted, filtered and refused when it names several terminals.
 struct tSingleTerminal {
   tSingleTerminal(int32 attributeID, const char* text, tStatus2& status) {
@@ -101,9 +82,9 @@ int32 ULVIX_CALL UlvixCfgDigEdgeStartTrig(TaskHandle taskHandle, const char trig
                                           int32 triggerEdge) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
-                  tracedEnum("triggerEdge", kDigEdgeStartTrigEdgeNames, triggerEdge));
+                  tracedEnum("triggerEdge", Ulvix_Attr_DigEdgeStartTrigEdge, triggerEdge));
   tTask* task = call.lockTask(taskHandle);
-  tSingleTerminal source(kDigEdgeStartTrigSrc, triggerSource, call.status());
+  tSingleTerminal source(Ulvix_Attr_DigEdgeStartTrigSrc, triggerSource, call.status());
   nQOMSAI100::MAPICfgDigEdgeStartTrig(task, source.name, triggerEdge, call.status());
   return call.finish();
 }
@@ -112,7 +93,7 @@ int32 ULVIX_CALL UlvixCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char tri
                                            int32 triggerSlope, float64 triggerLevel) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
-                  tracedEnum("triggerSlope", kAnlgEdgeStartTrigSlopeNames, triggerSlope),
+                  tracedEnum("triggerSlope", Ulvix_Attr_AnlgEdgeStartTrigSlope, triggerSlope),
                   traced("triggerLevel", triggerLevel, kTraceFloat64));
   tTask* task = call.lockTask(taskHandle);
   tTerminal source(triggerSource, call.status());
@@ -141,7 +122,7 @@ int32 ULVIX_CALL UlvixCfgAnlgWindowStartTrig(TaskHandle taskHandle, const char t
                                              float64 windowBottom) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
-                  tracedEnum("triggerWhen", kAnlgWinStartTrigWhenNames, triggerWhen),
+                  tracedEnum("triggerWhen", Ulvix_Attr_AnlgWinStartTrigWhen, triggerWhen),
                   traced("windowTop", windowTop, kTraceFloat64),
                   traced("windowBottom", windowBottom, kTraceFloat64));
   tTask* task = call.lockTask(taskHandle);
@@ -157,7 +138,7 @@ int32 ULVIX_CALL UlvixCfgTimeStartTrig(TaskHandle taskHandle, UlvixAbsoluteTime 
   static_assert(sizeof timestamp == sizeof(nQOMSAI100::tSSTimeAbsolute));
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tTraced("timestamp", &timestamp, 1, sizeof timestamp, kTraceAbsoluteTime),
-                  tracedEnum("timescale", kStartTrigTimescaleNames, timescale));
+                  tracedEnum("timescale", Ulvix_Attr_StartTrigTimescale, timescale));
   tTask* task = call.lockTask(taskHandle);
   nQOMSAI100::tSSTimeAbsolute when;
   std::memcpy(&when, &timestamp, sizeof when);
@@ -170,7 +151,7 @@ int32 ULVIX_CALL UlvixCfgDigPatternStartTrig(TaskHandle taskHandle, const char t
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
                   tracedText("triggerPattern", triggerPattern),
-                  tracedEnum("triggerWhen", kDigPatternStartTrigWhenNames, triggerWhen));
+                  tracedEnum("triggerWhen", Ulvix_Attr_DigPatternStartTrigWhen, triggerWhen));
   tTask* task = call.lockTask(taskHandle);
   tPattern pattern(triggerSource, triggerPattern, call.status());
   nQOMSAI100::MAPICfgDigPatternStartTrig(task, pattern.sources.names, pattern.pattern.name,
@@ -186,10 +167,10 @@ int32 ULVIX_CALL UlvixCfgDigEdgeRefTrig(TaskHandle taskHandle, const char trigge
                                         int32 triggerEdge, uInt32 pretriggerSamples) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
-                  tracedEnum("triggerEdge", kDigEdgeRefTrigEdgeNames, triggerEdge),
+                  tracedEnum("triggerEdge", Ulvix_Attr_DigEdgeRefTrigEdge, triggerEdge),
                   traced("pretriggerSamples", pretriggerSamples, kTraceUInt32));
   tTask* task = call.lockTask(taskHandle);
-  tSingleTerminal source(kDigEdgeRefTrigSrc, triggerSource, call.status());
+  tSingleTerminal source(Ulvix_Attr_DigEdgeRefTrigSrc, triggerSource, call.status());
   nQOMSAI100::MAPICfgDigEdgeRefTrig(task, source.name, triggerEdge, pretriggerSamples,
                                     call.status());
   return call.finish();
@@ -200,7 +181,7 @@ int32 ULVIX_CALL UlvixCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char trigg
                                          uInt32 pretriggerSamples) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
-                  tracedEnum("triggerSlope", kAnlgEdgeRefTrigSlopeNames, triggerSlope),
+                  tracedEnum("triggerSlope", Ulvix_Attr_AnlgEdgeRefTrigSlope, triggerSlope),
                   traced("triggerLevel", triggerLevel, kTraceFloat64),
                   traced("pretriggerSamples", pretriggerSamples, kTraceUInt32));
   tTask* task = call.lockTask(taskHandle);
@@ -232,7 +213,7 @@ int32 ULVIX_CALL UlvixCfgAnlgWindowRefTrig(TaskHandle taskHandle, const char tri
                                            float64 windowBottom, uInt32 pretriggerSamples) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
-                  tracedEnum("triggerWhen", kAnlgWinRefTrigWhenNames, triggerWhen),
+                  tracedEnum("triggerWhen", Ulvix_Attr_AnlgWinRefTrigWhen, triggerWhen),
                   traced("windowTop", windowTop, kTraceFloat64),
                   traced("windowBottom", windowBottom, kTraceFloat64),
                   traced("pretriggerSamples", pretriggerSamples, kTraceUInt32));
@@ -249,7 +230,7 @@ int32 ULVIX_CALL UlvixCfgDigPatternRefTrig(TaskHandle taskHandle, const char tri
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
                   tracedText("triggerSource", triggerSource),
                   tracedText("triggerPattern", triggerPattern),
-                  tracedEnum("triggerWhen", kDigPatternRefTrigWhenNames, triggerWhen),
+                  tracedEnum("triggerWhen", Ulvix_Attr_DigPatternRefTrigWhen, triggerWhen),
                   traced("pretriggerSamples", pretriggerSamples, kTraceUInt32));
   tTask* task = call.lockTask(taskHandle);
   tPattern pattern(triggerSource, triggerPattern, call.status());

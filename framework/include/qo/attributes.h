@@ -73,7 +73,7 @@ constexpr uInt32 attributeClassID(tValueKind kind, bool observable) {
 class iAttribute;
 
 // The object that holds attributes; while it refuses changes (a running task), a set without
-// committal strategy fails with -200557.
+// committal strategy fails with kFixedWhileRunning.
 class iAttributeOwner {
  public:
   virtual bool refusesChanges(tStatus2& status) = 0;
@@ -142,7 +142,7 @@ class QO_API tAttributeBase : public iAttribute {
   // Runs the committal strategy; its answer is the change result.
   int32 _invokeCommittalStrategy(tStatus2& status);
   void _invokeRetrievalStrategy(tStatus2& status);
-  // -200557 and its description (the attribute), for a change the owner refuses.
+  // kFixedWhileRunning and its description (the attribute), for a change the owner refuses.
   void setStatusAndDescription(int32 code, tStatus2& status) const;
 
   int32 id = 0;

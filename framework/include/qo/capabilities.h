@@ -37,9 +37,9 @@ using nQOMDBG100::tStatus2;
 using nQOULVS100::tCaseInsensitiveBasicString;
 
 // Fills the holder with the capability `attributeID` of the device or physical channel `name`
-// ("Sim1", "Sim1/in0"). -200452 when the attribute is no capability, -200197 when the device or
-// channel lacks it, kDeviceNotFound when the name names neither, -89000 for a holder of another
-// kind.
+// ("Sim1", "Sim1/in0"). kNoSuchProperty when the attribute is no capability, kNotSupported when
+// the device or channel lacks it, kDeviceNotFound when the name names neither,
+// kUnexpectedObjectKind for a holder of another kind.
 QO_API void getDeviceCapabilitiesAttribute(const tCaseInsensitiveBasicString& name,
                                            int32 attributeID, nQOAVL100::iValue& value,
                                            tStatus2& status);

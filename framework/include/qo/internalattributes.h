@@ -12,6 +12,7 @@ enum : int32 {
   kAttrWriteTimeout = 0x1461,      // a write's timeout, kept for the task's waits
   kAttrAIChanCalCalDate = 0x229A,  // the date of a channel's last calibration
   kAttrAIChanCalExpDate = 0x229B,  // the date on which a channel's calibration expires
+  kAttrKondiCalEnable = 0x22EA,    // a channel's switch, stored only and kept out of the trace
   // The framework's own IDs lie above the catalogue's 16-bit ones.
   kAttrAutoStart = 0x10000,  // a write's autoStart: whether it starts a stopped task
 };

@@ -9,17 +9,17 @@
 namespace nQOMSAI100 {
 
 // Fills the holder with the attribute `attributeID` of `name`. kDeviceNotFound or
-// kScaleNotFound, quoting the name, when it names nothing that has the attribute; -200197 when
-// the device or channel named does not support it; -200452 when no named thing has such an
-// attribute; -89000 for a holder of another kind.
+// kScaleNotFound, quoting the name, when it names nothing that has the attribute; kNotSupported
+// when the device or channel named does not support it; kNoSuchProperty when no named thing has
+// such an attribute; kUnexpectedObjectKind for a holder of another kind.
 QO_API void getNamedAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                               nQOAVL100::iValue& value, tStatus2& status);
 // Sets the attribute from the holder, with the same refusals, and those of the value.
 QO_API void setNamedAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                               nQOAVL100::iValue& value, tStatus2& status);
 
-// Fills the holder with the system attribute `attributeID`; -200452 for an attribute that the
-// system does not have, -89000 for a holder of another kind.
+// Fills the holder with the system attribute `attributeID`; kNoSuchProperty for an attribute that
+// the system does not have, kUnexpectedObjectKind for a holder of another kind.
 QO_API void getSystemAttribute(int32 attributeID, nQOAVL100::iValue& value, tStatus2& status);
 
 }  // namespace nQOMSAI100

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "qo/codes.h"
 #include "qo/strings.h"
 
 namespace nQOMDBG100 {
@@ -23,7 +24,7 @@ class tStatus2;
 class iVariantReportable {
  public:
   virtual ~iVariantReportable() = default;
-  // A copy made through the allocator, or nullptr with -50352 in the status.
+  // A copy made through the allocator, or nullptr with kOutOfMemory in the status.
   virtual iVariantReportable* clone(tStatus2& status) const = 0;
   virtual bool equals(const iVariantReportable& other) const = 0;
   // Appends the values as text, separated by ", ".
@@ -56,7 +57,7 @@ struct tReportItem {
 };
 
 // The numbered report items of a status. Copies are deep; a copy that runs out of memory
-// reports -50352 into the status it is given.
+// reports kOutOfMemory into the status it is given.
 class QO_API tStatus2Description {
  public:
   tStatus2Description() = default;
@@ -124,16 +125,16 @@ template <class T>
 class tIntrinsicTypeReportable : public iVariantReportable {
  public:
   tIntrinsicTypeReportable(const T& value, tStatus2& status) {
-    if (!values_.push_back(value) || failed(values_[0])) status.setCode(-50352);
+    if (!values_.push_back(value) || failed(values_[0])) status.setCode(nQOMSAI100::kOutOfMemory);
   }
   tIntrinsicTypeReportable(const tVector<T>& values, tStatus2& status) : values_(values) {
-    if (values_.size() != values.size()) status.setCode(-50352);
+    if (values_.size() != values.size()) status.setCode(nQOMSAI100::kOutOfMemory);
   }
   const tVector<T>& values() const { return values_; }
 
   iVariantReportable* clone(tStatus2& status) const override {
     auto* copy = nQOPAL100::allocate<tIntrinsicTypeReportable>(values_, status);
-    if (!copy) status.setCode(-50352);
+    if (!copy) status.setCode(nQOMSAI100::kOutOfMemory);
     return copy;
   }
   bool equals(const iVariantReportable& other) const override {

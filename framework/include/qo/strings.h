@@ -1,6 +1,6 @@
 // Strings and vectors that never throw. When memory for a change cannot be had, the container
 // keeps what it held and sets its allocation-failure mark; the caller looks at the mark and turns
-// it into -50352. Texts are NUL-terminated inside their buffer.
+// it into kOutOfMemory. Texts are NUL-terminated inside their buffer.
 #pragma once
 
 #include <cstring>

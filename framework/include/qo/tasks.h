@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "qo/attributes.h"
+#include "qo/codes.h"
 #include "qo/names.h"
 #include "qo/streams.h"
 
@@ -69,7 +70,7 @@ class tChannelListCache {
   tNameVector& getChannelListForInitialization() { return list_; }
   void initializeChannelString(const tCaseInsensitiveBasicString& channels, tStatus2& status) {
     if (status.isError()) return;
-    if (!channelString_.assign(channels.data(), channels.size())) status.setCode(-50352);
+    if (!channelString_.assign(channels.data(), channels.size())) status.setCode(kOutOfMemory);
   }
   const tCaseInsensitiveBasicString& channelString() const { return channelString_; }
   void clear() {
@@ -98,7 +99,7 @@ class tChannelListCache {
     if (lookupValid_ && channels == lookupText_) return lookedUp_;
     callerTextKept_ = false;
     lookupValid_ = lookupText_.assign(channels.data(), channels.size());
-    if (!lookupValid_) status.setCode(-50352);
+    if (!lookupValid_) status.setCode(kOutOfMemory);
     nQOMSAI100::cpStringWcToVector(channels, lookedUp_, status);
     lookupValid_ = lookupValid_ && !status.isError();
     return lookedUp_;
