@@ -372,7 +372,7 @@ void retrieveInputScalingCoefficients(tChannel& channel, iAttribute& attribute, 
   coefficients->coercedValue.assign(terms, std::size(terms));
   if (coefficients->desiredValue.allocationFailed() ||
       coefficients->coercedValue.allocationFailed())
-    status.setCode(-50352);
+    status.setCode(kOutOfMemory);
 }
 
 void scalePowerPairs(const tScaler& scaler, char* caller, size_t stride, uInt32 count,
