@@ -352,10 +352,11 @@ def counter_body(row):
     if ranged and roles[:2] != ["min", "max"]:
         fail(where, "the range of a counter kind is its first two parameters")
     direction = "input" if family_of(row["kind"]) == "CI" else "output"
-    settings = f",\n{' ' * 27}".join(counter_setting(p, where) for p in row["parameters"])
+    settings = f",\n{' ' * 31}".join(counter_setting(p, where) for p in row["parameters"])
     return (wrapped(f"void MAPICreate{row['kind']}", framework_parameters(row), " {") + "\n"
+            f"  const tSetting settings[] = {{{settings}}};\n"
             f"  tCounterRequest request({direction}, {row['measurement']}, "
-            f"tRange::{'firstTwo' if ranged else 'none'},\n{' ' * 26}{{{settings}}});\n"
+            f"tRange::{'firstTwo' if ranged else 'none'}, settings);\n"
             "  create(__func__, task, counter, nameToAssign, request, channels, status);\n}")
 
 

@@ -1,6 +1,5 @@
 // Counter channels: their creation, as short lists of attribute assignments, the measurements
 // that their inputs make of the pulses they see, and the pulses that their outputs generate.
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -86,18 +85,15 @@ enum class tRange { none, firstTwo };
 
 // A counter creator's arguments, as the attributes that keep them: what the devices do not
 // accept is refused before any channel is made, and so is a range whose minimum does not lie
-// below its maximum.
+// below its maximum. The settings are the creator's own, which outlive the request.
 class tCounterRequest final : public tChannelRequest {
  public:
   tCounterRequest(tChannelKind kind, int32 measurement, tRange range,
-                  std::initializer_list<tSetting> settings)
-      : tChannelRequest(kind), measurement_(measurement), range_(range) {
-    count_ = std::min(settings.size(), std::size(settings_));
-    std::copy_n(settings.begin(), count_, settings_);
-  }
+                  std::span<const tSetting> settings)
+      : tChannelRequest(kind), measurement_(measurement), range_(range), settings_(settings) {}
 
   void check(tStatus2& status) const override {
-    for (const tSetting& setting : std::span(settings_, count_)) {
+    for (const tSetting& setting : settings_) {
       tScale named;
       if (setting.kind == tSetting::tKind::scale && !setting.text->empty())
         findScale(*setting.text, named, status);
@@ -121,7 +117,7 @@ class tCounterRequest final : public tChannelRequest {
                                     input ? kChanTypeCounterInput : kChanTypeCounterOutput, status);
     store.setDefault<tAttributeI32>(input ? Ulvix_Attr_CIMeasType : Ulvix_Attr_COOutputType,
                                     measurement_, status);
-    for (const tSetting& setting : std::span(settings_, count_)) {
+    for (const tSetting& setting : settings_) {
       using enum tSetting::tKind;
       if (setting.kind == number)
         store.setDefault<tAttributeF64>(setting.id, setting.number, status);
@@ -139,8 +135,7 @@ class tCounterRequest final : public tChannelRequest {
  private:
   int32 measurement_;
   tRange range_;
-  tSetting settings_[9];  // as many as the creator with the most arguments has
-  size_t count_;
+  std::span<const tSetting> settings_;
 };
 
 void create(const char* operation, tTask* task, const tCaseInsensitiveBasicString& counter,
@@ -538,9 +533,9 @@ void MAPICreateCIPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& nameToAssign,
                                 const tCaseInsensitiveBasicString& sourceTerminal, float64 minVal,
                                 float64 maxVal, tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_PulseTicks, tRange::firstTwo,
-                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-                           text(Ulvix_Attr_CICtrTimebaseSrc, sourceTerminal)});
+  const tSetting settings[] = {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+                               text(Ulvix_Attr_CICtrTimebaseSrc, sourceTerminal)};
+  tCounterRequest request(input, Ulvix_Val_Measure_PulseTicks, tRange::firstTwo, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -549,12 +544,12 @@ void MAPICreateCOPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& sourceTerminal, int32 idleState,
                                 uInt32 initialDelay, uInt32 lowTicks, uInt32 highTicks,
                                 tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, tRange::none,
-                          {text(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
-                           choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
-                           count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
-                           count(Ulvix_Attr_COPulseLowTicks, lowTicks, 1),
-                           count(Ulvix_Attr_COPulseHighTicks, highTicks, 1)});
+  const tSetting settings[] = {text(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
+                               choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
+                               count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
+                               count(Ulvix_Attr_COPulseLowTicks, lowTicks, 1),
+                               count(Ulvix_Attr_COPulseHighTicks, highTicks, 1)};
+  tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, tRange::none, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
