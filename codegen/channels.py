@@ -14,7 +14,7 @@ kind, tab-separated, with the columns
   result       the traced name of the result: retval or error
   measurement  the AIMeasType, AOOutputType, CIMeasType or COOutputType that the simulator
                stores, or - for a kind that gets no row of the kinds' test
-  parameters   the parameters after the common three, each name:type@store~trace=test
+  parameters   the parameters after the common three, each name:type(limits)@store~trace=test
   framework    the framework's arguments between the names and the list, when their order is
                not the parameters' own: parameter names, or expressions passed as they stand
   settings     what the simulator sets besides the parameters: Attr=value stores a value,
