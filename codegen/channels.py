@@ -12,8 +12,9 @@ kind, tab-separated, with the columns
                physical channels), third-unfiltered (the third text keeps its white space),
                refresh-described (a failed allocation of the refresh is raised with its unit)
   result       the traced name of the result: retval or error
-  measurement  the AIMeasType or AOOutputType that the simulator stores, or -
-  parameters   the parameters after the common three, each name:type@store~trace=test
+  measurement  the AIMeasType, AOOutputType, CIMeasType or COOutputType that the simulator
+               stores, or - for a kind that gets no row of the kinds' test
+  parameters   the parameters after the common three, each name:type(limits)@store~trace=test
   framework    the framework's arguments between the names and the list, when their order is
                not the parameters' own: parameter names, or expressions passed as they stand
   settings     what the simulator sets besides the parameters: Attr=value stores a value,
@@ -28,6 +29,14 @@ value names trace it when that is not the store, =test the value that the kind's
 The parameters minVal, maxVal (or minFreq, maxFreq), units, customScaleName and terminalConfig
 are the channel's range, units, scale and terminal configuration.
 
+A counter kind judges its own arguments, so its parameters say what the devices accept:
+enum(set) names the array of counters.cpp that holds the values of a choice, and f64(least..most)
+or u32(least..most) bounds a number or count, whose most may be left out
+(divisor:u32(1..)@CIFreqDiv=8). Every counter parameter but customScaleName names the
+attribute that keeps it. A counter kind whose first two parameters are minVal and maxVal (or
+minFreq and maxFreq) also refuses a minimum that is not below the maximum. The CI kinds are
+inputs, the CO kinds outputs.
+
 Lines starting with ## are comments of the public header, before the next declaration.
 
 From it this writes, into the output folder:
@@ -36,7 +45,9 @@ From it this writes, into the output folder:
   channel_exports.inc         the exports, with their traces (included by ccreatechannel.cpp)
   channel_operations.h        the framework's declarations of the operations
   analog_channel_kinds.inc    the simulator's bodies of the analog kinds (analogchannels.cpp)
-  channel_kind_rows.inc       the rows of the test that creates each kind and reads it back
+  counter_channel_kinds.inc   the simulator's bodies of the counter kinds (counters.cpp)
+  channel_kind_rows.inc       the rows of the test that creates each analog kind and reads it back
+  counter_kind_rows.inc       the same rows of the counter kinds, in the counter test's form
 
 A malformed or duplicate row is refused with its file and line.
 """
@@ -60,16 +71,20 @@ FRAMEWORK_TYPES = {"text": "const tCaseInsensitiveBasicString& {}",
                    "i32[]": "const tVector<int32>& {}"}
 TRACES = {"f64": "kTraceFloat64", "u32": "kTraceUInt32", "b32": "kTraceBool32", "i32": "kTraceInt32"}
 TOKEN = re.compile(r"^(\w+):(text|chan|f64|u32|b32|i32|enum|terminal|(?:f64|i32)\[(\w+)\])"
-                   r"(?:@(\w+))?(?:~(\w+))?(?:=(.+))?$")
+                   r"(?:\(([^)]+)\))?(?:@(\w+))?(?:~(\w+))?(?:=(.+))?$")
 BASICS = {"minVal": "min", "minFreq": "min", "maxVal": "max", "maxFreq": "max", "units": "units",
           "customScaleName": "scale", "terminalConfig": "terminal"}
-# Per family: the names of the common texts, and the attribute of the stored measurement.
-FAMILIES = {"AI": ("physicalChannel", "nameToAssignToChannel", "AIMeasType"),
-            "TEDS": ("physicalChannel", "nameToAssignToChannel", "AIMeasType"),
-            "AO": ("physicalChannel", "nameToAssignToChannel", "AOOutputType"),
-            "CI": ("counter", "nameToAssignToChannel", "CIMeasType"),
-            "CO": ("counter", "nameToAssignToChannel", "COOutputType"),
-            "D": ("lines", "nameToAssignToLines", None)}
+# Per family: the names of the common texts, the attribute of the stored measurement, and the
+# channel that the kind's test makes.
+FAMILIES = {"AI": ("physicalChannel", "nameToAssignToChannel", "AIMeasType", '"Sim1/in3"'),
+            "TEDS": ("physicalChannel", "nameToAssignToChannel", "AIMeasType", '"Sim1/in0"'),
+            "AO": ("physicalChannel", "nameToAssignToChannel", "AOOutputType", '"Sim1/out1"'),
+            "CI": ("counter", "nameToAssignToChannel", "CIMeasType", '"Sim1/ctr0"'),
+            "CO": ("counter", "nameToAssignToChannel", "COOutputType", '"Sim1/ctr1"'),
+            "D": ("lines", "nameToAssignToLines", None, None)}
+ANALOG, COUNTERS = ("AI", "TEDS", "AO"), ("CI", "CO")
+# The setting of a counter that keeps each type of parameter.
+COUNTER_SETTINGS = {"f64": "number", "u32": "count", "b32": "count", "enum": "choice"}
 BANNER = "Written by codegen/channels.py from the catalogue in codegen/channels; do not edit."
 
 
@@ -84,15 +99,28 @@ def family_of(kind):
     return None
 
 
+def parse_limits(name, kind, text, where):
+    """The accepted set of a choice, or the least and the greatest value of a number or count."""
+    if text is None:
+        return []
+    if kind == "enum" and re.fullmatch(r"\w+", text):
+        return [text]
+    least, dots, most = text.partition("..")
+    if kind in ("f64", "u32") and dots and least:
+        return [least] + ([most] if most else [])
+    fail(where, f"{name} takes no limits {text!r}")
+
+
 def parse_parameter(token, where):
     match = TOKEN.match(token)
     if not match:
         fail(where, f"malformed parameter {token!r}")
-    name, kind, count, store, trace, test = match.groups()
+    name, kind, count, limits, store, trace, test = match.groups()
     if kind == "enum" and not (store or trace):
         fail(where, f"enumeration {name} names no attribute")
     return {"name": name, "type": kind[:3] + "[]" if count else kind, "count": count, "store": store,
-            "trace": trace or store, "test": test}
+            "trace": trace or store, "test": test,
+            "limits": parse_limits(name, kind, limits, where)}
 
 
 def parse_settings(text, where):
@@ -139,6 +167,9 @@ def read_catalogue(paths):
             row["rules"] = rules
             row["parameters"] = [parse_parameter(token, where) for token in row["parameters"].split(" ")
                                  if token]
+            limited = any(p["limits"] for p in row["parameters"])
+            if limited and family_of(row["kind"]) not in COUNTERS:
+                fail(where, "only a counter kind gives the limits of its parameters")
             row["settings"], row["reads"], row["basics"] = parse_settings(row["settings"], where)
             row["comments"], comments = comments, []
             row["where"] = where
@@ -298,10 +329,41 @@ def analog_body(row):
             f"                       {{{', '.join(fields)}}},\n      {assign}, channels, status);\n}}")
 
 
-def analog_kinds(kinds):
-    return "\n\n".join(analog_body(row) for row in kinds
+def counter_setting(p, where):
+    if BASICS.get(p["name"]) == "scale":
+        return f"scale({p['name']})"
+    maker = COUNTER_SETTINGS.get(p["type"])
+    if not maker:
+        fail(where, f"a counter keeps no {p['type']} setting such as {p['name']}")
+    if not p["store"]:
+        fail(where, f"{p['name']} names no attribute that keeps it")
+    if maker == "choice" and not p["limits"]:
+        fail(where, f"{p['name']} names no accepted set")
+    arguments = [f"Ulvix_Attr_{p['store']}", p["name"]] + p["limits"]
+    return f"{maker}({', '.join(arguments)})"
+
+
+def counter_body(row):
+    where = row["where"]
+    if row["settings"] or row["reads"] or row["basics"]:
+        fail(where, "a counter kind sets nothing besides its parameters")
+    roles = [BASICS.get(p["name"]) for p in row["parameters"]]
+    ranged = "min" in roles and "max" in roles
+    if ranged and roles[:2] != ["min", "max"]:
+        fail(where, "the range of a counter kind is its first two parameters")
+    direction = "input" if family_of(row["kind"]) == "CI" else "output"
+    settings = f",\n{' ' * 31}".join(counter_setting(p, where) for p in row["parameters"])
+    return (wrapped(f"void MAPICreate{row['kind']}", framework_parameters(row), " {") + "\n"
+            f"  const tSetting settings[] = {{{settings}}};\n"
+            f"  tCounterRequest request({direction}, {row['measurement']}, "
+            f"tRange::{'firstTwo' if ranged else 'none'}, settings);\n"
+            "  create(__func__, task, counter, nameToAssign, request, channels, status);\n}")
+
+
+def generated_bodies(kinds, families, body):
+    return "\n\n".join(body(row) for row in kinds
                        if row["written"] == "-" and has_operation(row)
-                       and family_of(row["kind"]) in ("AI", "TEDS", "AO"))
+                       and family_of(row["kind"]) in families)
 
 
 def test_value(p):
@@ -326,35 +388,52 @@ def test_arguments(row, where):
     return arguments
 
 
-def read_back(attribute, value):
+def expected_values(row):
+    """What the kind's test reads back: attribute, value and the type of the parameter, if any."""
+    family = family_of(row["kind"])
+    values = [(p["store"], p["test"], p["type"]) for p in row["parameters"]
+              if p["store"] and p["test"]]
+    values += [(attribute, value, None) for attribute, value in row["settings"] + row["reads"]]
+    if row["measurement"] != "-" and row["kind"] != "AIPowerChan":
+        values.append((FAMILIES[family][2], row["measurement"], "enum"))
+    if family == "TEDS":
+        values.append(("AIIsTEDS", "1", "u32"))
+    return values
+
+
+def analog_read(attribute, value, _):
     if value.startswith("{"):
         return f"READ_ARRAY({attribute}, {', '.join(value.strip('{}').split(','))})"
     return f"READ_BACK({attribute}, {value})"
 
 
-def test_row(row):
-    family = family_of(row["kind"])
-    physical = {"AI": '"Sim1/in3"', "TEDS": '"Sim1/in0"', "AO": '"Sim1/out1"'}[family]
+def counter_read(attribute, value, kind):
+    # The counter test compares the getter's value as text, as f64() or i32() writes it.
+    number = "f64" if kind == "f64" else "i32"
+    return f"{{get(UlvixGet{attribute}), {number}({value})}}"
+
+
+def test_row(row, read):
+    physical = FAMILIES[family_of(row["kind"])][3]
     if row["kind"] == "AIPowerChan":
         physical = '"Sim1/supply"'
-    reads = [read_back(p["store"], p["test"]) for p in row["parameters"] if p["store"] and p["test"]]
-    reads += [read_back(attribute, value) for attribute, value in row["settings"] + row["reads"]]
-    if row["measurement"] != "-" and row["kind"] != "AIPowerChan":
-        reads.append(read_back(FAMILIES[family][2], row["measurement"]))
-    if family == "TEDS":
-        reads.append(read_back("AIIsTEDS", "1"))
+    reads = [read(*value) for value in expected_values(row)]
     call = ", ".join(["task", physical, '""'] + test_arguments(row, row["where"]))
     return (f'CHANNEL_KIND({row["kind"]}, UlvixCreate{row["kind"]}({call}),\n             '
             + ",\n             ".join(reads) + ")")
 
 
-def test_rows(kinds):
-    return "\n".join(test_row(row) for row in kinds
-                     if family_of(row["kind"]) in ("AI", "TEDS", "AO") and row["measurement"] != "-")
+def test_rows(kinds, families, read):
+    return "\n".join(test_row(row, read) for row in kinds
+                     if family_of(row["kind"]) in families and row["measurement"] != "-")
 
 
 def write(folder, name, text):
     (folder / name).write_text(text, encoding="utf-8")
+
+
+def write_code(folder, name, text):
+    write(folder, name, f"// {BANNER}\n{text}\n")
 
 
 def main():
@@ -368,14 +447,16 @@ def main():
     write(out, "ulvix_channels.h",
           f"/* {BANNER} */\n#ifndef ULVIX_CHANNELS_H\n#define ULVIX_CHANNELS_H\n\n"
           + declarations(kinds) + "\n\n#endif\n")
-    write(out, "channel_exports.inc", f"// {BANNER}\n"
-          + "\n\n".join(export(row) for row in kinds if row["written"] != "export") + "\n")
+    write_code(out, "channel_exports.inc",
+               "\n\n".join(export(row) for row in kinds if row["written"] != "export"))
     write(out, "channel_operations.h",
           f"// {BANNER}\n#pragma once\n\n#include \"qo/tasks.h\"\n\nnamespace nQOMSAI100 {{\n\n"
           "using nQOULVS100::tVector;\n\n"
           + operations(kinds) + "\n\n}  // namespace nQOMSAI100\n")
-    write(out, "analog_channel_kinds.inc", f"// {BANNER}\n" + analog_kinds(kinds) + "\n")
-    write(out, "channel_kind_rows.inc", f"// {BANNER}\n" + test_rows(kinds) + "\n")
+    write_code(out, "analog_channel_kinds.inc", generated_bodies(kinds, ANALOG, analog_body))
+    write_code(out, "counter_channel_kinds.inc", generated_bodies(kinds, COUNTERS, counter_body))
+    write_code(out, "channel_kind_rows.inc", test_rows(kinds, ANALOG, analog_read))
+    write_code(out, "counter_kind_rows.inc", test_rows(kinds, COUNTERS, counter_read))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,5 @@
 // Counter channels: their creation, as short lists of attribute assignments, the measurements
 // that their inputs make of the pulses they see, and the pulses that their outputs generate.
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -22,7 +21,8 @@ using std::chrono::steady_clock;
 // ChanType of the counter channels, which the public header does not number.
 enum : int32 { kChanTypeCounterInput = 20350, kChanTypeCounterOutput = 20351 };
 
-// The values that each enumeration of the creators accepts.
+// The values that each enumeration of the creators accepts, which the catalogue of channel kinds
+// names by these names.
 constexpr int32 edges[] = {Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge};
 constexpr int32 frequencyUnits[] = {Ulvix_Val_Hertz};
 constexpr int32 timeUnits[] = {Ulvix_Val_Seconds, Ulvix_Val_TimebaseTicks};
@@ -57,8 +57,8 @@ struct tSetting {
 tSetting number(int32 id, float64 value, float64 least = -HUGE_VAL, float64 most = HUGE_VAL) {
   return {tSetting::tKind::number, id, value, nullptr, {}, least, most};
 }
-tSetting count(int32 id, uInt32 value, float64 least = 0) {
-  return {tSetting::tKind::count, id, static_cast<float64>(value), nullptr, {}, least};
+tSetting count(int32 id, uInt32 value, float64 least = 0, float64 most = HUGE_VAL) {
+  return {tSetting::tKind::count, id, static_cast<float64>(value), nullptr, {}, least, most};
 }
 tSetting choice(int32 id, int32 value, std::span<const int32> accepted) {
   return {tSetting::tKind::choice, id, static_cast<float64>(value), nullptr, accepted};
@@ -80,20 +80,20 @@ bool accepts(const tSetting& setting) {
   return setting.number >= setting.least && setting.number <= setting.most;
 }
 
+// Whether a creator's first two settings are a range: its minimum, then its maximum.
+enum class tRange { none, firstTwo };
+
 // A counter creator's arguments, as the attributes that keep them: what the devices do not
-// accept is refused before any channel is made. A range, when there is one, is the first two
-// settings (minimum, then maximum), and its minimum must lie below its maximum.
+// accept is refused before any channel is made, and so is a range whose minimum does not lie
+// below its maximum. The settings are the creator's own, which outlive the request.
 class tCounterRequest final : public tChannelRequest {
  public:
-  tCounterRequest(tChannelKind kind, int32 measurement, bool ranged,
-                  std::initializer_list<tSetting> settings)
-      : tChannelRequest(kind), measurement_(measurement), ranged_(ranged) {
-    count_ = std::min(settings.size(), std::size(settings_));
-    std::copy_n(settings.begin(), count_, settings_);
-  }
+  tCounterRequest(tChannelKind kind, int32 measurement, tRange range,
+                  std::span<const tSetting> settings)
+      : tChannelRequest(kind), measurement_(measurement), range_(range), settings_(settings) {}
 
   void check(tStatus2& status) const override {
-    for (const tSetting& setting : std::span(settings_, count_)) {
+    for (const tSetting& setting : settings_) {
       tScale named;
       if (setting.kind == tSetting::tKind::scale && !setting.text->empty())
         findScale(*setting.text, named, status);
@@ -102,7 +102,7 @@ class tCounterRequest final : public tChannelRequest {
         return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, setting.id,
                                  setting.number);
     }
-    if (ranged_ && !(settings_[0].number < settings_[1].number))
+    if (range_ == tRange::firstTwo && !(settings_[0].number < settings_[1].number))
       raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, settings_[0].id,
                         settings_[0].number);
   }
@@ -117,7 +117,7 @@ class tCounterRequest final : public tChannelRequest {
                                     input ? kChanTypeCounterInput : kChanTypeCounterOutput, status);
     store.setDefault<tAttributeI32>(input ? Ulvix_Attr_CIMeasType : Ulvix_Attr_COOutputType,
                                     measurement_, status);
-    for (const tSetting& setting : std::span(settings_, count_)) {
+    for (const tSetting& setting : settings_) {
       using enum tSetting::tKind;
       if (setting.kind == number)
         store.setDefault<tAttributeF64>(setting.id, setting.number, status);
@@ -134,9 +134,8 @@ class tCounterRequest final : public tChannelRequest {
 
  private:
   int32 measurement_;
-  bool ranged_;
-  tSetting settings_[9];  // as many as the creator with the most arguments has
-  size_t count_;
+  tRange range_;
+  std::span<const tSetting> settings_;
 };
 
 void create(const char* operation, tTask* task, const tCaseInsensitiveBasicString& counter,
@@ -529,231 +528,14 @@ void finishCounterWrite(tTaskBody& body, bool scaled, tStatus2& status) {
   }
 }
 
-void MAPICreateCIFreqChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                          const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                          float64 maxVal, int32 units, int32 startingEdge, int32 measMethod,
-                          float64 measTime, uInt32 divisor,
-                          const tCaseInsensitiveBasicString& customScale, tNameVector& channels,
-                          tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_Frequency, true,
-                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-                           choice(Ulvix_Attr_CIFreqUnits, units, frequencyUnits),
-                           choice(Ulvix_Attr_CIFreqStartingEdge, startingEdge, edges),
-                           choice(Ulvix_Attr_CIFreqMeasMeth, measMethod, methods),
-                           number(Ulvix_Attr_CIFreqMeasTime, measTime, 0),
-                           count(Ulvix_Attr_CIFreqDiv, divisor, 1), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCIPeriodChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                            const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                            float64 maxVal, int32 units, int32 startingEdge, int32 measMethod,
-                            float64 measTime, uInt32 divisor,
-                            const tCaseInsensitiveBasicString& customScale, tNameVector& channels,
-                            tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_Period, true,
-                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-                           choice(Ulvix_Attr_CIPeriodUnits, units, timeUnits),
-                           choice(Ulvix_Attr_CIPeriodStartingEdge, startingEdge, edges),
-                           choice(Ulvix_Attr_CIPeriodMeasMeth, measMethod, methods),
-                           number(Ulvix_Attr_CIPeriodMeasTime, measTime, 0),
-                           count(Ulvix_Attr_CIPeriodDiv, divisor, 1), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCICountEdgesChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                const tCaseInsensitiveBasicString& nameToAssign, int32 edge,
-                                uInt32 initialCount, int32 countDirection, tNameVector& channels,
-                                tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_EdgeCount, false,
-                          {choice(Ulvix_Attr_CICountEdgesActiveEdge, edge, edges),
-                           count(Ulvix_Attr_CICountEdgesInitialCnt, initialCount),
-                           choice(Ulvix_Attr_CICountEdgesDir, countDirection, directions)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-// The frequency range is kept as the channel's range.
-void MAPICreateCIDutyCycleChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                               const tCaseInsensitiveBasicString& nameToAssign, float64 minFreq,
-                               float64 maxFreq, int32 startingEdge,
-                               const tCaseInsensitiveBasicString& customScale,
-                               tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_DutyCycle, true,
-      {number(Ulvix_Attr_CIMin, minFreq, 0), number(Ulvix_Attr_CIMax, maxFreq),
-       choice(Ulvix_Attr_CIDutyCycleStartingEdge, startingEdge, edges), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCIPulseWidthChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                                float64 maxVal, int32 units, int32 startingEdge,
-                                const tCaseInsensitiveBasicString& customScale,
-                                tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_PulseWidth, true,
-      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-       choice(Ulvix_Attr_CIPulseWidthUnits, units, timeUnits),
-       choice(Ulvix_Attr_CIPulseWidthStartingEdge, startingEdge, edges), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCISemiPeriodChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                                float64 maxVal, int32 units,
-                                const tCaseInsensitiveBasicString& customScale,
-                                tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_SemiPeriod, true,
-      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-       choice(Ulvix_Attr_CISemiPeriodUnits, units, timeUnits), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCITwoEdgeSepChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                                float64 maxVal, int32 units, int32 firstEdge, int32 secondEdge,
-                                const tCaseInsensitiveBasicString& customScale,
-                                tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_TwoEdgeSeparation, true,
-      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-       choice(Ulvix_Attr_CITwoEdgeSepUnits, units, timeUnits),
-       choice(Ulvix_Attr_CITwoEdgeSepFirstEdge, firstEdge, edges),
-       choice(Ulvix_Attr_CITwoEdgeSepSecondEdge, secondEdge, edges), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCILinEncoderChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                const tCaseInsensitiveBasicString& nameToAssign, int32 decodingType,
-                                uInt32 zIndexEnable, float64 zIndexValue, int32 zIndexPhase,
-                                int32 units, float64 distPerPulse, float64 initialPos,
-                                const tCaseInsensitiveBasicString& customScale,
-                                tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_LinearPosition, false,
-      {choice(Ulvix_Attr_CIEncoderDecodingType, decodingType, decodings),
-       count(Ulvix_Attr_CIEncoderZIndexEnable, zIndexEnable),
-       number(Ulvix_Attr_CIEncoderZIndexVal, zIndexValue),
-       choice(Ulvix_Attr_CIEncoderZIndexPhase, zIndexPhase, indexPhases),
-       choice(Ulvix_Attr_CILinEncoderUnits, units, lengthUnits),
-       number(Ulvix_Attr_CILinEncoderDistPerPulse, distPerPulse),
-       number(Ulvix_Attr_CILinEncoderInitialPos, initialPos), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCIAngEncoderChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                const tCaseInsensitiveBasicString& nameToAssign, int32 decodingType,
-                                uInt32 zIndexEnable, float64 zIndexValue, int32 zIndexPhase,
-                                int32 units, uInt32 pulsesPerRev, float64 initialAngle,
-                                const tCaseInsensitiveBasicString& customScale,
-                                tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_AngularPosition, false,
-      {choice(Ulvix_Attr_CIEncoderDecodingType, decodingType, decodings),
-       count(Ulvix_Attr_CIEncoderZIndexEnable, zIndexEnable),
-       number(Ulvix_Attr_CIEncoderZIndexVal, zIndexValue),
-       choice(Ulvix_Attr_CIEncoderZIndexPhase, zIndexPhase, indexPhases),
-       choice(Ulvix_Attr_CIAngEncoderUnits, units, angleUnits),
-       count(Ulvix_Attr_CIAngEncoderPulsesPerRev, pulsesPerRev, 1),
-       number(Ulvix_Attr_CIAngEncoderInitialAngle, initialAngle), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCILinVelocityChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                 const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                                 float64 maxVal, int32 decodingType, int32 units,
-                                 float64 distPerPulse,
-                                 const tCaseInsensitiveBasicString& customScale,
-                                 tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_LinearVelocity, true,
-      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-       choice(Ulvix_Attr_CIVelocityEncoderDecodingType, decodingType, decodings),
-       choice(Ulvix_Attr_CIVelocityLinEncoderUnits, units, linearVelocityUnits),
-       number(Ulvix_Attr_CIVelocityLinEncoderDistPerPulse, distPerPulse), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCIAngVelocityChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                 const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                                 float64 maxVal, int32 decodingType, int32 units,
-                                 uInt32 pulsesPerRev,
-                                 const tCaseInsensitiveBasicString& customScale,
-                                 tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_AngularVelocity, true,
-      {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-       choice(Ulvix_Attr_CIVelocityEncoderDecodingType, decodingType, decodings),
-       choice(Ulvix_Attr_CIVelocityAngEncoderUnits, units, angularVelocityUnits),
-       count(Ulvix_Attr_CIVelocityAngEncoderPulsesPerRev, pulsesPerRev, 1), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCIGPSTimestampChan(tTask* task, const tCaseInsensitiveBasicString& counter,
-                                  const tCaseInsensitiveBasicString& nameToAssign, int32 units,
-                                  int32 syncMethod, const tCaseInsensitiveBasicString& customScale,
-                                  tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(
-      input, Ulvix_Val_Measure_GPSTimestamp, false,
-      {choice(Ulvix_Attr_CITimestampUnits, units, secondsOnly),
-       choice(Ulvix_Attr_CIGPSSyncMethod, syncMethod, syncMethods), scale(customScale)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCIPulseChanFreq(tTask* task, const tCaseInsensitiveBasicString& counter,
-                               const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                               float64 maxVal, int32 units, tNameVector& channels,
-                               tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_PulseFrequency, true,
-                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-                           choice(Ulvix_Attr_CIPulseFreqUnits, units, frequencyUnits)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCIPulseChanTime(tTask* task, const tCaseInsensitiveBasicString& counter,
-                               const tCaseInsensitiveBasicString& nameToAssign, float64 minVal,
-                               float64 maxVal, int32 units, tNameVector& channels,
-                               tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_PulseTime, true,
-                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-                           choice(Ulvix_Attr_CIPulseTimeUnits, units, timeUnits)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
+// The kinds counted in ticks, whose exports check their source terminal first.
 void MAPICreateCIPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& counter,
                                 const tCaseInsensitiveBasicString& nameToAssign,
                                 const tCaseInsensitiveBasicString& sourceTerminal, float64 minVal,
                                 float64 maxVal, tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(input, Ulvix_Val_Measure_PulseTicks, true,
-                          {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-                           text(Ulvix_Attr_CICtrTimebaseSrc, sourceTerminal)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCOPulseChanFreq(tTask* task, const tCaseInsensitiveBasicString& counter,
-                               const tCaseInsensitiveBasicString& nameToAssign, int32 units,
-                               int32 idleState, float64 initialDelay, float64 freq,
-                               float64 dutyCycle, tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(output, Ulvix_Val_Pulses_ByFrequency, false,
-                          {choice(Ulvix_Attr_COPulseFreqUnits, units, frequencyUnits),
-                           choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
-                           number(Ulvix_Attr_COPulseFreqInitialDelay, initialDelay, 0),
-                           number(Ulvix_Attr_COPulseFreq, freq, 1e-3, 1e7),
-                           number(Ulvix_Attr_COPulseDutyCyc, dutyCycle, 1e-6, 1 - 1e-6)});
-  create(__func__, task, counter, nameToAssign, request, channels, status);
-}
-
-void MAPICreateCOPulseChanTime(tTask* task, const tCaseInsensitiveBasicString& counter,
-                               const tCaseInsensitiveBasicString& nameToAssign, int32 units,
-                               int32 idleState, float64 initialDelay, float64 lowTime,
-                               float64 highTime, tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(output, Ulvix_Val_Pulses_ByTime, false,
-                          {choice(Ulvix_Attr_COPulseTimeUnits, units, secondsOnly),
-                           choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
-                           number(Ulvix_Attr_COPulseTimeInitialDelay, initialDelay, 0),
-                           number(Ulvix_Attr_COPulseLowTime, lowTime, 1e-7, 1e3),
-                           number(Ulvix_Attr_COPulseHighTime, highTime, 1e-7, 1e3)});
+  const tSetting settings[] = {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+                               text(Ulvix_Attr_CICtrTimebaseSrc, sourceTerminal)};
+  tCounterRequest request(input, Ulvix_Val_Measure_PulseTicks, tRange::firstTwo, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
 
@@ -762,13 +544,16 @@ void MAPICreateCOPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& sourceTerminal, int32 idleState,
                                 uInt32 initialDelay, uInt32 lowTicks, uInt32 highTicks,
                                 tNameVector& channels, tStatus2& status) {
-  tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, false,
-                          {text(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
-                           choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
-                           count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
-                           count(Ulvix_Attr_COPulseLowTicks, lowTicks, 1),
-                           count(Ulvix_Attr_COPulseHighTicks, highTicks, 1)});
+  const tSetting settings[] = {text(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
+                               choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
+                               count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
+                               count(Ulvix_Attr_COPulseLowTicks, lowTicks, 1),
+                               count(Ulvix_Attr_COPulseHighTicks, highTicks, 1)};
+  tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, tRange::none, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
+
+// The kinds of the catalogue of channel kinds, whose bodies it writes.
+#include "counter_channel_kinds.inc"
 
 }  // namespace nQOMSAI100

@@ -89,181 +89,26 @@ class Counters : public testing_support::Tasks {
   }
 };
 
+// Every kind, with a value of its own for each argument, so that an argument passed in the wrong
+// place reads back wrong: the rows of the catalogue of channel kinds, and the kinds counted in
+// ticks, whose source terminal reads back without the blanks around it.
 TEST_F(Counters, EveryKindIsMadeWithItsArgumentsReadBack) {
+#define CHANNEL_KIND(kind, call, ...) {#kind, [](TaskHandle task) { return call; }, {__VA_ARGS__}},
   struct {
     const char* kind;
     std::function<int32(TaskHandle)> create;
     std::vector<tReadBack> readBack;
   } kinds[] = {
-      {"frequency",
-       [](TaskHandle t) {
-         return UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 2, 5000, Ulvix_Val_Hertz,
-                                      Ulvix_Val_FallingEdge, Ulvix_Val_TwoCountersFast, 0.01, 8,
-                                      "");
-       },
-       {{get(UlvixGetCIMin), f64(2)},
-        {get(UlvixGetCIMax), f64(5000)},
-        {get(UlvixGetCIFreqUnits), i32(Ulvix_Val_Hertz)},
-        {get(UlvixGetCIFreqStartingEdge), i32(Ulvix_Val_FallingEdge)},
-        {get(UlvixGetCIFreqMeasMeth), i32(Ulvix_Val_TwoCountersFast)},
-        {get(UlvixGetCIFreqMeasTime), f64(0.01)},
-        {get(UlvixGetCIFreqDiv), i32(8)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_Frequency)}}},
-      {"period",
-       [](TaskHandle t) {
-         return UlvixCreateCIPeriodChan(t, "Sim1/ctr0", "", 1e-6, 0.5, Ulvix_Val_TimebaseTicks,
-                                        Ulvix_Val_RisingEdge, Ulvix_Val_TwoCountersWide, 0.02, 3,
-                                        nullptr);
-       },
-       {{get(UlvixGetCIMin), f64(1e-6)},
-        {get(UlvixGetCIMax), f64(0.5)},
-        {get(UlvixGetCIPeriodUnits), i32(Ulvix_Val_TimebaseTicks)},
-        {get(UlvixGetCIPeriodStartingEdge), i32(Ulvix_Val_RisingEdge)},
-        {get(UlvixGetCIPeriodMeasMeth), i32(Ulvix_Val_TwoCountersWide)},
-        {get(UlvixGetCIPeriodMeasTime), f64(0.02)},
-        {get(UlvixGetCIPeriodDiv), i32(3)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_Period)}}},
-      {"edge count",
-       [](TaskHandle t) {
-         return UlvixCreateCICountEdgesChan(t, "Sim1/ctr0", "", Ulvix_Val_FallingEdge, 42,
-                                            Ulvix_Val_CountingDown);
-       },
-       {{get(UlvixGetCICountEdgesActiveEdge), i32(Ulvix_Val_FallingEdge)},
-        {get(UlvixGetCICountEdgesInitialCnt), i32(42)},
-        {get(UlvixGetCICountEdgesDir), i32(Ulvix_Val_CountingDown)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_EdgeCount)}}},
-      {"duty cycle",
-       [](TaskHandle t) {
-         return UlvixCreateCIDutyCycleChan(t, "Sim1/ctr0", "", 10, 2000, Ulvix_Val_FallingEdge, "");
-       },
-       {{get(UlvixGetCIMin), f64(10)},
-        {get(UlvixGetCIMax), f64(2000)},
-        {get(UlvixGetCIDutyCycleStartingEdge), i32(Ulvix_Val_FallingEdge)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_DutyCycle)}}},
-      {"pulse width",
-       [](TaskHandle t) {
-         return UlvixCreateCIPulseWidthChan(t, "Sim1/ctr0", "", 1e-6, 0.1, Ulvix_Val_Seconds,
-                                            Ulvix_Val_FallingEdge, "");
-       },
-       {{get(UlvixGetCIMax), f64(0.1)},
-        {get(UlvixGetCIPulseWidthUnits), i32(Ulvix_Val_Seconds)},
-        {get(UlvixGetCIPulseWidthStartingEdge), i32(Ulvix_Val_FallingEdge)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseWidth)}}},
-      {"semi-period",
-       [](TaskHandle t) {
-         return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-6, 0.2, Ulvix_Val_TimebaseTicks,
-                                            "");
-       },
-       {{get(UlvixGetCIMax), f64(0.2)},
-        {get(UlvixGetCISemiPeriodUnits), i32(Ulvix_Val_TimebaseTicks)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_SemiPeriod)}}},
-      {"two-edge separation",
-       [](TaskHandle t) {
-         return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-6, 0.3, Ulvix_Val_Seconds,
-                                            Ulvix_Val_FallingEdge, Ulvix_Val_RisingEdge, "");
-       },
-       {{get(UlvixGetCIMax), f64(0.3)},
-        {get(UlvixGetCITwoEdgeSepUnits), i32(Ulvix_Val_Seconds)},
-        {get(UlvixGetCITwoEdgeSepFirstEdge), i32(Ulvix_Val_FallingEdge)},
-        {get(UlvixGetCITwoEdgeSepSecondEdge), i32(Ulvix_Val_RisingEdge)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_TwoEdgeSeparation)}}},
-      {"linear encoder",
-       [](TaskHandle t) {
-         return UlvixCreateCILinEncoderChan(t, "Sim1/ctr0", "", Ulvix_Val_DecodeEdgesOfA, 1, 0.5,
-                                            Ulvix_Val_IndexALowBHigh, Ulvix_Val_Metres, 0.004, 1.5,
-                                            "");
-       },
-       {{get(UlvixGetCIEncoderDecodingType), i32(Ulvix_Val_DecodeEdgesOfA)},
-        {get(UlvixGetCIEncoderZIndexEnable), i32(1)},
-        {get(UlvixGetCIEncoderZIndexVal), f64(0.5)},
-        {get(UlvixGetCIEncoderZIndexPhase), i32(Ulvix_Val_IndexALowBHigh)},
-        {get(UlvixGetCILinEncoderUnits), i32(Ulvix_Val_Metres)},
-        {get(UlvixGetCILinEncoderDistPerPulse), f64(0.004)},
-        {get(UlvixGetCILinEncoderInitialPos), f64(1.5)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_LinearPosition)}}},
-      {"angular encoder",
-       [](TaskHandle t) {
-         return UlvixCreateCIAngEncoderChan(t, "Sim1/ctr0", "", Ulvix_Val_DecodeRisingA, 0, 0,
-                                            Ulvix_Val_IndexAHighBLow, Ulvix_Val_Degrees, 360, 90,
-                                            "");
-       },
-       {{get(UlvixGetCIEncoderDecodingType), i32(Ulvix_Val_DecodeRisingA)},
-        {get(UlvixGetCIEncoderZIndexPhase), i32(Ulvix_Val_IndexAHighBLow)},
-        {get(UlvixGetCIAngEncoderUnits), i32(Ulvix_Val_Degrees)},
-        {get(UlvixGetCIAngEncoderPulsesPerRev), i32(360)},
-        {get(UlvixGetCIAngEncoderInitialAngle), f64(90)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_AngularPosition)}}},
-      {"linear velocity",
-       [](TaskHandle t) {
-         return UlvixCreateCILinVelocityChan(t, "Sim1/ctr0", "", 0, 10, Ulvix_Val_DecodeTwoPulses,
-                                             Ulvix_Val_MetresPerSecond, 0.002, "");
-       },
-       {{get(UlvixGetCIMax), f64(10)},
-        {get(UlvixGetCIVelocityEncoderDecodingType), i32(Ulvix_Val_DecodeTwoPulses)},
-        {get(UlvixGetCIVelocityLinEncoderUnits), i32(Ulvix_Val_MetresPerSecond)},
-        {get(UlvixGetCIVelocityLinEncoderDistPerPulse), f64(0.002)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_LinearVelocity)}}},
-      {"angular velocity",
-       [](TaskHandle t) {
-         return UlvixCreateCIAngVelocityChan(t, "Sim1/ctr0", "", 0, 50, Ulvix_Val_DecodeEveryEdge,
-                                             Ulvix_Val_RevolutionsPerSecond, 100, "");
-       },
-       {{get(UlvixGetCIMin), f64(0)},
-        {get(UlvixGetCIVelocityAngEncoderUnits), i32(Ulvix_Val_RevolutionsPerSecond)},
-        {get(UlvixGetCIVelocityAngEncoderPulsesPerRev), i32(100)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_AngularVelocity)}}},
-      {"GPS timestamp",
-       [](TaskHandle t) {
-         return UlvixCreateCIGPSTimestampChan(t, "Sim1/ctr0", "", Ulvix_Val_Seconds,
-                                              Ulvix_Val_SyncTimeCode, "");
-       },
-       {{get(UlvixGetCITimestampUnits), i32(Ulvix_Val_Seconds)},
-        {get(UlvixGetCIGPSSyncMethod), i32(Ulvix_Val_SyncTimeCode)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_GPSTimestamp)}}},
-      {"pulses by frequency",
-       [](TaskHandle t) {
-         return UlvixCreateCIPulseChanFreq(t, "Sim1/ctr0", "", 5, 500, Ulvix_Val_Hertz);
-       },
-       {{get(UlvixGetCIMin), f64(5)},
-        {get(UlvixGetCIPulseFreqUnits), i32(Ulvix_Val_Hertz)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseFrequency)}}},
-      {"pulses by time",
-       [](TaskHandle t) {
-         return UlvixCreateCIPulseChanTime(t, "Sim1/ctr0", "", 1e-5, 0.4, Ulvix_Val_TimebaseTicks);
-       },
-       {{get(UlvixGetCIMax), f64(0.4)},
-        {get(UlvixGetCIPulseTimeUnits), i32(Ulvix_Val_TimebaseTicks)},
-        {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseTime)}}},
-      {"pulses by ticks",
+#include "counter_kind_rows.inc"
+      {"CIPulseChanTicks",
        [](TaskHandle t) {
          return UlvixCreateCIPulseChanTicks(t, "Sim1/ctr0", "", " /Sim1/PFI5 ", 2, 100000);
        },
        {{get(UlvixGetCICtrTimebaseSrc), "/Sim1/PFI5"},
+        {get(UlvixGetCIMin), f64(2)},
         {get(UlvixGetCIMax), f64(100000)},
         {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseTicks)}}},
-      {"output by frequency",
-       [](TaskHandle t) {
-         return UlvixCreateCOPulseChanFreq(t, "Sim1/ctr1", "", Ulvix_Val_Hertz, Ulvix_Val_LevelHigh,
-                                           0.002, 250, 0.4);
-       },
-       {{get(UlvixGetCOPulseFreqUnits), i32(Ulvix_Val_Hertz)},
-        {get(UlvixGetCOPulseIdleState), i32(Ulvix_Val_LevelHigh)},
-        {get(UlvixGetCOPulseFreqInitialDelay), f64(0.002)},
-        {get(UlvixGetCOPulseFreq), f64(250)},
-        {get(UlvixGetCOPulseDutyCyc), f64(0.4)},
-        {get(UlvixGetCOOutputType), i32(Ulvix_Val_Pulses_ByFrequency)}}},
-      {"output by time",
-       [](TaskHandle t) {
-         return UlvixCreateCOPulseChanTime(t, "Sim1/ctr1", "", Ulvix_Val_Seconds,
-                                           Ulvix_Val_LevelLow, 0.001, 0.003, 0.002);
-       },
-       {{get(UlvixGetCOPulseTimeUnits), i32(Ulvix_Val_Seconds)},
-        {get(UlvixGetCOPulseIdleState), i32(Ulvix_Val_LevelLow)},
-        {get(UlvixGetCOPulseTimeInitialDelay), f64(0.001)},
-        {get(UlvixGetCOPulseLowTime), f64(0.003)},
-        {get(UlvixGetCOPulseHighTime), f64(0.002)},
-        {get(UlvixGetCOOutputType), i32(Ulvix_Val_Pulses_ByTime)}}},
-      {"output by ticks",
+      {"COPulseChanTicks",
        [](TaskHandle t) {
          return UlvixCreateCOPulseChanTicks(t, "Sim1/ctr1", "", "/Sim1/PFI2", Ulvix_Val_LevelHigh,
                                             7, 300, 100);
@@ -275,6 +120,8 @@ TEST_F(Counters, EveryKindIsMadeWithItsArgumentsReadBack) {
         {get(UlvixGetCOPulseHighTicks), i32(100)},
         {get(UlvixGetCOOutputType), i32(Ulvix_Val_Pulses_ByTicks)}}},
   };
+#undef CHANNEL_KIND
+  ASSERT_EQ(std::size(kinds), 18u);
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.kind);
     TaskHandle task = newTask();
