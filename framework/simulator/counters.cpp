@@ -464,7 +464,7 @@ void retrieveCounterCount(tTaskBody& body, size_t k, iAttribute& attribute, tSta
 void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
   size_t count = body.channels.size();
   if (!body.counterScalers.resize(count) || !body.scalerPointers.resize(count))
-    return status.setCode(-50352);
+    return status.setCode(kOutOfMemory);
   for (size_t k = 0; k < count; ++k) {
     tChannel& channel = *body.channels[k];
     tCounterScaler& scaler = body.counterScalers[k];
