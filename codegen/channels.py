@@ -138,6 +138,35 @@ def parse_settings(text, where):
     return settings, reads, basics
 
 
+def parse_rules(text, where):
+    rules = [] if text == "-" else text.split(",")
+    for rule in rules:
+        if rule not in RULES:
+            fail(where, f"unknown text rule {rule!r}")
+    return rules
+
+
+def parse_row(line, where):
+    fields = line.split("\t")
+    if len(fields) != len(COLUMNS):
+        fail(where, f"{len(fields)} columns, {len(COLUMNS)} expected")
+    row = dict(zip(COLUMNS, fields), where=where)
+    if row["written"] not in WRITTEN:
+        fail(where, f"unknown written {row['written']!r}")
+    if not family_of(row["kind"]):
+        fail(where, f"{row['kind']} is of no known family")
+    row["rules"] = parse_rules(row["texts"], where)
+    row["parameters"] = [parse_parameter(token, where) for token in row["parameters"].split(" ")
+                         if token]
+    if any(p["limits"] for p in row["parameters"]) and family_of(row["kind"]) not in COUNTERS:
+        fail(where, "only a counter kind gives the limits of its parameters")
+    for p in row["parameters"]:
+        if p["type"] == "chan" and not p["store"]:
+            fail(where, f"the channel name {p['name']} names no attribute that keeps it")
+    row["settings"], row["reads"], row["basics"] = parse_settings(row["settings"], where)
+    return row
+
+
 def read_catalogue(paths):
     kinds, seen = [], {}
     for path in paths:
@@ -146,34 +175,13 @@ def read_catalogue(paths):
             where = f"{path}:{number}"
             if line.startswith("##"):
                 comments.append(line[2:].strip())
-                continue
-            if not line.strip() or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) != len(COLUMNS):
-                fail(where, f"{len(fields)} columns, {len(COLUMNS)} expected")
-            row = dict(zip(COLUMNS, fields))
-            if row["kind"] in seen:
-                fail(where, f"{row['kind']} is already row {seen[row['kind']]}")
-            seen[row["kind"]] = where
-            if row["written"] not in WRITTEN:
-                fail(where, f"unknown written {row['written']!r}")
-            if not family_of(row["kind"]):
-                fail(where, f"{row['kind']} is of no known family")
-            rules = [] if row["texts"] == "-" else row["texts"].split(",")
-            for rule in rules:
-                if rule not in RULES:
-                    fail(where, f"unknown text rule {rule!r}")
-            row["rules"] = rules
-            row["parameters"] = [parse_parameter(token, where) for token in row["parameters"].split(" ")
-                                 if token]
-            limited = any(p["limits"] for p in row["parameters"])
-            if limited and family_of(row["kind"]) not in COUNTERS:
-                fail(where, "only a counter kind gives the limits of its parameters")
-            row["settings"], row["reads"], row["basics"] = parse_settings(row["settings"], where)
-            row["comments"], comments = comments, []
-            row["where"] = where
-            kinds.append(row)
+            elif line.strip() and not line.startswith("#"):
+                row = parse_row(line, where)
+                if row["kind"] in seen:
+                    fail(where, f"{row['kind']} is already row {seen[row['kind']]}")
+                seen[row["kind"]] = where
+                row["comments"], comments = comments, []
+                kinds.append(row)
     return kinds
 
 
