@@ -2,7 +2,7 @@
 // writer, the timeout), and let the task's writer take the caller's array through a scaling
 // strategy. The library never waits and never starts a task: both wishes reach the framework as
 // attributes.
-#include "counterpairs.h"
+#include "pairs.h"
 #include "qo/internalattributes.h"
 #include "transfer.h"
 
@@ -16,9 +16,6 @@ using nQOMSRL100::kDataKindDigital;
 using nQOMSRL100::kFormatF64;
 using nQOMSRL100::tInterleavedOutputScalingStrategy;
 using nQOMSRL100::tNoninterleavedOutputScalingStrategy;
-
-constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
-                                      {1, "Ulvix_Val_GroupByScanNumber"}};
 
 iWriter* writerOf(tTask& task, tStatus2& status) {
   iWriter* writer = task.writer();
@@ -235,7 +232,6 @@ uInt32 writePairArrays(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPe
   uInt64 count = uInt64{n} * channels;
   tPairArray<typename Pairs::tPair> pairs(count);
   if (pairs.failed()) return raise(status, kRecordOutOfMemory), written;
-  if constexpr (std::is_same_v<Pairs, tTickPairs>) zeroCounterTickPairs(pairs.data(), count);
   for (uInt64 i = 0; i < count; ++i) pairs.data()[i] = Pairs::join(first[i], second[i]);
   writePairsThrough(*writer, dataLayout == 0 && n != 1, n, channels, pairs.data(), Pairs::format,
                     written, status);
