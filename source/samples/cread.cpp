@@ -1,12 +1,15 @@
 // Reads: under the task lock, test the arguments, resolve the number of samples, test it
 // against the caller's array, pass a changed timeout on, and let the task's reader fill the
-// array through a scaling strategy. The library copies no sample itself and allocates nothing.
+// array through a scaling strategy. Every array read is one request through one pipeline
+// (readInto), which a family of reads fills in: its arrays, the channels it counts, the width
+// of a channel's sample in the array, its transfer and how it stores its counts. The library
+// copies no sample itself, except the pairs that it splits into the caller's two arrays.
 #include "read.h"
 
 #include <limits>
 
 #include "attributehelpers.h"
-#include "counterpairs.h"
+#include "pairs.h"
 #include "qo/internalattributes.h"
 #include "tWaveformAttributesCallback.h"
 #include "transfer.h"
@@ -19,16 +22,53 @@ using nQOMSRL100::kDataKindAnalog;
 using nQOMSRL100::kDataKindCounter;
 using nQOMSRL100::kDataKindDigital;
 using nQOMSRL100::kFormatCounterU32;
+using nQOMSRL100::kFormatDigitalLines;
 using nQOMSRL100::kFormatF64;
-using nQOMSRL100::tInterleavedInputScalingStrategy;
 using nQOMSRL100::tNoninterleavedInputScalingStrategy;
 using nQOMSRL100::tScaledDataFormat;
-
-using nQOMSRL100::kFormatDigitalLines;
+using nQOMSRL100::tScalingStrategy;
 
 constexpr tTraceName autoNames[] = {{-1, "Ulvix_Val_Auto"}};
-constexpr tTraceName layoutNames[] = {{0, "Ulvix_Val_GroupByChannel"},
-                                      {1, "Ulvix_Val_GroupByScanNumber"}};
+
+// One array read as its caller asks for it. Each array holds `arraySize` elements; only the
+// reads of pairs fill a second array.
+template <class T>
+struct tReadRequest {
+  TaskHandle taskHandle;
+  int32 numSampsPerChan;
+  float64 timeout;
+  bool32 fillMode;
+  T* array;
+  uInt32 arraySize;
+  int32* sampsPerChanRead;
+  bool32* reserved;
+  T* second = nullptr;
+};
+template <class T>
+tReadRequest(TaskHandle, int32, float64, bool32, T*, uInt32, int32*, bool32*) -> tReadRequest<T>;
+template <class T>
+tReadRequest(TaskHandle, int32, float64, bool32, T*, uInt32, int32*, bool32*, T*)
+    -> tReadRequest<T>;
+
+// One value (or pair) read from a task of one channel.
+template <class T>
+struct tValueRequest {
+  TaskHandle taskHandle;
+  float64 timeout;
+  T* value;
+  bool32* reserved;
+  T* second = nullptr;
+};
+
+// What the steps of a read find out: the samples per channel asked of the reader, the
+// channels, the elements of the caller's array that one sample of a channel takes (0 until
+// known), and the samples per channel read.
+struct tReadCounts {
+  uInt32 perChannel = 0;
+  uInt32 channels = 0;
+  uInt32 width = 0;
+  uInt32 read = 0;
+};
 
 // a × b, or UINT64_MAX when that does not fit 64 bits.
 uInt64 saturatedProduct(uInt64 a, uInt64 b) {
@@ -45,15 +85,14 @@ void checkArraySize(uInt64 needed, uInt32 arraySize, int32 neededItem, tStatus2&
   raiseWithDescription(status, kArrayTooSmallForSamples, description);
 }
 
-// A count the caller left to the driver is limited to what the array holds; an explicit count
-// never is.
-uInt32 clampAutomatic(int32 requested, uInt32 n, uInt32 arraySize, uInt32 perSample) {
-  if (requested != -1 || perSample == 0) return n;
-  return std::min(n, arraySize / perSample);
+// A count the caller left to the driver is limited to the samples that the array holds; an
+// explicit count never is.
+uInt32 clampAutomatic(int32 requested, uInt32 n, uInt32 arraySize, const tReadCounts& counts) {
+  if (requested != -1 || counts.channels == 0 || counts.width == 0) return n;
+  return std::min(n, arraySize / counts.width / counts.channels);
 }
 
-}  // namespace
-
+// numSampsPerChan of -1 becomes the framework's count; below -1 is refused (kReadCountInvalid).
 void resolveNumSampsPerChan(tTask& task, int32& n, tStatus2& status) {
   if (status.isError()) return;
   if (n == -1) {
@@ -78,19 +117,48 @@ void updateReadTimeout(tTask& task, iReader& reader, tStatus2& status, float64 t
   holdStreamTimeout(task, object, task.readTimeoutCache, timeout, status);
 }
 
-namespace {
+// The steps of every array read under the task lock, in the order that decides which error
+// wins: the reserved argument, the arrays, the reader, the channels, the count, the width of
+// a sample, the array's size, the timeout; then the family's transfer.
+template <class Family, class T>
+void readLocked(tTask& task, const tReadRequest<T>& request, const Family& family,
+                tReadCounts& counts, tStatus2& status) {
+  refuseReserved(request.reserved, status);
+  family.testArrays(request, status);
+  iReader* reader = readerOf(task, status);
+  counts.channels = status.isError() ? 0 : family.channels(*reader, status);
+  if (Family::needsChannel && counts.channels == 0 && !status.isError())
+    raise(status, kNoChannelForTransfer);
+  int32 n = request.numSampsPerChan;
+  resolveNumSampsPerChan(task, n, status);
+  if (status.isError()) return;
+  uInt32 width = family.width(*reader, status);
+  if (status.isError()) return;
+  counts.width = width;
+  counts.perChannel =
+      clampAutomatic(request.numSampsPerChan, static_cast<uInt32>(n), request.arraySize, counts);
+  uInt64 needed = saturatedProduct(saturatedProduct(counts.perChannel, counts.channels), width);
+  checkArraySize(needed, request.arraySize, Family::neededItem, status);
+  if (status.isError()) return;
+  updateReadTimeout(task, *reader, status, request.timeout);
+  if (status.isError()) return;
+  counts.read = family.transfer(*reader, request, counts, status);
+}
 
-// What sets one array read apart from another: the data kind it reads, the kind whose channels
-// it counts, the caller's element format, and the width of an element that the read clears
-// before anything can fail (0: it clears nothing).
-struct tArrayRead {
-  uInt32 dataKind;
-  uInt32 countedKind;
-  nQOMSRL100::tScaledDataFormat format;
-  size_t clearedWidth;
-  uInt32 arrayPosition = 5;       // of the array among the arguments, which a NULL array reports
-  int32 sizeCode = kTraceUInt32;  // how the trace records the array's size
-};
+// An array read in the call's frame: the pipeline once the task is locked, then the family
+// stores the counts, also those of a read that never began.
+template <class Family, class T>
+void readInto(tCallFrame& call, const tReadRequest<T>& request, const Family& family) {
+  tReadCounts counts;
+  if (tTask* task = call.lockTask(request.taskHandle))
+    readLocked(*task, request, family, counts, call.status());
+  family.store(request, counts, call.status());
+}
+
+template <class T>
+void storeRead(const tReadRequest<T>& request, uInt32 read) {
+  if (request.sampsPerChanRead) *request.sampsPerChanRead = static_cast<int32>(read);
+}
 
 // Sets the caller's first `count` elements of `width` bytes to 0. A byte count beyond the
 // address space names no real array: it is refused, and nothing is cleared.
@@ -106,215 +174,257 @@ void clearCallerArray(void* array, uInt32 count, size_t width, tStatus2& status)
   std::memset(array, 0, static_cast<size_t>(bytes));
 }
 
-// The by-channel layout needs several channels and samples; the by-channel strategy gets the
-// caller's array only while the status is clean.
-template <class T>
-void readThroughStrategy(iReader& reader, const tArrayRead& kind, bool byChannel, uInt32 n,
-                         T* readArray, uInt32& read,
-                         nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
-  if (byChannel) {
-    tNoninterleavedInputScalingStrategy<T> strategy(kind.format);
-    strategy.buffer = status.isError() ? nullptr : readArray;
-    reader.readSamples(kind.dataKind, n, strategy, read, attributes, status);
-  } else {
-    tInterleavedInputScalingStrategy<T> strategy(kind.format);
-    strategy.buffer = readArray;
-    reader.readSamples(kind.dataKind, n, strategy, read, attributes, status);
+// What sets one read of typed samples apart from another: the data kind it reads and counts
+// the channels of, the caller's element format, and the width of an element that the read
+// clears before anything can fail (0: it clears nothing).
+struct tArrayRead {
+  uInt32 dataKind;
+  tScaledDataFormat format;
+  size_t clearedWidth;
+  uInt32 arrayPosition = 5;       // of the array among the arguments, which a NULL array reports
+  int32 sizeCode = kTraceUInt32;  // how the trace records the array's size
+};
+
+// The reads of one array of typed samples, one element a sample of a channel, through the
+// strategy of the caller's layout; the waveform read also fills the caller's timing arrays.
+struct tTypedRead {
+  static constexpr bool needsChannel = false;
+  static constexpr int32 neededItem = kReportElementsNeeded;
+  const tArrayRead& kind;
+  tWaveformTiming timing;
+
+  template <class T>
+  void testArrays(const tReadRequest<T>& request, tStatus2& status) const {
+    refuseNullArray(request.array, request.numSampsPerChan, kind.arrayPosition, status);
+    clearCallerArray(request.array, request.arraySize, kind.clearedWidth, status);
   }
-}
+  uInt32 channels(iReader& reader, tStatus2& status) const {
+    return reader.getNumChannels(kind.dataKind, status);
+  }
+  uInt32 width(iReader&, tStatus2&) const { return 1; }
+  template <class T>
+  uInt32 transfer(iReader& reader, const tReadRequest<T>& request, const tReadCounts& counts,
+                  tStatus2& status) const {
+    tWaveformAttributesCallback callback(timing);
+    auto* attributes = timing.complete() ? &callback : nullptr;
+    uInt32 read = 0;
+    throughStrategy<tNoninterleavedInputScalingStrategy>(
+        layoutOf(request.fillMode), kind.format, request.array, [&](tScalingStrategy& strategy) {
+          reader.readSamples(kind.dataKind, counts.perChannel, strategy, read, attributes, status);
+        });
+    return read;
+  }
+  template <class T>
+  void store(const tReadRequest<T>& request, const tReadCounts& counts, const tStatus2&) const {
+    storeRead(request, counts.read);
+  }
+};
 
-// The array read of every element type: tests, count, size test, timeout, then the reader.
-template <class T>
-uInt32 readArrayCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
-                     bool32 fillMode, const tWaveformTiming& timing, T* readArray,
-                     uInt32 arraySizeInSamps, const tArrayRead& kind, bool32* reserved,
-                     float64 timeout) {
-  tStatus2& status = call.status();
-  uInt32 read = 0;
-  tTask* task = call.lockTask(taskHandle);
-  if (!task) return read;
-  refuseReserved(reserved, status);
-  refuseNullArray(readArray, numSampsPerChan, kind.arrayPosition, status);
-  clearCallerArray(readArray, arraySizeInSamps, kind.clearedWidth, status);
-  iReader* reader = readerOf(*task, status);
-  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kind.countedKind, status);
-  int32 n = numSampsPerChan;
-  if (!status.isError()) resolveNumSampsPerChan(*task, n, status);
-  auto perChannel =
-      clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInSamps, channels);
-  checkArraySize(saturatedProduct(perChannel, channels), arraySizeInSamps, kReportElementsNeeded,
-                 status);
-  if (status.isError()) return read;
-  updateReadTimeout(*task, *reader, status, timeout);
-  tWaveformAttributesCallback callback(timing);
-  auto* attributes = timing.complete() ? &callback : nullptr;
-  bool byChannel = fillMode == 0 && perChannel != 1 && channels != 1;
-  readThroughStrategy(*reader, kind, byChannel, perChannel, readArray, read, attributes, status);
-  return read;
-}
+// The reads whose array counts bytes, which also give the bytes of one sample.
+struct tBytesRead {
+  static constexpr int32 neededItem = kReportBytesNeeded;
+  int32* numBytesPerSamp;
 
-void storeRead(int32* sampsPerChanRead, uInt32 read) {
-  if (sampsPerChanRead) *sampsPerChanRead = static_cast<int32>(read);
-}
+  void store(const tReadRequest<uInt8>& request, const tReadCounts& counts, const tStatus2&) const {
+    storeRead(request, counts.read);
+    if (numBytesPerSamp) *numBytesPerSamp = static_cast<int32>(counts.width);
+  }
+};
 
-}  // namespace
+constexpr tArrayRead digitalLines{kDataKindDigital, kFormatDigitalLines, sizeof(uInt8)};
 
-int32 readF64Core(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan, bool32 fillMode,
-                  const tWaveformTiming& timing, float64* readArray, uInt32 arraySizeInSamps,
-                  int32* sampsPerChanRead, uInt32 dataKind, bool32* reserved, float64 timeout) {
-  tArrayRead kind{dataKind, dataKind == kDataKindCounter ? kDataKindCounter : kDataKindAnalog,
-                  kFormatF64, 0};
-  storeRead(sampsPerChanRead, readArrayCore(call, taskHandle, numSampsPerChan, fillMode, timing,
-                                            readArray, arraySizeInSamps, kind, reserved, timeout));
-  return call.status().code();
-}
+// The read of digital lines: each sample of a channel takes the bytes that the reader gives one
+// channel's lines. The array is cleared before anything can fail.
+struct tLinesRead : tTypedRead, tBytesRead {
+  using tBytesRead::neededItem;
+  using tBytesRead::store;
 
-namespace {
-
-// One sample of a task of one channel. A read that clears its value leaves 0 there when it
-// fails.
-template <class T>
-void readOneSample(tCallFrame& call, TaskHandle taskHandle, T* value, uInt32 dataKind,
-                   nQOMSRL100::tScaledDataFormat format, bool clears, bool32* reserved,
-                   float64 timeout) {
-  tStatus2& status = call.status();
-  tTask* task = call.lockTask(taskHandle);
-  if (!task) return;
-  refuseReserved(reserved, status);
-  refuseNullArray(value, 1, 3, status);
-  if (value && clears) *value = 0;
-  iReader* reader = readerOf(*task, status);
-  if (status.isError()) return;
-  updateReadTimeout(*task, *reader, status, timeout);
-  tInterleavedInputScalingStrategy<T> strategy(format);
-  strategy.buffer = value;
-  strategy.channelCount = 1;
-  uInt32 read = 0;
-  reader->readSamples(dataKind, 1, strategy, read, nullptr, status);
-}
-
-}  // namespace
-
-int32 readScalarCore(tCallFrame& call, TaskHandle taskHandle, float64* value, uInt32 dataKind,
-                     bool32* reserved, float64 timeout) {
-  readOneSample(call, taskHandle, value, dataKind, kFormatF64, false, reserved, timeout);
-  return call.status().code();
-}
-
-namespace {
+  uInt32 width(iReader& reader, tStatus2& status) const {
+    return reader.getBytesPerSample(kDataKindDigital, kFormatDigitalLines, status);
+  }
+};
 
 // The raw read: bytes of whole scans, no strategy. The array is cleared before anything can
 // fail, so a failed read leaves zeros.
-void readRawCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan, void* readArray,
-                 uInt32 arraySizeInBytes, uInt32& read, uInt32& bytesPerSample, bool32* reserved,
-                 float64 timeout) {
-  tStatus2& status = call.status();
-  tTask* task = call.lockTask(taskHandle);
-  if (!task) return;
-  refuseReserved(reserved, status);
-  refuseNullArray(readArray, numSampsPerChan, 4, status);
-  if (readArray) std::memset(readArray, 0, arraySizeInBytes);
-  iReader* reader = readerOf(*task, status);
-  int32 n = numSampsPerChan;
-  resolveNumSampsPerChan(*task, n, status);
-  if (status.isError()) return;
-  uInt32 bits = reader->getRawSampleWidthInBits(status);
-  if (status.isError()) return;
-  bytesPerSample = (bits + 7) / 8;
-  auto samples =
-      clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInBytes, bytesPerSample);
-  checkArraySize(saturatedProduct(samples, bytesPerSample), arraySizeInBytes, kReportBytesNeeded,
-                 status);
-  if (status.isError()) return;
-  updateReadTimeout(*task, *reader, status, timeout);
-  reader->readRaw(samples, readArray, read, status);
+struct tRawRead : tBytesRead {
+  static constexpr bool needsChannel = false;
+
+  void testArrays(const tReadRequest<uInt8>& request, tStatus2& status) const {
+    refuseNullArray(request.array, request.numSampsPerChan, 4, status);
+    clearCallerArray(request.array, request.arraySize, sizeof(uInt8), status);
+  }
+  uInt32 channels(iReader&, tStatus2&) const { return 1; }  // a raw sample is a whole scan
+  uInt32 width(iReader& reader, tStatus2& status) const {
+    return (reader.getRawSampleWidthInBits(status) + 7) / 8;
+  }
+  uInt32 transfer(iReader& reader, const tReadRequest<uInt8>& request, const tReadCounts& counts,
+                  tStatus2& status) const {
+    uInt32 read = 0;
+    reader.readRaw(counts.perChannel, request.array, read, status);
+    return read;
+  }
+};
+
+// Where the pairs of a read come from. A counter's failed read gives neither its pairs nor its
+// count, and leaves a pair's outputs as they were. A power read gives every pair read, also
+// after a failure part-way, so that the count of samples read always describes the arrays, and
+// clears a pair's outputs first.
+struct tCounterSource {
+  static constexpr uInt32 dataKind = kDataKindCounter;
+  static constexpr bool deliversFailedRead = false;
+  static constexpr bool clearsValues = false;
+  static void refuseNoMemory(tStatus2& status) { raise(status, kRecordOutOfMemory); }
+};
+struct tPowerSource {
+  static constexpr uInt32 dataKind = kDataKindAnalog;
+  static constexpr bool deliversFailedRead = true;
+  static constexpr bool clearsValues = true;
+  static void refuseNoMemory(tStatus2& status) { status.setCode(kOutOfMemory); }
+};
+
+// Gives the caller's two arrays the fields of the first `count` pairs.
+template <class Pairs, class T>
+void splitPairs(const typename Pairs::tPair* pairs, uInt64 count, T* first, T* second) {
+  for (uInt64 at = 0; at < count; ++at) {
+    first[at] = Pairs::first(pairs[at]);
+    second[at] = Pairs::second(pairs[at]);
+  }
 }
 
-// The read of digital lines: the array counts bytes, and each sample of a channel takes the bytes
-// that the reader gives one channel's lines. The array is cleared before anything can fail.
-void readDigitalLinesCore(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
-                          bool32 fillMode, uInt8* readArray, uInt32 arraySizeInBytes, uInt32& read,
-                          uInt32& bytesPerSample, bool32* reserved, float64 timeout) {
+// The reads of pairs: the reader fills one array of n × channels pairs of the call's own, in the
+// caller's layout, whose fields are split into the caller's two arrays. A NULL array is reported
+// only when samples are asked for, the first before the second; otherwise each array given is
+// cleared over its whole size, whatever else has failed, so that a failed read leaves zeros.
+template <class Pairs, class Source>
+struct tPairRead {
+  using T = typename Pairs::tElement;
+  static constexpr bool needsChannel = true;
+  static constexpr int32 neededItem = kReportElementsNeeded;
+
+  void testArrays(const tReadRequest<T>& request, tStatus2& status) const {
+    refuseNullArray(request.array, request.numSampsPerChan, 5, status);
+    refuseNullArray(request.second, request.numSampsPerChan, 6, status);
+    bool missing = request.numSampsPerChan != 0 && !(request.array && request.second);
+    for (T* array : {request.array, request.second})
+      if (array && !missing) std::fill(array, array + request.arraySize, T{});
+  }
+  uInt32 channels(iReader& reader, tStatus2& status) const {
+    return reader.getNumChannels(Source::dataKind, status);
+  }
+  uInt32 width(iReader&, tStatus2&) const { return 1; }
+  uInt32 transfer(iReader& reader, const tReadRequest<T>& request, const tReadCounts& counts,
+                  tStatus2& status) const {
+    uInt32 count = counts.perChannel * counts.channels;  // within the arrays, by the size test
+    tPairArray<typename Pairs::tPair> pairs(count);
+    if (pairs.failed()) return Source::refuseNoMemory(status), 0;
+    uInt32 read = 0;
+    throughStrategy<tNoninterleavedInputScalingStrategy>(
+        layoutOf(request.fillMode), Pairs::format, pairs.data(), [&](tScalingStrategy& strategy) {
+          reader.readSamplePairs(Source::dataKind, counts.perChannel, strategy, read, nullptr,
+                                 status);
+        });
+    if (Source::deliversFailedRead || !status.isError())
+      splitPairs<Pairs>(pairs.data(), uInt64{std::min(read, counts.perChannel)} * counts.channels,
+                        request.array, request.second);
+    return read;
+  }
+  void store(const tReadRequest<T>& request, const tReadCounts& counts,
+             const tStatus2& status) const {
+    if (Source::deliversFailedRead || !status.isError()) storeRead(request, counts.read);
+  }
+};
+
+// One value of a task of one channel, which a read of digital samples clears first, so that a
+// failed read leaves 0 there.
+template <const tArrayRead& kind, class T>
+void readValue(tCallFrame& call, const tValueRequest<T>& request) {
   tStatus2& status = call.status();
-  tTask* task = call.lockTask(taskHandle);
+  tTask* task = call.lockTask(request.taskHandle);
   if (!task) return;
-  refuseReserved(reserved, status);
-  refuseNullArray(readArray, numSampsPerChan, 5, status);
-  if (readArray) std::memset(readArray, 0, arraySizeInBytes);
+  refuseReserved(request.reserved, status);
+  refuseNullArray(request.value, 1, 3, status);
+  if (request.value && kind.clearedWidth) *request.value = 0;
   iReader* reader = readerOf(*task, status);
-  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kDataKindDigital, status);
-  int32 n = numSampsPerChan;
-  resolveNumSampsPerChan(*task, n, status);
   if (status.isError()) return;
-  bytesPerSample = reader->getBytesPerSample(kDataKindDigital, kFormatDigitalLines, status);
-  if (status.isError()) return;
-  auto perChannel = static_cast<uInt32>(n);
-  if (numSampsPerChan == -1 && bytesPerSample && channels)
-    perChannel = std::min(perChannel, arraySizeInBytes / bytesPerSample / channels);
-  checkArraySize(saturatedProduct(saturatedProduct(perChannel, channels), bytesPerSample),
-                 arraySizeInBytes, kReportBytesNeeded, status);
-  if (status.isError()) return;
-  updateReadTimeout(*task, *reader, status, timeout);
-  bool byChannel = fillMode == 0 && perChannel != 1 && channels != 1;
-  readThroughStrategy(*reader, {kDataKindDigital, kDataKindDigital, kFormatDigitalLines, 0},
-                      byChannel, perChannel, readArray, read, nullptr, status);
+  updateReadTimeout(*task, *reader, status, request.timeout);
+  throughStrategy<tNoninterleavedInputScalingStrategy>(
+      tLayout::oneValue, kind.format, request.value, [&](tScalingStrategy& strategy) {
+        uInt32 read = 0;
+        reader->readSamples(kind.dataKind, 1, strategy, read, nullptr, status);
+      });
 }
+
+// One pair of a task of one channel: the outputs take the pair only when one was read.
+template <class Pairs, class Source, class T = typename Pairs::tElement>
+void readPairValue(tCallFrame& call, const tValueRequest<T>& request) {
+  tStatus2& status = call.status();
+  tTask* task = call.lockTask(request.taskHandle);
+  if (!task) return;
+  refuseReserved(request.reserved, status);
+  refuseNullArray(request.value, 1, 3, status);
+  refuseNullArray(request.second, 1, 4, status);
+  if (Source::clearsValues && request.value && request.second)
+    *request.value = *request.second = T{};
+  iReader* reader = readerOf(*task, status);
+  if (status.isError()) return;
+  updateReadTimeout(*task, *reader, status, request.timeout);
+  typename Pairs::tPair pair{};
+  uInt32 read = 0;
+  throughStrategy<tNoninterleavedInputScalingStrategy>(
+      tLayout::oneValue, Pairs::format, &pair, [&](tScalingStrategy& strategy) {
+        reader->readSamplePairs(Source::dataKind, 1, strategy, read, nullptr, status);
+      });
+  if (status.isError() || read == 0) return;
+  *request.value = Pairs::first(pair);
+  *request.second = Pairs::second(pair);
+}
+
+template <class T>
+constexpr int32 arrayTraceCode = std::is_same_v<T, float64> ? kTraceFloat64Array
+                                 : std::is_same_v<T, int16> ? kTraceInt16Array
+                                                            : kTraceUInt32Array;
+template <class T>
+constexpr int32 outputTraceCode =
+    std::is_same_v<T, float64> ? kTraceFloat64Output : kTraceUInt32Output;
+template <class T>
+constexpr int32 valueTraceCode = std::is_same_v<T, float64> ? kTraceFloat64 : kTraceUInt32;
 
 // The frame of an array read: its parameters, `run`, which reads or forwards and returns the
 // code, then the caller's whole array and the counts.
 template <class T, class Run>
-int32 tracedArrayRead(const char* function, int32 arrayCode, int32 sizeCode, TaskHandle taskHandle,
-                      int32 numSampsPerChan, float64 timeout, bool32 fillMode, T* readArray,
-                      uInt32 arraySizeInSamps, int32* sampsPerChanRead, bool32* reserved, Run run) {
-  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
-                  traced("timeout", timeout, kTraceFloat64),
-                  tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
-                  traced("readArray", readArray, arrayCode),
-                  traced("arraySizeInSamps", arraySizeInSamps, sizeCode),
-                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
+int32 tracedArrayRead(const char* function, int32 arrayCode, int32 sizeCode,
+                      const tReadRequest<T>& request, Run run) {
+  tCallFrame call(function, traced("taskHandle", request.taskHandle, kTracePointer),
+                  tracedNamed("numSampsPerChan", request.numSampsPerChan, autoNames, kTraceInt32),
+                  traced("timeout", request.timeout, kTraceFloat64),
+                  tracedNamed("fillMode", request.fillMode, layoutNames, kTraceBool32),
+                  traced("readArray", request.array, arrayCode),
+                  traced("arraySizeInSamps", request.arraySize, sizeCode),
+                  traced("sampsPerChanRead", request.sampsPerChanRead, kTraceInt32Output),
+                  traced("reserved", request.reserved, kTraceBool32Output));
   int32 result = run(call);
-  return call.finishWith(result,
-                         tracedArrayOutput("readArray", readArray, arraySizeInSamps, arrayCode),
-                         tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
-                         tracedOutput("*reserved", reserved, kTraceBool32));
+  return call.finishWith(
+      result, tracedArrayOutput("readArray", request.array, request.arraySize, arrayCode),
+      tracedOutput("*sampsPerChanRead", request.sampsPerChanRead, kTraceInt32),
+      tracedOutput("*reserved", request.reserved, kTraceBool32));
 }
 
-// An array read of its own core, traced as `function`.
+// A read of typed samples through the pipeline, traced as `function`.
 template <class T>
-int32 readOwnCore(const char* function, int32 arrayCode, const tArrayRead& kind,
-                  TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
-                  const tWaveformTiming& timing, T* readArray, uInt32 arraySizeInSamps,
-                  int32* sampsPerChanRead, bool32* reserved) {
-  return tracedArrayRead(
-      function, arrayCode, kind.sizeCode, taskHandle, numSampsPerChan, timeout, fillMode, readArray,
-      arraySizeInSamps, sampsPerChanRead, reserved, [&](tCallFrame& call) {
-        storeRead(sampsPerChanRead,
-                  readArrayCore(call, taskHandle, numSampsPerChan, fillMode, timing, readArray,
-                                arraySizeInSamps, kind, reserved, timeout));
-        return call.status().code();
-      });
+int32 readTyped(const char* function, int32 arrayCode, const tTypedRead& family,
+                const tReadRequest<T>& request) {
+  return tracedArrayRead(function, arrayCode, family.kind.sizeCode, request, [&](tCallFrame& call) {
+    readInto(call, request, family);
+    return call.status().code();
+  });
 }
+
+constexpr tArrayRead analogF64{kDataKindAnalog, kFormatF64, 0};
 
 // The read of UlvixReadAnalogF64, with the waveform's timing arrays when it has them; the
 // waveform read is traced as that function too.
-int32 readAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
-                    const tWaveformTiming& timing, float64 readArray[], uInt32 arraySizeInSamps,
-                    int32* sampsPerChanRead, bool32* reserved) {
-  return readOwnCore("UlvixReadAnalogF64", kTraceFloat64Array,
-                     {kDataKindAnalog, kDataKindAnalog, kFormatF64, 0}, taskHandle, numSampsPerChan,
-                     timeout, fillMode, timing, readArray, arraySizeInSamps, sampsPerChanRead,
-                     reserved);
-}
-
-// The binary and digital reads differ only in these.
-template <class T>
-int32 readTyped(const char* function, int32 arrayCode, const tArrayRead& kind,
-                TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
-                T* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead, bool32* reserved) {
-  return readOwnCore(function, arrayCode, kind, taskHandle, numSampsPerChan, timeout, fillMode,
-                     tWaveformTiming{}, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+int32 readAnalogF64(const tReadRequest<float64>& request, const tWaveformTiming& timing) {
+  return readTyped("UlvixReadAnalogF64", kTraceFloat64Array, {analogF64, timing}, request);
 }
 
 template <class S>
@@ -323,223 +433,102 @@ using tSignedRead = int32(ULVIX_CALL*)(TaskHandle, int32, float64, bool32, S*, u
 
 // An unsigned binary read is the signed read of its width, which locks, reads and keeps the last
 // error; the caller's array receives the signed codes' bits.
-template <class U, class S>
+template <class S, class U>
 int32 readAsSigned(const char* function, int32 arrayCode, tSignedRead<S> signedRead,
-                   TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
-                   U* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
-                   bool32* reserved) {
-  return tracedArrayRead(function, arrayCode, kTraceUInt32, taskHandle, numSampsPerChan, timeout,
-                         fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved,
-                         [&](tCallFrame&) {
-                           return signedRead(taskHandle, numSampsPerChan, timeout, fillMode,
-                                             reinterpret_cast<S*>(readArray), arraySizeInSamps,
-                                             sampsPerChanRead, reserved);
-                         });
+                   const tReadRequest<U>& request) {
+  return tracedArrayRead(function, arrayCode, kTraceUInt32, request, [&](tCallFrame&) {
+    return signedRead(request.taskHandle, request.numSampsPerChan, request.timeout,
+                      request.fillMode, reinterpret_cast<S*>(request.array), request.arraySize,
+                      request.sampsPerChanRead, request.reserved);
+  });
 }
 
-constexpr tArrayRead binaryI16{kDataKindAnalog, kDataKindAnalog, nQOMSRL100::kFormatI16, 0};
-constexpr tArrayRead binaryI32{kDataKindAnalog, kDataKindAnalog, nQOMSRL100::kFormatI32, 0};
-constexpr tArrayRead digitalU8{kDataKindDigital, kDataKindDigital, nQOMSRL100::kFormatU8,
-                               sizeof(uInt8)};
-constexpr tArrayRead digitalU16{kDataKindDigital, kDataKindDigital, nQOMSRL100::kFormatU16,
-                                sizeof(uInt16)};
-constexpr tArrayRead digitalU32{kDataKindDigital, kDataKindDigital, nQOMSRL100::kFormatU32,
-                                sizeof(uInt32)};
+constexpr tArrayRead binaryI16{kDataKindAnalog, nQOMSRL100::kFormatI16, 0};
+constexpr tArrayRead binaryI32{kDataKindAnalog, nQOMSRL100::kFormatI32, 0};
+constexpr tArrayRead digitalU8{kDataKindDigital, nQOMSRL100::kFormatU8, sizeof(uInt8)};
+constexpr tArrayRead digitalU16{kDataKindDigital, nQOMSRL100::kFormatU16, sizeof(uInt16)};
+constexpr tArrayRead digitalU32{kDataKindDigital, nQOMSRL100::kFormatU32, sizeof(uInt32)};
+// The uInt32 counter reads trace the array's size as an int32; UlvixReadCounterU32 reports its
+// array at the fourth argument.
+constexpr tArrayRead counterF64{kDataKindCounter, kFormatF64, 0};
+constexpr tArrayRead counterU32{kDataKindCounter, kFormatCounterU32, 0, 5, kTraceInt32};
+constexpr tArrayRead counterU32ByScan{kDataKindCounter, kFormatCounterU32, 0, 4, kTraceInt32};
 
+// The counter reads without a layout argument, which read in the request's layout.
 template <class T>
-constexpr int32 arrayTraceCode =
-    std::is_same_v<T, float64> ? kTraceFloat64Array : kTraceUInt32Array;
-template <class T>
-constexpr int32 outputTraceCode =
-    std::is_same_v<T, float64> ? kTraceFloat64Output : kTraceUInt32Output;
-template <class T>
-constexpr int32 valueTraceCode = std::is_same_v<T, float64> ? kTraceFloat64 : kTraceUInt32;
+int32 readCounterIn(const char* function, const tArrayRead& kind, const tReadRequest<T>& request) {
+  tCallFrame call(function, traced("taskHandle", request.taskHandle, kTracePointer),
+                  tracedNamed("numSampsPerChan", request.numSampsPerChan, autoNames, kTraceInt32),
+                  traced("timeout", request.timeout, kTraceFloat64),
+                  traced("readArray", request.array, arrayTraceCode<T>),
+                  traced("arraySizeInSamps", request.arraySize, kind.sizeCode),
+                  traced("sampsPerChanRead", request.sampsPerChanRead, kTraceInt32Output),
+                  traced("reserved", request.reserved, kTraceBool32Output));
+  readInto(call, request, tTypedRead{kind, {}});
+  return call.finish(
+      tracedArrayOutput("readArray", request.array, request.arraySize, arrayTraceCode<T>),
+      tracedOutput("*sampsPerChanRead", request.sampsPerChanRead, kTraceInt32),
+      tracedOutput("*reserved", request.reserved, kTraceBool32));
+}
 
-// The names under which a pair read traces its two arrays, or its two outputs ("*frequency"),
-// whose parameters are the names without the "*".
+// The frame of a one-value read; one instance a kind, so that each export's read is inlined.
+template <const tArrayRead& kind, class T>
+int32 readOneValue(const char* function, const tValueRequest<T>& request) {
+  tCallFrame call(function, traced("taskHandle", request.taskHandle, kTracePointer),
+                  traced("timeout", request.timeout, kTraceFloat64),
+                  traced("value", request.value, outputTraceCode<T>),
+                  traced("reserved", request.reserved, kTraceBool32Output));
+  readValue<kind>(call, request);
+  return call.finish(tracedOutput("*value", request.value, valueTraceCode<T>),
+                     tracedOutput("*reserved", request.reserved, kTraceBool32));
+}
+
+// The names under which a pair read traces its layout and its two arrays, or its two outputs
+// ("*frequency"), whose parameters are the names without the "*".
 struct tPairNames {
   const char* first;
   const char* second;
+  const char* layout = "dataLayout";
 };
 
-// A NULL array is reported only when samples are asked for, the first before the second;
-// otherwise each array given is cleared over its whole size, whatever else has failed, so that
-// a failed read leaves zeros.
-template <class T>
-void clearPairArrays(T* first, T* second, int32 numSampsPerChan, uInt32 arraySizeInSamps,
-                     tStatus2& status) {
-  if (!first && numSampsPerChan != 0) return refuseNullArray(first, numSampsPerChan, 5, status);
-  if (!second && numSampsPerChan != 0) return refuseNullArray(second, numSampsPerChan, 6, status);
-  if (first) std::fill(first, first + arraySizeInSamps, T{});
-  if (second) std::fill(second, second + arraySizeInSamps, T{});
-}
-
-// The reader's counter channels; a task without any cannot read pairs (kNoChannelForTransfer).
-uInt32 counterChannels(iReader* reader, tStatus2& status) {
-  if (status.isError()) return 0;
-  uInt32 channels = reader->getNumChannels(kDataKindCounter, status);
-  if (channels == 0 && !status.isError()) raiseIn(status, "cread", kNoChannelForTransfer);
-  return status.isError() ? 0 : channels;
-}
-
-template <class Pair>
-void readPairsThrough(iReader& reader, bool byChannel, uInt32 n, uInt32 channels, Pair* pairs,
-                      tScaledDataFormat format, uInt32& read, tStatus2& status) {
-  if (byChannel) {
-    tNoninterleavedInputScalingStrategy<Pair> strategy(format);
-    strategy.buffer = pairs;
-    reader.readSamplePairs(kDataKindCounter, n, strategy, read, nullptr, status);
-  } else {
-    tInterleavedInputScalingStrategy<Pair> strategy(format);
-    strategy.buffer = pairs;
-    strategy.channelCount = channels;
-    reader.readSamplePairs(kDataKindCounter, n, strategy, read, nullptr, status);
-  }
-}
-
-// The pair array reads: the reader fills one array of n × channels pairs, whose fields are
-// split into the caller's two arrays, in the same layout, only when the read succeeded. No
-// sample asks for no memory.
-template <class Pairs, class T = typename Pairs::tElement>
-void readPairArrays(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan,
-                    bool32 dataLayout, T* first, T* second, uInt32 arraySizeInSamps,
-                    int32* sampsPerChanRead, bool32* reserved, float64 timeout) {
-  tStatus2& status = call.status();
-  tTask* task = call.lockTask(taskHandle);
-  if (!task) return;
-  refuseReserved(reserved, status);
-  clearPairArrays(first, second, numSampsPerChan, arraySizeInSamps, status);
-  iReader* reader = readerOf(*task, status);
-  uInt32 channels = counterChannels(reader, status);
-  int32 n = numSampsPerChan;
-  resolveNumSampsPerChan(*task, n, status);
-  auto perChannel =
-      clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arraySizeInSamps, channels);
-  checkArraySize(saturatedProduct(perChannel, channels), arraySizeInSamps, kReportElementsNeeded,
-                 status);
-  if (status.isError()) return;
-  updateReadTimeout(*task, *reader, status, timeout);
-  if (status.isError()) return;
-  uInt32 count = perChannel * channels;  // within arraySizeInSamps, by the size test
-  tPairArray<typename Pairs::tPair> pairs(count);
-  if (pairs.failed()) return void(raiseIn(status, "cread", kRecordOutOfMemory));
-  if constexpr (std::is_same_v<Pairs, tTickPairs>) zeroCounterTickPairs(pairs.data(), count);
-  uInt32 read = 0;
-  readPairsThrough(*reader, dataLayout == 0 && perChannel != 1, perChannel, channels, pairs.data(),
-                   Pairs::format, read, status);
-  if (status.isError()) return;
-  if (sampsPerChanRead) *sampsPerChanRead = static_cast<int32>(read);
-  const auto* pair = pairs.data();
-  for (uInt32 i = 0, end = std::min(read, perChannel) * channels; i < end; ++i, ++pair) {
-    first[i] = Pairs::first(*pair);
-    second[i] = Pairs::second(*pair);
-  }
-}
-
-// One pair of a task of one counter channel; the outputs change only when a pair was read.
-template <class Pairs, class T = typename Pairs::tElement>
-void readPairScalar(tCallFrame& call, TaskHandle taskHandle, T* first, T* second, bool32* reserved,
-                    float64 timeout) {
-  tStatus2& status = call.status();
-  tTask* task = call.lockTask(taskHandle);
-  if (!task) return;
-  refuseReserved(reserved, status);
-  refuseNullArray(first, 1, 3, status);
-  refuseNullArray(second, 1, 4, status);
-  iReader* reader = readerOf(*task, status);
-  if (status.isError()) return;
-  updateReadTimeout(*task, *reader, status, timeout);
-  typename Pairs::tPair pair{};
-  tInterleavedInputScalingStrategy<typename Pairs::tPair> strategy(Pairs::format);
-  strategy.buffer = &pair;
-  strategy.channelCount = 1;
-  uInt32 read = 0;
-  reader->readSamplePairs(kDataKindCounter, 1, strategy, read, nullptr, status);
-  if (status.isError() || read == 0) return;
-  *first = Pairs::first(pair);
-  *second = Pairs::second(pair);
+template <class Pairs, class Source, class T = typename Pairs::tElement>
+int32 readPairArrays(const char* function, const tPairNames& names,
+                     const tReadRequest<T>& request) {
+  tCallFrame call(function, traced("taskHandle", request.taskHandle, kTracePointer),
+                  tracedNamed("numSampsPerChan", request.numSampsPerChan, autoNames, kTraceInt32),
+                  traced("timeout", request.timeout, kTraceFloat64),
+                  tracedNamed(names.layout, request.fillMode, layoutNames, kTraceBool32),
+                  traced(names.first, request.array, arrayTraceCode<T>),
+                  traced(names.second, request.second, arrayTraceCode<T>),
+                  traced("arraySizeInSamps", request.arraySize, kTraceUInt32),
+                  traced("sampsPerChanRead", request.sampsPerChanRead, kTraceInt32Output),
+                  traced("reserved", request.reserved, kTraceBool32Output));
+  readInto(call, request, tPairRead<Pairs, Source>{});
+  return call.finish(
+      tracedArrayOutput(names.first, request.array, request.arraySize, arrayTraceCode<T>),
+      tracedArrayOutput(names.second, request.second, request.arraySize, arrayTraceCode<T>),
+      tracedOutput("*sampsPerChanRead", request.sampsPerChanRead, kTraceInt32),
+      tracedOutput("*reserved", request.reserved, kTraceBool32));
 }
 
 template <class Pairs, class T = typename Pairs::tElement>
-int32 tracedPairArrays(const char* function, const tPairNames& names, TaskHandle taskHandle,
-                       int32 numSampsPerChan, float64 timeout, bool32 dataLayout, T* first,
-                       T* second, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
-                       bool32* reserved) {
-  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
-                  traced("timeout", timeout, kTraceFloat64),
-                  tracedNamed("dataLayout", dataLayout, layoutNames, kTraceBool32),
-                  traced(names.first, first, arrayTraceCode<T>),
-                  traced(names.second, second, arrayTraceCode<T>),
-                  traced("arraySizeInSamps", arraySizeInSamps, kTraceUInt32),
-                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  readPairArrays<Pairs>(call, taskHandle, numSampsPerChan, dataLayout, first, second,
-                        arraySizeInSamps, sampsPerChanRead, reserved, timeout);
-  return call.finish(tracedArrayOutput(names.first, first, arraySizeInSamps, arrayTraceCode<T>),
-                     tracedArrayOutput(names.second, second, arraySizeInSamps, arrayTraceCode<T>),
-                     tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
+int32 readCounterPair(const char* function, const tPairNames& names,
+                      const tValueRequest<T>& request) {
+  tCallFrame call(function, traced("taskHandle", request.taskHandle, kTracePointer),
+                  traced("timeout", request.timeout, kTraceFloat64),
+                  traced(names.first + 1, request.value, outputTraceCode<T>),
+                  traced(names.second + 1, request.second, outputTraceCode<T>),
+                  traced("reserved", request.reserved, kTraceBool32Output));
+  readPairValue<Pairs, tCounterSource>(call, request);
+  return call.finish(tracedOutput(names.first, request.value, valueTraceCode<T>),
+                     tracedOutput(names.second, request.second, valueTraceCode<T>),
+                     tracedOutput("*reserved", request.reserved, kTraceBool32));
 }
-
-template <class Pairs, class T = typename Pairs::tElement>
-int32 tracedPairScalar(const char* function, const tPairNames& names, TaskHandle taskHandle,
-                       float64 timeout, T* first, T* second, bool32* reserved) {
-  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
-                  traced("timeout", timeout, kTraceFloat64),
-                  traced(names.first + 1, first, outputTraceCode<T>),
-                  traced(names.second + 1, second, outputTraceCode<T>),
-                  traced("reserved", reserved, kTraceBool32Output));
-  readPairScalar<Pairs>(call, taskHandle, first, second, reserved, timeout);
-  return call.finish(tracedOutput(names.first, first, valueTraceCode<T>),
-                     tracedOutput(names.second, second, valueTraceCode<T>),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
-}
-
-template <class T>
-int32 tracedCounterScalar(const char* function, TaskHandle taskHandle, float64 timeout, T* value,
-                          tScaledDataFormat format, bool32* reserved) {
-  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
-                  traced("timeout", timeout, kTraceFloat64),
-                  traced("value", value, outputTraceCode<T>),
-                  traced("reserved", reserved, kTraceBool32Output));
-  readOneSample(call, taskHandle, value, kDataKindCounter, format, false, reserved, timeout);
-  return call.finish(tracedOutput("*value", value, valueTraceCode<T>),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
-}
-
-// The counter reads without a layout argument, which read in the one layout given.
-template <class T>
-int32 tracedCounterArrayIn(const char* function, bool32 layout, const tArrayRead& kind,
-                           TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
-                           T* readArray, uInt32 arraySizeInSamps, int32* sampsPerChanRead,
-                           bool32* reserved) {
-  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
-                  traced("timeout", timeout, kTraceFloat64),
-                  traced("readArray", readArray, arrayTraceCode<T>),
-                  traced("arraySizeInSamps", arraySizeInSamps, kind.sizeCode),
-                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  storeRead(sampsPerChanRead,
-            readArrayCore(call, taskHandle, numSampsPerChan, layout, tWaveformTiming{}, readArray,
-                          arraySizeInSamps, kind, reserved, timeout));
-  return call.finish(tracedArrayOutput("readArray", readArray, arraySizeInSamps, arrayTraceCode<T>),
-                     tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
-}
-
-// The uInt32 counter reads trace the array's size as an int32; UlvixReadCounterU32 reports its
-// array at the fourth argument.
-constexpr tArrayRead counterF64{kDataKindCounter, kDataKindCounter, kFormatF64, 0};
-constexpr tArrayRead counterU32{kDataKindCounter, kDataKindCounter, kFormatCounterU32, 0, 5,
-                                kTraceInt32};
-constexpr tArrayRead counterU32ByScan{kDataKindCounter, kDataKindCounter, kFormatCounterU32, 0, 4,
-                                      kTraceInt32};
 
 constexpr tPairNames frequencyNames{"readArrayFrequency", "readArrayDutyCycle"};
 constexpr tPairNames timeNames{"readArrayHighTime", "readArrayLowTime"};
 constexpr tPairNames tickNames{"readArrayHighTicks", "readArrayLowTicks"};
+constexpr tPairNames powerNames{"readArrayVoltage", "readArrayCurrent", "fillMode"};
 constexpr tPairNames frequencyValues{"*frequency", "*dutyCycle"};
 constexpr tPairNames timeValues{"*highTime", "*lowTime"};
 constexpr tPairNames tickValues{"*highTicks", "*lowTicks"};
@@ -552,8 +541,9 @@ using namespace nQOZKA100;
 int32 ULVIX_CALL UlvixReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                     bool32 fillMode, float64 readArray[], uInt32 arraySizeInSamps,
                                     int32* sampsPerChanRead, bool32* reserved) {
-  return readAnalogF64(taskHandle, numSampsPerChan, timeout, fillMode, tWaveformTiming{}, readArray,
-                       arraySizeInSamps, sampsPerChanRead, reserved);
+  return readAnalogF64({taskHandle, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
+                        sampsPerChanRead, reserved},
+                       {});
 }
 
 int32 ULVIX_CALL UlvixInternalReadAnalogWaveform(TaskHandle taskHandle, int32 numSampsPerChan,
@@ -561,20 +551,15 @@ int32 ULVIX_CALL UlvixInternalReadAnalogWaveform(TaskHandle taskHandle, int32 nu
                                                  int64 dtArray[], uInt32 timingArraySize,
                                                  float64 readArray[], uInt32 arraySizeInSamps,
                                                  int32* sampsPerChanRead, bool32* reserved) {
-  return readAnalogF64(taskHandle, numSampsPerChan, timeout, fillMode,
-                       tWaveformTiming{t0Array, dtArray, timingArraySize}, readArray,
-                       arraySizeInSamps, sampsPerChanRead, reserved);
+  return readAnalogF64({taskHandle, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
+                        sampsPerChanRead, reserved},
+                       {t0Array, dtArray, timingArraySize});
 }
 
 int32 ULVIX_CALL UlvixReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout, float64* value,
                                           bool32* reserved) {
-  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
-                  traced("timeout", timeout, kTraceFloat64),
-                  traced("value", value, kTraceFloat64Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  readScalarCore(call, taskHandle, value, kDataKindAnalog, reserved, timeout);
-  return call.finish(tracedOutput("*value", value, kTraceFloat64),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
+  return readOneValue<analogF64>(__func__,
+                                 tValueRequest<float64>{taskHandle, timeout, value, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadRaw(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
@@ -588,12 +573,11 @@ int32 ULVIX_CALL UlvixReadRaw(TaskHandle taskHandle, int32 numSampsPerChan, floa
                   traced("sampsRead", sampsRead, kTraceInt32Output),
                   traced("numBytesPerSamp", numBytesPerSamp, kTraceInt32Output),
                   traced("reserved", reserved, kTraceBool32Output));
-  uInt32 read = 0, bytesPerSample = 0;
-  readRawCore(call, taskHandle, numSampsPerChan, readArray, arraySizeInBytes, read, bytesPerSample,
-              reserved, timeout);
-  if (sampsRead) *sampsRead = static_cast<int32>(read);
-  if (numBytesPerSamp) *numBytesPerSamp = static_cast<int32>(bytesPerSample);
   auto* bytes = static_cast<uInt8*>(readArray);
+  readInto(call,
+           tReadRequest{taskHandle, numSampsPerChan, timeout, Ulvix_Val_GroupByScanNumber, bytes,
+                        arraySizeInBytes, sampsRead, reserved},
+           tRawRead{{numBytesPerSamp}});
   return call.finish(tracedArrayOutput("readArray", bytes, arraySizeInBytes, kTraceUInt8Array),
                      tracedOutput("*sampsRead", sampsRead, kTraceInt32),
                      tracedOutput("*numBytesPerSamp", numBytesPerSamp, kTraceInt32),
@@ -603,62 +587,63 @@ int32 ULVIX_CALL UlvixReadRaw(TaskHandle taskHandle, int32 numSampsPerChan, floa
 int32 ULVIX_CALL UlvixReadBinaryI16(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                     bool32 fillMode, int16 readArray[], uInt32 arraySizeInSamps,
                                     int32* sampsPerChanRead, bool32* reserved) {
-  return readTyped(__func__, kTraceInt16Array, binaryI16, taskHandle, numSampsPerChan, timeout,
-                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readTyped(__func__, kTraceInt16Array, {binaryI16, {}},
+                   tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadBinaryI32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                     bool32 fillMode, int32 readArray[], uInt32 arraySizeInSamps,
                                     int32* sampsPerChanRead, bool32* reserved) {
-  return readTyped(__func__, kTraceInt32Array, binaryI32, taskHandle, numSampsPerChan, timeout,
-                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readTyped(__func__, kTraceInt32Array, {binaryI32, {}},
+                   tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadBinaryU16(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                     bool32 fillMode, uInt16 readArray[], uInt32 arraySizeInSamps,
                                     int32* sampsPerChanRead, bool32* reserved) {
-  return readAsSigned(__func__, kTraceUInt16Array, UlvixReadBinaryI16, taskHandle, numSampsPerChan,
-                      timeout, fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readAsSigned(__func__, kTraceUInt16Array, UlvixReadBinaryI16,
+                      tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                   arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadBinaryU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                     bool32 fillMode, uInt32 readArray[], uInt32 arraySizeInSamps,
                                     int32* sampsPerChanRead, bool32* reserved) {
-  return readAsSigned(__func__, kTraceUInt32Array, UlvixReadBinaryI32, taskHandle, numSampsPerChan,
-                      timeout, fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readAsSigned(__func__, kTraceUInt32Array, UlvixReadBinaryI32,
+                      tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                   arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadDigitalU8(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                     bool32 fillMode, uInt8 readArray[], uInt32 arraySizeInSamps,
                                     int32* sampsPerChanRead, bool32* reserved) {
-  return readTyped(__func__, kTraceUInt8Array, digitalU8, taskHandle, numSampsPerChan, timeout,
-                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readTyped(__func__, kTraceUInt8Array, {digitalU8, {}},
+                   tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadDigitalU16(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      bool32 fillMode, uInt16 readArray[], uInt32 arraySizeInSamps,
                                      int32* sampsPerChanRead, bool32* reserved) {
-  return readTyped(__func__, kTraceUInt16Array, digitalU16, taskHandle, numSampsPerChan, timeout,
-                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readTyped(__func__, kTraceUInt16Array, {digitalU16, {}},
+                   tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      bool32 fillMode, uInt32 readArray[], uInt32 arraySizeInSamps,
                                      int32* sampsPerChanRead, bool32* reserved) {
-  return readTyped(__func__, kTraceUInt32Array, digitalU32, taskHandle, numSampsPerChan, timeout,
-                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readTyped(__func__, kTraceUInt32Array, {digitalU32, {}},
+                   tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadDigitalScalarU32(TaskHandle taskHandle, float64 timeout, uInt32* value,
                                            bool32* reserved) {
-  tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer),
-                  traced("timeout", timeout, kTraceFloat64),
-                  traced("value", value, kTraceUInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  readOneSample(call, taskHandle, value, kDataKindDigital, nQOMSRL100::kFormatU32, true, reserved,
-                timeout);
-  return call.finish(tracedOutput("*value", value, kTraceUInt32),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
+  return readOneValue<digitalU32>(__func__,
+                                  tValueRequest<uInt32>{taskHandle, timeout, value, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan,
@@ -674,11 +659,10 @@ int32 ULVIX_CALL UlvixReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerC
                   traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
                   traced("numBytesPerSamp", numBytesPerSamp, kTraceInt32Output),
                   traced("reserved", reserved, kTraceBool32Output));
-  uInt32 read = 0, bytesPerSample = 0;
-  readDigitalLinesCore(call, taskHandle, numSampsPerChan, fillMode, readArray, arraySizeInBytes,
-                       read, bytesPerSample, reserved, timeout);
-  storeRead(sampsPerChanRead, read);
-  if (numBytesPerSamp) *numBytesPerSamp = static_cast<int32>(bytesPerSample);
+  readInto(call,
+           tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray, arraySizeInBytes,
+                        sampsPerChanRead, reserved},
+           tLinesRead{{digitalLines, {}}, {numBytesPerSamp}});
   return call.finish(tracedArrayOutput("readArray", readArray, arraySizeInBytes, kTraceUInt8Array),
                      tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
                      tracedOutput("*numBytesPerSamp", numBytesPerSamp, kTraceInt32),
@@ -688,22 +672,24 @@ int32 ULVIX_CALL UlvixReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerC
 int32 ULVIX_CALL UlvixReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      float64 readArray[], uInt32 arraySizeInSamps,
                                      int32* sampsPerChanRead, bool32* reserved) {
-  return tracedCounterArrayIn(__func__, Ulvix_Val_GroupByChannel, counterF64, taskHandle,
-                              numSampsPerChan, timeout, readArray, arraySizeInSamps,
-                              sampsPerChanRead, reserved);
+  return readCounterIn(__func__, counterF64,
+                       tReadRequest{taskHandle, numSampsPerChan, timeout, Ulvix_Val_GroupByChannel,
+                                    readArray, arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadCounterF64Ex(TaskHandle taskHandle, int32 numSampsPerChan,
                                        float64 timeout, bool32 fillMode, float64 readArray[],
                                        uInt32 arraySizeInSamps, int32* sampsPerChanRead,
                                        bool32* reserved) {
-  return readTyped(__func__, kTraceFloat64Array, counterF64, taskHandle, numSampsPerChan, timeout,
-                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readTyped(__func__, kTraceFloat64Array, {counterF64, {}},
+                   tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadCounterScalarF64(TaskHandle taskHandle, float64 timeout, float64* value,
                                            bool32* reserved) {
-  return tracedCounterScalar(__func__, taskHandle, timeout, value, kFormatF64, reserved);
+  return readOneValue<counterF64>(__func__,
+                                  tValueRequest<float64>{taskHandle, timeout, value, reserved});
 }
 
 // Sized for every counter channel of the task, as the Ex form is, so that a task of several
@@ -711,211 +697,93 @@ int32 ULVIX_CALL UlvixReadCounterScalarF64(TaskHandle taskHandle, float64 timeou
 int32 ULVIX_CALL UlvixReadCounterU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      uInt32 readArray[], uInt32 arraySizeInSamps,
                                      int32* sampsPerChanRead, bool32* reserved) {
-  return tracedCounterArrayIn(__func__, Ulvix_Val_GroupByScanNumber, counterU32ByScan, taskHandle,
-                              numSampsPerChan, timeout, readArray, arraySizeInSamps,
-                              sampsPerChanRead, reserved);
+  return readCounterIn(
+      __func__, counterU32ByScan,
+      tReadRequest{taskHandle, numSampsPerChan, timeout, Ulvix_Val_GroupByScanNumber, readArray,
+                   arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadCounterU32Ex(TaskHandle taskHandle, int32 numSampsPerChan,
                                        float64 timeout, bool32 fillMode, uInt32 readArray[],
                                        uInt32 arraySizeInSamps, int32* sampsPerChanRead,
                                        bool32* reserved) {
-  return readTyped(__func__, kTraceUInt32Array, counterU32, taskHandle, numSampsPerChan, timeout,
-                   fillMode, readArray, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readTyped(__func__, kTraceUInt32Array, {counterU32, {}},
+                   tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArray,
+                                arraySizeInSamps, sampsPerChanRead, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadCounterScalarU32(TaskHandle taskHandle, float64 timeout, uInt32* value,
                                            bool32* reserved) {
-  return tracedCounterScalar(__func__, taskHandle, timeout, value, kFormatCounterU32, reserved);
+  return readOneValue<counterU32>(__func__,
+                                  tValueRequest<uInt32>{taskHandle, timeout, value, reserved});
 }
 
 int32 ULVIX_CALL UlvixReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                   bool32 dataLayout, float64 readArrayFrequency[],
                                   float64 readArrayDutyCycle[], uInt32 arraySizeInSamps,
                                   int32* sampsPerChanRead, bool32* reserved) {
-  return tracedPairArrays<tFrequencyPairs>(
-      __func__, frequencyNames, taskHandle, numSampsPerChan, timeout, dataLayout,
-      readArrayFrequency, readArrayDutyCycle, arraySizeInSamps, sampsPerChanRead, reserved);
+  return readPairArrays<tFrequencyPairs, tCounterSource>(
+      __func__, frequencyNames,
+      tReadRequest{taskHandle, numSampsPerChan, timeout, dataLayout, readArrayFrequency,
+                   arraySizeInSamps, sampsPerChanRead, reserved, readArrayDutyCycle});
 }
 
 int32 ULVIX_CALL UlvixReadCtrTime(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                   bool32 dataLayout, float64 readArrayHighTime[],
                                   float64 readArrayLowTime[], uInt32 arraySizeInSamps,
                                   int32* sampsPerChanRead, bool32* reserved) {
-  return tracedPairArrays<tTimePairs>(__func__, timeNames, taskHandle, numSampsPerChan, timeout,
-                                      dataLayout, readArrayHighTime, readArrayLowTime,
-                                      arraySizeInSamps, sampsPerChanRead, reserved);
+  return readPairArrays<tTimePairs, tCounterSource>(
+      __func__, timeNames,
+      tReadRequest{taskHandle, numSampsPerChan, timeout, dataLayout, readArrayHighTime,
+                   arraySizeInSamps, sampsPerChanRead, reserved, readArrayLowTime});
 }
 
 int32 ULVIX_CALL UlvixReadCtrTicks(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                    bool32 dataLayout, uInt32 readArrayHighTicks[],
                                    uInt32 readArrayLowTicks[], uInt32 arraySizeInSamps,
                                    int32* sampsPerChanRead, bool32* reserved) {
-  return tracedPairArrays<tTickPairs>(__func__, tickNames, taskHandle, numSampsPerChan, timeout,
-                                      dataLayout, readArrayHighTicks, readArrayLowTicks,
-                                      arraySizeInSamps, sampsPerChanRead, reserved);
+  return readPairArrays<tTickPairs, tCounterSource>(
+      __func__, tickNames,
+      tReadRequest{taskHandle, numSampsPerChan, timeout, dataLayout, readArrayHighTicks,
+                   arraySizeInSamps, sampsPerChanRead, reserved, readArrayLowTicks});
 }
 
 int32 ULVIX_CALL UlvixReadCtrFreqScalar(TaskHandle taskHandle, float64 timeout, float64* frequency,
                                         float64* dutyCycle, bool32* reserved) {
-  return tracedPairScalar<tFrequencyPairs>(__func__, frequencyValues, taskHandle, timeout,
-                                           frequency, dutyCycle, reserved);
+  return readCounterPair<tFrequencyPairs>(__func__, frequencyValues,
+                                          {taskHandle, timeout, frequency, reserved, dutyCycle});
 }
 
 int32 ULVIX_CALL UlvixReadCtrTimeScalar(TaskHandle taskHandle, float64 timeout, float64* highTime,
                                         float64* lowTime, bool32* reserved) {
-  return tracedPairScalar<tTimePairs>(__func__, timeValues, taskHandle, timeout, highTime, lowTime,
-                                      reserved);
+  return readCounterPair<tTimePairs>(__func__, timeValues,
+                                     {taskHandle, timeout, highTime, reserved, lowTime});
 }
 
 int32 ULVIX_CALL UlvixReadCtrTicksScalar(TaskHandle taskHandle, float64 timeout, uInt32* highTicks,
                                          uInt32* lowTicks, bool32* reserved) {
-  return tracedPairScalar<tTickPairs>(__func__, tickValues, taskHandle, timeout, highTicks,
-                                      lowTicks, reserved);
+  return readCounterPair<tTickPairs>(__func__, tickValues,
+                                     {taskHandle, timeout, highTicks, reserved, lowTicks});
 }
-
-// Power reads: the reader fills voltage and current pairs through a scaling strategy, into an
-// array of the call's own, which the library then splits into the caller's two arrays.
-namespace nQOZKA100 {
-namespace {
-
-using nQOMSRL100::tPowerVoltageAndCurrentF64;
-using nQOMSRL100::tPowerVoltageAndCurrentI16;
-
-template <class Pair>
-constexpr nQOMSRL100::tScaledDataFormat powerFormat =
-    std::is_same_v<Pair, tPowerVoltageAndCurrentF64> ? nQOMSRL100::kFormatPowerF64
-                                                     : nQOMSRL100::kFormatPowerI16;
-
-// The caller's arrays of one power read.
-template <class T>
-struct tPowerArrays {
-  T* voltages;
-  T* currents;
-  uInt32 size;  // elements in each
-};
-
-// Reads n pairs of each channel into `pairs`, by channel or by scan as the layout asks.
-template <class Pair>
-void readPairs(nQOMSRL100::iReader& reader, uInt32 n, uInt32 channels, bool32 fillMode, Pair* pairs,
-               uInt32& read, tStatus2& status) {
-  auto run = [&](nQOMSRL100::tScalingStrategy& strategy) {
-    strategy.buffer = pairs;
-    strategy.channelCount = channels;
-    reader.readSamplePairs(kDataKindAnalog, n, strategy, read, nullptr, status);
-  };
-  if (fillMode == 0 && n != 1 && channels != 1) {
-    tNoninterleavedInputScalingStrategy<Pair> strategy(powerFormat<Pair>);
-    run(strategy);
-  } else {
-    tInterleavedInputScalingStrategy<Pair> strategy(powerFormat<Pair>);
-    run(strategy);
-  }
-}
-
-// Delivers every pair that was read, also after a failure part-way, so that the count of
-// samples read always describes the arrays.
-template <class Pair, class T>
-void splitPairs(const Pair* pairs, uInt64 count, const tPowerArrays<T>& arrays) {
-  for (size_t at = 0; at < count; ++at) {
-    arrays.voltages[at] = pairs[at].voltage;
-    arrays.currents[at] = pairs[at].current;
-  }
-}
-
-template <class Pair, class T>
-void readPower(tTask& task, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
-               const tPowerArrays<T>& arrays, bool32* reserved, uInt32& read, tStatus2& status) {
-  refuseReserved(reserved, status);
-  refuseNullArray(arrays.voltages, numSampsPerChan, 5, status);
-  refuseNullArray(arrays.currents, numSampsPerChan, 6, status);
-  bool nullArray = numSampsPerChan != 0 && !(arrays.voltages && arrays.currents);
-  for (T* array : {arrays.voltages, arrays.currents})
-    if (array && !nullArray) std::fill(array, array + arrays.size, T{});
-  if (status.isError()) return;
-  iReader* reader = readerOf(task, status);
-  uInt32 channels = status.isError() ? 0 : reader->getNumChannels(kDataKindAnalog, status);
-  if (channels == 0) raise(status, kNoChannelForTransfer);
-  int32 n = numSampsPerChan;
-  resolveNumSampsPerChan(task, n, status);
-  auto perChannel = clampAutomatic(numSampsPerChan, static_cast<uInt32>(n), arrays.size, channels);
-  checkArraySize(saturatedProduct(perChannel, channels), arrays.size, kReportElementsNeeded,
-                 status);
-  if (status.isError()) return;
-  updateReadTimeout(task, *reader, status, timeout);
-  uInt32 count = perChannel * channels;  // within arrays.size, by the size test
-  tPairArray<Pair> pairs(count);
-  if (pairs.failed() && !status.isError()) status.setCode(kOutOfMemory);
-  if (pairs.data()) std::fill(pairs.data(), pairs.data() + count, Pair{0, 0});
-  readPairs(*reader, perChannel, channels, fillMode, pairs.data(), read, status);
-  splitPairs(pairs.data(), uInt64{read} * channels, arrays);
-}
-
-template <class Pair, class T>
-int32 readPowerArrays(const char* function, TaskHandle taskHandle, int32 numSampsPerChan,
-                      float64 timeout, bool32 fillMode, const tPowerArrays<T>& arrays,
-                      int32* sampsPerChanRead, bool32* reserved, int32 arrayCode) {
-  tCallFrame call(function, traced("taskHandle", taskHandle, kTracePointer),
-                  tracedNamed("numSampsPerChan", numSampsPerChan, autoNames, kTraceInt32),
-                  traced("timeout", timeout, kTraceFloat64),
-                  tracedNamed("fillMode", fillMode, layoutNames, kTraceBool32),
-                  traced("readArrayVoltage", arrays.voltages, arrayCode),
-                  traced("readArrayCurrent", arrays.currents, arrayCode),
-                  traced("arraySizeInSamps", arrays.size, kTraceUInt32),
-                  traced("sampsPerChanRead", sampsPerChanRead, kTraceInt32Output),
-                  traced("reserved", reserved, kTraceBool32Output));
-  uInt32 read = 0;
-  if (tTask* task = call.lockTask(taskHandle))
-    readPower<Pair>(*task, numSampsPerChan, timeout, fillMode, arrays, reserved, read,
-                    call.status());
-  if (sampsPerChanRead) *sampsPerChanRead = static_cast<int32>(read);
-  return call.finish(tracedArrayOutput("readArrayVoltage", arrays.voltages, arrays.size, arrayCode),
-                     tracedArrayOutput("readArrayCurrent", arrays.currents, arrays.size, arrayCode),
-                     tracedOutput("*sampsPerChanRead", sampsPerChanRead, kTraceInt32),
-                     tracedOutput("*reserved", reserved, kTraceBool32));
-}
-
-// One pair of a task of one power channel: the outputs are cleared first and hold the pair only
-// when exactly one was read.
-void readPowerScalar(tTask& task, float64 timeout, float64* voltage, float64* current,
-                     bool32* reserved, tStatus2& status) {
-  refuseReserved(reserved, status);
-  refuseNullArray(voltage, 1, 3, status);
-  refuseNullArray(current, 1, 4, status);
-  if (voltage && current) *voltage = *current = 0.0;
-  if (status.isError()) return;
-  iReader* reader = readerOf(task, status);
-  if (status.isError()) return;
-  updateReadTimeout(task, *reader, status, timeout);
-  tPowerVoltageAndCurrentF64 pair;
-  uInt32 read = 0;
-  readPairs(*reader, 1, 1, Ulvix_Val_GroupByScanNumber, &pair, read, status);
-  if (status.isError() || read != 1) return;
-  *voltage = pair.voltage;
-  *current = pair.current;
-}
-
-}  // namespace
-}  // namespace nQOZKA100
 
 int32 ULVIX_CALL UlvixReadPowerF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                    bool32 fillMode, float64 readArrayVoltage[],
                                    float64 readArrayCurrent[], uInt32 arraySizeInSamps,
                                    int32* sampsPerChanRead, bool32* reserved) {
-  return readPowerArrays<tPowerVoltageAndCurrentF64>(
-      __func__, taskHandle, numSampsPerChan, timeout, fillMode,
-      tPowerArrays<float64>{readArrayVoltage, readArrayCurrent, arraySizeInSamps}, sampsPerChanRead,
-      reserved, kTraceFloat64Array);
+  return readPairArrays<tPowerF64Pairs, tPowerSource>(
+      __func__, powerNames,
+      tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArrayVoltage,
+                   arraySizeInSamps, sampsPerChanRead, reserved, readArrayCurrent});
 }
 
 int32 ULVIX_CALL UlvixReadPowerBinaryI16(TaskHandle taskHandle, int32 numSampsPerChan,
                                          float64 timeout, bool32 fillMode, int16 readArrayVoltage[],
                                          int16 readArrayCurrent[], uInt32 arraySizeInSamps,
                                          int32* sampsPerChanRead, bool32* reserved) {
-  return readPowerArrays<tPowerVoltageAndCurrentI16>(
-      __func__, taskHandle, numSampsPerChan, timeout, fillMode,
-      tPowerArrays<int16>{readArrayVoltage, readArrayCurrent, arraySizeInSamps}, sampsPerChanRead,
-      reserved, kTraceInt16Array);
+  return readPairArrays<tPowerI16Pairs, tPowerSource>(
+      __func__, powerNames,
+      tReadRequest{taskHandle, numSampsPerChan, timeout, fillMode, readArrayVoltage,
+                   arraySizeInSamps, sampsPerChanRead, reserved, readArrayCurrent});
 }
 
 int32 ULVIX_CALL UlvixReadPowerScalarF64(TaskHandle taskHandle, float64 timeout, float64* voltage,
@@ -925,8 +793,8 @@ int32 ULVIX_CALL UlvixReadPowerScalarF64(TaskHandle taskHandle, float64 timeout,
                   traced("voltage", voltage, kTraceFloat64Array),
                   traced("current", current, kTraceFloat64Array),
                   traced("reserved", reserved, kTraceBool32Output));
-  if (tTask* task = call.lockTask(taskHandle))
-    readPowerScalar(*task, timeout, voltage, current, reserved, call.status());
+  readPairValue<tPowerF64Pairs, tPowerSource>(call,
+                                              {taskHandle, timeout, voltage, reserved, current});
   return call.finish(tracedOutput("*voltage", voltage, kTraceFloat64Array),
                      tracedOutput("*current", current, kTraceFloat64Array),
                      tracedOutput("*reserved", reserved, kTraceBool32));

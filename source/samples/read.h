@@ -1,8 +1,7 @@
-// The read cores that every read function of the library runs.
+// The caller's timing arrays of a waveform read, which the read's callback fills.
 #pragma once
 
 #include "callframe.h"
-#include "qo/streams.h"
 
 namespace nQOZKA100 {
 
@@ -14,19 +13,5 @@ struct tWaveformTiming {
   uInt32 size = 0;
   bool complete() const { return t0Array && dtArray && size; }
 };
-
-// numSampsPerChan of -1 becomes the framework's count; below -1 is refused (kReadCountInvalid).
-void resolveNumSampsPerChan(tTask& task, int32& n, tStatus2& status);
-// Writes a changed timeout into the reader's timeout attribute, and remembers it.
-void updateReadTimeout(tTask& task, nQOMSRL100::iReader& reader, tStatus2& status, float64 timeout);
-
-// The read of float64 samples, by channel or by scan, into the caller's array; stores the
-// samples read per channel whenever `sampsPerChanRead` is not NULL. Returns the status code.
-int32 readF64Core(tCallFrame& call, TaskHandle taskHandle, int32 numSampsPerChan, bool32 fillMode,
-                  const tWaveformTiming& timing, float64* readArray, uInt32 arraySizeInSamps,
-                  int32* sampsPerChanRead, uInt32 dataKind, bool32* reserved, float64 timeout);
-// One sample of a task of one channel.
-int32 readScalarCore(tCallFrame& call, TaskHandle taskHandle, float64* value, uInt32 dataKind,
-                     bool32* reserved, float64 timeout);
 
 }  // namespace nQOZKA100

@@ -1,6 +1,7 @@
-// The three pairs of the counter transfers, and which caller array or value each field belongs
-// to: the first array (frequency, high time, high ticks) and the second (duty cycle, low time,
-// low ticks). A frequency pair keeps its fields in the other order.
+// The samples whose elements are pairs, and which caller array or value each field belongs to:
+// a counter's first array (frequency, high time, high ticks) and second (duty cycle, low time,
+// low ticks), and a power channel's voltage and current. A frequency pair keeps its fields in
+// the other order.
 #pragma once
 
 #include <algorithm>
@@ -38,14 +39,23 @@ struct tTickPairs {
   static tPair join(tElement first, tElement second) { return {first, second}; }
 };
 
-// Sets both fields of n tick pairs to 0.
-inline void zeroCounterTickPairs(tTickPairs::tPair* pairs, size_t n) {
-  std::fill(pairs, pairs + n, tTickPairs::tPair{0, 0});
-}
+template <class Pair, nQOMSRL100::tScaledDataFormat Format>
+struct tPowerPairs {
+  using tPair = Pair;
+  using tElement = decltype(Pair::voltage);
+  static constexpr auto format = Format;
+  static tElement first(const tPair& pair) { return pair.voltage; }
+  static tElement second(const tPair& pair) { return pair.current; }
+};
 
-// A call's array of `count` pairs from the allocator, freed when the call ends. A byte count
-// beyond what the platform can address fails as a failed allocation does; no pair asks for no
-// memory and succeeds.
+using tPowerF64Pairs =
+    tPowerPairs<nQOMSRL100::tPowerVoltageAndCurrentF64, nQOMSRL100::kFormatPowerF64>;
+using tPowerI16Pairs =
+    tPowerPairs<nQOMSRL100::tPowerVoltageAndCurrentI16, nQOMSRL100::kFormatPowerI16>;
+
+// A call's array of `count` pairs from the allocator, all zero, freed when the call ends. A byte
+// count beyond what the platform can address fails as a failed allocation does; no pair asks
+// for no memory and succeeds.
 template <class Pair>
 class tPairArray {
  public:
@@ -55,6 +65,7 @@ class tPairArray {
     if (count <= most)
       pairs_ = static_cast<Pair*>(nQOPAL100::_memNewUsingCRT(count * sizeof(Pair)));
     failed_ = !pairs_;
+    if (pairs_) std::fill(pairs_, pairs_ + count, Pair{});
   }
   ~tPairArray() {
     if (pairs_) nQOPAL100::_memDelete(pairs_);
