@@ -19,7 +19,8 @@ kind, tab-separated, with the columns
                not the parameters' own: parameter names, or expressions passed as they stand
   settings     what the simulator sets besides the parameters: Attr=value stores a value,
                min=, max=, units= give the channel's range and units in place of parameters,
-               read:Attr=value is a value that the kind's test reads back
+               read:Attr=value is a value that the kind's test reads back, channel=name the
+               physical channel that the test makes when its family's is not the kind's
 
 A parameter's type is text (a name list or scale), chan (a channel name), f64, u32, b32
 (bool32), i32, enum (an int32 traced by the names of an attribute's values), terminal (the
@@ -129,7 +130,7 @@ def parse_settings(text, where):
         key, _, value = entry.partition("=")
         if not value:
             fail(where, f"malformed setting {entry!r}")
-        if key in ("min", "max", "units"):
+        if key in ("min", "max", "units", "channel"):
             basics[key] = value
         elif key.startswith("read:"):
             reads.append((key[len("read:"):], value))
@@ -402,7 +403,8 @@ def expected_values(row):
     values = [(p["store"], p["test"], p["type"]) for p in row["parameters"]
               if p["store"] and p["test"]]
     values += [(attribute, value, None) for attribute, value in row["settings"] + row["reads"]]
-    if row["measurement"] != "-" and row["kind"] != "AIPowerChan":
+    # A measurement that the public header does not name has no attribute that reads it back.
+    if row["measurement"].startswith("Ulvix_Val_"):
         values.append((FAMILIES[family][2], row["measurement"], "enum"))
     if family == "TEDS":
         values.append(("AIIsTEDS", "1", "u32"))
@@ -422,9 +424,7 @@ def counter_read(attribute, value, kind):
 
 
 def test_row(row, read):
-    physical = FAMILIES[family_of(row["kind"])][3]
-    if row["kind"] == "AIPowerChan":
-        physical = '"Sim1/supply"'
+    physical = row["basics"].get("channel", FAMILIES[family_of(row["kind"])][3])
     reads = [read(*value) for value in expected_values(row)]
     call = ", ".join(["task", physical, '""'] + test_arguments(row, row["where"]))
     return (f'CHANNEL_KIND({row["kind"]}, UlvixCreate{row["kind"]}({call}),\n             '
