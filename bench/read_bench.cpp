@@ -299,7 +299,7 @@ void reportAllocations() {
   UlvixClearTask(output);
 }
 
-// A counter pair read allocates its one array of pairs a call; a scalar pair read nothing.
+// Counter pair reads allocate nothing, of arrays as of one pair.
 void reportCounterAllocations() {
   TaskHandle counters = nullptr;
   UlvixCreateTask("", &counters);
@@ -313,7 +313,7 @@ void reportCounterAllocations() {
   UlvixCreateCIPulseChanTime(counters, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds);
   uInt64 scalarReads = allocationsOf(
       [&] { UlvixReadCtrTimeScalar(counters, 10, high.data(), low.data(), nullptr); }, 100);
-  std::printf("%-58s %6llu  (at most 100)\n", "heap allocations in 100 UlvixReadCtrTime",
+  std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 UlvixReadCtrTime",
               static_cast<unsigned long long>(pairReads));
   std::printf("%-58s %6llu  (at most 0)\n", "heap allocations in 100 UlvixReadCtrTimeScalar",
               static_cast<unsigned long long>(scalarReads));

@@ -3,7 +3,8 @@
 // array through a scaling strategy. Every array read is one request through one pipeline
 // (readInto), which a family of reads fills in: its arrays, the channels it counts, the width
 // of a channel's sample in the array, its transfer and how it stores its counts. The library
-// copies no sample itself, except the pairs that it splits into the caller's two arrays.
+// copies no sample itself, except the pairs that it splits into the caller's two arrays. No
+// read allocates.
 #include "read.h"
 
 #include <limits>
@@ -24,6 +25,7 @@ using nQOMSRL100::kDataKindDigital;
 using nQOMSRL100::kFormatCounterU32;
 using nQOMSRL100::kFormatDigitalLines;
 using nQOMSRL100::kFormatF64;
+using nQOMSRL100::tChunkSource;
 using nQOMSRL100::tNoninterleavedInputScalingStrategy;
 using nQOMSRL100::tScaledDataFormat;
 using nQOMSRL100::tScalingStrategy;
@@ -273,28 +275,75 @@ struct tCounterSource {
   static constexpr uInt32 dataKind = kDataKindCounter;
   static constexpr bool deliversFailedRead = false;
   static constexpr bool clearsValues = false;
-  static void refuseNoMemory(tStatus2& status) { raise(status, kRecordOutOfMemory); }
 };
 struct tPowerSource {
   static constexpr uInt32 dataKind = kDataKindAnalog;
   static constexpr bool deliversFailedRead = true;
   static constexpr bool clearsValues = true;
-  static void refuseNoMemory(tStatus2& status) { status.setCode(kOutOfMemory); }
 };
 
-// Gives the caller's two arrays the fields of the first `count` pairs.
-template <class Pairs, class T>
-void splitPairs(const typename Pairs::tPair* pairs, uInt64 count, T* first, T* second) {
-  for (uInt64 at = 0; at < count; ++at) {
-    first[at] = Pairs::first(pairs[at]);
-    second[at] = Pairs::second(pairs[at]);
-  }
-}
+// The strategy of a read of pairs: each channel's pairs of a chunk are scaled a few at a time
+// into pairs on the stack, whose fields go to the caller's two arrays in the caller's layout,
+// so that the read allocates nothing. A by-channel read that ended short moves the channel
+// blocks together, as the by-channel strategy does, and clears what follows them.
+template <class Pairs>
+class tSplitPairsStrategy final : public tScalingStrategy {
+ public:
+  using T = typename Pairs::tElement;
+  tSplitPairsStrategy(tLayout layout, T* first, T* second)
+      : tScalingStrategy(Pairs::format),
+        byChannel_(layout == tLayout::byChannel),
+        first_(first),
+        second_(second) {}
 
-// The reads of pairs: the reader fills one array of n × channels pairs of the call's own, in the
-// caller's layout, whose fields are split into the caller's two arrays. A NULL array is reported
-// only when samples are asked for, the first before the second; otherwise each array given is
-// cleared over its whole size, whatever else has failed, so that a failed read leaves zeros.
+  void scaleChannels(uInt32 samplesPerChannel, uInt32 firstSample, uInt32 count,
+                     const tChunkSource& source, tStatus2& status) override {
+    for (size_t k = 0; k < channels() && !status.isError(); ++k)
+      for (uInt32 done = 0; done < count && !status.isError(); done += kPiece)
+        scalePiece(k, samplesPerChannel, firstSample + done, std::min(count - done, kPiece),
+                   pieceOf(source, done), status);
+  }
+  void endScaling(uInt32 requested, uInt32 read, tStatus2&) override {
+    if (!byChannel_ || read >= requested) return;
+    for (T* array : {first_, second_}) {
+      for (size_t k = 1; k < channels(); ++k)
+        std::copy_n(array + k * requested, read, array + k * read);
+      std::fill(array + channels() * read, array + channels() * requested, T{});
+    }
+  }
+
+ private:
+  static constexpr uInt32 kPiece = 64;
+
+  // The part of a chunk that starts `done` samples into it.
+  static tChunkSource pieceOf(const tChunkSource& source, uInt32 done) {
+    const void* raw = source.raw
+                          ? static_cast<const char*>(source.raw) + size_t{done} * source.rawStride
+                          : nullptr;
+    return {raw, source.rawStride, source.firstSample + done};
+  }
+  void scalePiece(size_t k, uInt32 samplesPerChannel, uInt32 sample, uInt32 count,
+                  const tChunkSource& source, tStatus2& status) {
+    typename Pairs::tPair pairs[kPiece];
+    scalerOf(k).scale(pairs, sizeof pairs[0], source, count, getScaledDataFormat(status), status);
+    if (status.isError()) return;
+    for (uInt32 s = 0; s < count; ++s) {
+      size_t at = byChannel_ ? k * samplesPerChannel + sample + s : (sample + s) * channels() + k;
+      first_[at] = Pairs::first(pairs[s]);
+      second_[at] = Pairs::second(pairs[s]);
+    }
+  }
+
+  bool byChannel_;
+  T* first_;
+  T* second_;
+};
+
+// The reads of pairs: the reader scales n × channels pairs through the strategy above into the
+// caller's two arrays. A NULL array is reported only when samples are asked for, the first
+// before the second; otherwise each array given is cleared over its whole size, whatever else
+// has failed, so that a failed read leaves zeros, and a counter's failed read leaves zeros
+// there again after it.
 template <class Pairs, class Source>
 struct tPairRead {
   using T = typename Pairs::tElement;
@@ -314,18 +363,12 @@ struct tPairRead {
   uInt32 width(iReader&, tStatus2&) const { return 1; }
   uInt32 transfer(iReader& reader, const tReadRequest<T>& request, const tReadCounts& counts,
                   tStatus2& status) const {
-    uInt32 count = counts.perChannel * counts.channels;  // within the arrays, by the size test
-    tPairArray<typename Pairs::tPair> pairs(count);
-    if (pairs.failed()) return Source::refuseNoMemory(status), 0;
     uInt32 read = 0;
-    throughStrategy<tNoninterleavedInputScalingStrategy>(
-        layoutOf(request.fillMode), Pairs::format, pairs.data(), [&](tScalingStrategy& strategy) {
-          reader.readSamplePairs(Source::dataKind, counts.perChannel, strategy, read, nullptr,
-                                 status);
-        });
-    if (Source::deliversFailedRead || !status.isError())
-      splitPairs<Pairs>(pairs.data(), uInt64{std::min(read, counts.perChannel)} * counts.channels,
-                        request.array, request.second);
+    tSplitPairsStrategy<Pairs> strategy(layoutOf(request.fillMode), request.array, request.second);
+    reader.readSamplePairs(Source::dataKind, counts.perChannel, strategy, read, nullptr, status);
+    if (!Source::deliversFailedRead && status.isError())
+      for (T* array : {request.array, request.second})
+        if (array) std::fill(array, array + request.arraySize, T{});
     return read;
   }
   void store(const tReadRequest<T>& request, const tReadCounts& counts,

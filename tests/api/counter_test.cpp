@@ -404,20 +404,23 @@ TEST_F(Counters, PulsesAreReadAsPairsOfEveryKind) {
       << "a pulse is read as a pair";
 }
 
-// Two counters of different trains, 3 samples each, by channel and by scan.
+// Two counters of different trains, 150 samples each (more than a read scales at a time), by
+// channel and by scan.
 TEST_F(Counters, PairArraysFollowTheLayoutAndStoreACountOnlyOnSuccess) {
   TaskHandle task = pulseTask("Sim1/ctr0, Sim1/ctr1");  // 1000 and 2000 pulses a second
-  clock(task, 1000, 3);
+  const int32 samples = 150;
+  clock(task, 100000, samples);
   const float64 highs[] = {fixedHigh, fixedHigh / 2};
   for (bool32 layout : {Ulvix_Val_GroupByChannel, Ulvix_Val_GroupByScanNumber}) {
     SCOPED_TRACE(layout);
-    float64 high[6] = {}, low[6] = {};
+    float64 high[2 * samples] = {}, low[2 * samples] = {};
     int32 read = -1;
-    ASSERT_EQ(UlvixReadCtrTime(task, 3, 10, layout, high, low, 6, &read, nullptr), 0)
+    ASSERT_EQ(UlvixReadCtrTime(task, samples, 10, layout, high, low, 2 * samples, &read, nullptr),
+              0)
         << lastErrorText();
-    EXPECT_EQ(read, 3);
-    for (int i = 0; i < 6; ++i) {
-      int channel = layout == Ulvix_Val_GroupByChannel ? i / 3 : i % 2;
+    EXPECT_EQ(read, samples);
+    for (int i = 0; i < 2 * samples; ++i) {
+      int channel = layout == Ulvix_Val_GroupByChannel ? i / samples : i % 2;
       EXPECT_NEAR(high[i], highs[channel], 1e-15) << i;
       EXPECT_NEAR(low[i], 3 * highs[channel], 1e-15) << i;
     }
@@ -610,21 +613,39 @@ TEST_F(Counters, NoReadWritesOutsideTheCallersArrays) {
   }
 }
 
-TEST_F(Counters, OnlyThePairArrayTransfersAllocateAndNoSampleAllocatesNothing) {
+TEST_F(Counters, OnlyThePairArrayWritesAllocateAndNoSampleAllocatesNothing) {
   TaskHandle input = pulseTask("Sim1/ctr0");
+  TaskHandle inputs = pulseTask("Sim1/ctr0:1");
   TaskHandle output = pulseOutput("Sim1/ctr2", 100, 0.5);
-  float64 a[4] = {}, b[4] = {};
+  // More pairs than a read scales at a time, in both layouts.
+  std::vector<float64> a(400), b(400);
+  std::vector<uInt32> ticks(400), moreTicks(400);
   const float64 frequencies[] = {100, 200}, duties[] = {0.5, 0.5};
   int32 count = -1;
-  ASSERT_EQ(UlvixReadCtrTime(input, 1, 10, 1, a, b, 4, &count, nullptr), 0) << lastErrorText();
+  for (TaskHandle task : {input, inputs})  // the first read commits the task
+    ASSERT_EQ(UlvixReadCtrTime(task, 1, 10, 1, a.data(), b.data(), 4, &count, nullptr), 0)
+        << lastErrorText();
   ASSERT_EQ(UlvixWriteCtrFreq(output, 1, 0, 10, 1, frequencies, duties, &count, nullptr), 0);
   struct {
     const char* what;
     std::function<int32()> transfer;
     uInt64 allocations;
   } transfers[] = {
-      {"a pair read", [&] { return UlvixReadCtrTime(input, 2, 10, 0, a, b, 4, &count, nullptr); },
-       1},
+      {"a time pair read",
+       [&] { return UlvixReadCtrTime(input, 2, 10, 0, a.data(), b.data(), 4, &count, nullptr); },
+       0},
+      {"a frequency pair read of two counters by channel",
+       [&] {
+         return UlvixReadCtrFreq(inputs, 200, 10, Ulvix_Val_GroupByChannel, a.data(), b.data(),
+                                 400, &count, nullptr);
+       },
+       0},
+      {"a tick pair read of two counters by scan",
+       [&] {
+         return UlvixReadCtrTicks(inputs, 200, 10, Ulvix_Val_GroupByScanNumber, ticks.data(),
+                                  moreTicks.data(), 400, &count, nullptr);
+       },
+       0},
       {"a pair write",
        [&] { return UlvixWriteCtrFreq(output, 2, 0, 10, 0, frequencies, duties, &count, nullptr); },
        1},
@@ -633,7 +654,8 @@ TEST_F(Counters, OnlyThePairArrayTransfersAllocateAndNoSampleAllocatesNothing) {
       {"a pair write of nothing",
        [&] { return UlvixWriteCtrFreq(output, 0, 0, 10, 0, nullptr, nullptr, &count, nullptr); },
        0},
-      {"a scalar pair read", [&] { return UlvixReadCtrTimeScalar(input, 10, a, b, nullptr); }, 0},
+      {"a scalar pair read",
+       [&] { return UlvixReadCtrTimeScalar(input, 10, a.data(), b.data(), nullptr); }, 0},
       {"a scalar pair write",
        [&] { return UlvixWriteCtrFreqScalar(output, 0, 10, 300, 0.5, nullptr); }, 0},
   };

@@ -148,24 +148,20 @@ TEST_F(PowerReads, ArgumentsAreTestedInTheirOrder) {
             -300026);
 }
 
-TEST_F(PowerReads, AReadOfNoPairsAsksForNoMemory) {
+TEST_F(PowerReads, RepeatedReadsAskForNoMemory) {
   TaskHandle task = supplies();
   int32 read = -1;
   ASSERT_EQ(UlvixReadPowerF64(task, 0, 10, 0, nullptr, nullptr, 0, &read, nullptr), 0);
   uInt64 before = nQOSEAM100::allocationCount();
   ASSERT_EQ(UlvixReadPowerF64(task, 0, 10, 0, nullptr, nullptr, 0, &read, nullptr), 0);
   EXPECT_EQ(nQOSEAM100::allocationCount(), before);
-  // A pair array that cannot be had fails the read as memory that is short, before any sample.
+  // Nor does a read of pairs, whose fields go straight to the two arrays.
   float64 volts[20] = {}, amps[20] = {};
-  int32 code = 0;
-  for (uInt64 nth = 1; nth < 50; ++nth) {
-    nQOSEAM100::failAllocation(nth);
-    code = UlvixReadPowerF64(task, 10, 10, 0, volts, amps, 20, &read, nullptr);
-    nQOSEAM100::reset();
-    if (code == -50352) break;
-  }
-  EXPECT_EQ(code, -50352);
-  EXPECT_EQ(read, 0);
+  ASSERT_EQ(UlvixReadPowerF64(task, 10, 10, 0, volts, amps, 20, &read, nullptr), 0);
+  before = nQOSEAM100::allocationCount();
+  ASSERT_EQ(UlvixReadPowerF64(task, 10, 10, 0, volts, amps, 20, &read, nullptr), 0);
+  EXPECT_EQ(nQOSEAM100::allocationCount(), before);
+  EXPECT_EQ(read, 10);
 }
 
 TEST_F(PowerReads, AScalarReadTakesOneChannelAndClearsItsValuesFirst) {
