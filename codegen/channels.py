@@ -31,9 +31,11 @@ The parameters minVal, maxVal (or minFreq, maxFreq), units, customScaleName and 
 are the channel's range, units, scale and terminal configuration.
 
 A counter kind judges its own arguments, so its parameters say what the devices accept:
-enum(set) names the array of counters.cpp that holds the values of a choice, and f64(least..most)
-or u32(least..most) bounds a number or count, whose most may be left out
-(divisor:u32(1..)@CIFreqDiv=8). Every counter parameter but customScaleName names the
+enum(set) names the array of counters.cpp that holds the values of a choice, and f64(least..most),
+u32(least..most) or i32(least..most) bounds a number or count, whose most may be left out
+(divisor:u32(1..)@CIFreqDiv=8). The bounds are those of the attribute that keeps the parameter,
+which every Set, write and start of the channel is judged by too, so every kind that keeps an
+attribute gives it the same bounds. Every counter parameter but customScaleName names the
 attribute that keeps it. A counter kind whose first two parameters are minVal and maxVal (or
 minFreq and maxFreq) also refuses a minimum that is not below the maximum. The CI kinds are
 inputs, the CO kinds outputs.
@@ -49,6 +51,8 @@ From it this writes, into the output folder:
   counter_channel_kinds.inc   the simulator's bodies of the counter kinds (counters.cpp)
   channel_kind_rows.inc       the rows of the test that creates each analog kind and reads it back
   counter_kind_rows.inc       the same rows of the counter kinds, in the counter test's form
+  counter_ranges.inc          the bounds of the counter kinds' attributes, rows of the simulator's
+                              table of accepted values (ranges.cpp)
 
 A malformed or duplicate row is refused with its file and line.
 """
@@ -107,7 +111,7 @@ def parse_limits(name, kind, text, where):
     if kind == "enum" and re.fullmatch(r"\w+", text):
         return [text]
     least, dots, most = text.partition("..")
-    if kind in ("f64", "u32") and dots and least:
+    if kind in ("f64", "u32", "i32") and dots and least:
         return [least] + ([most] if most else [])
     fail(where, f"{name} takes no limits {text!r}")
 
@@ -348,7 +352,7 @@ def counter_setting(p, where):
         fail(where, f"{p['name']} names no attribute that keeps it")
     if maker == "choice" and not p["limits"]:
         fail(where, f"{p['name']} names no accepted set")
-    arguments = [f"Ulvix_Attr_{p['store']}", p["name"]] + p["limits"]
+    arguments = [f"Ulvix_Attr_{p['store']}", p["name"]] + (p["limits"] if maker == "choice" else [])
     return f"{maker}({', '.join(arguments)})"
 
 
@@ -367,6 +371,27 @@ def counter_body(row):
             f"  tCounterRequest request({direction}, {row['measurement']}, "
             f"tRange::{'firstTwo' if ranged else 'none'}, settings);\n"
             "  create(__func__, task, counter, nameToAssign, request, channels, status);\n}")
+
+
+def counter_ranges(kinds):
+    """The rows of the bounded attributes of the counter kinds; every kind that keeps one of them
+    gives it the same bounds."""
+    bounds, rows = {}, []
+    for row in kinds:
+        if family_of(row["kind"]) not in COUNTERS:
+            continue
+        for p in row["parameters"]:
+            if not p["store"] or p["type"] == "enum":
+                continue
+            limits = tuple(p["limits"])
+            first = bounds.setdefault(p["store"], (limits, row["where"]))
+            if first[0] != limits:
+                fail(row["where"], f"{p['store']} is bounded otherwise at {first[1]}")
+            if limits and first[1] == row["where"]:
+                most = limits[1] if len(limits) > 1 else "HUGE_VAL"
+                rows.append(f"{{Ulvix_Attr_{p['store']}, tScope::channel, {limits[0]}, {most}}},"
+                            f"  // {row['kind']} {p['name']}")
+    return "\n".join(rows)
 
 
 def generated_bodies(kinds, families, body):
@@ -465,6 +490,7 @@ def main():
     write_code(out, "counter_channel_kinds.inc", generated_bodies(kinds, COUNTERS, counter_body))
     write_code(out, "channel_kind_rows.inc", test_rows(kinds, ANALOG, analog_read))
     write_code(out, "counter_kind_rows.inc", test_rows(kinds, COUNTERS, counter_read))
+    write_code(out, "counter_ranges.inc", counter_ranges(kinds))
 
 
 if __name__ == "__main__":

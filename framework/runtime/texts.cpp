@@ -279,7 +279,8 @@ constexpr tText descriptions[] = {
      "task."},
     {-300026,
      "The element type of the array is not one this task's channels convert.\n"
-     "Read or write 64-bit floating-point values, or the raw 16-bit codes."},
+     "Read or write analog channels as 64-bit floating-point values or raw 16-bit codes, and "
+     "counters as the report says to use instead."},
     {-300025,
      "The task has no channel of the kind this transfer moves.\n"
      "Read analog values from a task of analog input channels, and write them to one "

@@ -43,22 +43,21 @@ constexpr int32 syncMethods[] = {Ulvix_Val_SyncPulsePerSecond, Ulvix_Val_SyncTim
                                  Ulvix_Val_SyncNone};
 constexpr int32 levels[] = {Ulvix_Val_LevelLow, Ulvix_Val_LevelHigh};
 
-// One argument of a creator: the attribute that keeps it, and what the devices accept of it.
+// One argument of a creator: the attribute that keeps it, and of a choice the values that the
+// devices accept. A number or count is judged by the range table, as every Set of its attribute.
 struct tSetting {
   enum class tKind { number, count, choice, text, scale } kind;
   int32 id;
   float64 number = 0;  // also a count or a choice
   const tCaseInsensitiveBasicString* text = nullptr;
   std::span<const int32> accepted{};  // of a choice
-  float64 least = -HUGE_VAL;          // a number or count below is refused
-  float64 most = HUGE_VAL;            // and one above
 };
 
-tSetting number(int32 id, float64 value, float64 least = -HUGE_VAL, float64 most = HUGE_VAL) {
-  return {tSetting::tKind::number, id, value, nullptr, {}, least, most};
+tSetting number(int32 id, float64 value) {
+  return {tSetting::tKind::number, id, value};
 }
-tSetting count(int32 id, uInt32 value, float64 least = 0, float64 most = HUGE_VAL) {
-  return {tSetting::tKind::count, id, static_cast<float64>(value), nullptr, {}, least, most};
+tSetting count(int32 id, uInt32 value) {
+  return {tSetting::tKind::count, id, static_cast<float64>(value)};
 }
 tSetting choice(int32 id, int32 value, std::span<const int32> accepted) {
   return {tSetting::tKind::choice, id, static_cast<float64>(value), nullptr, accepted};
@@ -71,13 +70,16 @@ tSetting scale(const tCaseInsensitiveBasicString& value) {
   return {tSetting::tKind::scale, Ulvix_Attr_CICustomScaleName, 0, &value};
 }
 
-bool accepts(const tSetting& setting) {
-  if (setting.kind == tSetting::tKind::choice) {
-    for (int32 value : setting.accepted)
-      if (value == setting.number) return true;
-    return false;
-  }
-  return setting.number >= setting.least && setting.number <= setting.most;
+// Refuses a setting that the devices do not accept, or a scale that does not exist.
+void checkSetting(const tSetting& setting, tStatus2& status) {
+  using enum tSetting::tKind;
+  tScale named;
+  if (setting.kind == scale && !setting.text->empty()) findScale(*setting.text, named, status);
+  if (setting.kind == choice)
+    requireOneOf(status, kUnit, __LINE__, setting.id, static_cast<int32>(setting.number),
+                 setting.accepted);
+  if (setting.kind == number || setting.kind == count)
+    checkAccepted(setting.id, tScope::channel, setting.number, status);
 }
 
 // Whether a creator's first two settings are a range: its minimum, then its maximum.
@@ -94,13 +96,8 @@ class tCounterRequest final : public tChannelRequest {
 
   void check(tStatus2& status) const override {
     for (const tSetting& setting : settings_) {
-      tScale named;
-      if (setting.kind == tSetting::tKind::scale && !setting.text->empty())
-        findScale(*setting.text, named, status);
+      checkSetting(setting, status);
       if (status.isError()) return;
-      if (!accepts(setting))
-        return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, setting.id,
-                                 setting.number);
     }
     if (range_ == tRange::firstTwo && !(settings_[0].number < settings_[1].number))
       raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, settings_[0].id,
@@ -256,16 +253,37 @@ void store(void* address, const T& value) {
   std::memcpy(address, &value, sizeof value);
 }
 
-// Which formats a measurement is read in: a pulse as any of the three pairs; an edge count or
-// a measurement in ticks also as uInt32; every other measurement as float64.
+// Whether a measurement other than pulses is a count: an edge count, or one in ticks.
+bool readsAsCount(const tCounterSettings& settings) {
+  return !isPulseMeasurement(settings.measurement) &&
+         (settings.measurement == Ulvix_Val_Measure_EdgeCount ||
+          settings.units == Ulvix_Val_TimebaseTicks);
+}
+
+// Which formats a measurement is read in: a pulse as any of the three pairs; a count also as
+// uInt32; every other measurement as float64.
 bool formatFits(const tCounterSettings& settings, tScaledDataFormat format) {
   bool pulse = isPulseMeasurement(settings.measurement);
   if (format == kFormatCounterFreq || format == kFormatCounterTime || format == kFormatCounterTicks)
     return pulse;
-  if (format == kFormatCounterU32)
-    return settings.measurement == Ulvix_Val_Measure_EdgeCount ||
-           settings.units == Ulvix_Val_TimebaseTicks;
+  if (format == kFormatCounterU32) return readsAsCount(settings);
   return format == kFormatF64 && !pulse;
+}
+
+// The reads or writes that move a counter channel's values, for a transfer in another format.
+const char* transfersOf(const tCounterSettings& settings, bool output) {
+  if (output && settings.measurement == Ulvix_Val_Pulses_ByFrequency)
+    return "frequency and duty-cycle pairs, with UlvixWriteCtrFreq or UlvixWriteCtrFreqScalar";
+  if (output && settings.measurement == Ulvix_Val_Pulses_ByTime)
+    return "high and low times, with UlvixWriteCtrTime or UlvixWriteCtrTimeScalar";
+  if (output) return "high and low ticks, with UlvixWriteCtrTicks or UlvixWriteCtrTicksScalar";
+  if (isPulseMeasurement(settings.measurement))
+    return "pairs, with UlvixReadCtrFreq, UlvixReadCtrTime or UlvixReadCtrTicks, or their "
+           "Scalar forms";
+  if (readsAsCount(settings))
+    return "64-bit floating-point values or 32-bit counts, with UlvixReadCounterF64 or "
+           "UlvixReadCounterU32, or their Scalar forms";
+  return "64-bit floating-point values, with UlvixReadCounterF64 or UlvixReadCounterScalarF64";
 }
 
 void storeSample(void* address, const tCounterSettings& settings, const tScale& custom,
@@ -285,25 +303,42 @@ void storeSample(void* address, const tCounterSettings& settings, const tScale& 
   store(address, custom.scales() ? custom.toScaled(value) : value);
 }
 
-// The pulses that an output's pair stands for; false for a pair that no counter can generate.
-bool pulsesOfPair(const tCounterSettings& settings, const void* address, tScaledDataFormat format,
-                  tPulses& pulses) {
+// The attributes of an output's pulse settings, by its kind (COOutputType).
+struct tPulseAttributes {
+  int32 first, second;
+  bool ticks;  // kept as counts
+};
+constexpr tPulseAttributes pulseAttributesOf(int32 outputType) {
+  return outputType == Ulvix_Val_Pulses_ByFrequency
+             ? tPulseAttributes{Ulvix_Attr_COPulseFreq, Ulvix_Attr_COPulseDutyCyc, false}
+         : outputType == Ulvix_Val_Pulses_ByTime
+             ? tPulseAttributes{Ulvix_Attr_COPulseHighTime, Ulvix_Attr_COPulseLowTime, false}
+             : tPulseAttributes{Ulvix_Attr_COPulseHighTicks, Ulvix_Attr_COPulseLowTicks, true};
+}
+
+// Refuses pulse settings that no counter can generate: those outside the bounds of the
+// attributes that keep them, as a Set of them is.
+void checkPulseSettings(const tPulseAttributes& attributes, const tPulseSettings& values,
+                        tStatus2& status) {
+  checkAccepted(attributes.first, tScope::channel, values.first, status);
+  checkAccepted(attributes.second, tScope::channel, values.second, status);
+}
+
+// The pair written at `address`, as the settings of an output whose pairs take `format`.
+tPulseSettings settingsOfPair(const void* address, tScaledDataFormat format) {
   if (format == kFormatCounterFreq) {
     tCounterDutyCycleAndFrequencyF64 pair;
     std::memcpy(&pair, address, sizeof pair);
-    pulses = {pair.dutyCycle / pair.frequency, (1 - pair.dutyCycle) / pair.frequency};
-    return pair.frequency > 0 && pair.dutyCycle > 0 && pair.dutyCycle < 1;
+    return {pair.frequency, pair.dutyCycle};
   }
   if (format == kFormatCounterTime) {
     tCounterHighAndLowTimesF64 pair;
     std::memcpy(&pair, address, sizeof pair);
-    pulses = {pair.highTime, pair.lowTime};
-    return pair.highTime > 0 && pair.lowTime > 0;
+    return {pair.highTime, pair.lowTime};
   }
   tCounterHighAndLowTicks<uInt32> pair;
   std::memcpy(&pair, address, sizeof pair);
-  pulses = {pair.highTicks / settings.timebaseRate, pair.lowTicks / settings.timebaseRate};
-  return pair.highTicks > 0 && pair.lowTicks > 0;
+  return {static_cast<float64>(pair.highTicks), static_cast<float64>(pair.lowTicks)};
 }
 
 constexpr tScaledDataFormat formatOfOutput(int32 outputType) {
@@ -377,35 +412,35 @@ tCounterSettings inputSettings(tAttributeStore& store, tStatus2& status) {
   return settings;
 }
 
-// An output's pulses as its attributes give them.
+// An output's pulses as its attributes give them, which are judged as a Set of them is: a task
+// loaded from a saved form, whose values were taken as kept, starts with none but those.
 tPulses outputPulses(tAttributeStore& store, const tCounterSettings& settings, tStatus2& status) {
-  auto f64 = [&](int32 id) { return store.get<tAttributeF64>(id, status); };
-  if (settings.measurement == Ulvix_Val_Pulses_ByFrequency) {
-    float64 frequency = f64(Ulvix_Attr_COPulseFreq), duty = f64(Ulvix_Attr_COPulseDutyCyc);
-    return {duty / frequency, (1 - duty) / frequency};
-  }
-  if (settings.measurement == Ulvix_Val_Pulses_ByTime)
-    return {f64(Ulvix_Attr_COPulseHighTime), f64(Ulvix_Attr_COPulseLowTime)};
-  auto ticks = [&](int32 id) { return store.get<tAttributeU32>(id, status); };
-  return {ticks(Ulvix_Attr_COPulseHighTicks) / settings.timebaseRate,
-          ticks(Ulvix_Attr_COPulseLowTicks) / settings.timebaseRate};
+  tPulseAttributes attributes = pulseAttributesOf(settings.measurement);
+  auto kept = [&](int32 id) {
+    return attributes.ticks ? store.get<tAttributeU32>(id, status)
+                            : store.get<tAttributeF64>(id, status);
+  };
+  tPulseSettings values{kept(attributes.first), kept(attributes.second)};
+  checkPulseSettings(attributes, values, status);
+  if (settings.measurement == Ulvix_Val_Pulses_ByFrequency)
+    return {values.second / values.first, (1 - values.second) / values.first};
+  if (attributes.ticks)
+    return {values.first / settings.timebaseRate, values.second / settings.timebaseRate};
+  return {values.first, values.second};
 }
 
 // A written pair becomes the output's attributes, in the channel's own terms.
 void keepWrittenPulses(tAttributeStore& store, const tCounterSettings& settings,
-                       const tPulses& pulses, tStatus2& status) {
-  if (settings.measurement == Ulvix_Val_Pulses_ByFrequency) {
-    store.set<tAttributeF64>(Ulvix_Attr_COPulseFreq, pulses.frequency(), status);
-    store.set<tAttributeF64>(Ulvix_Attr_COPulseDutyCyc, pulses.high / pulses.period(), status);
-  } else if (settings.measurement == Ulvix_Val_Pulses_ByTime) {
-    store.set<tAttributeF64>(Ulvix_Attr_COPulseHighTime, pulses.high, status);
-    store.set<tAttributeF64>(Ulvix_Attr_COPulseLowTime, pulses.low, status);
-  } else {
-    store.set<tAttributeU32>(Ulvix_Attr_COPulseHighTicks,
-                             ticksOf(pulses.high, settings.timebaseRate), status);
-    store.set<tAttributeU32>(Ulvix_Attr_COPulseLowTicks, ticksOf(pulses.low, settings.timebaseRate),
-                             status);
-  }
+                       const tPulseSettings& values, tStatus2& status) {
+  tPulseAttributes attributes = pulseAttributesOf(settings.measurement);
+  auto keep = [&](int32 id, float64 value) {
+    if (attributes.ticks)
+      store.set<tAttributeU32>(id, static_cast<uInt32>(value), status);
+    else
+      store.set<tAttributeF64>(id, value, status);
+  };
+  keep(attributes.first, values.first);
+  keep(attributes.second, values.second);
 }
 
 }  // namespace
@@ -419,7 +454,7 @@ void tCounterScaler::scale(void* address, size_t stride, const tChunkSource& sou
                            tScaledDataFormat format, tStatus2& status) {
   bool output = physical.kind == tChannelKind::counterOutput;
   if (output ? format != formatOfOutput(settings.measurement) : !formatFits(settings, format))
-    return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
+    return raiseOtherFormat(status, kUnit, __LINE__, transfersOf(settings, output));
   if (output) return take(address, stride, count, format, status);
   measure(address, stride, source.firstSample, count, format, status);
 }
@@ -435,10 +470,13 @@ void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 
 
 void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
                           tScaledDataFormat format, tStatus2& status) {
+  tPulseAttributes attributes = pulseAttributesOf(settings.measurement);
   const auto* caller = static_cast<const char*>(address);
   for (uInt32 s = 0; s < count; ++s, caller += stride) {
-    if (!pulsesOfPair(settings, caller, format, written))
-      return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, 0);
+    tPulseSettings values = settingsOfPair(caller, format);
+    checkPulseSettings(attributes, values, status);
+    if (status.isError()) return;
+    written = values;
     hasWritten = true;
   }
 }
@@ -520,8 +558,9 @@ void finishCounterWrite(tTaskBody& body, bool scaled, tStatus2& status) {
   for (size_t k = 0; k < body.counterScalers.size(); ++k) {
     tCounterScaler& scaler = body.counterScalers[k];
     if (scaled && scaler.hasWritten) {
-      scaler.pulses = scaler.written;
-      keepWrittenPulses(body.channels[k]->attributes, scaler.settings, scaler.pulses, status);
+      tAttributeStore& store = body.channels[k]->attributes;
+      keepWrittenPulses(store, scaler.settings, scaler.written, status);
+      scaler.pulses = outputPulses(store, scaler.settings, status);
       if (running) setGenerating(scaler.physical, true, scaler.pulses);
     }
     scaler.hasWritten = false;
@@ -547,8 +586,8 @@ void MAPICreateCOPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
   const tSetting settings[] = {text(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
                                choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
                                count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
-                               count(Ulvix_Attr_COPulseLowTicks, lowTicks, 1),
-                               count(Ulvix_Attr_COPulseHighTicks, highTicks, 1)};
+                               count(Ulvix_Attr_COPulseLowTicks, lowTicks),
+                               count(Ulvix_Attr_COPulseHighTicks, highTicks)};
   tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, tRange::none, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }

@@ -36,6 +36,13 @@ struct tPulses {
   float64 frequency() const { return 1 / period(); }
 };
 
+// The two settings that keep an output's pulses, in the terms of its kind: frequency and duty
+// cycle, high and low time, or high and low ticks; a write gives them as its pairs.
+struct tPulseSettings {
+  float64 first = 0;
+  float64 second = 0;
+};
+
 // What a counter channel measures or generates, taken from its attributes when the task is
 // committed, so that a transfer reads no attribute.
 struct tCounterSettings {
@@ -60,9 +67,9 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
   tTaskBody* body = nullptr;
   tPhysicalChannel physical;
   tCounterSettings settings;
-  tScale custom;    // the channel's custom scale, which its float64 values pass through
-  tPulses pulses;   // an output's pulses
-  tPulses written;  // the last pair of a write, not yet taken on
+  tScale custom;           // the channel's custom scale, which its float64 values pass through
+  tPulses pulses;          // an output's pulses
+  tPulseSettings written;  // the last pair of a write, not yet taken on
   bool hasWritten = false;
 
  private:

@@ -1,8 +1,9 @@
 // The values that the simulated devices accept for some attributes, and the coercer that holds
 // an attribute to them. The table's rows come from codegen/accepted.tsv, as does the attribute
-// reference's column of them. An attribute with a range gets the one coercer of its value type,
-// with the place of its range in the table as the coercer's context; it refuses a value outside
-// the range and describes the range in report items.
+// reference's column of them, and from the bounds of the counter creators' parameters
+// (codegen/channels/counters.tsv), which hold for the attributes that keep them. An attribute with
+// a range gets the one coercer of its value type, with the place of its range in the table as the
+// coercer's context; it refuses a value outside the range and describes the range in report items.
 #include <cmath>
 
 #include "accepted_values.h"
@@ -38,6 +39,7 @@ struct tAcceptedValues {
 
 const tAcceptedValues ranges[] = {
 #include "accepted_values.inc"
+#include "counter_ranges.inc"
 };
 
 const tAcceptedValues* findRange(int32 id, tScope scope) {
@@ -67,7 +69,8 @@ void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& statu
                               tIntrinsicTypeReportable<int32>(values, status), status);
   } else {
     addNumber(description, kReportMinimumAccepted, range.minimum, status);
-    addNumber(description, kReportMaximumAccepted, range.maximum, status);
+    if (std::isfinite(range.maximum))  // a range open above has no greatest value to give
+      addNumber(description, kReportMaximumAccepted, range.maximum, status);
   }
   if (status.isError()) return;
   described.setDescription(description);

@@ -521,6 +521,9 @@ void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 at
                        float64 value, const char* instead);
 void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, tAttributeBase& setting,
                        const char* instead);
+// A transfer in a format that the channels do not move: kDataFormatNotSupported, with the
+// transfers that move them as what to use instead.
+void raiseOtherFormat(tStatus2& status, const char* unit, uInt32 line, const char* instead);
 // "2026-12-29 11:45:00.000 UTC": an absolute time as a caller reads it.
 nQOULVS100::tPlainWideString utcText(const tSSTimeAbsolute& time);
 // A number in the fewest of 15 or 17 digits that read back as the same number.

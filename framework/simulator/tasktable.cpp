@@ -408,7 +408,9 @@ void describeRefusal(nQOMDBG100::tStatus2Description& description, int32 attribu
 void describeAccepted(nQOMDBG100::tStatus2Description& description, const tRefusedValue& refused) {
   if (!refused.list) {
     describeNumber(description, kReportMinimumAccepted, refused.minimum);
-    return describeNumber(description, kReportMaximumAccepted, refused.maximum);
+    if (std::isfinite(refused.maximum))  // a range open above has no greatest value to give
+      describeNumber(description, kReportMaximumAccepted, refused.maximum);
+    return;
   }
   nQOULVS100::tPlainWideString text;
   for (uInt32 at = 0; at < refused.count; ++at) {
@@ -440,6 +442,15 @@ void raiseOutsideRange(tStatus2& status, const char* unit, uInt32 line,
   if (std::isfinite(refused.volts)) describeNumber(description, kReportVolts, refused.volts);
   describeAccepted(description, refused);
   status.raise(kValueNotAccepted, "qoulvfu", unit, line, &description);
+}
+
+void raiseOtherFormat(tStatus2& status, const char* unit, uInt32 line, const char* instead) {
+  if (!nQOMDBG100::statusTakes(status.code(), kDataFormatNotSupported)) return;
+  nQOMDBG100::tStatus2Description description;
+  nQOULVS100::tPlainWideString text;
+  appendAscii(text, instead);
+  describeWide(description, kReportUseInstead, text);
+  status.raise(kDataFormatNotSupported, "qoulvfu", unit, line, &description);
 }
 
 void requireOneOf(tStatus2& status, const char* unit, uInt32 line, int32 attribute, int32 value,

@@ -217,6 +217,7 @@ std::string sampleValue(const std::string& type, const std::string& name) {
   if (auto accepted = acceptedSettings.find(name); accepted != acceptedSettings.end())
     return std::to_string(accepted->second);
   if (name == "PwrCurrentSetpoint") return "0.500000";  // within the supply's 2 A
+  if (name == "COPulseDutyCyc") return "0.250000";      // a pulse's part, between 0 and 1
   if (name == "SwitchScanRepeatMode") return std::to_string(Ulvix_Val_Cont);
   if (name == "PhysicalChanName") return "Sim1/in5";
   if (name == "ScalePreScaledUnits") return std::to_string(Ulvix_Val_Volts);

@@ -454,11 +454,107 @@ TEST_F(Counters, AGeneratedTrainIsMeasuredByTheCounterWiredToIt) {
   float64 kept = 0;
   ASSERT_EQ(UlvixGetCOPulseFreq(output, "", &kept), 0);
   EXPECT_NEAR(kept, 500, 1e-9);
-  EXPECT_EQ(UlvixWriteCtrFreqScalar(output, 0, 10, 500, 1.5, nullptr), -300020)
+  EXPECT_EQ(UlvixWriteCtrFreqScalar(output, 0, 10, 500, 1.5, nullptr), -300005)
       << "a duty cycle above 1";
   ASSERT_EQ(UlvixStopTask(output), 0);
   ASSERT_EQ(UlvixReadCtrFreqScalar(input, 10, &frequency, &duty, nullptr), 0);
   EXPECT_NEAR(frequency, 2000, 1e-9) << "back to ctr1's fixed train";
+}
+
+// Pulses that no counter can generate are refused by every way of giving them, each judged by
+// the bounds of its creator's row, naming the setting and the value; the output keeps the
+// pulses it had, which the counter wired to it measures once it starts.
+TEST_F(Counters, EveryWayOfGivingPulsesRefusesThoseNoCounterCanGenerate) {
+  enum tKind { byFrequency, byTime, byTicks };
+  struct tPulse {
+    tKind kind;
+    int32 attribute;
+    bool first;  // of the pair: frequency, high time, high ticks
+    float64 value;
+    const char* property;
+    const char* given;
+  } const pulses[] = {
+      {byFrequency, Ulvix_Attr_COPulseFreq, true, 0, "COPulseFreq", "0"},
+      {byFrequency, Ulvix_Attr_COPulseFreq, true, -5, "COPulseFreq", "-5"},
+      {byFrequency, Ulvix_Attr_COPulseFreq, true, 1e12, "COPulseFreq", "1000000000000"},
+      {byFrequency, Ulvix_Attr_COPulseFreq, true, 5e7, "COPulseFreq", "50000000"},
+      {byFrequency, Ulvix_Attr_COPulseDutyCyc, false, 1.5, "COPulseDutyCyc", "1.5"},
+      {byTime, Ulvix_Attr_COPulseLowTime, false, -1, "COPulseLowTime", "-1"},
+      {byTicks, Ulvix_Attr_COPulseHighTicks, true, 0, "COPulseHighTicks", "0"},
+  };
+  // Each kind's valid pair, and the frequency of its pulses.
+  const float64 validPairs[][2] = {{100, 0.5}, {0.001, 0.001}, {10, 10}};
+  const float64 frequencies[] = {100, 500, 5e6};
+  auto create = [](TaskHandle task, tKind kind, float64 first, float64 second) {
+    if (kind == byFrequency)
+      return UlvixCreateCOPulseChanFreq(task, "Sim1/ctr1", "", Ulvix_Val_Hertz, Ulvix_Val_LevelLow,
+                                        0, first, second);
+    if (kind == byTime)
+      return UlvixCreateCOPulseChanTime(task, "Sim1/ctr1", "", Ulvix_Val_Seconds,
+                                        Ulvix_Val_LevelLow, 0, second, first);
+    return UlvixCreateCOPulseChanTicks(task, "Sim1/ctr1", "", "", Ulvix_Val_LevelLow, 0,
+                                       static_cast<uInt32>(second), static_cast<uInt32>(first));
+  };
+  auto setByAccessor = [](TaskHandle task, const tPulse& pulse) {
+    switch (pulse.attribute) {
+      case Ulvix_Attr_COPulseFreq:
+        return UlvixSetCOPulseFreq(task, "", pulse.value);
+      case Ulvix_Attr_COPulseDutyCyc:
+        return UlvixSetCOPulseDutyCyc(task, "", pulse.value);
+      case Ulvix_Attr_COPulseLowTime:
+        return UlvixSetCOPulseLowTime(task, "", pulse.value);
+      default:
+        return UlvixSetCOPulseHighTicks(task, "", static_cast<uInt32>(pulse.value));
+    }
+  };
+  auto setGenerically = [](TaskHandle task, const tPulse& pulse) {
+    if (pulse.kind == byTicks)
+      return UlvixSetChanAttribute(task, "", pulse.attribute, static_cast<uInt32>(pulse.value));
+    return UlvixSetChanAttribute(task, "", pulse.attribute, pulse.value);
+  };
+  auto write = [](TaskHandle task, tKind kind, float64 first, float64 second, bool array) {
+    int32 written = 0;
+    if (kind == byFrequency)
+      return array ? UlvixWriteCtrFreq(task, 1, 0, 10, 0, &first, &second, &written, nullptr)
+                   : UlvixWriteCtrFreqScalar(task, 0, 10, first, second, nullptr);
+    if (kind == byTime)
+      return array ? UlvixWriteCtrTime(task, 1, 0, 10, 0, &first, &second, &written, nullptr)
+                   : UlvixWriteCtrTimeScalar(task, 0, 10, first, second, nullptr);
+    uInt32 high = static_cast<uInt32>(first), low = static_cast<uInt32>(second);
+    return array ? UlvixWriteCtrTicks(task, 1, 0, 10, 0, &high, &low, &written, nullptr)
+                 : UlvixWriteCtrTicksScalar(task, 0, 10, high, low, nullptr);
+  };
+  const char* const ways[] = {"creator", "accessor", "generic Set", "scalar write", "array write"};
+  for (const tPulse& pulse : pulses) {
+    const float64* valid = validPairs[pulse.kind];
+    float64 first = pulse.first ? pulse.value : valid[0];
+    float64 second = pulse.first ? valid[1] : pulse.value;
+    for (int way = 0; way < 5; ++way) {
+      SCOPED_TRACE(std::string(pulse.property) + " " + pulse.given + " by " + ways[way]);
+      TaskHandle task = newTask();
+      if (way == 0) {
+        EXPECT_EQ(create(task, pulse.kind, first, second), -300005);
+      } else {
+        ASSERT_EQ(create(task, pulse.kind, valid[0], valid[1]), 0) << lastErrorText();
+        int32 code = way == 1   ? setByAccessor(task, pulse)
+                     : way == 2 ? setGenerically(task, pulse)
+                                : write(task, pulse.kind, first, second, way == 4);
+        EXPECT_EQ(code, -300005);
+      }
+      std::string report = lastErrorText();
+      EXPECT_NE(report.find(std::string("Property: ") + pulse.property + "\n"), std::string::npos)
+          << report;
+      EXPECT_NE(report.find(std::string("Value Given: ") + pulse.given + "\n"), std::string::npos)
+          << report;
+      if (way == 0) continue;
+      ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+      float64 frequency = 0, duty = 0;
+      ASSERT_EQ(UlvixReadCtrFreqScalar(pulseTask("Sim1/ctr0"), 10, &frequency, &duty, nullptr), 0)
+          << lastErrorText();
+      EXPECT_NEAR(frequency, frequencies[pulse.kind], 1e-6) << "the pulses the output had";
+      ASSERT_EQ(UlvixClearTask(task), 0);
+    }
+  }
 }
 
 // An output's state is its level now: each pulse starts high when the task starts, and a task

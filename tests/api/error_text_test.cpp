@@ -138,6 +138,33 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        -300005,
        {"Property: SampClkActiveEdge\n",
         "Accepted Values: 20006 (Ulvix_Val_RisingEdge), 20007 (Ulvix_Val_FallingEdge)\n"}},
+      {"pulses that no counter can generate",
+       [](TaskHandle task) {
+         UlvixCreateCOPulseChanFreq(task, "Sim1/ctr1", "", Ulvix_Val_Hertz, Ulvix_Val_LevelLow, 0,
+                                    100, 0.5);
+         return UlvixWriteCtrFreqScalar(task, 0, 10, 1e12, 0.5, nullptr);
+       },
+       -300005,
+       {"Property: COPulseFreq\n", "Value Given: 1000000000000\n", "Minimum Accepted: 0.001\n",
+        "Maximum Accepted: 10000000\n"}},
+      {"frequency pairs written to pulses given by time",
+       [](TaskHandle task) {
+         UlvixCreateCOPulseChanTime(task, "Sim1/ctr1", "", Ulvix_Val_Seconds, Ulvix_Val_LevelLow, 0,
+                                    0.001, 0.001);
+         return UlvixWriteCtrFreqScalar(task, 0, 10, 100, 0.5, nullptr);
+       },
+       -300026,
+       {"Use Instead: high and low times, with UlvixWriteCtrTime or UlvixWriteCtrTimeScalar\n"}},
+      {"a frequency measurement read as pairs",
+       [](TaskHandle task) {
+         UlvixCreateCIFreqChan(task, "Sim1/ctr0", "", 1, 1e6, Ulvix_Val_Hertz, Ulvix_Val_RisingEdge,
+                               Ulvix_Val_OneCounter, 0.001, 4, nullptr);
+         float64 frequency = 0, duty = 0;
+         return UlvixReadCtrFreqScalar(task, 10, &frequency, &duty, nullptr);
+       },
+       -300026,
+       {"Use Instead: 64-bit floating-point values, with UlvixReadCounterF64 or "
+        "UlvixReadCounterScalarF64\n"}},
       {"a start with a digital edge",
        [](TaskHandle task) {
          UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,

@@ -220,7 +220,7 @@ enum : int32 {
   kReportBufferSize = 20003,    // the samples per channel that an input buffer holds
   kReportVolts = 20004,         // what a value of a custom scale maps to
   kReportMaximumGiven = 20005,  // the maximum of a reversed range
-  kReportUseInstead = 20006,    // what to use in place of a setting that is not simulated
+  kReportUseInstead = 20006,    // what to use in place of a setting or transfer refused
   kReportStartTriggerTime = 20007,
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
