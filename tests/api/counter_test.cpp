@@ -2,6 +2,7 @@
 // simulated counters measure of the pulses they see, pulses generated and measured, and the
 // reads and writes of pairs.
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -557,6 +558,28 @@ TEST_F(Counters, EveryWayOfGivingPulsesRefusesThoseNoCounterCanGenerate) {
   }
 }
 
+// A saved form takes its values as kept: pulses that no counter can generate stop its task at
+// the start, as a Set of them would have been refused.
+TEST_F(Counters, ALoadedTaskWithPulsesNoCounterCanGenerateDoesNotStart) {
+  char text[8192] = {};
+  ASSERT_EQ(
+      UlvixInternalSaveTaskToString(pulseOutput("Sim1/ctr1", 100, 0.5), "", 0, text, sizeof text),
+      0)
+      << lastErrorText();
+  std::string form = text;
+  char key[32];
+  std::snprintf(key, sizeof key, "0x%X = ", static_cast<unsigned>(Ulvix_Attr_COPulseFreq));
+  size_t at = form.find(key);
+  ASSERT_NE(at, std::string::npos) << form;
+  form.replace(at, form.find('\n', at) - at, std::string(key) + "set 0");
+  TaskHandle loaded = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(form.c_str(), 0, "loaded", &loaded), 0)
+      << lastErrorText() << form;
+  EXPECT_EQ(UlvixStartTask(loaded), -300005);
+  EXPECT_NE(lastErrorText().find("Property: COPulseFreq\n"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(UlvixClearTask(loaded), 0);
+}
+
 // An output's state is its level now: each pulse starts high when the task starts, and a task
 // that does not run leaves its output at the idle state. A write is taken on at once, so the
 // output is always ready for one.
@@ -732,8 +755,8 @@ TEST_F(Counters, OnlyThePairArrayWritesAllocateAndNoSampleAllocatesNothing) {
        0},
       {"a frequency pair read of two counters by channel",
        [&] {
-         return UlvixReadCtrFreq(inputs, 200, 10, Ulvix_Val_GroupByChannel, a.data(), b.data(),
-                                 400, &count, nullptr);
+         return UlvixReadCtrFreq(inputs, 200, 10, Ulvix_Val_GroupByChannel, a.data(), b.data(), 400,
+                                 &count, nullptr);
        },
        0},
       {"a tick pair read of two counters by scan",
