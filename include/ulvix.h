@@ -672,8 +672,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixExportSignal(TaskHandle taskHandle, int32 sig
  * set the buffer is automatic: an acquisition with a sample clock keeps a second of samples and
  * at least 10000 (continuous: at least its sampsPerChan) unread before it overruns; a clocked
  * output holds what is written. A continuous read of more samples per channel than the input
- * buffer holds is refused at once (-300201). A set output buffer refuses a write that does not
- * fit in it.
+ * buffer holds is refused at once (-300201), unless the acquisition has overrun (-300016). A set
+ * output buffer refuses a write that does not fit in it.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgInputBuffer(TaskHandle taskHandle, uInt32 numSampsPerChan);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgOutputBuffer(TaskHandle taskHandle, uInt32 numSampsPerChan);

@@ -690,12 +690,24 @@ void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
 
 namespace {
 
+// Whether the task's run has ended in a failure, an overrun, which the clock may have reached
+// without a call having seen it yet.
+bool runHasFailed(tTaskBody& body) {
+  std::lock_guard guard(body.lock);
+  refreshRun(body, steady_clock::now());
+  return body.state == tTaskState::done && body.run.failure != 0;
+}
+
 // Refuses a read of more samples per channel than a continuous acquisition's buffer holds: it
-// could never be served, so it takes no sample and leaves those acquired to the next read.
+// could never be served, so it takes no sample and leaves those acquired to the next read. A run
+// that has overrun is let through, for the claim to report that samples were lost: that comes
+// first.
 void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 n,
                          tStatus2& status) {
-  if (!clocked || body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) !=
-                      Ulvix_Val_ContinuousSamples)
+  if (!clocked ||
+      body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) !=
+          Ulvix_Val_ContinuousSamples ||
+      runHasFailed(body))
     return;
   uInt64 room = reader.bufferSize(status);
   if (status.isError() || n <= room) return;

@@ -115,6 +115,34 @@ TEST_F(Buffers, AnAcquisitionOverrunsWhatItsInputBufferHolds) {
       << lastErrorText();
 }
 
+// After an overrun every read learns first that samples were lost, whatever its size: also one
+// larger than the buffer, which is refused only once a stop has ended the overrun run.
+TEST_F(Buffers, AfterAnOverrunAReadOfAnySizeReportsTheOverrun) {
+  TaskHandle task = clocked(inputTask("Sim1/in0"), 1000, Ulvix_Val_ContinuousSamples, 1000);
+  ASSERT_EQ(UlvixCfgInputBuffer(task, 20), 0);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  acquiredUntilOverrun(task);
+  const struct {
+    const char* what;
+    int32 asked;
+  } reads[] = {{"a read that fits", 10},
+               {"the whole buffer", 20},
+               {"one more than the buffer", 21},
+               {"far more than the buffer", 1000}};
+  std::vector<float64> data(1000);
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.what);
+    int32 read = -1;
+    EXPECT_EQ(UlvixReadAnalogF64(task, r.asked, 1, 0, data.data(), 1000, &read, nullptr), -300016)
+        << lastErrorText();
+    EXPECT_EQ(read, 0);
+  }
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  int32 read = -1;
+  EXPECT_EQ(UlvixReadAnalogF64(task, 21, 1, 0, data.data(), 1000, &read, nullptr), -300201)
+      << "the next run would never hold 21 either";
+}
+
 TEST_F(Buffers, AnOutputBufferOfASetSizeRefusesAWriteThatDoesNotFit) {
   TaskHandle task = clocked(outputTask("Sim1/out0"), 1000, Ulvix_Val_FiniteSamples, 100);
   uInt32 size = 0, space = 0;
