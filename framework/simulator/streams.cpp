@@ -168,13 +168,13 @@ uInt32 scaleInput(tTaskBody& body, tClaim& claim, uInt32 n, tScalingStrategy& st
   return done;
 }
 
-// A clocked read: waits, with the body lock held, until the samples are there or the time is
+// A clocked read: waits, with the body lock `held`, until the samples are there or the time is
 // up, and takes them out of the buffer. While it waits it takes each of its samples as it comes,
 // so that they fill no room in the buffer; a wait that ends in an error ends with the run.
-tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status) {
+tClaim claimClocked(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt32 n, float64 timeout,
+                    tStatus2& status) {
   tClaim claim;
   tSteadyTime deadline = deadlineAfter(timeout);
-  std::unique_lock held(body.lock);
   tRun& run = body.run;
   uInt64 generation = body.generation;
   bool singlePoint = run.mode == Ulvix_Val_HWTimedSinglePoint;
@@ -213,31 +213,31 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
 }
 
 // On demand, the samples are there at once; a single-point read takes one sample. A clocked
-// task that is not running here was stopped since the transfer started it.
+// task that is not running here was stopped since the transfer started it. One hold of the body
+// lock spans the look at the state and the start of the wait, which counts stops from the run it
+// saw running: a stop or an abort let in between would go unseen, and the read would wait out its
+// timeout.
 tClaim claimSamples(tTaskBody& body, bool clocked, uInt32 n, float64 timeout, tStatus2& status) {
-  {
-    std::lock_guard guard(body.lock);
-    tRun& run = body.run;
-    if (body.destroyed) {
-      raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
-      return {};
-    }
-    if (clocked && body.state < tTaskState::running) {
-      raiseCode(status, body.stopCause ? body.stopCause : kTaskNotRunning, kUnit, __LINE__);
-      return {};
-    }
-    if (!clocked) {
-      tClaim claim{run.readPosition, n, 0, {}, false};
-      run.readPosition += n;
-      return claim;
-    }
-    if (run.mode == Ulvix_Val_HWTimedSinglePoint && n != 1) {
-      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_SampQuantSampMode,
-                        n);
-      return {};
-    }
+  std::unique_lock held(body.lock);
+  tRun& run = body.run;
+  if (body.destroyed) {
+    raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
+    return {};
   }
-  return claimClocked(body, n, timeout, status);
+  if (clocked && body.state < tTaskState::running) {
+    raiseCode(status, body.stopCause ? body.stopCause : kTaskNotRunning, kUnit, __LINE__);
+    return {};
+  }
+  if (!clocked) {
+    tClaim claim{run.readPosition, n, 0, {}, false};
+    run.readPosition += n;
+    return claim;
+  }
+  if (run.mode == Ulvix_Val_HWTimedSinglePoint && n != 1) {
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_SampQuantSampMode, n);
+    return {};
+  }
+  return claimClocked(body, held, n, timeout, status);
 }
 
 // Converts n scans of the caller's values into codes, chunk by chunk, and hands each chunk to
