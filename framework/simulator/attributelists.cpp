@@ -288,13 +288,12 @@ void set18F5(tTask& task, const tNameVector& channels,
   if (status.isError() || nQOSEAM100::enterOperation("set18F5", "", status)) return;
   tTaskBody* body = bodyOf(task, status);
   if (!body) return;
-  if (body->currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(*body, "a change of PhysicalChanName", status)) return;
   tChannel* moved = channelToMove(*body, channels, status);
   tPhysicalChannel target;
   if (!moved) return;
   if (!findPhysicalChannel(physicalChannel, moved->physical.kind, target))
-    return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, physicalChannel);
+    return raiseNoSuchChannel(status, kUnit, __LINE__, physicalChannel, moved->physical.kind);
   for (const tChannel* other : body->channels)
     if (other != moved && other->physical.device == target.device &&
         other->physical.index == target.index)

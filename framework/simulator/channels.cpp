@@ -90,7 +90,7 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
                      size_t at, size_t count, const tChannelRequest& request, tStatus2& status) {
   tPhysicalChannel physical;
   if (!findPhysicalChannel(given, request.kind, physical)) {
-    raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, given);
+    raiseNoSuchChannel(status, kUnit, __LINE__, given, request.kind);
     return nullptr;
   }
   tCaseInsensitiveBasicString canonical;
@@ -134,7 +134,7 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
   cpStringWcToVector(physicalChannel, physical, status);
   cpStringWcToVector(nameToAssign, assigned, status);
   if (status.isError()) return;
-  if (physical.empty()) return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, {});
+  if (physical.empty()) return raiseNoSuchChannel(status, kUnit, __LINE__, {}, request.kind);
   if (assigned.size() > 1 && assigned.size() != physical.size())
     return raiseForName(status, kChannelNameCountMismatch, kUnit, __LINE__, nameToAssign);
   tVector<tChannel*> made;
@@ -188,8 +188,7 @@ void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& chan
 }
 
 void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status) {
-  if (body.currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(body, "a new channel", status)) return;
   if (body.channels.empty() || body.channels[0]->physical.kind == kind) return;
   raiseCode(status,
             isInputKind(kind) == body.isInput() ? kMixedChannelKinds : kMixedChannelDirections,
@@ -249,8 +248,7 @@ void MAPIRollbackFailedChannelCreations(tTask* task, const tCaseInsensitiveBasic
   tNameVector doomed;
   cpStringWcToVector(names, doomed, status);
   if (!body || status.isError()) return;
-  if (body->currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(*body, "a new channel", status)) return;
   tVector<tChannel*>& channels = body->channels;
   size_t kept = 0;
   for (tChannel* channel : channels) {

@@ -363,10 +363,22 @@ void settingsChanged(tTaskBody& body) {
   lowerTaskTo(body, tTaskState::unverified);
 }
 
+bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status) {
+  refreshRun(body, steady_clock::now());
+  if (body.state < tTaskState::running) return false;
+  raiseTaskStarted(status, kUnit, __LINE__, operation, body.state == tTaskState::done);
+  return true;
+}
+
+bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& status) {
+  if (body.currentState() < tTaskState::running) return false;
+  std::lock_guard guard(body.lock);
+  return refusedWhileStartedLocked(body, operation, status);
+}
+
 void startTask(tTaskBody& body, tStatus2& status) {
-  if (status.isError()) return;
+  if (status.isError() || refusedWhileStarted(body, "a start of the task", status)) return;
   tTaskState before = body.currentState();
-  if (before >= tTaskState::running) return raiseCode(status, kTaskRunning, kUnit, __LINE__);
   if (isScanTask(body)) return runScanList(body, status);
   checkStartable(body, status);
   raiseTaskTo(body, tTaskState::committed, status);
@@ -501,10 +513,20 @@ class tHeldTaskLock {
 };
 
 void lowerStoppedTask(tTaskBody& body, tStatus2& status) {
-  if (body.currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
-  lowerTaskTo(body, tTaskState::verified);
+  if (!refusedWhileStarted(body, "an unreserve", status)) lowerTaskTo(body, tTaskState::verified);
 }
+
+// The actions of a task's control, as the public header names them.
+constexpr tNamedValue taskActions[] = {
+    {Ulvix_Val_Task_Start, "Ulvix_Val_Task_Start"},
+    {Ulvix_Val_Task_Stop, "Ulvix_Val_Task_Stop"},
+    {Ulvix_Val_Task_Verify, "Ulvix_Val_Task_Verify"},
+    {Ulvix_Val_Task_Commit, "Ulvix_Val_Task_Commit"},
+    {Ulvix_Val_Task_Reserve, "Ulvix_Val_Task_Reserve"},
+    {Ulvix_Val_Task_Unreserve, "Ulvix_Val_Task_Unreserve"},
+    {Ulvix_Val_Task_Abort, "Ulvix_Val_Task_Abort"},
+    {kTaskStopAndUnreserve, "stop and unreserve"},
+};
 
 }  // namespace
 
@@ -531,7 +553,7 @@ void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) 
     case kTaskStopAndUnreserve:
       return lowerStoppedTask(*body, status);
     default:
-      return raiseForAttribute(status, kUnknownTaskAction, kUnit, __LINE__, 0, action);
+      return raiseNoneOf(status, kUnknownTaskAction, kUnit, __LINE__, action, taskActions);
   }
 }
 
@@ -548,7 +570,7 @@ void MAPIIsTaskDone(tTask* task, int32, uInt32& done, tStatus2& status) {
   refreshRun(*body, steady_clock::now());
   done = body->state != tTaskState::running;
   if (body->state == tTaskState::done && body->run.failure)
-    raiseCode(status, body->run.failure, kUnit, __LINE__);
+    raiseRunFailure(status, kUnit, __LINE__, body->run);
 }
 
 // Finite runs end at their last sample, continuous acquisitions at an overrun; other runs end
@@ -567,7 +589,7 @@ void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
     tSteadyTime now = steady_clock::now();
     refreshRun(*body, now);
     if (body->state == tTaskState::done) {
-      if (run.failure) raiseCode(status, run.failure, kUnit, __LINE__);
+      if (run.failure) raiseRunFailure(status, kUnit, __LINE__, run);
       return;
     }
     if (now >= deadline) return raiseCode(status, kTimeout, kUnit, __LINE__);

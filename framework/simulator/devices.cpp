@@ -6,6 +6,8 @@
 #include <mutex>
 #include <numbers>
 
+#include "digital.h"
+
 namespace nQOMSAI100 {
 namespace {
 
@@ -224,6 +226,33 @@ bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicS
               name.append(u'/') && name.append(prefix, std::char_traits<char16_t>::length(prefix));
   if (groupOf(channel.kind).count == 1) return kept;  // the one channel of its group: no number
   while (kept && digits) kept = name.append(number[--digits]);
+  return kept;
+}
+
+bool appendDecimal(tCaseInsensitiveBasicString& text, uInt32 value) {
+  char16_t digits[12];
+  size_t count = 0;
+  do digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+  while (value /= 10);
+  while (count)
+    if (!text.append(digits[--count])) return false;
+  return true;
+}
+
+bool channelNamesOfKind(tChannelKind kind, tCaseInsensitiveBasicString& names) {
+  names.clear();
+  bool kept = true;
+  for (uInt32 device = 0; kept && device < kDeviceCount; ++device) {
+    if (device) kept = names.append(u", ", 2);
+    if (isDigitalKind(kind)) {
+      kept = kept && appendDigitalNames(device, names);
+      continue;
+    }
+    tCaseInsensitiveBasicString first;
+    uInt32 count = groupOf(kind).count;
+    kept = kept && physicalChannelName({device, kind, 0}, first) && names.append(first) &&
+           (count == 1 || (names.append(u':') && appendDecimal(names, count - 1)));
+  }
   return kept;
 }
 

@@ -60,6 +60,8 @@ constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
 // ranges in volts, and the power supply's voltage setpoint and current limit (kSupply...).
 
 const char16_t* deviceNameOf(uInt32 device);
+// Appends the decimal digits of `value`; false without memory for them.
+bool appendDecimal(tCaseInsensitiveBasicString& text, uInt32 value);
 // The device that `name` names, without regard to case; false when there is none.
 bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device);
 // Whether `name` names the device, without regard to case.
@@ -76,6 +78,9 @@ bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tChannelKind k
 // The channel's name as the tables write it; false without memory for it.
 bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicString& name);
 const tChannelGroup& groupOf(tChannelKind kind);
+// Every device's channels of `kind` as a name list ("Sim1/in0:31, Sim2/in0:31"); false without
+// memory for it.
+bool channelNamesOfKind(tChannelKind kind, tCaseInsensitiveBasicString& names);
 
 // A 16-bit code mapped linearly onto [minimum, maximum]: -32768 is the minimum, 32767 the maximum.
 struct tRawScale {

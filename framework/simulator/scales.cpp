@@ -640,17 +640,27 @@ void writeProperty(tNamedScale& scale, int32 id, void* held, tStatus2& status) {
   if (!status.isError() && scale.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
-// Calls access(scale, held) on the named scale, when it is of a type that has the attribute.
+// The numbers that a Set of a property of a typed scale gives: one, or a column.
+std::span<const float64> numbersGiven(const tScaleAttribute& attribute, const void* held) {
+  if (attribute.kind == tValueKind::f64) return {static_cast<const float64*>(held), 1};
+  const auto& column = *static_cast<const tVector<float64>*>(held);
+  return {column.data(), column.size()};
+}
+
+// Calls access(scale, held) on the named scale, when it is of a type that has the attribute;
+// `setting` tells whether `value` holds a value given.
 template <class Access>
 void accessScale(const tCaseInsensitiveBasicString& name, int32 id, nQOAVL100::iValue& value,
-                 tStatus2& status, Access access) {
+                 bool setting, tStatus2& status, Access access) {
   const tScaleAttribute* attribute = findScaleAttribute(id);
   if (status.isError()) return;
   void* held = value.valueOfKind(attribute->kind);
   if (!held) return status.setCode(kUnexpectedObjectKind);
   registry().visit(name, status, [&](tNamedScale& scale) {
     if (attribute->type && attribute->type != scale.type)
-      return raiseForScale(status, kScaleAttributeOfOtherType, kUnit, __LINE__, name, id);
+      return raiseForScaleProperty(
+          status, kScaleAttributeOfOtherType, kUnit, __LINE__, name, id,
+          setting ? numbersGiven(*attribute, held) : std::span<const float64>());
     access(scale, held);
   });
 }
@@ -663,14 +673,14 @@ bool isScaleAttribute(int32 attributeID) {
 
 void getScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                        nQOAVL100::iValue& value, tStatus2& status) {
-  accessScale(name, attributeID, value, status, [&](tNamedScale& scale, void* held) {
+  accessScale(name, attributeID, value, false, status, [&](tNamedScale& scale, void* held) {
     readProperty(scale, attributeID, held, status);
   });
 }
 
 void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                        nQOAVL100::iValue& value, tStatus2& status) {
-  accessScale(name, attributeID, value, status, [&](tNamedScale& scale, void* held) {
+  accessScale(name, attributeID, value, true, status, [&](tNamedScale& scale, void* held) {
     writeProperty(scale, attributeID, held, status);
   });
 }

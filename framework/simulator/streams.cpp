@@ -186,7 +186,7 @@ tClaim claimClocked(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt32 
     tSteadyTime now = steady_clock::now();
     refreshRun(body, now);
     if (run.failure) {
-      raiseCode(status, run.failure, kUnit, __LINE__);
+      raiseRunFailure(status, kUnit, __LINE__, run);
       return claim;
     }
     produced = run.ticksAt(now);
@@ -282,8 +282,7 @@ void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoSt
 // With a sample clock the scans join the output buffer, which the next run generates.
 void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoStart,
                  uInt32& written, tStatus2& status) {
-  if (body.currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(body, "a write to a clocked output's buffer", status)) return;
   if (body.isDigital())
     return raiseNotSimulated(status, kUnit, __LINE__, Ulvix_Attr_SampTimingType, kTimingSampleClock,
                              "on-demand timing, with a write of one sample at a time");
@@ -742,6 +741,8 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   // The run's start moves only under the task lock, which this read holds.
   if (claim.pending == kStartTriggerPending)
     raiseStartTriggerPending(status, kUnit, __LINE__, body_.run);
+  else if (claim.pending == kReadPastEnd)
+    raiseReadPastEnd(status, kUnit, __LINE__, n, claim.count);
   else if (claim.pending)
     raiseCode(status, claim.pending, kUnit, __LINE__);
 }

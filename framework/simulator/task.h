@@ -438,8 +438,8 @@ void setOnEveryDevice(tTaskBody& body, int32 attributeID, const typename A::tVal
                 [&](uInt32 device) { timingOf(body, device).set<A>(attributeID, value, status); });
 }
 // The body of a task whose timing and triggers may be changed now: nullptr when the access
-// failed, and with kTaskRunning raised while the task runs.
-tTaskBody* configurable(tTaskAccess& body, tStatus2& status);
+// failed, and with kTaskRunning, naming the operation, while the task is started.
+tTaskBody* configurable(tTaskAccess& body, const char* operation, tStatus2& status);
 // The store of an output line's properties, made on first use; nullptr with kOutOfMemory.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
@@ -530,6 +530,34 @@ void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 lin
                       const tCaseInsensitiveBasicString& name);
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& scale, float64 value);
+// A property of the named scale refused: the scale, the attribute and the `count` numbers given
+// (none for a Get).
+void raiseForScaleProperty(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                           const tCaseInsensitiveBasicString& scale, int32 attribute,
+                           std::span<const float64> given);
+// A started task refuses `operation` (kTaskRunning): it runs, or, `done`, its finite run has
+// ended and it has not been stopped.
+void raiseTaskStarted(tStatus2& status, const char* unit, uInt32 line, const char* operation,
+                      bool done);
+// The error that ended the run; an overrun gives the buffer's size and how far the acquisition
+// had run ahead of the reads.
+void raiseRunFailure(tStatus2& status, const char* unit, uInt32 line, const tRun& run);
+// A read of `asked` samples per channel of a finite acquisition that had `left`.
+void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 asked, uInt32 left);
+// No device channel of `kind` has the name (kPhysicalChannelNotFound): the name, and the
+// channels of that kind.
+void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
+                        const tCaseInsensitiveBasicString& name, tChannelKind kind);
+// An argument's value refused: the argument by its name, and the value.
+void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                      const char* argument, float64 value);
+// A value that is none of the `accepted` ones, which the report lists by their constants' names.
+struct tNamedValue {
+  int32 value;
+  const char* name;
+};
+void raiseNoneOf(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 value,
+                 std::span<const tNamedValue> accepted);
 // The device that `name` names; false, with kDeviceNotFound naming it, when there is none.
 bool findNamedDevice(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status);
 
@@ -543,6 +571,11 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
+// Whether the task has started and not been stopped (it runs, or its finite run has ended),
+// which refuses `operation` with kTaskRunning. The second form is for a caller that holds the
+// body lock.
+bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& status);
+bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status);
 // The channel attributes whose values are live, read when asked: an input's device scaling
 // coefficients, a counter input's count and a counter output's state (the channels' retrieval
 // strategy is their task).
