@@ -82,7 +82,7 @@ def main():
         count = counts[name] / calls / (samples if per == "sample" else 1)
         over = count > budget
         failed |= over
-        print(f"{name:40} {count:12.2f} instructions a {per}, budget {budget:g}"
+        print(f"{name:48} {count:12.2f} instructions a {per}, budget {budget:g}"
               f"{'  OVER' if over else ''}")
     for name in budgets.keys() - sizes.keys():
         print(f"{name}: a budget for a call that hot_calls does not make")
