@@ -625,7 +625,7 @@ def main():
     write(args.output, "ulvix_attributes.h",
           f"/* {BANNER} */\n/* The attributes: their IDs and accessors. Included by ulvix.h. */\n"
           f"#ifndef ULVIX_ATTRIBUTES_H\n#define ULVIX_ATTRIBUTES_H\n\n#include <stdarg.h>\n\n"
-          f"{declarations(rows)}\n\n/* The generic functions, by attribute group. */\n"
+          f"{declarations(rows)}\n\n"
           f"{dispatch.declarations(rows)}\n\n#endif\n")
     write(args.output, "APIImplementation.cpp",
           f"// {BANNER}\n// The attribute accessors, each one call of a variant of accessors.h.\n"

@@ -1136,6 +1136,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskDevice(TaskHandle taskHandle, uInt3
  * the task (blanks ignored), and those of the system take nothing before data. A list of names
  * is one text, the names separated by ", ". A capability that a device or channel does not have
  * is an empty list, not an error; a name that names nothing fails with an error that quotes it.
+ * The generic functions, declared after the accessors, reach an attribute by its ID and take its
+ * value through `...`, in the attribute's own C type: 5000.0 for a float64, never 5000.
  */
 #include "ulvix_attributes.h"
 

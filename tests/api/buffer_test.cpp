@@ -1,5 +1,6 @@
 // The buffer sizes of a task and the two functions that configure them: what a size is until
 // one is set, and what a set size bounds.
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -221,6 +222,39 @@ TEST_F(Buffers, AReadLargerThanTheInputBufferIsRefusedAtOnce) {
     EXPECT_EQ(UlvixReadAnalogF64(task, 5, 10, 0, data.data(), 5, &read, nullptr), 0)
         << lastErrorText();
     EXPECT_EQ(read, 5);
+    clear(task);
+  }
+}
+
+// A stop or an abort ends the run with the samples acquired and not read: none is left to read,
+// the run's counts stay until the next start, and the next read begins at the first sample.
+TEST_F(Buffers, AStopDropsTheSamplesAcquiredAndNotRead) {
+  struct {
+    const char* name;
+    int32 action;
+  } cases[] = {{"stop", Ulvix_Val_Task_Stop}, {"abort", Ulvix_Val_Task_Abort}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskHandle task = clocked(inputTask("Sim1/in0"), 1000, Ulvix_Val_ContinuousSamples, 1000);
+    float64 first[10], data[10];
+    int32 read = -1;
+    ASSERT_EQ(UlvixReadAnalogF64(task, 10, 10, 0, first, 10, &read, nullptr), 0)
+        << lastErrorText();  // a read of a task not running runs it for the read alone
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_EQ(UlvixReadAnalogF64(task, 4, 10, 0, data, 10, &read, nullptr), 0) << lastErrorText();
+    uInt32 available = 0;
+    while (UlvixGetReadAvailSampPerChan(task, &available) == 0 && available < 36)
+      std::this_thread::yield();
+    ASSERT_EQ(UlvixTaskControl(task, c.action), 0) << lastErrorText();
+    EXPECT_EQ(UlvixGetReadAvailSampPerChan(task, &available), 0);
+    EXPECT_EQ(available, 0u);
+    uInt64 acquired = 0, position = 0;
+    EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &acquired), 0);
+    EXPECT_GE(acquired, 40u);
+    EXPECT_EQ(UlvixGetReadCurrReadPos(task, &position), 0);
+    EXPECT_EQ(position, 4u);
+    ASSERT_EQ(UlvixReadAnalogF64(task, 10, 10, 0, data, 10, &read, nullptr), 0) << lastErrorText();
+    EXPECT_TRUE(std::equal(data, data + 10, first)) << "the read began a run of its own";
     clear(task);
   }
 }
