@@ -261,7 +261,7 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
 
 // The judge of the task's timing and channel settings that are simulated for some values only
 // (simulated.cpp): while the task runs, it refuses a set or reset whose value is not simulated,
-// and any other set as the task refuses changes then. A stopped task takes any value.
+// and any other as the task refuses changes then. A stopped task takes any value.
 class tSettingJudge final : public nQOMEL200::iCommittalStrategy {
  public:
   explicit tSettingJudge(tTaskBody& body) : body_(body) {}
