@@ -287,6 +287,9 @@ bool isJudged(tScope scope, int32 id) {
 
 void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status) {
   if (body.currentState() < tTaskState::running) return;
+  // A run keeps its unread samples, or holds its scans, in the buffer it started with.
+  if (tReader::isBufferSize(setting.id) || tWriter::isBufferSize(setting.id))
+    return setting.setStatusAndDescription(kFixedWhileRunning, status);
   tSettingPlace place = scope == tScope::write           ? tSettingPlace::write
                         : isLoggingAttribute(setting.id) ? tSettingPlace::logging
                                                          : tSettingPlace::read;
