@@ -83,7 +83,8 @@ struct tLiveValues {
 
 // A setting that the simulator keeps but simulates only for some of its values is judged when
 // it changes: its attribute's committal strategy is the judge, which refuses a value before it
-// stands, and the set with rollback that each of its accessors makes gives the old value back.
+// stands, and the set or reset with rollback that each of its accessors makes gives the old
+// value back.
 // Whether the attribute `id` of a store of `scope` is judged so (simulated.cpp).
 bool isJudged(tScope scope, int32 id);
 

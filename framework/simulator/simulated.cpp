@@ -287,15 +287,18 @@ bool isJudged(tScope scope, int32 id) {
 
 void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status) {
   if (body.currentState() < tTaskState::running) return;
+  // A run keeps its unread samples, or holds its scans, in the buffer it started with.
+  if (tReader::isBufferSize(setting.id) || tWriter::isBufferSize(setting.id))
+    return setting.setStatusAndDescription(kFixedWhileRunning, status);
   tSettingPlace place = scope == tScope::write           ? tSettingPlace::write
                         : isLoggingAttribute(setting.id) ? tSettingPlace::logging
                                                          : tSettingPlace::read;
   judgeSetting(body, place, nullptr, setting, status);
 }
 
-// A change of the timing or of a channel while the task runs: a value that is not simulated is
-// refused as such, and any other set as the owner refuses a change of a running task. A reset
-// asks no owner, so it is judged by its value alone.
+// A change of the timing or of a channel while the task runs, a set or a reset alike: a value
+// that is not simulated is refused as such, and any other as the owner refuses a change of a
+// running task. The primitive that asked gives the old value back.
 int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
   auto& setting = static_cast<tAttributeBase&>(attribute);
   if (status.isError() || body_.currentState() < tTaskState::running) return 1;
@@ -303,8 +306,7 @@ int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
     judgeSetting(body_, tSettingPlace::timing, nullptr, setting, status);
   else if (tChannel* channel = channelHolding(body_, setting))
     judgeSetting(body_, tSettingPlace::channel, channel, setting, status);
-  if (setting.state != tAttributeBase::kDefault)
-    setting.setStatusAndDescription(kFixedWhileRunning, status);
+  setting.setStatusAndDescription(kFixedWhileRunning, status);
   return 1;
 }
 

@@ -166,7 +166,7 @@ void faultChannels(tTask& task, int32 listID, tNameVector& channels, tStatus2& s
 
 // What a reader and a writer share: the task's analog channels, raw codes of 16 bits and their
 // own attribute scope. A stream setting applies from the next transfer on, also while the task
-// runs, so committing it only judges it.
+// runs, so committing it only judges it; but a buffer size stays the run's until it ends.
 template <class Interface>
 class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
  public:
@@ -261,7 +261,7 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
 
 // The judge of the task's timing and channel settings that are simulated for some values only
 // (simulated.cpp): while the task runs, it refuses a set or reset whose value is not simulated,
-// and any other set as the task refuses changes then. A stopped task takes any value.
+// and any other as the task refuses changes then. A stopped task takes any value.
 class tSettingJudge final : public nQOMEL200::iCommittalStrategy {
  public:
   explicit tSettingJudge(tTaskBody& body) : body_(body) {}

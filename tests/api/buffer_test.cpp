@@ -1,6 +1,7 @@
 // The buffer sizes of a task and the two functions that configure them: what a size is until
 // one is set, and what a set size bounds.
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -257,6 +258,69 @@ TEST_F(Buffers, AStopDropsTheSamplesAcquiredAndNotRead) {
     EXPECT_TRUE(std::equal(data, data + 10, first)) << "the read began a run of its own";
     clear(task);
   }
+}
+
+// A running task's buffer is the one it started with: a change of its size, or of the clock that
+// an automatic size follows, is refused, and the size read back is the one that the reads are
+// judged by and the overrun counts from. At 50 kHz the automatic buffer holds a second; the
+// tasks run side by side, so that their overruns come together.
+TEST_F(Buffers, ARunningAcquisitionKeepsTheBufferItStartedWith) {
+  struct {
+    const char* how;
+    std::function<int32(TaskHandle)> change;
+  } changes[] = {
+      {"UlvixCfgInputBuffer 100", [](TaskHandle t) { return UlvixCfgInputBuffer(t, 100); }},
+      {"UlvixSetBufferAttribute 100000",
+       [](TaskHandle t) {
+         return UlvixSetBufferAttribute(t, Ulvix_Attr_BufInputBufSize, uInt32{100000});
+       }},
+      {"UlvixResetBufInputBufSize", UlvixResetBufInputBufSize},
+      {"UlvixResetSampClkRate", UlvixResetSampClkRate},
+  };
+  std::vector<TaskHandle> tasks;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.how);
+    TaskHandle task = clocked(inputTask("Sim1/in0"), 50000, Ulvix_Val_ContinuousSamples, 1000);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    EXPECT_EQ(c.change(task), -200557);
+    uInt32 size = 0;
+    ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
+    EXPECT_EQ(size, 50000u);
+    tasks.push_back(task);
+  }
+  std::vector<float64> data(50000);
+  for (size_t k = 0; k < tasks.size(); ++k) {
+    SCOPED_TRACE(changes[k].how);
+    uInt32 available = 0;
+    while (UlvixGetReadAvailSampPerChan(tasks[k], &available) == 0 && available <= 10000)
+      std::this_thread::yield();
+    int32 read = -1;
+    EXPECT_EQ(
+        UlvixReadAnalogF64(tasks[k], Ulvix_Val_Auto, 10, 0, data.data(), 50000, &read, nullptr), 0)
+        << lastErrorText();
+    EXPECT_GT(read, 10000);
+  }
+  for (size_t k = 0; k < tasks.size(); ++k) {
+    SCOPED_TRACE(changes[k].how);
+    uInt64 acquired = acquiredUntilOverrun(tasks[k]), position = 0;
+    ASSERT_EQ(UlvixGetReadCurrReadPos(tasks[k], &position), 0);
+    EXPECT_EQ(acquired - position, 50001u) << "the buffer full, and one sample more";
+  }
+}
+
+// A running output generates the buffer it started with: a change of its size is refused.
+TEST_F(Buffers, ARunningOutputKeepsItsBufferSize) {
+  TaskHandle task = clocked(outputTask("Sim1/out0"), 1000, Ulvix_Val_ContinuousSamples, 100);
+  ASSERT_EQ(UlvixCfgOutputBuffer(task, 200), 0);
+  ASSERT_EQ(write(task, 150), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixCfgOutputBuffer(task, 100), -200557);
+  EXPECT_EQ(UlvixResetBufOutputBufSize(task), -200557);
+  EXPECT_NE(lastErrorText().find("Property: BufOutputBufSize"), std::string::npos)
+      << lastErrorText();
+  uInt32 size = 0;
+  ASSERT_EQ(UlvixGetBufOutputBufSize(task, &size), 0);
+  EXPECT_EQ(size, 200u);
 }
 
 }  // namespace

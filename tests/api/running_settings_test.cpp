@@ -1,6 +1,7 @@
 // Settings set while their task runs, through the shared library: a value that the simulator
 // keeps but does not simulate is refused at once, whichever way it is set, and the task runs on
 // with the value it had; a value that takes effect while the task runs is taken.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -276,8 +277,8 @@ TEST_F(RunningTask, RefusesAValueThatIsNotSimulatedAndRunsOnWithTheOldOne) {
 }
 
 // What takes effect while the task runs is taken then; a simulated value of a setting that
-// changes only at the next start is refused as any change of a running task is, and a reset,
-// which brings back a simulated default, passes.
+// changes only at the next start is refused as any change of a running task is, and so is a
+// reset, which would bring back a simulated default.
 TEST_F(RunningTask, TakesWhatTakesEffectNowAndRefusesTheRestAsAChangeOfARunningTask) {
   TaskHandle task = running(tRunning::acquisition);
   EXPECT_EQ(UlvixConfigureLogging(task, "run.log", Ulvix_Val_LogOff, "", Ulvix_Val_LogCreate), 0)
@@ -288,8 +289,111 @@ TEST_F(RunningTask, TakesWhatTakesEffectNowAndRefusesTheRestAsAChangeOfARunningT
   EXPECT_EQ(UlvixSetReadOffset(task, 0), 0) << lastErrorText();
   EXPECT_EQ(UlvixSetStartTrigType(task, Ulvix_Val_Trigger_Off), -200557);
   EXPECT_EQ(UlvixSetAIMax(task, "", 5), -200557);
-  EXPECT_EQ(UlvixResetAILowpassEnable(task, ""), 0) << lastErrorText();
+  EXPECT_EQ(UlvixResetAILowpassEnable(task, ""), -200557);
   EXPECT_EQ(goesOn(task, tRunning::acquisition), 0) << lastErrorText();
+}
+
+// A running acquisition whose settings differ from their defaults: in27, a +4 V level, on -2 V
+// to 2 V, a continuous 2 kHz clock, a buffer of 20,000 samples and a start at a time.
+class RunningOnItsOwnSettings : public RunningTask {
+ protected:
+  TaskHandle started() {
+    TaskHandle task = inputTask("Sim1/in27", -2, 2);
+    EXPECT_EQ(UlvixCfgSampClkTiming(task, "", 2000, Ulvix_Val_RisingEdge,
+                                    Ulvix_Val_ContinuousSamples, 1000),
+              0);
+    EXPECT_EQ(UlvixCfgInputBuffer(task, 20000), 0);
+    EXPECT_EQ(UlvixCfgTimeStartTrig(task, UlvixAbsoluteTime{}, Ulvix_Val_Timescale_Host), 0);
+    EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    return task;
+  }
+  static float64 sample(TaskHandle task) {
+    float64 value = 0;
+    EXPECT_EQ(UlvixReadAnalogScalarF64(task, 10, &value, nullptr), 0) << lastErrorText();
+    return value;
+  }
+};
+
+// The lines of a report that say what was refused, without the function's own.
+std::string refusal(const std::string& report) {
+  std::string kept;
+  for (size_t at = 0, end = 0; at < report.size(); at = end + 1) {
+    end = std::min(report.find('\n', at), report.size());
+    std::string line = report.substr(at, end - at);
+    if (line.starts_with("Property: ") || line.starts_with("Channel Name: ") ||
+        line.starts_with("Status Code: "))
+      kept += line + "\n";
+  }
+  return kept;
+}
+
+// A reset by its accessor or a generic Reset, the Set of the value that it brings back, what
+// they answer on the running task and a read of what the setting holds.
+struct tReset {
+  const char* how;
+  std::function<int32(TaskHandle)> reset;
+  std::function<int32(TaskHandle)> setDefault;
+  int32 answer;
+  tRead read;
+};
+
+const tReset resetsOfARunningTask[] = {
+    {"UlvixResetAIMax", [](TaskHandle t) { return UlvixResetAIMax(t, ""); },
+     [](TaskHandle t) { return UlvixSetAIMax(t, "", 10); }, -200557, channelValue(UlvixGetAIMax)},
+    {"UlvixResetChanAttribute AILowpassEnable",
+     [](TaskHandle t) { return UlvixResetChanAttribute(t, "", Ulvix_Attr_AILowpassEnable); },
+     [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 0); }, -200557,
+     channelValue(UlvixGetAILowpassEnable)},
+    {"UlvixResetSampClkRate", UlvixResetSampClkRate,
+     [](TaskHandle t) { return UlvixSetSampClkRate(t, 1000); }, -200557,
+     taskValue(UlvixGetSampClkRate)},
+    {"UlvixResetTimingAttribute SampQuantSampMode",
+     [](TaskHandle t) { return UlvixResetTimingAttribute(t, Ulvix_Attr_SampQuantSampMode); },
+     [](TaskHandle t) { return UlvixSetSampQuantSampMode(t, Ulvix_Val_FiniteSamples); }, -200557,
+     taskValue(UlvixGetSampQuantSampMode)},
+    {"UlvixResetBufferAttribute BufInputBufSize",
+     [](TaskHandle t) { return UlvixResetBufferAttribute(t, Ulvix_Attr_BufInputBufSize); },
+     [](TaskHandle t) { return UlvixSetBufInputBufSize(t, 10000); }, -200557,
+     taskValue(UlvixGetBufInputBufSize)},
+    {"UlvixResetTrigAttribute StartTrigType",
+     [](TaskHandle t) { return UlvixResetTrigAttribute(t, Ulvix_Attr_StartTrigType); },
+     [](TaskHandle t) { return UlvixSetStartTrigType(t, Ulvix_Val_Trigger_Off); }, -200557,
+     taskValue(UlvixGetStartTrigType)},
+    {"UlvixResetReadOffset, which takes effect at once", UlvixResetReadOffset,
+     [](TaskHandle t) { return UlvixSetReadOffset(t, 0); }, 0, taskValue(UlvixGetReadOffset)},
+};
+
+// A reset of a running task's setting follows the Set of its default: refused where that is,
+// with the same report, and the setting keeps the value that the task runs by.
+TEST_F(RunningOnItsOwnSettings, AResetIsRefusedWhereTheSetOfItsDefaultIs) {
+  for (const tReset& r : resetsOfARunningTask) {
+    SCOPED_TRACE(r.how);
+    TaskHandle task = started();
+    std::string before = r.read(task);
+    EXPECT_EQ(r.setDefault(task), r.answer);
+    std::string setReport = r.answer ? refusal(lastErrorText()) : "";
+    EXPECT_EQ(r.reset(task), r.answer);
+    if (r.answer) {
+      EXPECT_EQ(refusal(lastErrorText()), setReport);
+      EXPECT_EQ(r.read(task), before) << "the refused reset leaves the value in force";
+    }
+    EXPECT_EQ(goesOn(task, tRunning::acquisition), 0) << lastErrorText();
+    EXPECT_EQ(clear(task), 0);
+  }
+}
+
+// The range that the channel reads back is the one its samples are taken on, before and after a
+// restart.
+TEST_F(RunningOnItsOwnSettings, ARangeReadsBackWhatTheSamplesAreTakenOn) {
+  TaskHandle task = started();
+  EXPECT_EQ(UlvixResetAIMax(task, ""), -200557);
+  EXPECT_EQ(channelValue(UlvixGetAIMax)(task), std::to_string(2.0));
+  EXPECT_NEAR(sample(task), 2.0, 1e-3) << "the +4 V level, clipped to the range in force";
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  ASSERT_EQ(UlvixResetAIMax(task, ""), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(channelValue(UlvixGetAIMax)(task), std::to_string(10.0));
+  EXPECT_NEAR(sample(task), 4.0, 1e-3);
 }
 
 }  // namespace
