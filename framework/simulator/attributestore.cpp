@@ -111,6 +111,9 @@ tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   attribute->committalStrategy = judge_ && isJudged(scope_, id) ? judge_ : committal_;
   attribute->retrievalStrategy = live_.strategy && live_.isLive(id) ? live_.strategy : nullptr;
   attribute->state = tAttributeBase::kDefault;
+  if (own_.coercer && own_.coerces(id))
+    if (auto* number = static_cast<tAttributeF64*>(attribute->dynamicCast(tAttributeF64::classID)))
+      number->coercer = own_.coercer;
   return attribute;
 }
 

@@ -190,6 +190,67 @@ TEST_F(Scales, AChannelNeedsItsScaleAndARangeThatFitsTheDevice) {
   EXPECT_EQ(UlvixStartTask(scaled), 0) << lastErrorText();
 }
 
+// One end of a range set on its own is judged as the channel's creator judges the range: through
+// a custom scale by the volts it maps to, whichever way it is set.
+TEST_F(Scales, ARangeEndSetAloneIsJudgedAsItsCreatorJudgesIt) {
+  ASSERT_EQ(UlvixCreateMapScale("hundredPerVolt", -10, 10, -1000, 1000, Ulvix_Val_Volts, "u"), 0);
+  TaskHandle input = scaledInput("Sim1/in2", "hundredPerVolt", -500, 500);
+  TaskHandle output = scaledOutput("Sim1/out1", "hundredPerVolt", -500, 500);
+  TaskHandle current = newTask();
+  ASSERT_EQ(
+      UlvixCreateAOCurrentChan(current, "Sim1/out2", "", -0.01, 0.01, Ulvix_Val_Amps, nullptr), 0);
+  auto generic = [](TaskHandle task, int32 id) {
+    return [=](float64 value) { return UlvixSetChanAttribute(task, "", id, value); };
+  };
+  struct {
+    const char* what;
+    TaskHandle task;
+    int32 id;
+    std::function<int32(float64)> set;
+    float64 value;
+    const char* reported;  // a line of the refusal's report; nullptr: the value is taken
+  } cases[] = {
+      {"AIMax", input, Ulvix_Attr_AIMax, [&](float64 v) { return UlvixSetAIMax(input, "", v); },
+       400, nullptr},
+      {"AIMax", input, Ulvix_Attr_AIMax, [&](float64 v) { return UlvixSetAIMax(input, "", v); },
+       1200, "Maps To Volts: 12"},
+      {"AIMin by Set", input, Ulvix_Attr_AIMin, generic(input, Ulvix_Attr_AIMin), -999, nullptr},
+      {"AIMin by Set", input, Ulvix_Attr_AIMin, generic(input, Ulvix_Attr_AIMin), -1001,
+       "Maps To Volts: -10.01"},
+      {"AOMax by Set", output, Ulvix_Attr_AOMax, generic(output, Ulvix_Attr_AOMax), 5, nullptr},
+      {"AOMax by Set", output, Ulvix_Attr_AOMax, generic(output, Ulvix_Attr_AOMax), 2000,
+       "Maps To Volts: 20"},
+      {"AOMin", output, Ulvix_Attr_AOMin, [&](float64 v) { return UlvixSetAOMin(output, "", v); },
+       -700, nullptr},
+      {"AOMin", output, Ulvix_Attr_AOMin, [&](float64 v) { return UlvixSetAOMin(output, "", v); },
+       -1500, "Maps To Volts: -15"},
+      {"AOMax of a current output", current, Ulvix_Attr_AOMax, generic(current, Ulvix_Attr_AOMax),
+       0.02, nullptr},
+      {"AOMax of a current output", current, Ulvix_Attr_AOMax, generic(current, Ulvix_Attr_AOMax),
+       5, "Maximum Accepted: 0.02"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.value));
+    float64 before = NAN, after = NAN;
+    ASSERT_EQ(UlvixGetChanAttribute(c.task, "", c.id, &before), 0) << lastErrorText();
+    if (!c.reported) {
+      EXPECT_EQ(c.set(c.value), 0) << lastErrorText();
+    } else {
+      EXPECT_EQ(c.set(c.value), -300005);
+      EXPECT_NE(lastErrorText().find(std::string(c.reported) + "\n"), std::string::npos)
+          << lastErrorText();
+    }
+    ASSERT_EQ(UlvixGetChanAttribute(c.task, "", c.id, &after), 0) << lastErrorText();
+    EXPECT_EQ(after, c.reported ? before : c.value);
+  }
+  char range[256] = "";
+  ASSERT_EQ(UlvixInternalGetChanAttributeRangeF64(input, "", Ulvix_Attr_AIMax, range, sizeof range),
+            0);
+  EXPECT_NE(std::string(range).find(R"("value":"-1000"},{"id":321,"label":"2:321","value":"1000")"),
+            std::string::npos)
+      << "the range query describes what a set takes: " << range;
+}
+
 TEST_F(Scales, NullArraysAreRefusedBeforeTheFramework) {
   const float64 line[] = {0, 1};
   float64 reverse[2] = {};
