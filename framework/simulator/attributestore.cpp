@@ -88,6 +88,15 @@ void tAttributeStore::bind(iAttributeOwner* owner, iCommittalStrategy* committal
   judge_ = judge;
 }
 
+bool tAttributeStore::namesScale() const {
+  for (tAttributeBase* attribute : attributes_)
+    if (auto* name =
+            static_cast<tAttributeScaleName*>(attribute->dynamicCast(tAttributeScaleName::classID));
+        name && !name->coercedValue.empty())
+      return true;
+  return false;
+}
+
 bool tAttributeStore::holds(const tAttributeBase& attribute) const {
   for (const tAttributeBase* held : attributes_)
     if (held == &attribute) return true;

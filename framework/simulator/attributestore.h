@@ -124,6 +124,8 @@ class tAttributeStore {
   // Whether the attribute object is one of this store's; makes nothing.
   bool holds(const tAttributeBase& attribute) const;
   tScope scope() const { return scope_; }
+  // Whether a scale-name attribute of the store names a scale.
+  bool namesScale() const;
 
   template <class A>
   A* typed(int32 id, tStatus2& status) {

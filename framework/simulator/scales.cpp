@@ -3,10 +3,12 @@
 //
 // The registry lock guards the list of scales only; it is held for one look-up or insertion,
 // never while another lock is taken. A channel works on a copy of its scale, made when the task
-// is verified or committed, so that a transfer takes no lock.
+// is verified or committed, so that a transfer takes no lock; a change of a scale by name
+// reaches it when its task is next verified (takeScaleChanges).
 #include "scales.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
@@ -108,6 +110,8 @@ tScaleRegistry& registry() {
   static tScaleRegistry scales;
   return scales;
 }
+
+std::atomic<uInt64> scaleChanges{0};  // counted after each change, under the registry lock
 
 bool finite(const tVector<float64>& values, float64& refused) {
   for (float64 value : values)
@@ -684,7 +688,20 @@ void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeI
                        nQOAVL100::iValue& value, tStatus2& status) {
   accessScale(name, attributeID, value, status, [&](tNamedScale& scale, void* held) {
     writeProperty(scale, attributeID, held, status);
+    if (!status.isError()) scaleChanges.fetch_add(1, std::memory_order_release);
   });
+}
+
+uInt64 scaleChangeCount() {
+  return scaleChanges.load(std::memory_order_acquire);
+}
+
+void takeScaleChanges(tTaskBody& body) {
+  uInt64 changes = scaleChangeCount();
+  if (body.scaleChangesTaken == changes) return;
+  body.scaleChangesTaken = changes;
+  for (tChannel* channel : body.channels)
+    if (channel->attributes.namesScale()) return settingsChanged(body);
 }
 
 }  // namespace nQOMSAI100

@@ -48,6 +48,11 @@ void getScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeI
 void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                        nQOAVL100::iValue& value, tStatus2& status);
 
+// How many changes of their properties by name (setScaleAttribute) the scales have taken since
+// the process started: a task whose channels name a scale takes the scales anew when the count
+// has moved (takeScaleChanges, task.h).
+uInt64 scaleChangeCount();
+
 // How a voltage channel's values relate to volts: the scale in force and the range in volts.
 struct tChannelScaling {
   tScale scale;  // none unless the units are Ulvix_Val_FromCustomScale

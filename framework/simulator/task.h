@@ -359,6 +359,8 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // The streams were made from the settings in force, which verification passed: until a
   // setting changes, a raise to committed need neither verify nor make them again.
   bool streamsCurrent = false;
+  // scaleChangeCount() when the task last took the changes of the scales (takeScaleChanges).
+  uInt64 scaleChangesTaken = 0;
   // The places whose settings were judged simulated since they last changed (settingsChanged),
   // bit k for tSettingPlace k (checkSettingsSimulated).
   uInt32 simulatedPlaces = 0;
@@ -577,6 +579,9 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // A setting or the channels changed: the task is verified, its streams made and its settings
 // judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
+// A scale changed by name since the task last looked is, for a task with a channel that names a
+// scale, a change of its settings (scales.cpp).
+void takeScaleChanges(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // The channel attributes whose values are live, read when asked: an input's device scaling
 // coefficients, a counter input's count and a counter output's state (the channels' retrieval

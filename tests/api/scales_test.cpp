@@ -251,6 +251,45 @@ TEST_F(Scales, ARangeEndSetAloneIsJudgedAsItsCreatorJudgesIt) {
       << "the range query describes what a set takes: " << range;
 }
 
+// A scale changed by name reaches its channels when their task is next verified, committed or
+// started; a range that no longer fits the device is refused then as its creator refuses it.
+TEST_F(Scales, AChangedScaleIsTakenWhenTheTaskIsNextVerified) {
+  ASSERT_EQ(UlvixCreateLinScale("changedLine", 2, 1, Ulvix_Val_Volts, "u"), 0);  // 1 V reads 3
+  TaskHandle output = outputTask("Sim1/out3");
+  ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 1, nullptr), 0);
+  TaskHandle input = scaledInput("Sim1/in31", "changedLine", -19, 21);
+  EXPECT_NEAR(readOne(input), 3, 6 * rawStep) << "the read commits the task";
+  struct {
+    const char* action;
+    std::function<int32()> act;
+    float64 slope;
+  } cases[] = {
+      {"verify", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Verify); }, 3},
+      {"commit", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Commit); }, 4},
+      {"start", [&] { return UlvixStartTask(input); }, 5},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", c.slope), 0);
+    EXPECT_EQ(c.act(), 0) << c.action << ": " << lastErrorText();
+    EXPECT_NEAR(readOne(input), c.slope + 1, 3 * c.slope * rawStep) << c.action;
+    ASSERT_EQ(UlvixStopTask(input), 0);
+  }
+
+  // -19 is now -40 V.
+  ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", 0.5), 0);
+  EXPECT_EQ(UlvixTaskControl(input, Ulvix_Val_Task_Verify), -300005);
+  std::string verified = lastErrorText();
+  EXPECT_EQ(UlvixStartTask(input), -300005);
+  EXPECT_EQ(UlvixCreateAIVoltageChan(newTask(), "Sim1/in31", "", Ulvix_Val_Cfg_Default, -19, 21,
+                                     Ulvix_Val_FromCustomScale, "changedLine"),
+            -300005);
+  std::string created = lastErrorText();
+  EXPECT_NE(created.find("Maps To Volts: -40\nMinimum Accepted: -10"), std::string::npos)
+      << created;
+  EXPECT_EQ(verified.substr(0, verified.find("Task Name")),
+            created.substr(0, created.find("Task Name")));
+}
+
 TEST_F(Scales, NullArraysAreRefusedBeforeTheFramework) {
   const float64 line[] = {0, 1};
   float64 reverse[2] = {};
