@@ -199,6 +199,14 @@ TEST_F(Scales, ARangeEndSetAloneIsJudgedAsItsCreatorJudgesIt) {
   TaskHandle current = newTask();
   ASSERT_EQ(
       UlvixCreateAOCurrentChan(current, "Sim1/out2", "", -0.01, 0.01, Ulvix_Val_Amps, nullptr), 0);
+  TaskHandle made = newTask(), loaded = nullptr;
+  ASSERT_EQ(UlvixCreateAIThrmcplChan(made, "Sim1/in3", "", 0, 100, Ulvix_Val_DegreesCelsius,
+                                     Ulvix_Val_Thermocouple_J, Ulvix_Val_BuiltInCJC, 25, ""),
+            0);
+  std::string text(16384, '\0');
+  ASSERT_EQ(UlvixInternalSaveTaskToString(made, "", 0, text.data(), text.size()), 0);
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(text.c_str(), 0, "", &loaded), 0) << lastErrorText();
+  adopt(loaded);
   auto generic = [](TaskHandle task, int32 id) {
     return [=](float64 value) { return UlvixSetChanAttribute(task, "", id, value); };
   };
@@ -224,6 +232,8 @@ TEST_F(Scales, ARangeEndSetAloneIsJudgedAsItsCreatorJudgesIt) {
        -700, nullptr},
       {"AOMin", output, Ulvix_Attr_AOMin, [&](float64 v) { return UlvixSetAOMin(output, "", v); },
        -1500, "Maps To Volts: -15"},
+      {"AIMax of a loaded thermocouple", loaded, Ulvix_Attr_AIMax,
+       generic(loaded, Ulvix_Attr_AIMax), 300, nullptr},
       {"AOMax of a current output", current, Ulvix_Attr_AOMax, generic(current, Ulvix_Attr_AOMax),
        0.02, nullptr},
       {"AOMax of a current output", current, Ulvix_Attr_AOMax, generic(current, Ulvix_Attr_AOMax),
