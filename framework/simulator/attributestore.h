@@ -53,6 +53,9 @@ template <class T>
 void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope);
 // Refuses with kValueNotAccepted a value that the attribute's coercer would refuse.
 void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status);
+// Describes the values from minimum to maximum into the description of `described`, as a coercer
+// describes its range (iRange2).
+void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStatus2& status);
 // Whether the range table judges the attribute's values.
 bool hasAcceptedValues(int32 id, tScope scope);
 
@@ -81,6 +84,13 @@ struct tLiveValues {
   bool (*isKept)(int32 id) = nullptr;
 };
 
+// A coercer of a store's own, which takes the place of the range table's for the float64
+// attributes that `coerces` names: a channel's judgement of its range ends.
+struct tOwnCoercer {
+  nQOMEL200::iRange<float64>* coercer = nullptr;
+  bool (*coerces)(int32 id) = nullptr;
+};
+
 // A setting that the simulator keeps but simulates only for some of its values is judged when
 // it changes: its attribute's committal strategy is the judge, which refuses a value before it
 // stands, and the set or reset with rollback that each of its accessors makes gives the old
@@ -105,6 +115,8 @@ class tAttributeStore {
   // the settings that are judged (isJudged).
   void bind(nQOMEL200::iAttributeOwner* owner, nQOMEL200::iCommittalStrategy* committal,
             tLiveValues live = {}, nQOMEL200::iCommittalStrategy* judge = nullptr);
+  // The coercer that the attributes made from now on take in place of the range table's.
+  void coerceWith(tOwnCoercer own) { own_ = own; }
   // A channel's store has the attributes of its kind of channel only.
   void restrictTo(tChannelKind kind) { channelKind_ = 1u << static_cast<uInt32>(kind); }
   // The attribute, made on first use; nullptr when the scope has no such attribute, or with
@@ -113,6 +125,8 @@ class tAttributeStore {
   // Whether the attribute object is one of this store's; makes nothing.
   bool holds(const tAttributeBase& attribute) const;
   tScope scope() const { return scope_; }
+  // Whether a scale-name attribute of the store names a scale.
+  bool namesScale() const;
 
   template <class A>
   A* typed(int32 id, tStatus2& status) {
@@ -174,6 +188,7 @@ class tAttributeStore {
   nQOMEL200::iCommittalStrategy* committal_ = nullptr;
   tLiveValues live_;
   nQOMEL200::iCommittalStrategy* judge_ = nullptr;
+  tOwnCoercer own_;
   nQOULVS100::tVector<tAttributeBase*> attributes_;
 };
 

@@ -105,9 +105,12 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
   if (taken(body.channels, *channel) || taken(made, *channel)) {
     raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, channel->name);
   } else {
-    channel->attributes.bind(&body, nullptr, {&body, isChannelLive}, &body.judge);
-    channel->attributes.restrictTo(physical.kind);
+    // The settings are the same for every new channel: judged with the first, which a refusal
+    // names.
+    if (made.empty()) request.check(status);
+    bindChannelAttributes(body, *channel);
     request.assign(*channel, canonical, status);
+    nameChannelInReport(status, channel->name);
   }
   if (!status.isError()) return channel;
   nQOPAL100::release(channel);
@@ -129,7 +132,6 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
   tTaskAccess body(task, status);
   if (!body) return;
   checkChannelKind(*body, request.kind, status);
-  request.check(status);
   tNameVector physical, assigned;
   cpStringWcToVector(physicalChannel, physical, status);
   cpStringWcToVector(nameToAssign, assigned, status);
@@ -147,6 +149,13 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
     }
   }
   addNewChannels(*body, made, channels, status);
+}
+
+void bindChannelAttributes(tTaskBody& body, tChannel& channel) {
+  tAttributeStore& store = channel.attributes;
+  store.bind(&body, nullptr, {&body, isChannelLive}, &body.judge);
+  store.coerceWith({&channel.rangeEnds, tRangeEndCoercer::coerces});
+  store.restrictTo(channel.physical.kind);
 }
 
 bool nameNewChannel(const tNameVector& assigned, size_t at, size_t count,
@@ -193,23 +202,6 @@ void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status) {
   raiseCode(status,
             isInputKind(kind) == body.isInput() ? kMixedChannelKinds : kMixedChannelDirections,
             kUnit, __LINE__);
-}
-
-void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status) {
-  const tChannelGroup& group = groupOf(kind);
-  bool input = kind == tChannelKind::analogInput;
-  int32 minimumID = input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin;
-  auto outside = [&group](float64 value) {
-    return !(value >= group.minimum && value <= group.maximum);
-  };
-  if (outside(minimum))
-    raiseOutsideRange(status, kUnit, __LINE__, {minimumID, minimum, group.minimum, group.maximum});
-  else if (outside(maximum))
-    raiseOutsideRange(
-        status, kUnit, __LINE__,
-        {input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax, maximum, group.minimum, group.maximum});
-  else if (!(minimum < maximum))
-    raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
 }
 
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status) {

@@ -329,8 +329,10 @@ bool isClockedTiming(int32 timingType) {
 }
 
 void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
+  if (status.isError() || body.currentState() >= tTaskState::running) return;
+  takeScaleChanges(body);
   tTaskState now = body.currentState();
-  if (status.isError() || now >= tTaskState::running || now >= target) return;
+  if (now >= target) return;
   if (now < tTaskState::verified) {
     if (!body.streamsCurrent) verifySettings(body, status);
     if (status.isError()) return;

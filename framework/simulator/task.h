@@ -39,11 +39,41 @@ constexpr uInt32 kChunkSamples = 256;    // samples per channel moved through on
 constexpr uInt32 kMaximumOutputs = 8;    // every output line, or every counter, of both devices
 constexpr uInt64 kEndless = UINT64_MAX;  // the sample count of a run without end
 
+struct tChannel;
+struct tMeasurement;
+
+// The coercer of an analog channel's range ends (AIMin, AIMax, AOMin, AOMax): a set of one end
+// is judged as the channel's creator judges its range, by the measurement, units and scale that
+// the channel has then (analogchannels.cpp). A scale that cannot be found leaves the end to
+// verification.
+class tRangeEndCoercer final : public nQOMEL200::iRange<float64>,
+                               public nQOMEL200::iRange2<float64> {
+ public:
+  explicit tRangeEndCoercer(tChannel& channel) : channel_(channel) {}
+  static bool coerces(int32 id);
+  void coerce(float64& value, int32 id, uInt32, tStatus2& status) override;
+  // The bounds of a voltage measurement's range in its units, and of a current output's; a
+  // sensor input takes any range, and so has none to describe.
+  void describeRange(int32 id, uInt32, tStatus2& range, tStatus2& status) override;
+
+ private:
+  // Finds, at the first judgement, the channel's measurement, which it keeps for its life, and
+  // the attributes of its units and scale name, which live as long as its store.
+  bool resolve(tStatus2& status);
+
+  tChannel& channel_;
+  const tMeasurement* measurement_ = nullptr;
+  const tChannelGroup* device_ = nullptr;
+  nQOMEL200::tAttributeI32* units_ = nullptr;            // of a voltage measurement
+  nQOMEL200::tAttributeScaleName* scaleName_ = nullptr;  // of a voltage measurement
+};
+
 struct tChannel {
   tCaseInsensitiveBasicString name;
   tPhysicalChannel physical;
   tDigitalLines lines;  // of a digital channel
-  tAttributeStore attributes{tScope::channel};
+  tRangeEndCoercer rangeEnds{*this};
+  tAttributeStore attributes{tScope::channel};  // after rangeEnds, which its attributes use
 };
 
 // Converts one channel's samples of a chunk between raw codes and the caller's values; the
@@ -329,6 +359,8 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // The streams were made from the settings in force, which verification passed: until a
   // setting changes, a raise to committed need neither verify nor make them again.
   bool streamsCurrent = false;
+  // scaleChangeCount() when the task last took the changes of the scales (takeScaleChanges).
+  uInt64 scaleChangesTaken = 0;
   // The places whose settings were judged simulated since they last changed (settingsChanged),
   // bit k for tSettingPlace k (checkSettingsSimulated).
   uInt32 simulatedPlaces = 0;
@@ -466,11 +498,14 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
 
 // The settings checks that creation, configuration and verification share, with
 // channelScaling (scales.h); each raises kValueNotAccepted naming the attribute and the value.
-void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status);
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status);
 // Refuses channels of `kind` on a running task or beside channels of another kind.
 void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status);
 
+// Binds the attributes of a channel made or loaded, whose physical channel is set: to the task,
+// as their owner and the strategy of the live values, to the judge of its settings, and to its
+// coercer of its range ends.
+void bindChannelAttributes(tTaskBody& body, tChannel& channel);
 // What every channel creator shares (channels.cpp): the name of new channel `at` of `count`, from
 // the names to assign or its physical name; and adding the new channels to the task and to its
 // channel list, all or, after an error, none (they are then released).
@@ -528,6 +563,8 @@ nQOULVS100::tPlainWideString numberText(float64 value);
 // The same with the name under report item `item`.
 void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
                       const tCaseInsensitiveBasicString& name);
+// Names the channel (report item 0) in the report of an error that has one and names none yet.
+void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel);
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& scale, float64 value);
 // A property of the named scale refused: the scale, the attribute and the `count` numbers given
@@ -570,6 +607,9 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // A setting or the channels changed: the task is verified, its streams made and its settings
 // judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
+// A scale changed by name since the task last looked is, for a task with a channel that names a
+// scale, a change of its settings (scales.cpp).
+void takeScaleChanges(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // Whether the task has started and not been stopped (it runs, or its finite run has ended),
 // which refuses `operation` with kTaskRunning. The second form is for a caller that holds the

@@ -623,6 +623,16 @@ void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 lin
   status.raise(code, "qoulvfu", unit, line, &description);
 }
 
+void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel) {
+  const nQOMDBG100::tStatus2Description* held = status.description();
+  if (!status.isError() || !held || held->find(kReportChannelName)) return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 copied;
+  description.copyFrom(*held, copied);
+  describeText(description, kReportChannelName, channel);
+  if (!copied.isError()) status.setDescription(description);
+}
+
 namespace {
 
 // A loaded task's channel list, and the library's copies of its timeouts and of its

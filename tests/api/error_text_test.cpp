@@ -114,7 +114,7 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        },
        -300005,
        {"Property: AIMin\n", "Value Given: -20\n", "Minimum Accepted: -10\n",
-        "Maximum Accepted: 10\n"}},
+        "Maximum Accepted: 10\n", "Channel Name: Sim1/in0\n"}},
       {"a reversed range",
        [](TaskHandle task) {
          return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, 5, -5,
@@ -129,7 +129,16 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        },
        -300005,
        {"Property: AIMax\n", "Value Given: 500\n", "Maps To Volts: 5000\n",
-        "Maximum Accepted: 10\n"}},
+        "Maximum Accepted: 10\n", "Channel Name: Sim1/in0\n"}},
+      {"a range end set beyond the device's volts through a custom scale",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -0.5, 0.5,
+                                  Ulvix_Val_FromCustomScale, "tenthOfAVolt");
+         return UlvixSetAIMin(task, "", -2);
+       },
+       -300005,
+       {"Property: AIMin\n", "Value Given: -2\n", "Maps To Volts: -20\n", "Minimum Accepted: -10\n",
+        "Channel Name: Sim1/in0\n"}},
       {"units that a voltage channel does not have",
        [](TaskHandle task) {
          return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
