@@ -333,8 +333,10 @@ void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
   tTaskState now = body.currentState();
   if (status.isError() || now >= tTaskState::running || now >= target) return;
   if (now < tTaskState::verified) {
-    if (!body.streamsCurrent) verifySettings(body, status);
-    if (!body.streamsCurrent) judgeSettings(body, status);
+    if (!body.streamsCurrent) {
+      verifySettings(body, status);
+      judgeSettings(body, status);
+    }
     if (status.isError()) return;
     setState(body, tTaskState::verified);
   }
