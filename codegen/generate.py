@@ -386,8 +386,9 @@ def simulator_rows(rows):
         family, kind = stored(row)
         kind = row["class"] if row["class"] in ("channelName", "scaleName") else KINDS[kind]
         observable = "true" if row["class"] in ("observable", "channelName") else "false"
+        per_device = ", ~0u, true" if row["key"] == "devices" else ""
         lines.append(f"{{{row['id']}, {kind}, {FAMILIES[family][1]}, {simulator_default(row)}, "
-                     f"{observable}{channel_kinds(row)}}},  // {row['name']}")
+                     f"{observable}{channel_kinds(row)}{per_device}}},  // {row['name']}")
     return "\n".join(lines)
 
 

@@ -80,9 +80,16 @@ const tNameVector& emptyDeviceList() {
   return none;
 }
 
+// A Get reads every value as it was kept: what verification refuses as not simulated, or as an
+// event that the task never fires, does not keep the task's values from being read.
 void verifyAttributes(tTask& task, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("verifyAttributes", "", status)) return;
-  if (tTaskBody* body = bodyOf(task, status)) raiseTaskTo(*body, tTaskState::verified, status);
+  tTaskBody* body = bodyOf(task, status);
+  if (!body || body->currentState() >= tTaskState::verified) return;
+  tStatus2 verdict;
+  raiseTaskTo(*body, tTaskState::verified, verdict);
+  if (verdict.code() != kNotSimulated && verdict.code() != kEventDoesNotFitTask)
+    status.merge(verdict);
 }
 
 void getClockMasterTimingAttributePtrList(tTask& task, const tNameVector& devices,

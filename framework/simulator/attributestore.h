@@ -44,6 +44,9 @@ struct tAttributeRow {
   bool observable = false;  // made as an observable attribute
   // The kinds of channel that have a channel attribute: bit k for tChannelKind k.
   uInt32 channelKinds = ~0u;
+  // A timing property that each device of a task has for itself, such as its conversion clock;
+  // of the others, the task runs by its first device's.
+  bool perDevice = false;
 };
 const tAttributeRow* findAttributeRow(int32 id, tScope scope);
 
@@ -165,6 +168,10 @@ class tAttributeStore {
   void read(int32 id, tFormReader& in, tStatus2& status);
   // The values set in `other`, a store of the same scope, carried over through that text form.
   void takeValuesOf(const tAttributeStore& other, tStatus2& status);
+  // The first of this store's attributes whose value differs from that of the same attribute in
+  // `other`, a store of the same scope, held by either: nullptr when none does. Live values and
+  // per-device properties are not compared.
+  tAttributeBase* firstDifferenceFrom(tAttributeStore& other, tStatus2& status);
 
   // A default of this object's own, which a reset brings back: the value and its default.
   template <class A>
@@ -181,6 +188,7 @@ class tAttributeStore {
  private:
   // What the text form holds: every attribute but the live values that hold no setting.
   bool isSaved(const tAttributeBase& attribute) const;
+  bool differs(tAttributeBase& held, tAttributeStore& other, tStatus2& status);
 
   tScope scope_;
   uInt32 channelKind_ = ~0u;

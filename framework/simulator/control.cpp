@@ -45,6 +45,24 @@ void verifySettings(tTaskBody& body, tStatus2& status) {
                    body.timing.get<tAttributeI32>(Ulvix_Attr_SampClkActiveEdge, status), status);
   checkSampleMode(body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status),
                   body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status), status);
+  // A clocked acquisition needs room for a sample.
+  if (body.isInput() && body.reader.bufferSize(status) == 0)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_BufInputBufSize, 0);
+}
+
+// The settings that are kept but not simulated, and events that the task's timing never fires:
+// verification refuses them, so that a task verified, reserved or committed starts.
+void judgeSettings(tTaskBody& body, tStatus2& status) {
+  for (tSettingPlace place : {tSettingPlace::channel, tSettingPlace::timing, tSettingPlace::device,
+                              tSettingPlace::read, tSettingPlace::write, tSettingPlace::scan})
+    checkSettingsSimulated(body, place, status);
+  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
+  std::lock_guard guard(body.lock);
+  checkLoggingSimulated(body, status);
+  const tEventActions& actions = body.actions;
+  if ((actions.acquired && !(clocked && body.isInput())) ||
+      (actions.transferred && !(clocked && body.isOutput())) || (actions.sampleClock && !clocked))
+    raiseCode(status, kEventDoesNotFitTask, kUnit, __LINE__);
 }
 
 void reserveLines(tTaskBody& body, tStatus2& status) {
@@ -113,33 +131,16 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
   body.streamsCurrent = !status.isError();
 }
 
-// A clocked acquisition needs room for a sample; a clocked output's samples must fit in its
-// buffer.
-void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
-  if (!clocked) return;
-  if (body.isInput() && body.reader.bufferSize(status) == 0)
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_BufInputBufSize,
-                             0);
+// What start refuses that verification lets pass, for it is no setting: a clocked output with
+// no samples written, or more than its buffer holds.
+void checkStartable(tTaskBody& body, tStatus2& status) {
+  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
+  if (!clocked || !body.isOutput()) return;
+  if (body.outputScans.empty()) return raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
   std::optional<uInt64> room = body.writer.chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status);
-  if (body.isOutput() && room && body.writer.bufferedScans() > *room)
+  if (room && body.writer.bufferedScans() > *room)
     raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, Ulvix_Attr_BufOutputBufSize,
                       static_cast<float64>(*room));
-}
-
-// What start refuses that verification lets pass: the settings that are stored, not simulated
-// (logging aside, which startTask judges under the body lock), and a run with nothing to do.
-void checkStartable(tTaskBody& body, tStatus2& status) {
-  checkSettingsSimulated(body, tSettingPlace::channel, status);
-  checkSettingsSimulated(body, tSettingPlace::timing, status);
-  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
-  if (clocked && body.isOutput() && body.outputScans.empty())
-    raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
-  checkBufferSizes(body, clocked, status);
-  std::lock_guard guard(body.lock);
-  const tEventActions& actions = body.actions;
-  if ((actions.acquired && !(clocked && body.isInput())) ||
-      (actions.transferred && !(clocked && body.isOutput())) || (actions.sampleClock && !clocked))
-    raiseCode(status, kEventDoesNotFitTask, kUnit, __LINE__);
 }
 
 // The run's clock and sizes, from the timing attributes.
@@ -334,7 +335,10 @@ void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
   tTaskState now = body.currentState();
   if (now >= target) return;
   if (now < tTaskState::verified) {
-    if (!body.streamsCurrent) verifySettings(body, status);
+    if (!body.streamsCurrent) {
+      verifySettings(body, status);
+      judgeSettings(body, status);
+    }
     if (status.isError()) return;
     setState(body, tTaskState::verified);
   }
@@ -382,8 +386,8 @@ void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError() || refusedWhileStarted(body, "a start of the task", status)) return;
   tTaskState before = body.currentState();
   if (isScanTask(body)) return runScanList(body, status);
-  checkStartable(body, status);
   raiseTaskTo(body, tTaskState::committed, status);
+  checkStartable(body, status);
   tRun run = plannedRun(body, status);
   if (body.watchdog) planWatchdogExpiry(body, status);
   if (status.isError()) return lowerTaskTo(body, before);

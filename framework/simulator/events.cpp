@@ -121,7 +121,8 @@ void eventLoop(tTaskBody* body, uInt64 generation) {
   tTaskTable::instance().dropReference(slot);  // may free the body
 }
 
-// Puts the action in its place, with the body lock held; false when the task is started.
+// Puts the action in its place, with the body lock held; false when the task is started. Whether
+// an action fits the task is judged when the task is verified, so it is verified again.
 template <class A>
 bool replaceAction(tTaskBody& body, A*& place, A* action, tStatus2& status) {
   A* earlier = nullptr;
@@ -132,6 +133,7 @@ bool replaceAction(tTaskBody& body, A*& place, A* action, tStatus2& status) {
     place = action;
   }
   if (earlier && earlier != action) earlier->release();
+  settingsChanged(body);
   return true;
 }
 

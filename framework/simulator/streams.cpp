@@ -87,9 +87,10 @@ bool transferAccepted(uInt32 channels, bool hasKind, uInt32 dataKind, uInt32 n,
 }
 
 // Runs a task that is not running for the length of one transfer, and puts it back after: it
-// is started and stopped when `start` says so (a clocked read), else, its channels' settings
-// found simulated, brought up to committed and down again. With its streams current and no output
-// line to reserve, the latter would change nothing, and the transfer uses the streams as they are.
+// is started and stopped when `start` says so (a clocked read), else brought up to committed,
+// through the verification that a start needs, and down again. With its streams current, which
+// that verification passed, and no output line to reserve, the latter would change nothing, and
+// the transfer uses the streams as they are.
 class tRunForTransfer {
  public:
   tRunForTransfer(tTaskBody& body, bool start, tStatus2& status) : body_(body) {
@@ -100,8 +101,6 @@ class tRunForTransfer {
       started_ = !status.isError();
       return;
     }
-    checkSettingsSimulated(body, tSettingPlace::channel, status);
-    if (status.isError()) return;
     if (!body.streamsCurrent || (before_ < tTaskState::reserved && body.isOutput())) {
       raiseTaskTo(body, tTaskState::committed, status);
       lowered_ = true;

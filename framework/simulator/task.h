@@ -651,11 +651,13 @@ tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
 
 // Settings that the simulator keeps but simulates only for some of their values
 // (simulated.cpp). Each has one judgement, which refuses a value that is not simulated with
-// kNotSimulated, naming the attribute and the value. Start judges the values that the task holds,
-// a transfer those of the channels (on demand) and of its stream; while the task runs, a new
-// value is judged before it stands: by a configuration, by the task's judge (a set of a timing
-// or channel attribute) or by the stream's commit. A stopped task takes any value.
-enum class tSettingPlace { channel, timing, logging, read, write, scan };
+// kNotSimulated, naming the attribute and the value. Verification, which start and an on-demand
+// transfer reach through it, judges the values that the task holds, a transfer those of its
+// stream; while the task runs, a new value is judged before it stands: by a configuration, by the
+// task's judge (a set of a timing, channel or device attribute) or by the stream's commit. A
+// stopped task takes any value. The timing place also holds the later devices' timing, judged
+// against the first device's; the device place each device's own properties.
+enum class tSettingPlace { channel, timing, logging, read, write, scan, device };
 // Judges `setting`, an attribute kept in `place` or a new value of one; an attribute that is
 // no such setting passes. `channel` is the channel of a channel's setting.
 void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,

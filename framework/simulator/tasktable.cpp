@@ -200,7 +200,7 @@ tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskNam
   timing.bind(this, nullptr, {this, hasTimestamp}, &judge);
   for (tDeviceAttributes& device : devices) {
     device.timing.bind(this, nullptr, {this, hasTimestamp});
-    device.properties.bind(this, nullptr, {this, isWatchdogLive});
+    device.properties.bind(this, nullptr, {this, isWatchdogLive}, &judge);
   }
 }
 
