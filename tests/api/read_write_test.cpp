@@ -458,7 +458,8 @@ TEST_F(Loopback, AnOutputWrittenOnDemandIsReadBackValueForValue) {
   }
 }
 
-// An acquisition on in28 at 1 kHz with room for 10 s of samples, and the count it has acquired.
+// Acquisitions on in28 at 1 kHz with room for 10 s of samples: the count each has acquired, and
+// a read of its next samples.
 class WrittenOnDemand : public Loopback {
  protected:
   TaskHandle acquisition() {
