@@ -21,7 +21,6 @@ constexpr tChannelGroup channelGroups[] = {
     {u"ctr", tChannelKind::counterOutput, kCountersPerDevice, 0, 0},
     {u"supply", tChannelKind::power, 1, kSupplyVoltsMinimum, kSupplyVoltsMaximum},
 };
-constexpr uInt32 firstReadbackInput = 28;  // in28:31 read back out0:3
 
 bool startsWithNoCase(const char16_t*& at, const char16_t* end, const char16_t* prefix) {
   size_t length = std::char_traits<char16_t>::length(prefix);
@@ -45,7 +44,7 @@ bool parseIndex(const char16_t* at, const char16_t* end, uInt32 limit, uInt32& i
 
 // Waveforms: channel c has shape c mod 4 (sine, square, triangle, level), period
 // 100 × (c div 4 + 1) samples and amplitude 1 + 0.5 × (c div 4) volts; docs/simulator.md.
-constexpr uInt32 waveformInputs = firstReadbackInput;
+constexpr uInt32 waveformInputs = kFirstReadbackInput;
 constexpr uInt32 periodOf(uInt32 input) {
   return 100 * (input / 4 + 1);
 }
@@ -349,12 +348,6 @@ float64 waveformVolts(uInt32 input, uInt64 sample) {
 
 uInt32 waveformPeriod(uInt32 input) {
   return input < waveformInputs ? periodOf(input) : 0;
-}
-
-bool readsBackOutput(const tPhysicalChannel& channel, uInt32& output) {
-  if (channel.kind != tChannelKind::analogInput || channel.index < firstReadbackInput) return false;
-  output = channel.index - firstReadbackInput;
-  return true;
 }
 
 // in0 of each device has TEDS data, of an accelerometer.

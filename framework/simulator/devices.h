@@ -118,7 +118,14 @@ struct tRawScale {
 float64 waveformVolts(uInt32 input, uInt64 sample);
 uInt32 waveformPeriod(uInt32 input);
 // Whether the channel is an analog input that reads back an output of its device, and which.
-bool readsBackOutput(const tPhysicalChannel& channel, uInt32& output);
+// Inline: every read asks it of each channel.
+constexpr uInt32 kFirstReadbackInput = 28;  // in28:31 read back out0:3
+inline bool readsBackOutput(const tPhysicalChannel& channel, uInt32& output) {
+  if (channel.kind != tChannelKind::analogInput || channel.index < kFirstReadbackInput)
+    return false;
+  output = channel.index - kFirstReadbackInput;
+  return true;
+}
 // The units of the sensor that TEDS data describe on an input; nullptr when it has none.
 const char16_t* tedsUnitsOf(const tPhysicalChannel& channel);
 
