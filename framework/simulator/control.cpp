@@ -157,6 +157,26 @@ tRun plannedRun(tTaskBody& body, tStatus2& status) {
   return run;
 }
 
+// A clocked acquisition that reads back outputs holds them to what its buffer can still read:
+// a continuous one its buffer's samples, and as many again that a waiting read takes as they
+// come; a finite one all its samples.
+void openReadBackOf(tTaskBody& body) {
+  tReadBack& reader = body.readBack;
+  const tRun& run = body.run;
+  bool finite = run.mode == Ulvix_Val_FiniteSamples;
+  reader = {run.start, run.rate};
+  reader.reach = finite ? kEndless : 2 * run.bufferSize;
+  reader.lastTick = finite ? run.total : kEndless;
+  bool any = false;
+  for (const tChannel* channel : body.channels) {
+    uInt32 output = 0;
+    if (!readsBackOutput(channel->physical, output)) continue;
+    reader.unread[channel->physical.device][output] = 1;  // sample 0 is taken at tick 1
+    any = true;
+  }
+  if (any) openReadBack(reader);
+}
+
 void publishOutput(tTaskBody& body) {
   uInt32 channels = body.outputLineCount;
   forgetGenerator(body.generator);
@@ -241,6 +261,7 @@ std::thread endRunLocked(tTaskBody& body, int32 cause) {
   tSteadyTime now = steady_clock::now();
   if (body.run.clocked) body.run.endTicks = body.run.ticksAt(now);
   for (uInt32 k = 0; k < body.outputLineCount; ++k) unpublishGenerator(body.outputLines[k], now);
+  closeReadBack(body.readBack);  // the run's samples go with it
   if (body.isCounter()) unpublishCounterPulses(body);
   body.state = body.stateBeforeStart;
   if (body.state < tTaskState::reserved) releaseOutputLines(body);
@@ -408,6 +429,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
     publishOutput(body);
     body.outputFresh = true;  // task lock: the next write starts a new buffer
   }
+  if (run.clocked && run.input) openReadBackOf(body);
   if (body.watchdog) armWatchdog(*body.watchdog);
   body.stateBeforeStart = before;
   body.state = tTaskState::running;
@@ -441,6 +463,7 @@ void refreshRun(tTaskBody& body, tSteadyTime now) {
   } else if (run.input && run.mode == Ulvix_Val_ContinuousSamples && ticks >= run.overrunTick()) {
     run.endTicks = run.overrunTick();
     run.failure = kOverrun;
+    closeReadBack(body.readBack);  // no sample of the run can be read any more
   } else {
     return;
   }

@@ -138,13 +138,12 @@ void fillReadBack(tTaskBody& body, tClaim& claim, uInt32 done, uInt32 count) {
   for (size_t k = 0; k < channels; ++k) {
     const tPhysicalChannel& physical = body.channels[k]->physical;
     uInt32 output = 0;
-    if (physical.kind != tChannelKind::analogInput || !readsBackOutput(physical.index, output))
-      continue;
+    if (!readsBackOutput(physical, output)) continue;
     if (!claim.clocked && claim.taken.start == tSteadyTime{})
       claim.taken.start = steady_clock::now();
     tClockTick first = claim.taken;
     first.tick += claim.clocked ? done : 0;
-    outputVoltsAt(physical.device, output, first, times, volts);
+    outputVoltsAt(body.readBack, physical.device, output, first, times, volts);
     const tRawScale& input = body.scalers[k].input;
     int16* code = body.chunk.data() + k;
     for (uInt32 s = 0; s < count; ++s) code[s * channels] = input.code(volts[s < times ? s : 0]);

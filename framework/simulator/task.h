@@ -370,6 +370,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   bool outputFresh = false;   // the next write starts a new buffer
   uInt64 samplesWritten = 0;  // by writes without a sample clock, since the task was made
   tGenerator generator;       // also read under the device lock while published
+  tReadBack readBack;         // of a clocked acquisition's run; under the device lock while open
 
   // Guarded by `lock`.
   std::mutex lock;

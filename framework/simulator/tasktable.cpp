@@ -212,6 +212,7 @@ tTaskBody::~tTaskBody() {
     releaseOutput(outputLines[k], this);
   }
   forgetGenerator(generator);
+  closeReadBack(readBack);
   releaseDigitalOutputs(*this);
   for (tChannel* channel : channels) nQOPAL100::release(channel);
   for (tLineAttributes* line : lines) nQOPAL100::release(line);
