@@ -26,3 +26,10 @@ install(FILES ${CMAKE_BINARY_DIR}/qozkaConfig.cmake ${CMAKE_BINARY_DIR}/qozkaCon
 add_dependencies(qozka_utf8 qozka_status_codes)
 install(FILES ${QOZKA_GENERATED_DIR}/attributes.md ${QOZKA_GENERATED_DIR}/status-codes.md
         DESTINATION share/doc/qozka)
+
+# A 32-bit Windows program's toolchain and the runner of its tests under Wine, laid out as in the
+# source tree, where the toolchain finds the runner at ../scripts/wine32.
+if(WIN32)
+  install(FILES cmake/mingw-w64-i686.cmake DESTINATION share/qozka/cmake)
+  install(PROGRAMS scripts/wine32 DESTINATION share/qozka/scripts)
+endif()

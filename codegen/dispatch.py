@@ -164,8 +164,28 @@ def convention(name):
     return "ULVIX_CALL" if name.startswith("UlvixReset") else "ULVIX_CDECL"
 
 
+# The comment above the declarations in the public header: the contract of the variable lists,
+# which no compiler checks.
+CONTRACT = """/*
+ * The generic functions, by attribute group: UlvixGet<Group>Attribute and UlvixSet<Group>Attribute
+ * reach each attribute of their group by its ID, after the group's keys, and
+ * UlvixReset<Group>Attribute, where the group has one, returns it to its default.
+ *
+ * What follows the ID passes through `...`, and the library reads it by the attribute's type (the
+ * type column of share/doc/qozka/attributes.md): it cannot see what the caller passed, so the
+ * value must be of that C type exactly. A plain integer is right for int32, uInt32 and bool32,
+ * never for float64 or uInt64: UlvixSetTimingAttribute(task, Ulvix_Attr_SampClkRate, 5000) and
+ * (task, Ulvix_Attr_SampQuantSampPerChan, 200) read the integer's bytes and whatever follows
+ * them, and can return 0 having set nonsense (in one 32-bit program, 1000.0000000005684 Hz and
+ * 4652007308841189576 samples). Pass 5000.0 and (uInt64)200. A Get passes a pointer to the
+ * type, and after it a uInt32 size for a string, stringList or array; a Set passes the value,
+ * a const char* for a text, an array's pointer and then its uInt32 count, a UlvixAbsoluteTime
+ * for an absTime.
+ */"""
+
+
 def declarations(rows):
-    lines = []
+    lines = [CONTRACT]
     groups = list(grouped(rows))
     if "Timing" in groups:
         groups.append("TimingEx")

@@ -672,8 +672,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixExportSignal(TaskHandle taskHandle, int32 sig
  * set the buffer is automatic: an acquisition with a sample clock keeps a second of samples and
  * at least 10000 (continuous: at least its sampsPerChan) unread before it overruns; a clocked
  * output holds what is written. A continuous read of more samples per channel than the input
- * buffer holds is refused at once (-300201). A set output buffer refuses a write that does not
- * fit in it.
+ * buffer holds is refused at once (-300201), unless the acquisition has overrun (-300016). A set
+ * output buffer refuses a write that does not fit in it.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgInputBuffer(TaskHandle taskHandle, uInt32 numSampsPerChan);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgOutputBuffer(TaskHandle taskHandle, uInt32 numSampsPerChan);
@@ -1136,6 +1136,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetNthTaskDevice(TaskHandle taskHandle, uInt3
  * the task (blanks ignored), and those of the system take nothing before data. A list of names
  * is one text, the names separated by ", ". A capability that a device or channel does not have
  * is an empty list, not an error; a name that names nothing fails with an error that quotes it.
+ * The generic functions, declared after the accessors, reach an attribute by its ID and take its
+ * value through `...`, in the attribute's own C type: 5000.0 for a float64, never 5000.
  */
 #include "ulvix_attributes.h"
 

@@ -122,21 +122,25 @@ const tStatus2Description* tStatus2::description() const {
 }
 
 iVariantReportable* tPropertyIDReportable::clone(tStatus2& status) const {
-  auto* copy = nQOPAL100::allocate<tPropertyIDReportable>(attributeID_);
+  auto* copy = nQOPAL100::allocate<tPropertyIDReportable>(attributeID_, aspect_);
   if (!copy) status.setCode(nQOMSAI100::kOutOfMemory);
   return copy;
 }
 
 bool tPropertyIDReportable::equals(const iVariantReportable& other) const {
   auto* same = dynamic_cast<const tPropertyIDReportable*>(&other);
-  return same && same->attributeID_ == attributeID_;
+  return same && same->attributeID_ == attributeID_ && same->aspect_ == aspect_;
 }
 
-// The catalogue's name of the attribute; its ID in hexadecimal when the catalogue lacks it.
+// The catalogue's name of the attribute, or its group; for an ID that the catalogue lacks, the
+// ID in hexadecimal, or that no group has it.
 void tPropertyIDReportable::render(tPlainWideString& text) const {
   char digits[16];
-  const char* name = nQOMSAI100::attributeName(attributeID_);
-  if (!name) {
+  const char* name = aspect_ == tAspect::group ? nQOMSAI100::attributeGroupOf(attributeID_)
+                                               : nQOMSAI100::attributeName(attributeID_);
+  if (!name && aspect_ == tAspect::group) {
+    name = "none: no attribute has this ID";
+  } else if (!name) {
     std::snprintf(digits, sizeof digits, "0x%X", static_cast<unsigned>(attributeID_));
     name = digits;
   }

@@ -40,7 +40,7 @@ constexpr tText descriptions[] = {
     {-300200,
      "The property belongs to another type of custom scale than the one named: a slope to "
      "a linear scale, ends to a map scale, coefficients to a polynomial scale, values to a "
-     "table scale.\n"
+     "table scale; the report gives the scale, the property and any value given.\n"
      "Ask the scale for a property of its own type, which UlvixGetScaleType tells."},
     {-300185,
      "The calibration accessory offers no such connection for the channels.\n"
@@ -300,7 +300,7 @@ constexpr tText descriptions[] = {
      "line."},
     {-300021,
      "The read asked for more samples than the finite acquisition has left; it "
-     "returned those that were left.\n"
+     "returned those that were left, which the report gives.\n"
      "Read no more than the samples per channel of the acquisition, or configure a "
      "longer one."},
     {-300020,
@@ -320,7 +320,8 @@ constexpr tText descriptions[] = {
      "Start the task again before reading, writing or waiting on it."},
     {-300016,
      "The acquisition ran ahead of the reads: more samples were acquired than the "
-     "buffer holds, and the task stopped.\n"
+     "buffer holds, and the task stopped; the report gives the buffer's size and the samples "
+     "acquired and read by then.\n"
      "Read more often or more samples at a time, or acquire at a lower rate; then "
      "restart the task."},
     {-300015,
@@ -336,8 +337,9 @@ constexpr tText descriptions[] = {
      "Start the task first; a task that was stopped or aborted meanwhile must be "
      "started again."},
     {-300012,
-     "The operation cannot be done while the task is running.\n"
-     "Stop the task, make the change, and start it again."},
+     "The operation that the report names cannot be done while the task is started: while "
+     "it runs, or after its finite run has ended and before it is stopped.\n"
+     "Stop the task with UlvixStopTask first; then make the change, or start it again."},
     {-300011,
      "The custom scale named for the channel does not exist.\n"
      "Create the scale first, or use volts as the channel's units."},
@@ -355,8 +357,7 @@ constexpr tText descriptions[] = {
      "task already uses."},
     {-300007,
      "No simulated device has a channel of that name and kind.\n"
-     "Name channels as Sim1/in0 to Sim1/in31 for inputs and Sim1/out0 to Sim1/out3 "
-     "for outputs, or the same on Sim2."},
+     "Name one of the channels of that kind, which the report lists."},
     {-300006,
      "The setting that the report names has a value that the simulator keeps but does not "
      "simulate: a task with it neither starts nor transfers, and a running task refuses it.\n"
@@ -366,9 +367,9 @@ constexpr tText descriptions[] = {
      "setting and the value, and, where it can, the range or the values accepted.\n"
      "Give a value within that range, or one of the values that the setting accepts."},
     {-300004,
-     "The task action is not one of start, stop, verify, commit, reserve, unreserve, "
-     "or stop and unreserve.\n"
-     "Pass one of the task actions of the public header."},
+     "The action is not one that the task takes: the report gives the value and the "
+     "actions accepted.\n"
+     "Pass one of the actions that the report lists."},
     {-300003,
      "The operation failed on purpose: the test seam was armed to make it fail.\n"
      "Disarm the seam, or expect this failure in the test."},
@@ -476,8 +477,9 @@ constexpr tText descriptions[] = {
      "Pass an array of at least the number of elements needed, or ask for that number "
      "first with a NULL array."},
     {-200233,
-     "The attribute ID given is not one of the attributes of this function's group.\n"
-     "Check the ID, and use the function of the group that the attribute belongs to."},
+     "The attribute given is not one of the attributes of this function's group: the report "
+     "names the attribute and the group that it belongs to.\n"
+     "Check the ID, and use the functions of the attribute's group, or its own functions."},
     {-200231,
      "The attribute can only be read.\n"
      "Do not set it; it changes only as a result of other settings or of the task's state."},
@@ -587,6 +589,14 @@ constexpr tLabel labels[] = {
     {kReportMaximumGiven, "Maximum Given"},
     {kReportUseInstead, "Use Instead"},
     {kReportStartTriggerTime, "Start Trigger Time"},
+    {kReportAttributeGroup, "Attribute Group"},
+    {kReportOperation, "Operation"},
+    {kReportTaskState, "Task State"},
+    {kReportSamplesAcquired, "Samples Acquired Per Channel"},
+    {kReportSamplesRead, "Samples Read Per Channel"},
+    {kReportSamplesLeft, "Samples Left Per Channel"},
+    {kReportChannelsOfKind, "Channels Of That Kind"},
+    {kReportArgument, "Argument"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };
@@ -594,7 +604,8 @@ constexpr tLabel labels[] = {
 struct tAttributeName {
   int32 id;
   const char* name;
-  bool integer;  // whether its values are integers, which constants may stand for
+  bool integer;       // whether its values are integers, which constants may stand for
+  const char* group;  // its group and the generic functions that reach it
 };
 
 // Sorted by ID, as are the constants by value.
@@ -633,6 +644,11 @@ const Entry* findSorted(const Entry (&table)[N], int32 key, int32 Entry::*field)
 const char* attributeName(int32 attributeID) {
   const tAttributeName* found = findSorted(attributeNames, attributeID, &tAttributeName::id);
   return found ? found->name : nullptr;
+}
+
+const char* attributeGroupOf(int32 attributeID) {
+  const tAttributeName* found = findSorted(attributeNames, attributeID, &tAttributeName::id);
+  return found ? found->group : nullptr;
 }
 
 const char* constantNameOf(int32 attributeID, float64 value) {

@@ -11,6 +11,9 @@ const char* statusDescription(int32 code);
 const char* reportItemLabel(int32 itemID);
 // The catalogue's name of an attribute, or nullptr for an ID that the catalogue lacks.
 const char* attributeName(int32 attributeID);
+// The attribute's group and the generic functions that reach it, or nullptr for an ID that
+// the catalogue lacks.
+const char* attributeGroupOf(int32 attributeID);
 // The public constant that a value of the attribute, or of an argument (attribute 0), stands
 // for, or nullptr: an attribute's values must be integers, and the value one that a single
 // constant has.

@@ -24,12 +24,16 @@ constexpr int32 kPowerSupply = 0;  // the measurement of a power channel, which 
 constexpr float64 kBuiltInSensorMinimum = 0, kBuiltInSensorMaximum = 50;  // its range, in units
 constexpr float64 kReferencePascals = 20e-6;                              // 0 dB of sound pressure
 
+}  // namespace
+
 struct tMeasurement {
   int32 type;  // AIMeasType, AOOutputType, or kPowerSupply
   tChannelKind kind;
   int32 unitsAttribute;  // 0: none
   bool readsVolts;
 };
+
+namespace {
 
 constexpr tMeasurement measurements[] = {
     {Ulvix_Val_Measure_Voltage, tChannelKind::analogInput, Ulvix_Attr_AIVoltageUnits, true},
@@ -110,6 +114,7 @@ float64 pascalsAt(float64 decibels) {
 }
 
 const tCaseInsensitiveBasicString kNoScale;
+const tScale kInVolts;
 
 // What every creator of these kinds is given, besides the settings of its own.
 struct tAnalogBasics {
@@ -121,16 +126,34 @@ struct tAnalogBasics {
   bool teds = false;  // the sensor is the one that the input's TEDS data describe
 };
 
-// A range that a sensor's measurement takes: any that is not empty, within the limit of an
-// output's current.
-void checkLimits(bool input, float64 minimum, float64 maximum, float64 limit, tStatus2& status) {
+// Whether the creator judges the channel's range: a power channel and a function generator
+// have none.
+bool hasRange(const tMeasurement& measurement) {
+  return measurement.kind != tChannelKind::power &&
+         measurement.type != Ulvix_Val_Output_FunctionGenerator;
+}
+
+// How far a sensor's range may reach either way, in its units: an input's anywhere, an
+// output's to the limit of its current.
+float64 sensorLimit(const tMeasurement& measurement) {
+  return measurement.kind == tChannelKind::analogInput ? INFINITY : kOutputAmps;
+}
+
+// One end of a sensor's range, `id`, within its limit.
+void judgeSensorEnd(const tMeasurement& measurement, int32 id, float64 value, tStatus2& status) {
+  float64 limit = sensorLimit(measurement);
+  if (!(value >= -limit && value <= limit))
+    raiseOutsideRange(status, kUnit, __LINE__, {id, value, -limit, limit});
+}
+
+// A range that a sensor's measurement takes: any that is not empty, within its limit.
+void checkLimits(const tMeasurement& measurement, float64 minimum, float64 maximum,
+                 tStatus2& status) {
+  bool input = measurement.kind == tChannelKind::analogInput;
   int32 minimumID = input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin;
-  if (!(minimum >= -limit && minimum <= limit))
-    raiseOutsideRange(status, kUnit, __LINE__, {minimumID, minimum, -limit, limit});
-  else if (!(maximum >= -limit && maximum <= limit))
-    raiseOutsideRange(status, kUnit, __LINE__,
-                      {input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax, maximum, -limit, limit});
-  else if (!(minimum < maximum))
+  judgeSensorEnd(measurement, minimumID, minimum, status);
+  judgeSensorEnd(measurement, input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax, maximum, status);
+  if (!status.isError() && !(minimum < maximum))
     raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
 }
 
@@ -138,16 +161,14 @@ void checkLimits(bool input, float64 minimum, float64 maximum, float64 limit, tS
 // custom scale, within the device's range; a sensor any range in one of its units, or a scale
 // that exists.
 void checkBasics(const tMeasurement& measurement, const tAnalogBasics& basics, tStatus2& status) {
-  if (measurement.kind == tChannelKind::power ||
-      measurement.type == Ulvix_Val_Output_FunctionGenerator)
-    return;
+  if (!hasRange(measurement)) return;
   bool input = measurement.kind == tChannelKind::analogInput;
   if (measurement.readsVolts) {
     tChannelScaling scaling;
     channelScaling(measurement.kind, basics.units, basics.scale, basics.minimum, basics.maximum,
                    scaling, status);
   } else {
-    checkLimits(input, basics.minimum, basics.maximum, input ? INFINITY : kOutputAmps, status);
+    checkLimits(measurement, basics.minimum, basics.maximum, status);
     checkAccepted(measurement.unitsAttribute, tScope::channel, basics.units, status);
     tScale scale;
     if (basics.units == Ulvix_Val_FromCustomScale) findScale(basics.scale, scale, status);
@@ -229,11 +250,6 @@ void assignInput(tChannel& channel, const tMeasurement& measurement, const tAnal
   store.set<tAttributeI32>(Ulvix_Attr_AIMeasType, measurement.type, status);
   store.set<tAttributeF64>(Ulvix_Attr_AIMax, basics.maximum, status);
   store.set<tAttributeF64>(Ulvix_Attr_AIMin, basics.minimum, status);
-  // A sensor's limits are in its units: the input's range in volts does not bound them.
-  for (int32 limit : {Ulvix_Attr_AIMax, Ulvix_Attr_AIMin})
-    if (auto* attribute = store.typed<tAttributeF64>(limit, status);
-        attribute && !measurement.readsVolts)
-      attribute->coercer = nullptr;
   store.set<tAttributeI32>(measurement.unitsAttribute, basics.units, status);
   store.set<tAttributeScaleName>(Ulvix_Attr_AICustomScaleName, basics.scale, status);
   if (basics.terminalConfig != Ulvix_Val_Cfg_Default)
@@ -303,15 +319,56 @@ void createAnalogChannels(const char* operation, tTask* task,
 }  // namespace
 
 void verifyAnalogChannel(tChannel& channel, tStatus2& status) {
+  if (status.isError()) return;
   tAttributeStore& store = channel.attributes;
   const tMeasurement& measurement = measurementOf(channel, status);
   if (measurement.kind == tChannelKind::power) {
     for (int32 setpoint : {Ulvix_Attr_PwrVoltageSetpoint, Ulvix_Attr_PwrCurrentSetpoint})
       checkAccepted(setpoint, tScope::channel, store.get<tAttributeF64>(setpoint, status), status);
-    return;
+  } else if (measurement.type != Ulvix_Val_Output_FunctionGenerator) {  // judged when made
+    checkBasics(measurement, basicsOf(channel, measurement, status), status);
   }
-  if (measurement.type == Ulvix_Val_Output_FunctionGenerator) return;  // judged when made
-  checkBasics(measurement, basicsOf(channel, measurement, status), status);
+  nameChannelInReport(status, channel.name);
+}
+
+bool tRangeEndCoercer::coerces(int32 id) {
+  return id == Ulvix_Attr_AIMin || id == Ulvix_Attr_AIMax || id == Ulvix_Attr_AOMin ||
+         id == Ulvix_Attr_AOMax;
+}
+
+bool tRangeEndCoercer::resolve(tStatus2& status) {
+  if (measurement_) return true;
+  const tMeasurement& measurement = measurementOf(channel_, status);
+  if (measurement.readsVolts) {
+    bool input = measurement.kind == tChannelKind::analogInput;
+    tAttributeStore& store = channel_.attributes;
+    units_ = store.typed<tAttributeI32>(measurement.unitsAttribute, status);
+    scaleName_ = store.typed<tAttributeScaleName>(
+        input ? Ulvix_Attr_AICustomScaleName : Ulvix_Attr_AOCustomScaleName, status);
+  }
+  device_ = &groupOf(measurement.kind);
+  if (!status.isError()) measurement_ = &measurement;
+  return measurement_ != nullptr;
+}
+
+void tRangeEndCoercer::coerce(float64& value, int32 id, uInt32, tStatus2& status) {
+  if (status.isError() || !resolve(status) || !hasRange(*measurement_)) return;
+  if (!measurement_->readsVolts) return judgeSensorEnd(*measurement_, id, value, status);
+  if (units_->coercedValue == Ulvix_Val_FromCustomScale)
+    return judgeEndInScale(*device_, id, value, scaleName_->coercedValue, status);
+  judgeVoltageEnd(*device_, id, value, kInVolts, status);
+}
+
+void tRangeEndCoercer::describeRange(int32, uInt32, tStatus2& range, tStatus2& status) {
+  if (status.isError() || !resolve(status) || !hasRange(*measurement_)) return;
+  float64 least = -sensorLimit(*measurement_), greatest = sensorLimit(*measurement_);
+  if (measurement_->readsVolts) {
+    tScale scale;
+    if (units_->coercedValue == Ulvix_Val_FromCustomScale)
+      findScale(scaleName_->coercedValue, scale, status);
+    scaledDeviceRange(*device_, scale, least, greatest);
+  }
+  if (std::isfinite(greatest)) describeBounds(least, greatest, range, status);
 }
 
 int32 sensorUnitsAttribute(tChannel& channel, tStatus2& status) {

@@ -187,7 +187,35 @@ void readValue(A& attribute, tFormReader& in, tStatus2& status) {
       status.setCode(kOutOfMemory);
 }
 
+// Whether the two attributes, of one row, hold the same value.
+bool sameValue(tAttributeBase& attribute, tAttributeBase& other, tValueKind kind) {
+  bool equal = true;
+  visitTyped(attribute, kind, [&]<class A>(A& typed) {
+    if (auto* counterpart = static_cast<A*>(other.dynamicCast(A::classID)))
+      equal = same(typed.coercedValue, counterpart->coercedValue);
+  });
+  return equal;
+}
+
 }  // namespace
+
+// Whether `held` differs from the same attribute in `other`, which finding it there makes with
+// its default.
+bool tAttributeStore::differs(tAttributeBase& held, tAttributeStore& other, tStatus2& status) {
+  const tAttributeRow* row = findAttributeRow(held.id, scope_);
+  if (!row || row->perDevice || !isSaved(held)) return false;
+  tAttributeBase* counterpart = other.find(held.id, status);
+  return counterpart && !sameValue(held, *counterpart, row->kind);
+}
+
+tAttributeBase* tAttributeStore::firstDifferenceFrom(tAttributeStore& other, tStatus2& status) {
+  for (size_t at = 0; at < attributes_.size() && !status.isError(); ++at)
+    if (differs(*attributes_[at], other, status)) return attributes_[at];
+  for (size_t at = 0; at < other.attributes_.size() && !status.isError(); ++at)
+    if (other.differs(*other.attributes_[at], *this, status))
+      return find(other.attributes_[at]->id, status);
+  return nullptr;
+}
 
 bool tAttributeStore::isSaved(const tAttributeBase& attribute) const {
   return !attribute.retrievalStrategy || (live_.isKept && live_.isKept(attribute.id));

@@ -80,9 +80,16 @@ const tNameVector& emptyDeviceList() {
   return none;
 }
 
+// A Get reads every value as it was kept: what verification refuses as not simulated, or as an
+// event that the task never fires, does not keep the task's values from being read.
 void verifyAttributes(tTask& task, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("verifyAttributes", "", status)) return;
-  if (tTaskBody* body = bodyOf(task, status)) raiseTaskTo(*body, tTaskState::verified, status);
+  tTaskBody* body = bodyOf(task, status);
+  if (!body || body->currentState() >= tTaskState::verified) return;
+  tStatus2 verdict;
+  raiseTaskTo(*body, tTaskState::verified, verdict);
+  if (verdict.code() != kNotSimulated && verdict.code() != kEventDoesNotFitTask)
+    status.merge(verdict);
 }
 
 void getClockMasterTimingAttributePtrList(tTask& task, const tNameVector& devices,
@@ -288,13 +295,12 @@ void set18F5(tTask& task, const tNameVector& channels,
   if (status.isError() || nQOSEAM100::enterOperation("set18F5", "", status)) return;
   tTaskBody* body = bodyOf(task, status);
   if (!body) return;
-  if (body->currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(*body, "a change of PhysicalChanName", status)) return;
   tChannel* moved = channelToMove(*body, channels, status);
   tPhysicalChannel target;
   if (!moved) return;
   if (!findPhysicalChannel(physicalChannel, moved->physical.kind, target))
-    return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, physicalChannel);
+    return raiseNoSuchChannel(status, kUnit, __LINE__, physicalChannel, moved->physical.kind);
   for (const tChannel* other : body->channels)
     if (other != moved && other->physical.device == target.device &&
         other->physical.index == target.index)

@@ -88,6 +88,15 @@ void tAttributeStore::bind(iAttributeOwner* owner, iCommittalStrategy* committal
   judge_ = judge;
 }
 
+bool tAttributeStore::namesScale() const {
+  for (tAttributeBase* attribute : attributes_)
+    if (auto* name =
+            static_cast<tAttributeScaleName*>(attribute->dynamicCast(tAttributeScaleName::classID));
+        name && !name->coercedValue.empty())
+      return true;
+  return false;
+}
+
 bool tAttributeStore::holds(const tAttributeBase& attribute) const {
   for (const tAttributeBase* held : attributes_)
     if (held == &attribute) return true;
@@ -111,6 +120,9 @@ tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   attribute->committalStrategy = judge_ && isJudged(scope_, id) ? judge_ : committal_;
   attribute->retrievalStrategy = live_.strategy && live_.isLive(id) ? live_.strategy : nullptr;
   attribute->state = tAttributeBase::kDefault;
+  if (own_.coercer && own_.coerces(id))
+    if (auto* number = static_cast<tAttributeF64*>(attribute->dynamicCast(tAttributeF64::classID)))
+      number->coercer = own_.coercer;
   return attribute;
 }
 

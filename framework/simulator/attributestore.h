@@ -44,6 +44,9 @@ struct tAttributeRow {
   bool observable = false;  // made as an observable attribute
   // The kinds of channel that have a channel attribute: bit k for tChannelKind k.
   uInt32 channelKinds = ~0u;
+  // A timing property that each device of a task has for itself, such as its conversion clock;
+  // of the others, the task runs by its first device's.
+  bool perDevice = false;
 };
 const tAttributeRow* findAttributeRow(int32 id, tScope scope);
 
@@ -53,6 +56,9 @@ template <class T>
 void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope);
 // Refuses with kValueNotAccepted a value that the attribute's coercer would refuse.
 void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status);
+// Describes the values from minimum to maximum into the description of `described`, as a coercer
+// describes its range (iRange2).
+void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStatus2& status);
 // Whether the range table judges the attribute's values.
 bool hasAcceptedValues(int32 id, tScope scope);
 
@@ -81,9 +87,17 @@ struct tLiveValues {
   bool (*isKept)(int32 id) = nullptr;
 };
 
+// A coercer of a store's own, which takes the place of the range table's for the float64
+// attributes that `coerces` names: a channel's judgement of its range ends.
+struct tOwnCoercer {
+  nQOMEL200::iRange<float64>* coercer = nullptr;
+  bool (*coerces)(int32 id) = nullptr;
+};
+
 // A setting that the simulator keeps but simulates only for some of its values is judged when
 // it changes: its attribute's committal strategy is the judge, which refuses a value before it
-// stands, and the set with rollback that each of its accessors makes gives the old value back.
+// stands, and the set or reset with rollback that each of its accessors makes gives the old
+// value back.
 // Whether the attribute `id` of a store of `scope` is judged so (simulated.cpp).
 bool isJudged(tScope scope, int32 id);
 
@@ -104,6 +118,8 @@ class tAttributeStore {
   // the settings that are judged (isJudged).
   void bind(nQOMEL200::iAttributeOwner* owner, nQOMEL200::iCommittalStrategy* committal,
             tLiveValues live = {}, nQOMEL200::iCommittalStrategy* judge = nullptr);
+  // The coercer that the attributes made from now on take in place of the range table's.
+  void coerceWith(tOwnCoercer own) { own_ = own; }
   // A channel's store has the attributes of its kind of channel only.
   void restrictTo(tChannelKind kind) { channelKind_ = 1u << static_cast<uInt32>(kind); }
   // The attribute, made on first use; nullptr when the scope has no such attribute, or with
@@ -112,6 +128,8 @@ class tAttributeStore {
   // Whether the attribute object is one of this store's; makes nothing.
   bool holds(const tAttributeBase& attribute) const;
   tScope scope() const { return scope_; }
+  // Whether a scale-name attribute of the store names a scale.
+  bool namesScale() const;
 
   template <class A>
   A* typed(int32 id, tStatus2& status) {
@@ -150,6 +168,10 @@ class tAttributeStore {
   void read(int32 id, tFormReader& in, tStatus2& status);
   // The values set in `other`, a store of the same scope, carried over through that text form.
   void takeValuesOf(const tAttributeStore& other, tStatus2& status);
+  // The first of this store's attributes whose value differs from that of the same attribute in
+  // `other`, a store of the same scope, held by either: nullptr when none does. Live values and
+  // per-device properties are not compared.
+  tAttributeBase* firstDifferenceFrom(tAttributeStore& other, tStatus2& status);
 
   // A default of this object's own, which a reset brings back: the value and its default.
   template <class A>
@@ -166,6 +188,7 @@ class tAttributeStore {
  private:
   // What the text form holds: every attribute but the live values that hold no setting.
   bool isSaved(const tAttributeBase& attribute) const;
+  bool differs(tAttributeBase& held, tAttributeStore& other, tStatus2& status);
 
   tScope scope_;
   uInt32 channelKind_ = ~0u;
@@ -173,6 +196,7 @@ class tAttributeStore {
   nQOMEL200::iCommittalStrategy* committal_ = nullptr;
   tLiveValues live_;
   nQOMEL200::iCommittalStrategy* judge_ = nullptr;
+  tOwnCoercer own_;
   nQOULVS100::tVector<tAttributeBase*> attributes_;
 };
 

@@ -90,7 +90,7 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
                      size_t at, size_t count, const tChannelRequest& request, tStatus2& status) {
   tPhysicalChannel physical;
   if (!findPhysicalChannel(given, request.kind, physical)) {
-    raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, given);
+    raiseNoSuchChannel(status, kUnit, __LINE__, given, request.kind);
     return nullptr;
   }
   tCaseInsensitiveBasicString canonical;
@@ -105,9 +105,12 @@ tChannel* newChannel(tTaskBody& body, const tVector<tChannel*>& made,
   if (taken(body.channels, *channel) || taken(made, *channel)) {
     raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, channel->name);
   } else {
-    channel->attributes.bind(&body, nullptr, {&body, isChannelLive}, &body.judge);
-    channel->attributes.restrictTo(physical.kind);
+    // The settings are the same for every new channel: judged with the first, which a refusal
+    // names.
+    if (made.empty()) request.check(status);
+    bindChannelAttributes(body, *channel);
     request.assign(*channel, canonical, status);
+    nameChannelInReport(status, channel->name);
   }
   if (!status.isError()) return channel;
   nQOPAL100::release(channel);
@@ -129,12 +132,11 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
   tTaskAccess body(task, status);
   if (!body) return;
   checkChannelKind(*body, request.kind, status);
-  request.check(status);
   tNameVector physical, assigned;
   cpStringWcToVector(physicalChannel, physical, status);
   cpStringWcToVector(nameToAssign, assigned, status);
   if (status.isError()) return;
-  if (physical.empty()) return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, {});
+  if (physical.empty()) return raiseNoSuchChannel(status, kUnit, __LINE__, {}, request.kind);
   if (assigned.size() > 1 && assigned.size() != physical.size())
     return raiseForName(status, kChannelNameCountMismatch, kUnit, __LINE__, nameToAssign);
   tVector<tChannel*> made;
@@ -147,6 +149,13 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
     }
   }
   addNewChannels(*body, made, channels, status);
+}
+
+void bindChannelAttributes(tTaskBody& body, tChannel& channel) {
+  tAttributeStore& store = channel.attributes;
+  store.bind(&body, nullptr, {&body, isChannelLive}, &body.judge);
+  store.coerceWith({&channel.rangeEnds, tRangeEndCoercer::coerces});
+  store.restrictTo(channel.physical.kind);
 }
 
 bool nameNewChannel(const tNameVector& assigned, size_t at, size_t count,
@@ -188,29 +197,11 @@ void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& chan
 }
 
 void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status) {
-  if (body.currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(body, "a new channel", status)) return;
   if (body.channels.empty() || body.channels[0]->physical.kind == kind) return;
   raiseCode(status,
             isInputKind(kind) == body.isInput() ? kMixedChannelKinds : kMixedChannelDirections,
             kUnit, __LINE__);
-}
-
-void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status) {
-  const tChannelGroup& group = groupOf(kind);
-  bool input = kind == tChannelKind::analogInput;
-  int32 minimumID = input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin;
-  auto outside = [&group](float64 value) {
-    return !(value >= group.minimum && value <= group.maximum);
-  };
-  if (outside(minimum))
-    raiseOutsideRange(status, kUnit, __LINE__, {minimumID, minimum, group.minimum, group.maximum});
-  else if (outside(maximum))
-    raiseOutsideRange(
-        status, kUnit, __LINE__,
-        {input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax, maximum, group.minimum, group.maximum});
-  else if (!(minimum < maximum))
-    raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
 }
 
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status) {
@@ -249,8 +240,7 @@ void MAPIRollbackFailedChannelCreations(tTask* task, const tCaseInsensitiveBasic
   tNameVector doomed;
   cpStringWcToVector(names, doomed, status);
   if (!body || status.isError()) return;
-  if (body->currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(*body, "a new channel", status)) return;
   tVector<tChannel*>& channels = body->channels;
   size_t kept = 0;
   for (tChannel* channel : channels) {

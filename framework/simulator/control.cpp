@@ -45,6 +45,24 @@ void verifySettings(tTaskBody& body, tStatus2& status) {
                    body.timing.get<tAttributeI32>(Ulvix_Attr_SampClkActiveEdge, status), status);
   checkSampleMode(body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status),
                   body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status), status);
+  // A clocked acquisition needs room for a sample.
+  if (body.isInput() && body.reader.bufferSize(status) == 0)
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_BufInputBufSize, 0);
+}
+
+// The settings that are kept but not simulated, and events that the task's timing never fires:
+// verification refuses them, so that a task verified, reserved or committed starts.
+void judgeSettings(tTaskBody& body, tStatus2& status) {
+  for (tSettingPlace place : {tSettingPlace::channel, tSettingPlace::timing, tSettingPlace::device,
+                              tSettingPlace::read, tSettingPlace::write, tSettingPlace::scan})
+    checkSettingsSimulated(body, place, status);
+  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
+  std::lock_guard guard(body.lock);
+  checkLoggingSimulated(body, status);
+  const tEventActions& actions = body.actions;
+  if ((actions.acquired && !(clocked && body.isInput())) ||
+      (actions.transferred && !(clocked && body.isOutput())) || (actions.sampleClock && !clocked))
+    raiseCode(status, kEventDoesNotFitTask, kUnit, __LINE__);
 }
 
 void reserveLines(tTaskBody& body, tStatus2& status) {
@@ -113,33 +131,16 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
   body.streamsCurrent = !status.isError();
 }
 
-// A clocked acquisition needs room for a sample; a clocked output's samples must fit in its
-// buffer.
-void checkBufferSizes(tTaskBody& body, bool clocked, tStatus2& status) {
-  if (!clocked) return;
-  if (body.isInput() && body.reader.bufferSize(status) == 0)
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_BufInputBufSize,
-                             0);
+// What start refuses that verification lets pass, for it is no setting: a clocked output with
+// no samples written, or more than its buffer holds.
+void checkStartable(tTaskBody& body, tStatus2& status) {
+  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
+  if (!clocked || !body.isOutput()) return;
+  if (body.outputScans.empty()) return raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
   std::optional<uInt64> room = body.writer.chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status);
-  if (body.isOutput() && room && body.writer.bufferedScans() > *room)
+  if (room && body.writer.bufferedScans() > *room)
     raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, Ulvix_Attr_BufOutputBufSize,
                       static_cast<float64>(*room));
-}
-
-// What start refuses that verification lets pass: the settings that are stored, not simulated
-// (logging aside, which startTask judges under the body lock), and a run with nothing to do.
-void checkStartable(tTaskBody& body, tStatus2& status) {
-  checkSettingsSimulated(body, tSettingPlace::channel, status);
-  checkSettingsSimulated(body, tSettingPlace::timing, status);
-  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
-  if (clocked && body.isOutput() && body.outputScans.empty())
-    raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
-  checkBufferSizes(body, clocked, status);
-  std::lock_guard guard(body.lock);
-  const tEventActions& actions = body.actions;
-  if ((actions.acquired && !(clocked && body.isInput())) ||
-      (actions.transferred && !(clocked && body.isOutput())) || (actions.sampleClock && !clocked))
-    raiseCode(status, kEventDoesNotFitTask, kUnit, __LINE__);
 }
 
 // The run's clock and sizes, from the timing attributes.
@@ -154,6 +155,26 @@ tRun plannedRun(tTaskBody& body, tStatus2& status) {
     run.total = body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status);
   run.bufferSize = body.reader.bufferSize(status);
   return run;
+}
+
+// A clocked acquisition that reads back outputs holds them to what its buffer can still read:
+// a continuous one its buffer's samples, and as many again that a waiting read takes as they
+// come; a finite one all its samples.
+void openReadBackOf(tTaskBody& body) {
+  tReadBack& reader = body.readBack;
+  const tRun& run = body.run;
+  bool finite = run.mode == Ulvix_Val_FiniteSamples;
+  reader = {run.start, run.rate};
+  reader.reach = finite ? kEndless : 2 * run.bufferSize;
+  reader.lastTick = finite ? run.total : kEndless;
+  bool any = false;
+  for (const tChannel* channel : body.channels) {
+    uInt32 output = 0;
+    if (!readsBackOutput(channel->physical, output)) continue;
+    reader.unread[channel->physical.device][output] = 1;  // sample 0 is taken at tick 1
+    any = true;
+  }
+  if (any) openReadBack(reader);
 }
 
 void publishOutput(tTaskBody& body) {
@@ -240,6 +261,7 @@ std::thread endRunLocked(tTaskBody& body, int32 cause) {
   tSteadyTime now = steady_clock::now();
   if (body.run.clocked) body.run.endTicks = body.run.ticksAt(now);
   for (uInt32 k = 0; k < body.outputLineCount; ++k) unpublishGenerator(body.outputLines[k], now);
+  closeReadBack(body.readBack);  // the run's samples go with it
   if (body.isCounter()) unpublishCounterPulses(body);
   body.state = body.stateBeforeStart;
   if (body.state < tTaskState::reserved) releaseOutputLines(body);
@@ -329,10 +351,15 @@ bool isClockedTiming(int32 timingType) {
 }
 
 void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
+  if (status.isError() || body.currentState() >= tTaskState::running) return;
+  takeScaleChanges(body);
   tTaskState now = body.currentState();
-  if (status.isError() || now >= tTaskState::running || now >= target) return;
+  if (now >= target) return;
   if (now < tTaskState::verified) {
-    if (!body.streamsCurrent) verifySettings(body, status);
+    if (!body.streamsCurrent) {
+      verifySettings(body, status);
+      judgeSettings(body, status);
+    }
     if (status.isError()) return;
     setState(body, tTaskState::verified);
   }
@@ -363,13 +390,25 @@ void settingsChanged(tTaskBody& body) {
   lowerTaskTo(body, tTaskState::unverified);
 }
 
+bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status) {
+  refreshRun(body, steady_clock::now());
+  if (body.state < tTaskState::running) return false;
+  raiseTaskStarted(status, kUnit, __LINE__, operation, body.state == tTaskState::done);
+  return true;
+}
+
+bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& status) {
+  if (body.currentState() < tTaskState::running) return false;
+  std::lock_guard guard(body.lock);
+  return refusedWhileStartedLocked(body, operation, status);
+}
+
 void startTask(tTaskBody& body, tStatus2& status) {
-  if (status.isError()) return;
+  if (status.isError() || refusedWhileStarted(body, "a start of the task", status)) return;
   tTaskState before = body.currentState();
-  if (before >= tTaskState::running) return raiseCode(status, kTaskRunning, kUnit, __LINE__);
   if (isScanTask(body)) return runScanList(body, status);
-  checkStartable(body, status);
   raiseTaskTo(body, tTaskState::committed, status);
+  checkStartable(body, status);
   tRun run = plannedRun(body, status);
   if (body.watchdog) planWatchdogExpiry(body, status);
   if (status.isError()) return lowerTaskTo(body, before);
@@ -390,6 +429,7 @@ void startTask(tTaskBody& body, tStatus2& status) {
     publishOutput(body);
     body.outputFresh = true;  // task lock: the next write starts a new buffer
   }
+  if (run.clocked && run.input) openReadBackOf(body);
   if (body.watchdog) armWatchdog(*body.watchdog);
   body.stateBeforeStart = before;
   body.state = tTaskState::running;
@@ -423,6 +463,7 @@ void refreshRun(tTaskBody& body, tSteadyTime now) {
   } else if (run.input && run.mode == Ulvix_Val_ContinuousSamples && ticks >= run.overrunTick()) {
     run.endTicks = run.overrunTick();
     run.failure = kOverrun;
+    closeReadBack(body.readBack);  // no sample of the run can be read any more
   } else {
     return;
   }
@@ -501,10 +542,20 @@ class tHeldTaskLock {
 };
 
 void lowerStoppedTask(tTaskBody& body, tStatus2& status) {
-  if (body.currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
-  lowerTaskTo(body, tTaskState::verified);
+  if (!refusedWhileStarted(body, "an unreserve", status)) lowerTaskTo(body, tTaskState::verified);
 }
+
+// The actions of a task's control, as the public header names them.
+constexpr tNamedValue taskActions[] = {
+    {Ulvix_Val_Task_Start, "Ulvix_Val_Task_Start"},
+    {Ulvix_Val_Task_Stop, "Ulvix_Val_Task_Stop"},
+    {Ulvix_Val_Task_Verify, "Ulvix_Val_Task_Verify"},
+    {Ulvix_Val_Task_Commit, "Ulvix_Val_Task_Commit"},
+    {Ulvix_Val_Task_Reserve, "Ulvix_Val_Task_Reserve"},
+    {Ulvix_Val_Task_Unreserve, "Ulvix_Val_Task_Unreserve"},
+    {Ulvix_Val_Task_Abort, "Ulvix_Val_Task_Abort"},
+    {kTaskStopAndUnreserve, "stop and unreserve"},
+};
 
 }  // namespace
 
@@ -531,7 +582,7 @@ void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) 
     case kTaskStopAndUnreserve:
       return lowerStoppedTask(*body, status);
     default:
-      return raiseForAttribute(status, kUnknownTaskAction, kUnit, __LINE__, 0, action);
+      return raiseNoneOf(status, kUnknownTaskAction, kUnit, __LINE__, action, taskActions);
   }
 }
 
@@ -548,7 +599,7 @@ void MAPIIsTaskDone(tTask* task, int32, uInt32& done, tStatus2& status) {
   refreshRun(*body, steady_clock::now());
   done = body->state != tTaskState::running;
   if (body->state == tTaskState::done && body->run.failure)
-    raiseCode(status, body->run.failure, kUnit, __LINE__);
+    raiseRunFailure(status, kUnit, __LINE__, body->run);
 }
 
 // Finite runs end at their last sample, continuous acquisitions at an overrun; other runs end
@@ -567,7 +618,7 @@ void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
     tSteadyTime now = steady_clock::now();
     refreshRun(*body, now);
     if (body->state == tTaskState::done) {
-      if (run.failure) raiseCode(status, run.failure, kUnit, __LINE__);
+      if (run.failure) raiseRunFailure(status, kUnit, __LINE__, run);
       return;
     }
     if (now >= deadline) return raiseCode(status, kTimeout, kUnit, __LINE__);

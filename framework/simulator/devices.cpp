@@ -6,6 +6,8 @@
 #include <mutex>
 #include <numbers>
 
+#include "digital.h"
+
 namespace nQOMSAI100 {
 namespace {
 
@@ -21,7 +23,6 @@ constexpr tChannelGroup channelGroups[] = {
     {u"ctr", tChannelKind::counterOutput, kCountersPerDevice, 0, 0},
     {u"supply", tChannelKind::power, 1, kSupplyVoltsMinimum, kSupplyVoltsMaximum},
 };
-constexpr uInt32 firstReadbackInput = 28;  // in28:31 read back out0:3
 
 bool startsWithNoCase(const char16_t*& at, const char16_t* end, const char16_t* prefix) {
   size_t length = std::char_traits<char16_t>::length(prefix);
@@ -45,7 +46,7 @@ bool parseIndex(const char16_t* at, const char16_t* end, uInt32 limit, uInt32& i
 
 // Waveforms: channel c has shape c mod 4 (sine, square, triangle, level), period
 // 100 × (c div 4 + 1) samples and amplitude 1 + 0.5 × (c div 4) volts; docs/simulator.md.
-constexpr uInt32 waveformInputs = firstReadbackInput;
+constexpr uInt32 waveformInputs = kFirstReadbackInput;
 constexpr uInt32 periodOf(uInt32 input) {
   return 100 * (input / 4 + 1);
 }
@@ -109,6 +110,11 @@ float64 secondsTo(tSteadyTime from, const tClockTick& at) {
          static_cast<float64>(at.tick) / at.rate;
 }
 
+// Whether the span began before the tick, which then reads it unless a later one began too.
+bool began(const tSpan& span, const tClockTick& at) {
+  return secondsTo(span.from, at) > 0;
+}
+
 // The span's volts just before the tick. A clock on the generator's own start and rate gives a
 // position of exactly its tick count, so that each of its ticks finds the sample generated since
 // the one before.
@@ -125,41 +131,137 @@ float64 spanVolts(const tSpan& span, const tClockTick& at) {
   return span.scale.volts(code);
 }
 
-// An analog output's last kSpansKept spans, in a ring in the order of their times; the oldest
-// stands for all the time before it too.
-constexpr uInt32 kSpansKept = 16;
+// The ticks of a read-back's clock, from `first.tick` to `last`, that are still to be read of one
+// output: back to the oldest sample its buffer holds.
+struct tUnreadTicks {
+  tClockTick first;
+  uInt64 last = 0;
+
+  tUnreadTicks(const tReadBack& reader, uInt64 unread) : first{reader.start, reader.rate, unread} {
+    uInt64 reach = unread + std::min(reader.reach, UINT64_MAX - unread);
+    last = std::min(reach, reader.lastTick);
+  }
+
+  // The first of them that `span` began before, or the last. The tick that the time gives is
+  // corrected by the test that a read makes, so that both agree.
+  uInt64 firstAfter(const tSpan& span) const {
+    tClockTick at = first;
+    float64 ticks = std::chrono::duration<float64>(span.from - first.start).count() * first.rate;
+    if (ticks > static_cast<float64>(first.tick))
+      at.tick = ticks < static_cast<float64>(last) ? static_cast<uInt64>(ticks) : last;
+    while (at.tick > first.tick && began(span, {at.start, at.rate, at.tick - 1})) --at.tick;
+    while (at.tick < last && !began(span, at)) ++at.tick;
+    return at.tick;
+  }
+
+  // Whether one of them reads `span`, which lasts until `next` begins; the oldest span kept
+  // stands for the time before it too.
+  bool read(const tSpan& span, const tSpan& next, bool oldest) const {
+    if (first.tick > last) return false;
+    tClockTick at = first;
+    if (!oldest) at.tick = firstAfter(span);
+    return (oldest || began(span, at)) && !began(next, at);
+  }
+};
+
+// An analog output's spans in the order of their times, while a tick that is still to be read
+// reads them: the oldest stands for all the time before it too, the newest is the output now.
+// The first kInlineSpans live inside the history; more move to the heap, whose block doubles
+// when more than half of it is still read and shrinks to twice what is when an eighth or less is.
+constexpr size_t kInlineSpans = 16;
 class tHistory {
  public:
-  // The newest span has age 0.
-  const tSpan& at(uInt32 age) const { return spans_[(newest_ + kSpansKept - age) % kSpansKept]; }
-  tSpan& at(uInt32 age) { return spans_[(newest_ + kSpansKept - age) % kSpansKept]; }
-  uInt32 count() const { return count_; }
-  // A span that begins later replaces what was to begin after it.
-  void add(const tSpan& span) {
-    for (; count_ > 1 && at(0).from > span.from; --count_)
-      newest_ = (newest_ + kSpansKept - 1) % kSpansKept;
-    newest_ = (newest_ + 1) % kSpansKept;
-    spans_[newest_] = span;
-    count_ = std::min(count_ + 1, kSpansKept);
+  tHistory() = default;
+  tHistory(const tHistory&) = delete;
+  tHistory& operator=(const tHistory&) = delete;
+  ~tHistory() {
+    if (spans_ != inline_) nQOPAL100::_memDelete(spans_);
   }
-  // The volts just before the tick: of the newest span that began before it.
-  float64 voltsAt(const tClockTick& tick) const {
-    uInt32 age = 0;
-    while (age + 1 < count_ && !(secondsTo(at(age).from, tick) > 0)) ++age;
-    return spanVolts(at(age), tick);
+
+  size_t count() const { return count_; }
+  tSpan& at(size_t index) { return spans_[index]; }
+  const tSpan& newest() const { return spans_[count_ - 1]; }
+
+  // A span that begins later replaces what was to begin after it. `isRead(span, next, oldest)`
+  // tells whether a tick still to be read reads a span, when room must be made.
+  template <class IsRead>
+  void add(const tSpan& span, IsRead isRead) {
+    while (count_ > 1 && newest().from > span.from) --count_;
+    if (count_ == capacity_) makeRoom(isRead);
+    spans_[count_++] = span;
+  }
+
+  float64 voltsAt(const tClockTick& tick) const { return spanVolts(spans_[spanAt(tick)], tick); }
+
+  // The volts at `count` ticks from `first` on.
+  void read(tClockTick first, uInt32 count, float64* volts) const {
+    const tSpan* span = spans_ + spanAt(first);
+    const tSpan* newest = spans_ + count_ - 1;
+    for (const float64* end = volts + count; volts != end; ++volts, ++first.tick) {
+      while (span != newest && began(span[1], first)) ++span;
+      *volts = spanVolts(*span, first);
+    }
   }
 
  private:
-  tSpan spans_[kSpansKept];
-  uInt32 newest_ = 0;
-  uInt32 count_ = 1;
+  // Of the newest span that began before the tick, or the oldest. An on-demand read, at the time
+  // it runs, finds the newest at once.
+  size_t spanAt(const tClockTick& tick) const {
+    if (began(newest(), tick)) return count_ - 1;
+    const tSpan* after = std::partition_point(spans_, spans_ + count_,
+                                              [&](const tSpan& span) { return began(span, tick); });
+    return after == spans_ ? 0 : static_cast<size_t>(after - spans_) - 1;
+  }
+
+  // Forgets the spans that no tick still to be read reads, but the newest and the end of a
+  // generation, which forgetGenerator reads; then fits the storage to what is left. Without
+  // memory for more, the oldest span goes, and the output's present value is kept.
+  template <class IsRead>
+  void makeRoom(IsRead isRead) {
+    size_t kept = 0;
+    bool endsGeneration = false;
+    for (size_t at = 0; at < count_; ++at) {
+      bool keep = at + 1 == count_ || endsGeneration || isRead(spans_[at], spans_[at + 1], !kept);
+      endsGeneration = spans_[at].generator != nullptr;
+      if (keep) spans_[kept++] = spans_[at];
+    }
+    count_ = kept;
+    if (count_ * 2 > capacity_)
+      moveTo(capacity_ * 2);
+    else if (count_ * 8 <= capacity_)
+      moveTo(std::max(kInlineSpans, count_ * 2));
+    if (count_ < capacity_) return;
+    std::copy(spans_ + 1, spans_ + count_, spans_);
+    --count_;
+  }
+
+  // Nothing when the memory cannot be had.
+  void moveTo(size_t capacity) {
+    tSpan* storage = inline_;
+    if (capacity > kInlineSpans) {
+      if (capacity > SIZE_MAX / sizeof(tSpan)) return;
+      storage = static_cast<tSpan*>(nQOPAL100::_memNewUsingCRT(capacity * sizeof(tSpan)));
+      if (!storage) return;
+    }
+    if (storage == spans_) return;
+    std::copy(spans_, spans_ + count_, storage);
+    if (spans_ != inline_) nQOPAL100::_memDelete(spans_);
+    spans_ = storage;
+    capacity_ = capacity;
+  }
+
+  tSpan inline_[kInlineSpans];
+  tSpan* spans_ = inline_;
+  size_t capacity_ = kInlineSpans;
+  size_t count_ = 1;
 };
 
 struct tOutputs {
-  std::mutex lock;  // guards every line
+  std::mutex lock;  // guards every line and the open read-backs
   tOutputLine lines[kDeviceCount][kAnalogOutputsPerDevice];
   tOutputLine counters[kDeviceCount][kCountersPerDevice];
   tHistory histories[kDeviceCount][kAnalogOutputsPerDevice];
+  tReadBack* readers = nullptr;  // the open read-backs
 };
 tOutputs& outputs() {
   static tOutputs state;
@@ -171,8 +273,16 @@ tOutputLine& lineOf(const tPhysicalChannel& line) {
   return outputs().lines[line.device][line.index];
 }
 
-tHistory& historyOf(const tPhysicalChannel& line) {
-  return outputs().histories[line.device][line.index];
+// From now on, with the device lock held, the analog output does what `span` says.
+void addSpan(uInt32 device, uInt32 output, const tSpan& span) {
+  auto isRead = [device, output](const tSpan& change, const tSpan& next, bool oldest) {
+    for (const tReadBack* reader = outputs().readers; reader; reader = reader->next) {
+      uInt64 unread = reader->unread[device][output];
+      if (unread && tUnreadTicks(*reader, unread).read(change, next, oldest)) return true;
+    }
+    return false;
+  };
+  outputs().histories[device][output].add(span, isRead);
 }
 
 // The first group whose kind `accepts` takes, so that a counter's name finds its input group
@@ -227,6 +337,33 @@ bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicS
   return kept;
 }
 
+bool appendDecimal(tCaseInsensitiveBasicString& text, uInt32 value) {
+  char16_t digits[12];
+  size_t count = 0;
+  do digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+  while (value /= 10);
+  while (count)
+    if (!text.append(digits[--count])) return false;
+  return true;
+}
+
+bool channelNamesOfKind(tChannelKind kind, tCaseInsensitiveBasicString& names) {
+  names.clear();
+  bool kept = true;
+  for (uInt32 device = 0; kept && device < kDeviceCount; ++device) {
+    if (device) kept = names.append(u", ", 2);
+    if (isDigitalKind(kind)) {
+      kept = kept && appendDigitalNames(device, names);
+      continue;
+    }
+    tCaseInsensitiveBasicString first;
+    uInt32 count = groupOf(kind).count;
+    kept = kept && physicalChannelName({device, kind, 0}, first) && names.append(first) &&
+           (count == 1 || (names.append(u':') && appendDecimal(names, count - 1)));
+  }
+  return kept;
+}
+
 const tChannelGroup& groupOf(tChannelKind kind) {
   for (const auto& group : channelGroups)
     if (group.kind == kind) return group;
@@ -240,12 +377,6 @@ float64 waveformVolts(uInt32 input, uInt64 sample) {
 
 uInt32 waveformPeriod(uInt32 input) {
   return input < waveformInputs ? periodOf(input) : 0;
-}
-
-bool readsBackOutput(uInt32 input, uInt32& output) {
-  if (input < firstReadbackInput) return false;
-  output = input - firstReadbackInput;
-  return true;
 }
 
 // in0 of each device has TEDS data, of an accelerometer.
@@ -270,21 +401,21 @@ void releaseOutput(const tPhysicalChannel& line, const void* owner) {
 void setOutputVolts(const tPhysicalChannel& line, float64 volts) {
   tSteadyTime now = std::chrono::steady_clock::now();
   std::lock_guard guard(outputs().lock);
-  historyOf(line).add({now, volts});
+  addSpan(line.device, line.index, {now, volts});
 }
 
 void publishGenerator(const tPhysicalChannel& line, const tGenerator& generator, uInt32 column,
                       const tRawScale& scale) {
   std::lock_guard guard(outputs().lock);
-  historyOf(line).add({generator.start, 0, &generator, column, scale});
+  addSpan(line.device, line.index, {generator.start, 0, &generator, column, scale});
 }
 
 void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now) {
   if (line.kind != tChannelKind::analogOutput) return;
   std::lock_guard guard(outputs().lock);
-  tHistory& history = historyOf(line);
+  const tHistory& history = outputs().histories[line.device][line.index];
   // A generation whose start has not come is dropped: the line goes on holding its value.
-  if (history.at(0).generator) history.add({now, history.voltsAt({now})});
+  if (history.newest().generator) addSpan(line.device, line.index, {now, history.voltsAt({now})});
 }
 
 void forgetGenerator(const tGenerator& generator) {
@@ -292,24 +423,46 @@ void forgetGenerator(const tGenerator& generator) {
   tSteadyTime now = std::chrono::steady_clock::now();
   for (auto& device : outputs().histories)
     for (tHistory& history : device)
-      for (uInt32 age = 0; age < history.count(); ++age) {
-        tSpan& span = history.at(age);
+      for (size_t at = 0; at < history.count(); ++at) {
+        tSpan& span = history.at(at);
         if (span.generator != &generator) continue;
-        span.volts = spanVolts(span, {age ? history.at(age - 1).from : now});
+        span.volts = spanVolts(span, {at + 1 < history.count() ? history.at(at + 1).from : now});
         span.generator = nullptr;
       }
 }
 
-void outputVoltsAt(uInt32 device, uInt32 output, tClockTick first, uInt32 count, float64* volts) {
+void openReadBack(tReadBack& reader) {
   std::lock_guard guard(outputs().lock);
-  const tHistory& history = outputs().histories[device][output];
-  for (uInt32 s = 0; s < count; ++s, ++first.tick) volts[s] = history.voltsAt(first);
+  tReadBack*& first = outputs().readers;
+  reader.previous = nullptr;
+  reader.next = first;
+  if (first) first->previous = &reader;
+  first = &reader;
+  reader.open = true;
+}
+
+void closeReadBack(tReadBack& reader) {
+  std::lock_guard guard(outputs().lock);
+  if (!reader.open) return;
+  (reader.previous ? reader.previous->next : outputs().readers) = reader.next;
+  if (reader.next) reader.next->previous = reader.previous;
+  reader = {};
+}
+
+void outputVoltsAt(tReadBack& reader, uInt32 device, uInt32 output, tClockTick first, uInt32 count,
+                   float64* volts) {
+  tOutputs& state = outputs();
+  std::lock_guard guard(state.lock);
+  state.histories[device][output].read(first, count, volts);
+  uInt64& unread = reader.unread[device][output];
+  if (unread) unread = std::max(unread, first.tick + count);
 }
 
 void restAnalogOutputs(uInt32 device) {
   std::lock_guard guard(outputs().lock);
   tSteadyTime now = std::chrono::steady_clock::now();
-  for (tHistory& history : outputs().histories[device]) history.add({now, 0});
+  for (uInt32 output = 0; output < kAnalogOutputsPerDevice; ++output)
+    addSpan(device, output, {now, 0});
 }
 
 const char16_t* deviceNameOf(uInt32 device) {

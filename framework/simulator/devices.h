@@ -60,6 +60,8 @@ constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
 // ranges in volts, and the power supply's voltage setpoint and current limit (kSupply...).
 
 const char16_t* deviceNameOf(uInt32 device);
+// Appends the decimal digits of `value`; false without memory for them.
+bool appendDecimal(tCaseInsensitiveBasicString& text, uInt32 value);
 // The device that `name` names, without regard to case; false when there is none.
 bool findDevice(const tCaseInsensitiveBasicString& name, uInt32& device);
 // Whether `name` names the device, without regard to case.
@@ -76,6 +78,9 @@ bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tChannelKind k
 // The channel's name as the tables write it; false without memory for it.
 bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicString& name);
 const tChannelGroup& groupOf(tChannelKind kind);
+// Every device's channels of `kind` as a name list ("Sim1/in0:31, Sim2/in0:31"); false without
+// memory for it.
+bool channelNamesOfKind(tChannelKind kind, tCaseInsensitiveBasicString& names);
 
 // A 16-bit code mapped linearly onto [minimum, maximum]: -32768 is the minimum, 32767 the maximum.
 struct tRawScale {
@@ -117,7 +122,15 @@ struct tRawScale {
 // readsBackOutput gives the output's index instead.
 float64 waveformVolts(uInt32 input, uInt64 sample);
 uInt32 waveformPeriod(uInt32 input);
-bool readsBackOutput(uInt32 input, uInt32& output);
+// Whether the channel is an analog input that reads back an output of its device, and which.
+// Inline: every read asks it of each channel.
+constexpr uInt32 kFirstReadbackInput = 28;  // in28:31 read back out0:3
+inline bool readsBackOutput(const tPhysicalChannel& channel, uInt32& output) {
+  if (channel.kind != tChannelKind::analogInput || channel.index < kFirstReadbackInput)
+    return false;
+  output = channel.index - kFirstReadbackInput;
+  return true;
+}
 // The units of the sensor that TEDS data describe on an input; nullptr when it has none.
 const char16_t* tedsUnitsOf(const tPhysicalChannel& channel);
 
@@ -134,7 +147,8 @@ struct tGenerator {
 
 // The output lines and the counters. All of them are guarded by one device lock, which comes after
 // any task's body lock and is held only inside these functions. Each analog output keeps what it
-// did in its last 16 changes of value or generator, so that an input reads it at a time past.
+// did in its changes of value or generator while an open read-back (below) can still read them,
+// so that an input reads it at a time past.
 //
 // A task reserves a line or a counter before it uses it; the owner is its body's address.
 bool reserveOutput(const tPhysicalChannel& line, const void* owner);
@@ -159,12 +173,34 @@ struct tClockTick {
   float64 rate = 1;
   uInt64 tick = 0;
 };
+
+// The ticks of a clocked acquisition's samples that it can still read back from analog outputs.
+// Its task fills it in and opens it at the start of a run, and closes it when the run ends and
+// its samples go; while it is open, it is guarded by the device lock, and the outputs it reads
+// keep every change that one of those ticks reads.
+struct tReadBack {
+  tSteadyTime start;  // of the run's clock
+  float64 rate = 1;
+  // For each output, the tick of the first sample not yet read back; 0 for an output not read.
+  uInt64 unread[kDeviceCount][kAnalogOutputsPerDevice] = {};
+  uInt64 reach = 0;           // ticks from the first unread that the buffer can still hold
+  uInt64 lastTick = 0;        // of the run: a finite run's sample count
+  tReadBack* next = nullptr;  // in the list of open read-backs
+  tReadBack* previous = nullptr;
+  bool open = false;
+};
+void openReadBack(tReadBack& reader);
+// Nothing for a read-back that is not open.
+void closeReadBack(tReadBack& reader);
+
 // What the analog output held at `count` ticks of a clock, from `first` on, into `volts`: at each
 // tick the value it had just before, so that an input on a generation's own clock reads at its
 // tick k + 1 the sample k that the output generated from its tick k on. Before a generation's
-// start the output holds the value it had; a finite one holds its last sample. Before the oldest
-// change kept, the output had the value of that change.
-void outputVoltsAt(uInt32 device, uInt32 output, tClockTick first, uInt32 count, float64* volts);
+// start the output holds the value it had; a finite one holds its last sample. The ticks are
+// then read for `reader`, on the same clock: when it is open, the output need no longer keep
+// what they alone read.
+void outputVoltsAt(tReadBack& reader, uInt32 device, uInt32 output, tClockTick first, uInt32 count,
+                   float64* volts);
 // Every analog output of the device at 0 V, as a reset leaves it.
 void restAnalogOutputs(uInt32 device);
 

@@ -47,16 +47,6 @@ bool readIndex(const char16_t*& at, const char16_t* end, uInt32 limit, uInt32& i
   return at != first && (*first != u'0' || at - first == 1) && index < limit;
 }
 
-bool appendNumber(tCaseInsensitiveBasicString& text, uInt32 value) {
-  char16_t digits[12];
-  size_t count = 0;
-  do digits[count++] = static_cast<char16_t>(u'0' + value % 10);
-  while (value /= 10);
-  while (count)
-    if (!text.append(digits[--count])) return false;
-  return true;
-}
-
 bool appendWord(tCaseInsensitiveBasicString& text, const char16_t* word) {
   return text.append(word, std::char_traits<char16_t>::length(word));
 }
@@ -65,10 +55,10 @@ bool appendWord(tCaseInsensitiveBasicString& text, const char16_t* word) {
 bool appendRun(tCaseInsensitiveBasicString& text, uInt32 device, uInt32 port, uInt32 first,
                uInt32 last) {
   bool kept = appendWord(text, deviceNameOf(device)) && appendWord(text, u"/port") &&
-              appendNumber(text, port);
+              appendDecimal(text, port);
   if (!kept || (first == 0 && last + 1 == linesOfPort(port))) return kept;
-  kept = appendWord(text, u"/line") && appendNumber(text, first);
-  return kept && (first == last || (text.append(u':') && appendNumber(text, last)));
+  kept = appendWord(text, u"/line") && appendDecimal(text, first);
+  return kept && (first == last || (text.append(u':') && appendDecimal(text, last)));
 }
 
 template <class T>
@@ -87,6 +77,17 @@ uInt32 loadAt(const char* caller) {
 
 uInt32 linesOfPort(uInt32 port) {
   return portWidths[port];
+}
+
+bool appendDigitalNames(uInt32 device, tCaseInsensitiveBasicString& names) {
+  bool kept = true;
+  for (uInt32 port = 0; kept && port < kPortCount; ++port) {
+    uInt32 last = linesOfPort(port) - 1;
+    kept = (port == 0 || names.append(u", ", 2)) && appendRun(names, device, port, 0, last) &&
+           names.append(u", ", 2) && appendRun(names, device, port, 0, last) &&
+           appendWord(names, u"/line0:") && appendDecimal(names, last);
+  }
+  return kept;
 }
 
 bool findDigitalLines(const tCaseInsensitiveBasicString& name, uInt32& device,
@@ -249,8 +250,10 @@ bool groupLines(const tNameVector& physical, bool perLine, uInt32& device,
     tDigitalLines lines;
     bool found = findDigitalLines(physical[at], named, lines);
     if (!found || (at && named != device) || (!perLine && all.count + lines.count > 32)) {
-      raiseForName(status, found ? kLinesNotOneChannel : kPhysicalChannelNotFound, kUnit, __LINE__,
-                   physical[at]);
+      if (found)
+        raiseForName(status, kLinesNotOneChannel, kUnit, __LINE__, physical[at]);
+      else
+        raiseNoSuchChannel(status, kUnit, __LINE__, physical[at], tChannelKind::digitalInput);
       return false;
     }
     device = named;
@@ -334,7 +337,7 @@ void createDigitalChannels(tTask* task, const tCaseInsensitiveBasicString& lines
   cpStringWcToVector(lines, physical, status);
   cpStringWcToVector(nameToAssign, assigned, status);
   if (status.isError()) return;
-  if (physical.empty()) return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, {});
+  if (physical.empty()) return raiseNoSuchChannel(status, kUnit, __LINE__, {}, request.kind);
   uInt32 device = 0;
   tVector<tDigitalLines> groups;
   if (!groupLines(physical, request.perLine, device, groups, status)) return;

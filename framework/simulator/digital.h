@@ -26,6 +26,8 @@ inline bool isDigitalKind(tChannelKind kind) {
   return kind == tChannelKind::digitalInput || kind == tChannelKind::digitalOutput;
 }
 uInt32 linesOfPort(uInt32 port);
+// Appends the device's ports and their lines as a name list: "Sim1/port0, Sim1/port0/line0:7, ...".
+bool appendDigitalNames(uInt32 device, tCaseInsensitiveBasicString& names);
 
 // The lines that a name such as "Sim1/port0" or "Sim1/port2/line17" names, appended to `lines`
 // of `device`; false when the name is no digital line or port of a device.

@@ -93,12 +93,12 @@ bool fireOneDue(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime
   }
   run.doneFired = true;
   iDoneEventAction* done = actions.done;
-  int32 failure = run.failure;
+  tRun ended = run;  // the failure, with what its report gives
   held.unlock();
-  if (failure) {
-    tStatus2 ended;
-    ended.raise(failure, "qoulvfu", kUnit, __LINE__);
-    done->fireWithStatus(ended);
+  if (ended.failure) {
+    tStatus2 failed;
+    raiseRunFailure(failed, kUnit, __LINE__, ended);
+    done->fireWithStatus(failed);
   } else {
     done->fire();
   }
@@ -121,20 +121,19 @@ void eventLoop(tTaskBody* body, uInt64 generation) {
   tTaskTable::instance().dropReference(slot);  // may free the body
 }
 
-// Puts the action in its place, with the body lock held; false when the task runs.
+// Puts the action in its place, with the body lock held; false when the task is started. Whether
+// an action fits the task is judged when the task is verified, so it is verified again.
 template <class A>
 bool replaceAction(tTaskBody& body, A*& place, A* action, tStatus2& status) {
   A* earlier = nullptr;
   {
     std::lock_guard guard(body.lock);
-    if (body.state >= tTaskState::running) {
-      raiseCode(status, kTaskRunning, kUnit, __LINE__);
-      return false;
-    }
+    if (refusedWhileStartedLocked(body, "an event registration", status)) return false;
     earlier = place;
     place = action;
   }
   if (earlier && earlier != action) earlier->release();
+  settingsChanged(body);
   return true;
 }
 
@@ -143,7 +142,8 @@ void registerEveryN(tTask* task, bool acquired, uInt32 nSamples, iEveryNSamplesE
   if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
   tTaskAccess body(task, status);
   if (!body) return;
-  if (nSamples == 0) return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0, 0);
+  if (nSamples == 0)
+    return raiseForArgument(status, kValueNotAccepted, kUnit, __LINE__, "nSamples", 0);
   tEventActions& actions = body->actions;
   if (acquired && replaceAction(*body, actions.acquired, action, status)) {
     std::lock_guard guard(body->lock);

@@ -62,21 +62,20 @@ bool qualified(uInt32 device, const tCaseInsensitiveBasicString& name,
 }
 
 // Visits each name of an entry ("port0/line0:3, port1"), with the device's name before it;
-// `find` visits what one name holds and is false when it is none of the device's. False,
-// raised, when a name is not.
+// `find` visits what one name holds and is false when it is none of the device's channels of
+// `kind`. False, raised, when a name is not.
 template <class Find>
-bool forEachName(uInt32 device, const tCaseInsensitiveBasicString& entry, tStatus2& status,
-                 Find find) {
+bool forEachName(uInt32 device, tChannelKind kind, const tCaseInsensitiveBasicString& entry,
+                 tStatus2& status, Find find) {
   tNameVector names;
   cpStringWcToVector(entry, names, status);
-  if (!status.isError() && names.empty())
-    raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, entry);
+  if (!status.isError() && names.empty()) raiseNoSuchChannel(status, kUnit, __LINE__, entry, kind);
   for (const auto& name : names) {
     tCaseInsensitiveBasicString full;
     if (!qualified(device, name, full)) status.setCode(kOutOfMemory);
     if (status.isError()) return false;
     if (!find(full)) {
-      raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, name);
+      raiseNoSuchChannel(status, kUnit, __LINE__, name, kind);
       return false;
     }
   }
@@ -87,26 +86,28 @@ bool forEachName(uInt32 device, const tCaseInsensitiveBasicString& entry, tStatu
 template <class Visit>
 bool forEachLine(uInt32 device, const tCaseInsensitiveBasicString& entry, tStatus2& status,
                  Visit visit) {
-  return forEachName(device, entry, status, [&](const tCaseInsensitiveBasicString& name) {
+  auto lineOf = [&](const tCaseInsensitiveBasicString& name) {
     tDigitalLines lines;
     uInt32 found = 0;
     if (!findDigitalLines(name, found, lines) || found != device) return false;
     for (uInt32 k = 0; k < lines.count; ++k) visit(lines.port[k], lines.line[k]);
     return true;
-  });
+  };
+  return forEachName(device, tChannelKind::digitalOutput, entry, status, lineOf);
 }
 
 // Visits every analog output of the device that an entry names ("out0:1"), by its index.
 template <class Visit>
 bool forEachOutput(uInt32 device, const tCaseInsensitiveBasicString& entry, tStatus2& status,
                    Visit visit) {
-  return forEachName(device, entry, status, [&](const tCaseInsensitiveBasicString& name) {
+  auto outputOf = [&](const tCaseInsensitiveBasicString& name) {
     tPhysicalChannel channel;
     if (!findPhysicalChannel(name, tChannelKind::analogOutput, channel) || channel.device != device)
       return false;
     visit(channel.index);
     return true;
-  });
+  };
+  return forEachName(device, tChannelKind::analogOutput, entry, status, outputOf);
 }
 
 bool isOneOf(int32 value, std::initializer_list<int32> accepted) {
@@ -246,7 +247,7 @@ void MAPISetPowerUpStatesDigitalLogicFamily(const tCaseInsensitiveBasicString&,
       !findNamedDevice(deviceName, device, status))
     return;
   if (!isOneOf(logicFamily, {Ulvix_Val_Logic2V5, Ulvix_Val_Logic3V3, Ulvix_Val_Logic5V}))
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0, logicFamily);
+    return raiseForArgument(status, kValueNotAccepted, kUnit, __LINE__, "logicFamily", logicFamily);
   std::lock_guard guard(powerUp().lock);
   powerUp().devices[device].logicFamily = logicFamily;
 }
@@ -307,7 +308,7 @@ void MAPISetAnalogPowerUpStatesWithOutputType(const tCaseInsensitiveBasicString&
     tPhysicalChannel channel;
     int32 type = outputTypes[at];
     if (!findPhysicalChannel(channels[at], tChannelKind::analogOutput, channel))
-      return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, channels[at]);
+      return raiseNoSuchChannel(status, kUnit, __LINE__, channels[at], tChannelKind::analogOutput);
     if (!isOneOf(type, {kTypeVoltage, kTypeCurrent, kTypeHighImpedance}))
       return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0, type);
     checkOutputValue(type, values[at], status);
@@ -330,7 +331,7 @@ void MAPIGetAnalogPowerUpStatesWithOutputType(const tCaseInsensitiveBasicString&
   for (const auto& name : named) {
     tPhysicalChannel channel;
     if (!findPhysicalChannel(name, tChannelKind::analogOutput, channel))
-      return raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, name);
+      return raiseNoSuchChannel(status, kUnit, __LINE__, name, tChannelKind::analogOutput);
     const tOutputState& state = powerUp().devices[channel.device].outputs[channel.index];
     if (!names.push_back(name) || !outputTypes.push_back(state.type) ||
         !values.push_back(state.value))

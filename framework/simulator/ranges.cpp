@@ -60,22 +60,22 @@ bool sameItems(const tStatus2Description* copy, const tStatus2Description& origi
   return true;
 }
 
-void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& status) {
-  tStatus2Description description;
-  if (range.list) {
-    tVector<int32> values;
-    if (!values.assign(range.list, range.count)) status.setCode(kOutOfMemory);
-    description.addReportItem(kReportAcceptedValues,
-                              tIntrinsicTypeReportable<int32>(values, status), status);
-  } else {
-    addNumber(description, kReportMinimumAccepted, range.minimum, status);
-    if (std::isfinite(range.maximum))  // a range open above has no greatest value to give
-      addNumber(description, kReportMaximumAccepted, range.maximum, status);
-  }
+void keepDescription(const tStatus2Description& description, tStatus2& described,
+                     tStatus2& status) {
   if (status.isError()) return;
   described.setDescription(description);
   if (!sameItems(described.description(), description))
     status.setCode(kOutOfMemory);  // a copy short of memory would read as another range
+}
+
+void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& status) {
+  if (!range.list) return describeBounds(range.minimum, range.maximum, described, status);
+  tStatus2Description description;
+  tVector<int32> values;
+  if (!values.assign(range.list, range.count)) status.setCode(kOutOfMemory);
+  description.addReportItem(kReportAcceptedValues, tIntrinsicTypeReportable<int32>(values, status),
+                            status);
+  keepDescription(description, described, status);
 }
 
 void refuseOutside(const tAcceptedValues& range, float64 value, tStatus2& status) {
@@ -109,6 +109,14 @@ template void attachRange(nQOMEL200::tAttribute<int32>&, tScope);
 template void attachRange(nQOMEL200::tAttribute<uInt32>&, tScope);
 template void attachRange(nQOMEL200::tAttribute<uInt64>&, tScope);
 template void attachRange(nQOMEL200::tAttribute<float64>&, tScope);
+
+void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStatus2& status) {
+  tStatus2Description description;
+  addNumber(description, kReportMinimumAccepted, minimum, status);
+  if (std::isfinite(maximum))  // a range open above has no greatest value to give
+    addNumber(description, kReportMaximumAccepted, maximum, status);
+  keepDescription(description, described, status);
+}
 
 void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status) {
   if (const tAcceptedValues* range = findRange(id, scope)) refuseOutside(*range, value, status);

@@ -134,8 +134,7 @@ void MAPIAddChannelsToTask(tTask* task, const tCaseInsensitiveBasicString& names
   if (list.empty())
     return raiseForNameItem(status, kSavedObjectNotFound, kUnit, __LINE__, kReportSavedObject,
                             names);
-  if (body->currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(*body, "UlvixAddGlobalChansToTask", status)) return;
   tVector<tChannel*> made;
   readGlobalChannels(*body, list, made, status);
   if (status.isError()) {

@@ -3,9 +3,12 @@
 //
 // The registry lock guards the list of scales only; it is held for one look-up or insertion,
 // never while another lock is taken. A channel works on a copy of its scale, made when the task
-// is verified or committed, so that a transfer takes no lock.
+// is verified or committed, so that a transfer takes no lock; a change of a scale by name
+// reaches it when its task is next verified (takeScaleChanges).
 #include "scales.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
@@ -107,6 +110,8 @@ tScaleRegistry& registry() {
   static tScaleRegistry scales;
   return scales;
 }
+
+std::atomic<uInt64> scaleChanges{0};  // counted after each change, under the registry lock
 
 bool finite(const tVector<float64>& values, float64& refused) {
   for (float64 value : values)
@@ -430,39 +435,50 @@ void writeSavedScale(const tCaseInsensitiveBasicString& name,
 void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicString& scaleName,
                     float64 minimum, float64 maximum, tChannelScaling& scaling, tStatus2& status) {
   bool input = kind == tChannelKind::analogInput;
-  scaling.scale = tScale();
-  scaling.lowVolts = minimum;
-  scaling.highVolts = maximum;
-  if (units != Ulvix_Val_FromCustomScale) {
-    checkVoltageRange(kind, minimum, maximum, status);
-    if (units != Ulvix_Val_Volts)
-      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
-                        input ? Ulvix_Attr_AIVoltageUnits : Ulvix_Attr_AOVoltageUnits, units);
-    return;
-  }
-  findScale(scaleName, scaling.scale, status);
-  if (status.isError()) return;
+  bool custom = units == Ulvix_Val_FromCustomScale;
   int32 minimumID = input ? Ulvix_Attr_AIMin : Ulvix_Attr_AOMin,
         maximumID = input ? Ulvix_Attr_AIMax : Ulvix_Attr_AOMax;
-  if (!(minimum < maximum))
+  const tChannelGroup& device = groupOf(kind);
+  scaling.scale = tScale();
+  if (custom) findScale(scaleName, scaling.scale, status);
+  if (!status.isError()) judgeVoltageEnd(device, minimumID, minimum, scaling.scale, status);
+  if (!status.isError()) judgeVoltageEnd(device, maximumID, maximum, scaling.scale, status);
+  if (!status.isError() && !(minimum < maximum))
     return raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
+  if (!custom && units != Ulvix_Val_Volts)
+    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
+                             input ? Ulvix_Attr_AIVoltageUnits : Ulvix_Attr_AOVoltageUnits, units);
   float64 atMinimum = scaling.scale.toPrescaled(minimum);
   float64 atMaximum = scaling.scale.toPrescaled(maximum);
-  bool falling = atMaximum < atMinimum;
-  scaling.lowVolts = falling ? atMaximum : atMinimum;
-  scaling.highVolts = falling ? atMinimum : atMaximum;
-  const tChannelGroup& group = groupOf(kind);
-  // Each end of the range in volts is reported as the end of the caller's range it came from,
-  // with the volts it maps to.
-  auto refuse = [&](bool atMinimumEnd) {
+  scaling.lowVolts = std::min(atMinimum, atMaximum);
+  scaling.highVolts = std::max(atMinimum, atMaximum);
+  // A polynomial's inverse may bring both ends to one voltage, which no codes can span.
+  if (!status.isError() && !(scaling.lowVolts < scaling.highVolts))
     raiseOutsideRange(status, kUnit, __LINE__,
-                      {atMinimumEnd ? minimumID : maximumID, atMinimumEnd ? minimum : maximum,
-                       group.minimum, group.maximum, atMinimumEnd ? atMinimum : atMaximum});
-  };
-  if (!(scaling.lowVolts >= group.minimum))
-    refuse(!falling);
-  else if (!(scaling.highVolts <= group.maximum && scaling.lowVolts < scaling.highVolts))
-    refuse(falling);
+                      {maximumID, maximum, device.minimum, device.maximum, atMaximum});
+}
+
+void judgeVoltageEnd(const tChannelGroup& device, int32 id, float64 value, const tScale& scale,
+                     tStatus2& status) {
+  float64 volts = scale.scales() ? scale.toPrescaled(value) : value;
+  if (!(volts >= device.minimum && volts <= device.maximum))
+    raiseOutsideRange(status, kUnit, __LINE__,
+                      {id, value, device.minimum, device.maximum, scale.scales() ? volts : NAN});
+}
+
+void judgeEndInScale(const tChannelGroup& device, int32 id, float64 value,
+                     const tCaseInsensitiveBasicString& scaleName, tStatus2& status) {
+  tScale scale;
+  tStatus2 found;
+  findScale(scaleName, scale, found);
+  if (!found.isError()) judgeVoltageEnd(device, id, value, scale, status);
+}
+
+void scaledDeviceRange(const tChannelGroup& device, const tScale& scale, float64& least,
+                       float64& greatest) {
+  float64 atMinimum = scale.toScaled(device.minimum), atMaximum = scale.toScaled(device.maximum);
+  least = std::min(atMinimum, atMaximum);
+  greatest = std::max(atMinimum, atMaximum);
 }
 
 void MAPICreateLinScale(const tCaseInsensitiveBasicString& name, float64 slope, float64 yIntercept,
@@ -640,17 +656,27 @@ void writeProperty(tNamedScale& scale, int32 id, void* held, tStatus2& status) {
   if (!status.isError() && scale.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
-// Calls access(scale, held) on the named scale, when it is of a type that has the attribute.
+// The numbers that a Set of a property of a typed scale gives: one, or a column.
+std::span<const float64> numbersGiven(const tScaleAttribute& attribute, const void* held) {
+  if (attribute.kind == tValueKind::f64) return {static_cast<const float64*>(held), 1};
+  const auto& column = *static_cast<const tVector<float64>*>(held);
+  return {column.data(), column.size()};
+}
+
+// Calls access(scale, held) on the named scale, when it is of a type that has the attribute;
+// `setting` tells whether `value` holds a value given.
 template <class Access>
 void accessScale(const tCaseInsensitiveBasicString& name, int32 id, nQOAVL100::iValue& value,
-                 tStatus2& status, Access access) {
+                 bool setting, tStatus2& status, Access access) {
   const tScaleAttribute* attribute = findScaleAttribute(id);
   if (status.isError()) return;
   void* held = value.valueOfKind(attribute->kind);
   if (!held) return status.setCode(kUnexpectedObjectKind);
   registry().visit(name, status, [&](tNamedScale& scale) {
     if (attribute->type && attribute->type != scale.type)
-      return raiseForScale(status, kScaleAttributeOfOtherType, kUnit, __LINE__, name, id);
+      return raiseForScaleProperty(
+          status, kScaleAttributeOfOtherType, kUnit, __LINE__, name, id,
+          setting ? numbersGiven(*attribute, held) : std::span<const float64>());
     access(scale, held);
   });
 }
@@ -663,16 +689,29 @@ bool isScaleAttribute(int32 attributeID) {
 
 void getScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                        nQOAVL100::iValue& value, tStatus2& status) {
-  accessScale(name, attributeID, value, status, [&](tNamedScale& scale, void* held) {
+  accessScale(name, attributeID, value, false, status, [&](tNamedScale& scale, void* held) {
     readProperty(scale, attributeID, held, status);
   });
 }
 
 void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                        nQOAVL100::iValue& value, tStatus2& status) {
-  accessScale(name, attributeID, value, status, [&](tNamedScale& scale, void* held) {
+  accessScale(name, attributeID, value, true, status, [&](tNamedScale& scale, void* held) {
     writeProperty(scale, attributeID, held, status);
+    if (!status.isError()) scaleChanges.fetch_add(1, std::memory_order_release);
   });
+}
+
+uInt64 scaleChangeCount() {
+  return scaleChanges.load(std::memory_order_acquire);
+}
+
+void takeScaleChanges(tTaskBody& body) {
+  uInt64 changes = scaleChangeCount();
+  if (body.scaleChangesTaken == changes) return;
+  body.scaleChangesTaken = changes;
+  for (tChannel* channel : body.channels)
+    if (channel->attributes.namesScale()) return settingsChanged(body);
 }
 
 }  // namespace nQOMSAI100

@@ -48,6 +48,11 @@ void getScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeI
 void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                        nQOAVL100::iValue& value, tStatus2& status);
 
+// How many changes of their properties by name (setScaleAttribute) the scales have taken since
+// the process started: a task whose channels name a scale takes the scales anew when the count
+// has moved (takeScaleChanges, task.h).
+uInt64 scaleChangeCount();
+
 // How a voltage channel's values relate to volts: the scale in force and the range in volts.
 struct tChannelScaling {
   tScale scale;  // none unless the units are Ulvix_Val_FromCustomScale
@@ -60,5 +65,19 @@ struct tChannelScaling {
 // kValueNotAccepted naming the attribute and the value, or kScaleNotFound.
 void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicString& scaleName,
                     float64 minimum, float64 maximum, tChannelScaling& scaling, tStatus2& status);
+// One end of a voltage channel's range, `id` (AIMin, AIMax, AOMin or AOMax), in the channel's
+// units: refused with kValueNotAccepted, and the volts it maps to when `scale` scales, unless the
+// scale's inverse brings it inside the range of the device's channels. The one judgement of a
+// range end, for the creators, verification and every set; called while `status` holds no error.
+void judgeVoltageEnd(const tChannelGroup& device, int32 id, float64 value, const tScale& scale,
+                     tStatus2& status);
+// judgeVoltageEnd in the units of the scale named, as a set of one end meets them: a scale that
+// cannot be found leaves the end to verification, which refuses it.
+void judgeEndInScale(const tChannelGroup& device, int32 id, float64 value,
+                     const tCaseInsensitiveBasicString& scaleName, tStatus2& status);
+// The device's range through the scale, least first: what judgeVoltageEnd accepts of a linear,
+// map or table scale.
+void scaledDeviceRange(const tChannelGroup& device, const tScale& scale, float64& least,
+                       float64& greatest);
 
 }  // namespace nQOMSAI100

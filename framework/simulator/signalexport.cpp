@@ -38,11 +38,11 @@ void MAPIExportHWSignalMostSignals(tTask* task, int32 signalID,
   if (status.isError() || nQOSEAM100::enterOperation("MAPIExportHWSignalMostSignals", "", status))
     return;
   tTaskAccess access(task, status);
-  tTaskBody* body = configurable(access, status);
+  tTaskBody* body = configurable(access, "UlvixExportSignal", status);
   const tExport* route = nullptr;
   for (const tExport& known : exports)
     if (known.signalID == signalID) route = &known;
-  if (!route) raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0, signalID);
+  if (!route) raiseForArgument(status, kValueNotAccepted, kUnit, __LINE__, "signalID", signalID);
   tNameVector terminals;
   cpStringWcToVector(outputTerminal, terminals, status);
   if (!body || status.isError()) return;

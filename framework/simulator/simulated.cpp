@@ -15,9 +15,10 @@ namespace {
 constexpr char kUnit[] = "simulated";
 
 // A setting being judged: its value, in `setting`, and the task it belongs to, whose other
-// settings some judgements depend on.
+// settings some judgements depend on; of a channel's setting, also the channel.
 struct tJudged {
   tTaskBody& body;
+  tChannel* channel;
   tAttributeBase& setting;
   tStatus2& status;
 
@@ -29,6 +30,9 @@ struct tJudged {
   }
   int32 timing(int32 id) const { return body.timing.get<tAttributeI32>(id, status); }
   bool clocked() const { return isClockedTiming(timing(Ulvix_Attr_SampTimingType)); }
+  int32 pulses() const {
+    return channel ? channel->attributes.get<tAttributeI32>(Ulvix_Attr_COOutputType, status) : 0;
+  }
 };
 
 // One setting, what a caller can use in its place, whether a value of it is simulated and, of a
@@ -50,6 +54,7 @@ constexpr uInt32 kAnalogOutput = kindsOf({tChannelKind::analogOutput});
 constexpr uInt32 kDigitalInput = kindsOf({tChannelKind::digitalInput});
 constexpr uInt32 kDigitalOutput = kindsOf({tChannelKind::digitalOutput});
 constexpr uInt32 kCounterInput = kindsOf({tChannelKind::counterInput});
+constexpr uInt32 kCounterOutput = kindsOf({tChannelKind::counterOutput});
 
 // Stands for the attribute of a channel's units when its measurement is a sensor's (analog.h).
 constexpr int32 kSensorUnits = 0;
@@ -57,6 +62,28 @@ constexpr int32 kSensorUnits = 0;
 template <class A>
 bool isZero(const tJudged& judged) {
   return judged.value<A>() == 0;
+}
+
+template <class A>
+bool isOne(const tJudged& judged) {
+  return judged.value<A>() == 1;
+}
+
+bool isEmpty(const tJudged& judged) {
+  return judged.value<tAttributeString>().empty();
+}
+
+// A counter output's pulses begin at the start: an initial delay of the kind of pulses that the
+// channel generates is simulated only as 0.
+template <class A, int32 pulses>
+bool noInitialDelay(const tJudged& judged) {
+  return judged.value<A>() == 0 || judged.pulses() != pulses;
+}
+
+// The edges at a counter input are those of clean pulses: none of its filters is simulated.
+constexpr tUnsimulated counterFilter(int32 id) {
+  return {id, "0: the simulated pulses are clean, and the counters filter none of them",
+          isZero<tAttributeU32>, kCounterInput};
 }
 
 bool isOff(const tJudged& judged) {
@@ -121,11 +148,61 @@ constexpr tUnsimulated channelSettings[] = {
        return judged.value<tAttributeI32>() != Ulvix_Val_FromCustomScale;
      },
      kAnalogInput | kAnalogOutput},
+    {Ulvix_Attr_AIAtten, "1: the simulated inputs have no attenuator; scale the values read",
+     isOne<tAttributeF64>, kAnalogInput},
+    {Ulvix_Attr_AIProbeAtten, "1: the simulated inputs have no probe; scale the values read",
+     isOne<tAttributeF64>, kAnalogInput},
+    {Ulvix_Attr_AIDCOffset,
+     "0: the inputs read as they stand; subtract an offset from the values read",
+     isZero<tAttributeF64>, kAnalogInput},
+    {Ulvix_Attr_AIChanCalEnableCal,
+     "0: a channel's calibration is kept, not applied; a custom scale corrects the values read",
+     isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AOGain, "1: the outputs write the values as given; scale the values written",
+     isOne<tAttributeF64>, kAnalogOutput},
+    {Ulvix_Attr_COPulseIdleState, "Ulvix_Val_LevelLow: the simulated pulses rise from a low level",
+     [](const tJudged& judged) { return judged.value<tAttributeI32>() != Ulvix_Val_LevelHigh; },
+     kCounterOutput},
+    {Ulvix_Attr_COPulseFreqInitialDelay, "0: the pulses begin at the start; start the task later",
+     noInitialDelay<tAttributeF64, Ulvix_Val_Pulses_ByFrequency>, kCounterOutput},
+    {Ulvix_Attr_COPulseTimeInitialDelay, "0: the pulses begin at the start; start the task later",
+     noInitialDelay<tAttributeF64, Ulvix_Val_Pulses_ByTime>, kCounterOutput},
+    {Ulvix_Attr_COPulseTicksInitialDelay, "0: the pulses begin at the start; start the task later",
+     noInitialDelay<tAttributeU32, Ulvix_Val_Pulses_ByTicks>, kCounterOutput},
+    {Ulvix_Attr_CICountEdgesDir,
+     "Ulvix_Val_CountingUp or Ulvix_Val_CountingDown: the simulated counters have no direction "
+     "input",
+     [](const tJudged& judged) {
+       return judged.value<tAttributeI32>() != Ulvix_Val_CountingByInput;
+     },
+     kCounterInput},
+    counterFilter(Ulvix_Attr_CICtrTimebaseDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIFreqDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIPeriodDigFltrEnable),
+    counterFilter(Ulvix_Attr_CICountEdgesDigFltrEnable),
+    counterFilter(Ulvix_Attr_CICountEdgesCountDirDigFltrEnable),
+    counterFilter(Ulvix_Attr_CICountEdgesCountResetDigFltrEnable),
+    counterFilter(Ulvix_Attr_CICountEdgesGateDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIDutyCycleDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIEncoderAInputDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIEncoderBInputDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIEncoderZInputDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIPulseWidthDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIVelocityEncoderAInputDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIVelocityEncoderBInputDigFltrEnable),
+    counterFilter(Ulvix_Attr_CITwoEdgeSepFirstDigFltrEnable),
+    counterFilter(Ulvix_Attr_CITwoEdgeSepSecondDigFltrEnable),
+    counterFilter(Ulvix_Attr_CISemiPeriodDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIPulseFreqDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIPulseTimeDigFltrEnable),
+    counterFilter(Ulvix_Attr_CIPulseTicksDigFltrEnable),
 };
 
 // Of the start, reference, pause, arm-start and watchdog expiration triggers only a start at
 // a time is waited for; with any other the task would run at once and never pause, or its
-// watchdog never expire. A delay after a start at a time would move the samples.
+// watchdog never expire. A delay after a start at a time would move the samples, and a start
+// trigger that retriggers would make more than one record. The sample clock ticks at its rate
+// from the start, on no divisor of its own and with no sync pulse to wait for.
 constexpr tUnsimulated timingSettings[] = {
     {Ulvix_Attr_StartTrigType,
      "no start trigger (UlvixDisableStartTrig), or a start at a time (UlvixCfgTimeStartTrig)",
@@ -162,6 +239,32 @@ constexpr tUnsimulated timingSettings[] = {
      firstClockAtStart},
     {Ulvix_Attr_FirstSampClkOffset, "0; to start later, a start at a time (UlvixCfgTimeStartTrig)",
      [](const tJudged& judged) { return !judged.clocked() || judged.value<tAttributeF64>() == 0; }},
+    {Ulvix_Attr_StartTrigRetriggerable, "0: a start makes one record; start the task for the next",
+     isZero<tAttributeU32>},
+    {Ulvix_Attr_SampClkTimebaseDiv, "0: the sample clock's rate (SampClkRate) sets its divisor",
+     [](const tJudged& judged) { return !judged.clocked() || judged.value<tAttributeU32>() == 0; }},
+    {Ulvix_Attr_SyncPulseType, "the default, 0: the simulated clocks are in step without a pulse",
+     isZero<tAttributeI32>},
+    {Ulvix_Attr_SyncPulseSrc, "an empty source: the simulated clocks are in step without a pulse",
+     isEmpty},
+    {Ulvix_Attr_SyncPulseMinDelayToStart, "0: a task starts when it is started",
+     isZero<tAttributeF64>},
+    {Ulvix_Attr_SyncPulseResetDelay, "0: the simulated clocks are in step without a pulse",
+     isZero<tAttributeF64>},
+    {Ulvix_Attr_SyncPulseTimeWhen, "no time: the simulated clocks are in step without a pulse",
+     [](const tJudged& judged) {
+       const tSSTimeAbsolute& when = judged.value<tAttributeTime>();
+       return !(when.word[0] | when.word[1] | when.word[2] | when.word[3]);
+     }},
+};
+
+// A device's own properties: a clocked output regenerates its buffer.
+constexpr tUnsimulated deviceSettings[] = {
+    {Ulvix_Attr_WriteRegenMode,
+     "the default, 0: a clocked output generates its buffer again and again",
+     [](const tJudged& judged) {
+       return judged.value<tAttributeI32>() == 0 || !judged.body.isOutput() || !judged.clocked();
+     }},
 };
 
 // No log file is written.
@@ -201,6 +304,8 @@ std::span<const tUnsimulated> settingsOf(tSettingPlace place) {
       return readSettings;
     case tSettingPlace::write:
       return writeSettings;
+    case tSettingPlace::device:
+      return deviceSettings;
     case tSettingPlace::scan:
       break;
   }
@@ -214,8 +319,9 @@ int32 attributeOf(const tUnsimulated& row, tChannel* channel, tStatus2& status) 
   return channel ? sensorUnitsAttribute(*channel, status) : 0;
 }
 
-void judgeRow(const tUnsimulated& row, tTaskBody& body, tAttributeBase& setting, tStatus2& status) {
-  if (!row.simulated({body, setting, status}) && !status.isError())
+void judgeRow(const tUnsimulated& row, tTaskBody& body, tChannel* channel, tAttributeBase& setting,
+              tStatus2& status) {
+  if (!row.simulated({body, channel, setting, status}) && !status.isError())
     raiseNotSimulated(status, kUnit, __LINE__, setting, row.instead);
 }
 
@@ -232,7 +338,7 @@ void judgeHeldSettings(tTaskBody& body, tSettingPlace place, tAttributeStore& st
   for (const auto& row : settingsOf(place)) {
     int32 id = attributeOf(row, channel, status);
     tAttributeBase* held = id ? store.find(id, status) : nullptr;
-    if (held) judgeRow(row, body, *held, status);
+    if (held) judgeRow(row, body, channel, *held, status);
     if (status.isError()) return;
   }
 }
@@ -251,8 +357,28 @@ tAttributeStore* storeOf(tTaskBody& body, tSettingPlace place) {
       return &body.scanSettings;
     case tSettingPlace::channel:
     case tSettingPlace::logging:
+    case tSettingPlace::device:
       break;
   }
+  return nullptr;
+}
+
+// A task runs by its first device's timing and triggers: a later device's that differ would be
+// kept and not followed.
+void judgeLaterDevices(tTaskBody& body, tStatus2& status) {
+  forEachDevice(body, [&](uInt32 device) {
+    tAttributeStore& timing = timingOf(body, device);
+    if (status.isError() || &timing == &body.timing) return;
+    if (tAttributeBase* differing = timing.firstDifferenceFrom(body.timing, status))
+      raiseNotSimulated(status, kUnit, __LINE__, *differing,
+                        "the first device's value: set it without naming devices, for all of them");
+  });
+}
+
+// The store of each device's properties that holds the attribute; nullptr when none does.
+tAttributeStore* devicePropertiesHolding(tTaskBody& body, const tAttributeBase& setting) {
+  for (auto& device : body.devices)
+    if (device.properties.holds(setting)) return &device.properties;
   return nullptr;
 }
 
@@ -262,7 +388,7 @@ void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttr
                   tStatus2& status) {
   for (const auto& row : settingsOf(place))
     if (attributeOf(row, channel, status) == setting.id && !status.isError())
-      return judgeRow(row, body, setting, status);
+      return judgeRow(row, body, channel, setting, status);
 }
 
 void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& status) {
@@ -271,15 +397,23 @@ void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& stat
   if (place == tSettingPlace::channel) {
     for (tChannel* channel : body.channels)
       judgeHeldSettings(body, place, channel->attributes, channel, status);
+  } else if (place == tSettingPlace::device) {
+    forEachDevice(body, [&](uInt32 device) {
+      if (!status.isError())
+        judgeHeldSettings(body, place, body.devices[device].properties, nullptr, status);
+    });
   } else if (tAttributeStore* store = storeOf(body, place)) {
     judgeHeldSettings(body, place, *store, nullptr, status);
+    if (place == tSettingPlace::timing) judgeLaterDevices(body, status);
   }
   if (!status.isError()) body.simulatedPlaces |= placeBit;
 }
 
 bool isJudged(tScope scope, int32 id) {
-  if (scope != tScope::channel && scope != tScope::timing) return false;
-  tSettingPlace place = scope == tScope::channel ? tSettingPlace::channel : tSettingPlace::timing;
+  if (scope != tScope::channel && scope != tScope::timing && scope != tScope::device) return false;
+  tSettingPlace place = scope == tScope::channel  ? tSettingPlace::channel
+                        : scope == tScope::timing ? tSettingPlace::timing
+                                                  : tSettingPlace::device;
   for (const auto& row : settingsOf(place))
     if (row.id == id || (row.id == kSensorUnits && isSensorUnits(id))) return true;
   return false;
@@ -287,15 +421,18 @@ bool isJudged(tScope scope, int32 id) {
 
 void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status) {
   if (body.currentState() < tTaskState::running) return;
+  // A run keeps its unread samples, or holds its scans, in the buffer it started with.
+  if (tReader::isBufferSize(setting.id) || tWriter::isBufferSize(setting.id))
+    return setting.setStatusAndDescription(kFixedWhileRunning, status);
   tSettingPlace place = scope == tScope::write           ? tSettingPlace::write
                         : isLoggingAttribute(setting.id) ? tSettingPlace::logging
                                                          : tSettingPlace::read;
   judgeSetting(body, place, nullptr, setting, status);
 }
 
-// A change of the timing or of a channel while the task runs: a value that is not simulated is
-// refused as such, and any other set as the owner refuses a change of a running task. A reset
-// asks no owner, so it is judged by its value alone.
+// A change of the timing, a channel or a device's properties while the task runs, a set or a
+// reset alike: a value that is not simulated is refused as such, and any other as the owner
+// refuses a change of a running task. The primitive that asked gives the old value back.
 int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
   auto& setting = static_cast<tAttributeBase&>(attribute);
   if (status.isError() || body_.currentState() < tTaskState::running) return 1;
@@ -303,8 +440,9 @@ int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
     judgeSetting(body_, tSettingPlace::timing, nullptr, setting, status);
   else if (tChannel* channel = channelHolding(body_, setting))
     judgeSetting(body_, tSettingPlace::channel, channel, setting, status);
-  if (setting.state != tAttributeBase::kDefault)
-    setting.setStatusAndDescription(kFixedWhileRunning, status);
+  else if (devicePropertiesHolding(body_, setting))
+    judgeSetting(body_, tSettingPlace::device, nullptr, setting, status);
+  setting.setStatusAndDescription(kFixedWhileRunning, status);
   return 1;
 }
 

@@ -87,9 +87,10 @@ bool transferAccepted(uInt32 channels, bool hasKind, uInt32 dataKind, uInt32 n,
 }
 
 // Runs a task that is not running for the length of one transfer, and puts it back after: it
-// is started and stopped when `start` says so (a clocked read), else, its channels' settings
-// found simulated, brought up to committed and down again. With its streams current and no output
-// line to reserve, the latter would change nothing, and the transfer uses the streams as they are.
+// is started and stopped when `start` says so (a clocked read), else brought up to committed,
+// through the verification that a start needs, and down again. With its streams current, which
+// that verification passed, and no output line to reserve, the latter would change nothing, and
+// the transfer uses the streams as they are.
 class tRunForTransfer {
  public:
   tRunForTransfer(tTaskBody& body, bool start, tStatus2& status) : body_(body) {
@@ -100,8 +101,6 @@ class tRunForTransfer {
       started_ = !status.isError();
       return;
     }
-    checkSettingsSimulated(body, tSettingPlace::channel, status);
-    if (status.isError()) return;
     if (!body.streamsCurrent || (before_ < tTaskState::reserved && body.isOutput())) {
       raiseTaskTo(body, tTaskState::committed, status);
       lowered_ = true;
@@ -139,13 +138,12 @@ void fillReadBack(tTaskBody& body, tClaim& claim, uInt32 done, uInt32 count) {
   for (size_t k = 0; k < channels; ++k) {
     const tPhysicalChannel& physical = body.channels[k]->physical;
     uInt32 output = 0;
-    if (physical.kind != tChannelKind::analogInput || !readsBackOutput(physical.index, output))
-      continue;
+    if (!readsBackOutput(physical, output)) continue;
     if (!claim.clocked && claim.taken.start == tSteadyTime{})
       claim.taken.start = steady_clock::now();
     tClockTick first = claim.taken;
     first.tick += claim.clocked ? done : 0;
-    outputVoltsAt(physical.device, output, first, times, volts);
+    outputVoltsAt(body.readBack, physical.device, output, first, times, volts);
     const tRawScale& input = body.scalers[k].input;
     int16* code = body.chunk.data() + k;
     for (uInt32 s = 0; s < count; ++s) code[s * channels] = input.code(volts[s < times ? s : 0]);
@@ -168,13 +166,13 @@ uInt32 scaleInput(tTaskBody& body, tClaim& claim, uInt32 n, tScalingStrategy& st
   return done;
 }
 
-// A clocked read: waits, with the body lock held, until the samples are there or the time is
+// A clocked read: waits, with the body lock `held`, until the samples are there or the time is
 // up, and takes them out of the buffer. While it waits it takes each of its samples as it comes,
 // so that they fill no room in the buffer; a wait that ends in an error ends with the run.
-tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status) {
+tClaim claimClocked(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt32 n, float64 timeout,
+                    tStatus2& status) {
   tClaim claim;
   tSteadyTime deadline = deadlineAfter(timeout);
-  std::unique_lock held(body.lock);
   tRun& run = body.run;
   uInt64 generation = body.generation;
   bool singlePoint = run.mode == Ulvix_Val_HWTimedSinglePoint;
@@ -186,7 +184,7 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
     tSteadyTime now = steady_clock::now();
     refreshRun(body, now);
     if (run.failure) {
-      raiseCode(status, run.failure, kUnit, __LINE__);
+      raiseRunFailure(status, kUnit, __LINE__, run);
       return claim;
     }
     produced = run.ticksAt(now);
@@ -213,31 +211,31 @@ tClaim claimClocked(tTaskBody& body, uInt32 n, float64 timeout, tStatus2& status
 }
 
 // On demand, the samples are there at once; a single-point read takes one sample. A clocked
-// task that is not running here was stopped since the transfer started it.
+// task that is not running here was stopped since the transfer started it. One hold of the body
+// lock spans the look at the state and the start of the wait, which counts stops from the run it
+// saw running: a stop or an abort let in between would go unseen, and the read would wait out its
+// timeout.
 tClaim claimSamples(tTaskBody& body, bool clocked, uInt32 n, float64 timeout, tStatus2& status) {
-  {
-    std::lock_guard guard(body.lock);
-    tRun& run = body.run;
-    if (body.destroyed) {
-      raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
-      return {};
-    }
-    if (clocked && body.state < tTaskState::running) {
-      raiseCode(status, body.stopCause ? body.stopCause : kTaskNotRunning, kUnit, __LINE__);
-      return {};
-    }
-    if (!clocked) {
-      tClaim claim{run.readPosition, n, 0, {}, false};
-      run.readPosition += n;
-      return claim;
-    }
-    if (run.mode == Ulvix_Val_HWTimedSinglePoint && n != 1) {
-      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_SampQuantSampMode,
-                        n);
-      return {};
-    }
+  std::unique_lock held(body.lock);
+  tRun& run = body.run;
+  if (body.destroyed) {
+    raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
+    return {};
   }
-  return claimClocked(body, n, timeout, status);
+  if (clocked && body.state < tTaskState::running) {
+    raiseCode(status, body.stopCause ? body.stopCause : kTaskNotRunning, kUnit, __LINE__);
+    return {};
+  }
+  if (!clocked) {
+    tClaim claim{run.readPosition, n, 0, {}, false};
+    run.readPosition += n;
+    return claim;
+  }
+  if (run.mode == Ulvix_Val_HWTimedSinglePoint && n != 1) {
+    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_SampQuantSampMode, n);
+    return {};
+  }
+  return claimClocked(body, held, n, timeout, status);
 }
 
 // Converts n scans of the caller's values into codes, chunk by chunk, and hands each chunk to
@@ -282,8 +280,7 @@ void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoSt
 // With a sample clock the scans join the output buffer, which the next run generates.
 void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoStart,
                  uInt32& written, tStatus2& status) {
-  if (body.currentState() >= tTaskState::running)
-    return raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  if (refusedWhileStarted(body, "a write to a clocked output's buffer", status)) return;
   if (body.isDigital())
     return raiseNotSimulated(status, kUnit, __LINE__, Ulvix_Attr_SampTimingType, kTimingSampleClock,
                              "on-demand timing, with a write of one sample at a time");
@@ -690,12 +687,24 @@ void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
 
 namespace {
 
+// Whether the task's run has ended in a failure, an overrun, which the clock may have reached
+// without a call having seen it yet.
+bool runHasFailed(tTaskBody& body) {
+  std::lock_guard guard(body.lock);
+  refreshRun(body, steady_clock::now());
+  return body.state == tTaskState::done && body.run.failure != 0;
+}
+
 // Refuses a read of more samples per channel than a continuous acquisition's buffer holds: it
-// could never be served, so it takes no sample and leaves those acquired to the next read.
+// could never be served, so it takes no sample and leaves those acquired to the next read. A run
+// that has overrun is let through, for the claim to report that samples were lost: that comes
+// first.
 void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 n,
                          tStatus2& status) {
-  if (!clocked || body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) !=
-                      Ulvix_Val_ContinuousSamples)
+  if (!clocked ||
+      body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) !=
+          Ulvix_Val_ContinuousSamples ||
+      runHasFailed(body))
     return;
   uInt64 room = reader.bufferSize(status);
   if (status.isError() || n <= room) return;
@@ -730,6 +739,8 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   // The run's start moves only under the task lock, which this read holds.
   if (claim.pending == kStartTriggerPending)
     raiseStartTriggerPending(status, kUnit, __LINE__, body_.run);
+  else if (claim.pending == kReadPastEnd)
+    raiseReadPastEnd(status, kUnit, __LINE__, n, claim.count);
   else if (claim.pending)
     raiseCode(status, claim.pending, kUnit, __LINE__);
 }

@@ -97,7 +97,7 @@ bool isConfigured(const tCaseInsensitiveBasicString& connection) {
 // synchronisation lock held.
 tSession* searchable(unsigned long session, double timeout, tStatus2& status) {
   if (timeout >= 0) return sessionOrRaise(session, status);
-  raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0, timeout);
+  raiseForArgument(status, kValueNotAccepted, kUnit, __LINE__, "timeout", timeout);
   return nullptr;
 }
 

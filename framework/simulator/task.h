@@ -39,11 +39,41 @@ constexpr uInt32 kChunkSamples = 256;    // samples per channel moved through on
 constexpr uInt32 kMaximumOutputs = 8;    // every output line, or every counter, of both devices
 constexpr uInt64 kEndless = UINT64_MAX;  // the sample count of a run without end
 
+struct tChannel;
+struct tMeasurement;
+
+// The coercer of an analog channel's range ends (AIMin, AIMax, AOMin, AOMax): a set of one end
+// is judged as the channel's creator judges its range, by the measurement, units and scale that
+// the channel has then (analogchannels.cpp). A scale that cannot be found leaves the end to
+// verification.
+class tRangeEndCoercer final : public nQOMEL200::iRange<float64>,
+                               public nQOMEL200::iRange2<float64> {
+ public:
+  explicit tRangeEndCoercer(tChannel& channel) : channel_(channel) {}
+  static bool coerces(int32 id);
+  void coerce(float64& value, int32 id, uInt32, tStatus2& status) override;
+  // The bounds of a voltage measurement's range in its units, and of a current output's; a
+  // sensor input takes any range, and so has none to describe.
+  void describeRange(int32 id, uInt32, tStatus2& range, tStatus2& status) override;
+
+ private:
+  // Finds, at the first judgement, the channel's measurement, which it keeps for its life, and
+  // the attributes of its units and scale name, which live as long as its store.
+  bool resolve(tStatus2& status);
+
+  tChannel& channel_;
+  const tMeasurement* measurement_ = nullptr;
+  const tChannelGroup* device_ = nullptr;
+  nQOMEL200::tAttributeI32* units_ = nullptr;            // of a voltage measurement
+  nQOMEL200::tAttributeScaleName* scaleName_ = nullptr;  // of a voltage measurement
+};
+
 struct tChannel {
   tCaseInsensitiveBasicString name;
   tPhysicalChannel physical;
   tDigitalLines lines;  // of a digital channel
-  tAttributeStore attributes{tScope::channel};
+  tRangeEndCoercer rangeEnds{*this};
+  tAttributeStore attributes{tScope::channel};  // after rangeEnds, which its attributes use
 };
 
 // Converts one channel's samples of a chunk between raw codes and the caller's values; the
@@ -166,7 +196,7 @@ void faultChannels(tTask& task, int32 listID, tNameVector& channels, tStatus2& s
 
 // What a reader and a writer share: the task's analog channels, raw codes of 16 bits and their
 // own attribute scope. A stream setting applies from the next transfer on, also while the task
-// runs, so committing it only judges it.
+// runs, so committing it only judges it; but a buffer size stays the run's until it ends.
 template <class Interface>
 class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
  public:
@@ -261,7 +291,7 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
 
 // The judge of the task's timing and channel settings that are simulated for some values only
 // (simulated.cpp): while the task runs, it refuses a set or reset whose value is not simulated,
-// and any other set as the task refuses changes then. A stopped task takes any value.
+// and any other as the task refuses changes then. A stopped task takes any value.
 class tSettingJudge final : public nQOMEL200::iCommittalStrategy {
  public:
   explicit tSettingJudge(tTaskBody& body) : body_(body) {}
@@ -329,6 +359,8 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // The streams were made from the settings in force, which verification passed: until a
   // setting changes, a raise to committed need neither verify nor make them again.
   bool streamsCurrent = false;
+  // scaleChangeCount() when the task last took the changes of the scales (takeScaleChanges).
+  uInt64 scaleChangesTaken = 0;
   // The places whose settings were judged simulated since they last changed (settingsChanged),
   // bit k for tSettingPlace k (checkSettingsSimulated).
   uInt32 simulatedPlaces = 0;
@@ -338,6 +370,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   bool outputFresh = false;   // the next write starts a new buffer
   uInt64 samplesWritten = 0;  // by writes without a sample clock, since the task was made
   tGenerator generator;       // also read under the device lock while published
+  tReadBack readBack;         // of a clocked acquisition's run; under the device lock while open
 
   // Guarded by `lock`.
   std::mutex lock;
@@ -438,8 +471,8 @@ void setOnEveryDevice(tTaskBody& body, int32 attributeID, const typename A::tVal
                 [&](uInt32 device) { timingOf(body, device).set<A>(attributeID, value, status); });
 }
 // The body of a task whose timing and triggers may be changed now: nullptr when the access
-// failed, and with kTaskRunning raised while the task runs.
-tTaskBody* configurable(tTaskAccess& body, tStatus2& status);
+// failed, and with kTaskRunning, naming the operation, while the task is started.
+tTaskBody* configurable(tTaskAccess& body, const char* operation, tStatus2& status);
 // The store of an output line's properties, made on first use; nullptr with kOutOfMemory.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
@@ -466,11 +499,14 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
 
 // The settings checks that creation, configuration and verification share, with
 // channelScaling (scales.h); each raises kValueNotAccepted naming the attribute and the value.
-void checkVoltageRange(tChannelKind kind, float64 minimum, float64 maximum, tStatus2& status);
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status);
 // Refuses channels of `kind` on a running task or beside channels of another kind.
 void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status);
 
+// Binds the attributes of a channel made or loaded, whose physical channel is set: to the task,
+// as their owner and the strategy of the live values, to the judge of its settings, and to its
+// coercer of its range ends.
+void bindChannelAttributes(tTaskBody& body, tChannel& channel);
 // What every channel creator shares (channels.cpp): the name of new channel `at` of `count`, from
 // the names to assign or its physical name; and adding the new channels to the task and to its
 // channel list, all or, after an error, none (they are then released).
@@ -531,8 +567,38 @@ nQOULVS100::tPlainWideString numberText(float64 value);
 // The same with the name under report item `item`.
 void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
                       const tCaseInsensitiveBasicString& name);
+// Names the channel (report item 0) in the report of an error that has one and names none yet.
+void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel);
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& scale, float64 value);
+// A property of the named scale refused: the scale, the attribute and the `count` numbers given
+// (none for a Get).
+void raiseForScaleProperty(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                           const tCaseInsensitiveBasicString& scale, int32 attribute,
+                           std::span<const float64> given);
+// A started task refuses `operation` (kTaskRunning): it runs, or, `done`, its finite run has
+// ended and it has not been stopped.
+void raiseTaskStarted(tStatus2& status, const char* unit, uInt32 line, const char* operation,
+                      bool done);
+// The error that ended the run; an overrun gives the buffer's size and how far the acquisition
+// had run ahead of the reads.
+void raiseRunFailure(tStatus2& status, const char* unit, uInt32 line, const tRun& run);
+// A read of `asked` samples per channel of a finite acquisition that had `left`.
+void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 asked, uInt32 left);
+// No device channel of `kind` has the name (kPhysicalChannelNotFound): the name, and the
+// channels of that kind.
+void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
+                        const tCaseInsensitiveBasicString& name, tChannelKind kind);
+// An argument's value refused: the argument by its name, and the value.
+void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                      const char* argument, float64 value);
+// A value that is none of the `accepted` ones, which the report lists by their constants' names.
+struct tNamedValue {
+  int32 value;
+  const char* name;
+};
+void raiseNoneOf(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 value,
+                 std::span<const tNamedValue> accepted);
 // The device that `name` names; false, with kDeviceNotFound naming it, when there is none.
 bool findNamedDevice(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status);
 
@@ -545,7 +611,15 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // A setting or the channels changed: the task is verified, its streams made and its settings
 // judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
+// A scale changed by name since the task last looked is, for a task with a channel that names a
+// scale, a change of its settings (scales.cpp).
+void takeScaleChanges(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
+// Whether the task has started and not been stopped (it runs, or its finite run has ended),
+// which refuses `operation` with kTaskRunning. The second form is for a caller that holds the
+// body lock.
+bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& status);
+bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status);
 // The channel attributes whose values are live, read when asked: an input's device scaling
 // coefficients, a counter input's count and a counter output's state (the channels' retrieval
 // strategy is their task).
@@ -581,11 +655,13 @@ tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
 
 // Settings that the simulator keeps but simulates only for some of their values
 // (simulated.cpp). Each has one judgement, which refuses a value that is not simulated with
-// kNotSimulated, naming the attribute and the value. Start judges the values that the task holds,
-// a transfer those of the channels (on demand) and of its stream; while the task runs, a new
-// value is judged before it stands: by a configuration, by the task's judge (a set of a timing
-// or channel attribute) or by the stream's commit. A stopped task takes any value.
-enum class tSettingPlace { channel, timing, logging, read, write, scan };
+// kNotSimulated, naming the attribute and the value. Verification, which start and an on-demand
+// transfer reach through it, judges the values that the task holds, a transfer those of its
+// stream; while the task runs, a new value is judged before it stands: by a configuration, by the
+// task's judge (a set of a timing, channel or device attribute) or by the stream's commit. A
+// stopped task takes any value. The timing place also holds the later devices' timing, judged
+// against the first device's; the device place each device's own properties.
+enum class tSettingPlace { channel, timing, logging, read, write, scan, device };
 // Judges `setting`, an attribute kept in `place` or a new value of one; an attribute that is
 // no such setting passes. `channel` is the channel of a channel's setting.
 void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,

@@ -190,8 +190,7 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
   for (const tChannel* other : body.channels) fits = fits && !clash(*other, *channel);
   for (const tChannel* other : made) fits = fits && !clash(*other, *channel);
   if (!fits) in.refuse();
-  channel->attributes.bind(&body, nullptr, {&body, isChannelLive}, &body.judge);
-  channel->attributes.restrictTo(kind);
+  bindChannelAttributes(body, *channel);
   readStore(in, channel->attributes, status);
   if (!status.isError() && !in.failed()) return channel;
   nQOPAL100::release(channel);

@@ -200,7 +200,7 @@ tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskNam
   timing.bind(this, nullptr, {this, hasTimestamp}, &judge);
   for (tDeviceAttributes& device : devices) {
     device.timing.bind(this, nullptr, {this, hasTimestamp});
-    device.properties.bind(this, nullptr, {this, isWatchdogLive});
+    device.properties.bind(this, nullptr, {this, isWatchdogLive}, &judge);
   }
 }
 
@@ -212,6 +212,7 @@ tTaskBody::~tTaskBody() {
     releaseOutput(outputLines[k], this);
   }
   forgetGenerator(generator);
+  closeReadBack(readBack);
   releaseDigitalOutputs(*this);
   for (tChannel* channel : channels) nQOPAL100::release(channel);
   for (tLineAttributes* line : lines) nQOPAL100::release(line);
@@ -525,6 +526,96 @@ void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
   status.raise(code, "qoulvfu", unit, line, &description);
 }
 
+void raiseForScaleProperty(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                           const tCaseInsensitiveBasicString& scale, int32 attribute,
+                           std::span<const float64> given) {
+  if (!nQOMDBG100::statusTakes(status.code(), code)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeText(description, kReportScaleName, scale);
+  describe(description, kReportProperty, nQOMDBG100::tPropertyIDReportable(attribute));
+  nQOULVS100::tPlainWideString text;
+  for (size_t at = 0; at < given.size(); ++at) {
+    if (at) appendAscii(text, ", ");
+    nQOULVS100::tPlainWideString number = numberText(given[at]);
+    text.append(number.data(), number.size());
+  }
+  if (!given.empty()) describeWide(description, kReportValueGiven, text);
+  status.raise(code, "qoulvfu", unit, line, &description);
+}
+
+void raiseTaskStarted(tStatus2& status, const char* unit, uInt32 line, const char* operation,
+                      bool done) {
+  if (!nQOMDBG100::statusTakes(status.code(), kTaskRunning)) return;
+  nQOMDBG100::tStatus2Description description;
+  nQOULVS100::tPlainWideString text;
+  appendAscii(text, operation);
+  describeWide(description, kReportOperation, text);
+  text.clear();
+  appendAscii(text, done ? "done, not running: its finite run has ended, and it stays started "
+                           "until it is stopped"
+                         : "running");
+  describeWide(description, kReportTaskState, text);
+  status.raise(kTaskRunning, "qoulvfu", unit, line, &description);
+}
+
+void raiseRunFailure(tStatus2& status, const char* unit, uInt32 line, const tRun& run) {
+  if (run.failure != kOverrun) return raiseCode(status, run.failure, unit, line);
+  if (!nQOMDBG100::statusTakes(status.code(), kOverrun)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeNumber(description, kReportBufferSize, static_cast<float64>(run.bufferSize));
+  describeNumber(description, kReportSamplesAcquired, static_cast<float64>(run.endTicks));
+  describeNumber(description, kReportSamplesRead,
+                 static_cast<float64>(run.endTicks - run.bufferSize - 1));
+  status.raise(kOverrun, "qoulvfu", unit, line, &description);
+}
+
+void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 asked, uInt32 left) {
+  if (!nQOMDBG100::statusTakes(status.code(), kReadPastEnd)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeNumber(description, kReportSamplesPerChannelGiven, asked);
+  describeNumber(description, kReportSamplesLeft, left);
+  status.raise(kReadPastEnd, "qoulvfu", unit, line, &description);
+}
+
+void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
+                        const tCaseInsensitiveBasicString& name, tChannelKind kind) {
+  if (!nQOMDBG100::statusTakes(status.code(), kPhysicalChannelNotFound)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeText(description, kReportChannelName, name);
+  tCaseInsensitiveBasicString names;
+  if (channelNamesOfKind(kind, names)) describeText(description, kReportChannelsOfKind, names);
+  status.raise(kPhysicalChannelNotFound, "qoulvfu", unit, line, &description);
+}
+
+void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
+                      const char* argument, float64 value) {
+  if (!nQOMDBG100::statusTakes(status.code(), code)) return;
+  nQOMDBG100::tStatus2Description description;
+  nQOULVS100::tPlainWideString text;
+  appendAscii(text, argument);
+  describeWide(description, kReportArgument, text);
+  describeRefusal(description, 0, value);
+  status.raise(code, "qoulvfu", unit, line, &description);
+}
+
+void raiseNoneOf(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 value,
+                 std::span<const tNamedValue> accepted) {
+  if (!nQOMDBG100::statusTakes(status.code(), code)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeRefusal(description, 0, value);
+  nQOULVS100::tPlainWideString text;
+  for (size_t at = 0; at < accepted.size(); ++at) {
+    if (at) appendAscii(text, ", ");
+    nQOULVS100::tPlainWideString number = numberText(accepted[at].value);
+    text.append(number.data(), number.size());
+    appendAscii(text, " (");
+    appendAscii(text, accepted[at].name);
+    text.append(u')');
+  }
+  describeWide(description, kReportAcceptedValues, text);
+  status.raise(code, "qoulvfu", unit, line, &description);
+}
+
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name) {
   raiseForNameItem(status, code, unit, line, 0, name);
@@ -542,6 +633,16 @@ void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 lin
   nQOMDBG100::tStatus2Description description;
   describeText(description, item, name);
   status.raise(code, "qoulvfu", unit, line, &description);
+}
+
+void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel) {
+  const nQOMDBG100::tStatus2Description* held = status.description();
+  if (!status.isError() || !held || held->find(kReportChannelName)) return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 copied;
+  description.copyFrom(*held, copied);
+  describeText(description, kReportChannelName, channel);
+  if (!copied.isError()) status.setDescription(description);
 }
 
 namespace {

@@ -40,7 +40,7 @@ tSensorSheets* findSheets(const tCaseInsensitiveBasicString& physicalChannel, tS
   tPhysicalChannel input;
   if (findPhysicalChannel(physicalChannel, tChannelKind::analogInput, input))
     return &allSheets().inputs[input.device][input.index];
-  raiseForName(status, kPhysicalChannelNotFound, kUnit, __LINE__, physicalChannel);
+  raiseNoSuchChannel(status, kUnit, __LINE__, physicalChannel, tChannelKind::analogInput);
   return nullptr;
 }
 
@@ -123,7 +123,8 @@ void MAPIWriteToTeds(const tCaseInsensitiveBasicString& physicalChannel,
   if (status.isError() || nQOSEAM100::enterOperation("MAPIWriteToTeds", "", status)) return;
   tSensorSheets* sheets = findSheets(physicalChannel, status);
   if (basicTEDSOptions != Ulvix_Val_TEDS_WriteWhole && basicTEDSOptions != Ulvix_Val_TEDS_KeepBasic)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, 0, basicTEDSOptions);
+    raiseForArgument(status, kValueNotAccepted, kUnit, __LINE__, "basicTEDSOptions",
+                     basicTEDSOptions);
   if (filePath.empty() && bitStream.empty())
     raiseForName(status, kTedsNothingToWrite, kUnit, __LINE__, physicalChannel);
   tVector<uInt8> fromFile;

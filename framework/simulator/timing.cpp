@@ -65,12 +65,12 @@ void judgeNewTiming(tTaskAccess& access, int32 type, int32 sampleMode,
 }
 
 template <class More = tNothingMore>
-void configureSampleClock(tTask* task, int32 type, const tCaseInsensitiveBasicString& source,
-                          float64 rate, int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan,
-                          tStatus2& status, More more = {}) {
+void configureSampleClock(const char* operation, tTask* task, int32 type,
+                          const tCaseInsensitiveBasicString& source, float64 rate, int32 activeEdge,
+                          int32 sampleMode, uInt64 sampsPerChan, tStatus2& status, More more = {}) {
   tTaskAccess access(task, status);
   judgeNewTiming(access, type, sampleMode, &source, status);
-  tTaskBody* body = configurable(access, status);
+  tTaskBody* body = configurable(access, operation, status);
   checkSampleClock(rate, activeEdge, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
   if (!body || status.isError() || !madeOnEveryDevice(*body, kClockAttributes, status) ||
@@ -82,11 +82,11 @@ void configureSampleClock(tTask* task, int32 type, const tCaseInsensitiveBasicSt
 }
 
 template <class More = tNothingMore>
-void configureMode(tTask* task, int32 type, int32 sampleMode, uInt64 sampsPerChan, tStatus2& status,
-                   More more = {}) {
+void configureMode(const char* operation, tTask* task, int32 type, int32 sampleMode,
+                   uInt64 sampsPerChan, tStatus2& status, More more = {}) {
   tTaskAccess access(task, status);
   judgeNewTiming(access, type, sampleMode, nullptr, status);
-  tTaskBody* body = configurable(access, status);
+  tTaskBody* body = configurable(access, operation, status);
   checkSampleMode(sampleMode, sampsPerChan, status);
   if (!body || status.isError() || !madeOnEveryDevice(*body, kModeAttributes, status)) return;
   more(*body);
@@ -103,12 +103,8 @@ void setBurstLevels(tTaskBody& body, int32 pauseWhen, int32 readyEventActiveLeve
 
 }  // namespace
 
-tTaskBody* configurable(tTaskAccess& body, tStatus2& status) {
-  if (!body) return nullptr;
-  if (body->currentState() >= tTaskState::running) {
-    raiseCode(status, kTaskRunning, kUnit, __LINE__);
-    return nullptr;
-  }
+tTaskBody* configurable(tTaskAccess& body, const char* operation, tStatus2& status) {
+  if (!body || refusedWhileStarted(*body, operation, status)) return nullptr;
   return &*body;
 }
 
@@ -130,8 +126,8 @@ void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source
                           int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan,
                           tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgSampClkTiming", "", status)) return;
-  configureSampleClock(task, kTimingSampleClock, source, rate, activeEdge, sampleMode, sampsPerChan,
-                       status);
+  configureSampleClock("UlvixCfgSampClkTiming", task, kTimingSampleClock, source, rate, activeEdge,
+                       sampleMode, sampsPerChan, status);
 }
 
 void MAPICfgPipelinedSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source,
@@ -139,20 +135,21 @@ void MAPICfgPipelinedSampClkTiming(tTask* task, const tCaseInsensitiveBasicStrin
                                    uInt64 sampsPerChan, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgPipelinedSampClkTiming", "", status))
     return;
-  configureSampleClock(task, kTimingPipelinedSampleClock, source, rate, activeEdge, sampleMode,
-                       sampsPerChan, status);
+  configureSampleClock("UlvixCfgPipelinedSampClkTiming", task, kTimingPipelinedSampleClock, source,
+                       rate, activeEdge, sampleMode, sampsPerChan, status);
 }
 
 void MAPICfgHandshakingTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
                               tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgHandshakingTiming", "", status))
     return;
-  configureMode(task, kTimingHandshake, sampleMode, sampsPerChan, status);
+  configureMode("UlvixCfgHandshakingTiming", task, kTimingHandshake, sampleMode, sampsPerChan,
+                status);
 }
 
 void MAPICfgImplicitTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgImplicitTiming", "", status)) return;
-  configureMode(task, kTimingImplicit, sampleMode, sampsPerChan, status);
+  configureMode("UlvixCfgImplicitTiming", task, kTimingImplicit, sampleMode, sampsPerChan, status);
 }
 
 // The lines are kept for their getters; the timing type alone makes start refuse.
@@ -162,7 +159,8 @@ void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector& risingEdgeChan
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgChangeDetectionTiming", "", status))
     return;
   configureMode(
-      task, kTimingChangeDetection, sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
+      "UlvixCfgChangeDetectionTiming", task, kTimingChangeDetection, sampleMode, sampsPerChan,
+      status, [&](tTaskBody& body) {
         setOnEveryDevice<tAttributeStringVector>(
             body, Ulvix_Attr_ChangeDetectDIRisingEdgePhysicalChans, risingEdgeChannels, status);
         setOnEveryDevice<tAttributeStringVector>(
@@ -178,10 +176,10 @@ void MAPICfgBurstHandshakingTimingImportClock(tTask* task, int32 sampleMode, uIn
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingImportClock", "", status))
     return;
-  configureSampleClock(task, kTimingBurstHandshake, sampleClkSrc, sampleClkRate,
-                       sampleClkActiveEdge, sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
-                         setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
-                       });
+  configureSampleClock(
+      "UlvixCfgBurstHandshakingTimingImportClock", task, kTimingBurstHandshake, sampleClkSrc,
+      sampleClkRate, sampleClkActiveEdge, sampleMode, sampsPerChan, status,
+      [&](tTaskBody& body) { setBurstLevels(body, pauseWhen, readyEventActiveLevel, status); });
 }
 
 // The device's own clock drives the burst and leaves on the terminals named.
@@ -193,15 +191,16 @@ void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMode, uIn
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingExportClock", "", status))
     return;
-  configureSampleClock(
-      task, kTimingBurstHandshake, tCaseInsensitiveBasicString(), sampleClkRate,
-      Ulvix_Val_RisingEdge, sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
-        setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
-        setOnEveryDevice<tAttributeStringVector>(body, Ulvix_Attr_ExportedSampClkOutputTerm,
-                                                 sampleClkOutpTerm, status);
-        setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_ExportedHshkEventInterlockedAssertedLvl,
-                                        sampleClkPulsePolarity, status);
-      });
+  configureSampleClock("UlvixCfgBurstHandshakingTimingExportClock", task, kTimingBurstHandshake,
+                       tCaseInsensitiveBasicString(), sampleClkRate, Ulvix_Val_RisingEdge,
+                       sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
+                         setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
+                         setOnEveryDevice<tAttributeStringVector>(
+                             body, Ulvix_Attr_ExportedSampClkOutputTerm, sampleClkOutpTerm, status);
+                         setOnEveryDevice<tAttributeI32>(
+                             body, Ulvix_Attr_ExportedHshkEventInterlockedAssertedLvl,
+                             sampleClkPulsePolarity, status);
+                       });
 }
 
 }  // namespace nQOMSAI100

@@ -18,6 +18,7 @@ constexpr char kUnit[] = "triggers";
 struct tTriggerAttributes {
   int32 type, digEdgeSrc, digEdgeEdge, patternSrc, pattern, patternWhen, edgeSrc, edgeSlope,
       edgeLvl, multiSrcs, multiSlopes, multiLvls, winSrc, winWhen, winTop, winBtm;
+  const char* change;  // what a started task refuses, in its report
 };
 constexpr tTriggerAttributes kStart{
     .type = Ulvix_Attr_StartTrigType,
@@ -36,6 +37,7 @@ constexpr tTriggerAttributes kStart{
     .winWhen = Ulvix_Attr_AnlgWinStartTrigWhen,
     .winTop = Ulvix_Attr_AnlgWinStartTrigTop,
     .winBtm = Ulvix_Attr_AnlgWinStartTrigBtm,
+    .change = "a change of the start trigger",
 };
 constexpr tTriggerAttributes kReference{
     .type = Ulvix_Attr_RefTrigType,
@@ -54,6 +56,7 @@ constexpr tTriggerAttributes kReference{
     .winWhen = Ulvix_Attr_AnlgWinRefTrigWhen,
     .winTop = Ulvix_Attr_AnlgWinRefTrigTop,
     .winBtm = Ulvix_Attr_AnlgWinRefTrigBtm,
+    .change = "a change of the reference trigger",
 };
 
 // Raises kValueNotAccepted for the attribute unless the value is one of the two.
@@ -112,7 +115,7 @@ void changeTrigger(const char* operation, tTask* task, const tTriggerAttributes&
   tTaskAccess access(task, status);
   if (access)
     judgeNewValue<tAttributeI32>(*access, tSettingPlace::timing, trigger.type, type, status);
-  tTaskBody* body = configurable(access, status);
+  tTaskBody* body = configurable(access, trigger.change, status);
   if (!body || status.isError()) return;
   setOnEveryDevice<tAttributeI32>(*body, trigger.type, type, status);
   change(*body);

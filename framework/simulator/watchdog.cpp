@@ -37,7 +37,7 @@ bool linesOfDevice(uInt32 device, const tCaseInsensitiveBasicString& name, tChan
 tTaskBody* stoppedWatchdog(tTaskAccess& body, tStatus2& status) {
   if (!body) return nullptr;
   if (!body->watchdog) raiseCode(status, kNotAWatchdogTask, kUnit, __LINE__);
-  if (body->currentState() >= tTaskState::running) raiseCode(status, kTaskRunning, kUnit, __LINE__);
+  refusedWhileStarted(*body, "a change of expiration states", status);
   return status.isError() ? nullptr : &*body;
 }
 
@@ -235,6 +235,11 @@ void CfgWatchdogDOExpirStates(tTask* task, const tNameVector& names, const tVect
                   Ulvix_Attr_WatchdogDOExpirState, states, status);
 }
 
+// What a watchdog task's control takes; the abort reaches the task's own control instead.
+constexpr tNamedValue watchdogActions[] = {{Ulvix_Val_ResetTimer, "Ulvix_Val_ResetTimer"},
+                                           {Ulvix_Val_ClearExpiration, "Ulvix_Val_ClearExpiration"},
+                                           {Ulvix_Val_Task_Abort, "Ulvix_Val_Task_Abort"}};
+
 void WatchdogControl1620(tTask* task, int32 action, uInt32, tStatus2& status) {
   char arguments[16];
   std::snprintf(arguments, sizeof arguments, "%d", action);
@@ -252,7 +257,7 @@ void WatchdogControl1620(tTask* task, int32 action, uInt32, tStatus2& status) {
   } else if (action == Ulvix_Val_ClearExpiration) {
     watchdog.expired = false;
   } else {
-    return raiseForAttribute(status, kUnknownTaskAction, kUnit, __LINE__, 0, action);
+    return raiseNoneOf(status, kUnknownTaskAction, kUnit, __LINE__, action, watchdogActions);
   }
   if (running) armWatchdog(watchdog);
   body->changed.notify_all();

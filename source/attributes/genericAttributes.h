@@ -260,18 +260,19 @@ void getChannelAttributeDefault(tTask& task, const tNameVector& channels, int32 
 }
 
 // A change of channel attributes runs inside the framework's transaction; the transaction's end
-// sees the status from before the walk, and its failure replaces only a warning. A failed set
-// names its channel when `contextOf` is given; a failed reset names none.
+// sees the status from before the walk, and its failure replaces only a warning. A failed set or
+// reset names its channel.
 template <class Change>
 void changeChannels(tTask& task, int32 attributeID, const tNameVector& channels, tStatus2& status,
-                    Change change, tErrorContext contextOf) {
+                    Change change) {
   tAttributeList list;
   tTransactionList transactions;
   nQOMSAI100::getChannelAttributeList(task, attributeID, channels, list, transactions, status);
   nQOMSAI100::beginAttributeTransaction(transactions, attributeID, status);
   tStatus2 atEnd;
   atEnd.assign(status);
-  changeEach(task, list, status, change, contextOf, attributeID, channels);
+  changeEach(task, list, status, change, nQOMSAI100::getChannelAttributeErrorContext, attributeID,
+             channels);
   nQOMSAI100::endAttributeTransaction(transactions, attributeID, atEnd);
   mergeStatus(status, atEnd);
 }
@@ -279,14 +280,13 @@ void changeChannels(tTask& task, int32 attributeID, const tNameVector& channels,
 template <class A, tCastRule rule = tCastRule::plain>
 void setChannelAttribute(tTask& task, const tNameVector& channels, int32 attributeID,
                          const tValueOf<A>& value, tStatus2& status) {
-  changeChannels(task, attributeID, channels, status, setEach<A, rule>(value),
-                 nQOMSAI100::getChannelAttributeErrorContext);
+  changeChannels(task, attributeID, channels, status, setEach<A, rule>(value));
 }
 
 template <class A, tCastRule rule = tCastRule::plain>
 void resetChannelAttribute(tTask& task, const tNameVector& channels, int32 attributeID,
                            tStatus2& status) {
-  changeChannels(task, attributeID, channels, status, resetEach<A, rule>(), nullptr);
+  changeChannels(task, attributeID, channels, status, resetEach<A, rule>());
 }
 
 // ---- Read and write attributes: the one object of the task's reader or writer ---------------

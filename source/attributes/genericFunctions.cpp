@@ -13,7 +13,8 @@ int32 answerOwnError(int32 code, int32 attribute, TaskHandle task, tRaiseSite wh
   // handle names nothing and is never followed.
   if (task) call.nameTask(task);
   tGenericStatusDescription description;
-  description.addLong(kReportProperty, attribute);
+  description.addAttributeID(kReportProperty, attribute);
+  if (code == kAttributeNotInGroup) description.addAttributeGroup(attribute);
   raiseWithDescription(call.status(), code, description, where);
   return call.finish();
 }

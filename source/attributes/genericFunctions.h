@@ -8,9 +8,10 @@
 
 namespace nQOZKA100 {
 
-// Raises `code` with report item 43 holding the attribute ID, in the unit and at the line of
-// the answer, keeps it as the thread's last error, naming the task when `task` is one (a
-// handle that is not a live task is named by nothing), and returns the code. Not traced.
+// Raises `code` with report item 43 naming the attribute (and, for kAttributeNotInGroup, the
+// group that it is in), in the unit and at the line of the answer, keeps it as the thread's last
+// error, naming the task when `task` is one (a handle that is not a live task is named by nothing),
+// and returns the code. Not traced.
 int32 answerOwnError(int32 code, int32 attribute, TaskHandle task,
                      tRaiseSite where = tRaiseSite::here());
 

@@ -3,8 +3,11 @@
 //
 // Every primitive leaves the attribute alone when the status holds an error on entry. Change
 // results are 0 for no change and non-zero for a change; with a committal strategy the result is
-// that strategy's answer. A value that needs memory is copied completely before anything is
-// stored, so a failed allocation leaves the old value, never a truncated one.
+// that strategy's answer. A set and a reset obey one rule: the owner refuses either while it
+// refuses changes, and a committal strategy that refuses either gives the old values back, so
+// that what an attribute reads is what its owner runs by. A value that needs memory is copied
+// completely before anything is stored, so a failed allocation leaves the old value, never a
+// truncated one.
 #pragma once
 
 #include "qo/attributes.h"
@@ -100,13 +103,19 @@ void storeValues(A& attribute, uInt32 state, tValueOf<A>&& desired, tValueOf<A>&
   attribute.coercedValue = static_cast<tValueOf<A>&&>(coerced);
 }
 
+// The owner is asked before every change, and decides for an attribute without a committal
+// strategy: while it refuses changes (a running task), such a change fails with
+// kFixedWhileRunning. An attribute with one leaves the decision to its strategy.
+inline bool ownerRefuses(const tAttributeBase& attribute, tStatus2& status) {
+  if (!attribute.owner || !attribute.owner->refusesChanges(status) || attribute.committalStrategy)
+    return false;
+  attribute.setStatusAndDescription(kFixedWhileRunning, status);
+  return true;
+}
+
 template <class A>
 int32 rawSetAttributeValue(A& attribute, const typename A::tValue& value, tStatus2& status) {
-  if (status.isError()) return 0;
-  if (attribute.owner && attribute.owner->refusesChanges(status) && !attribute.committalStrategy) {
-    attribute.setStatusAndDescription(kFixedWhileRunning, status);
-    return 0;
-  }
+  if (status.isError() || ownerRefuses(attribute, status)) return 0;
   if (attribute.state == tAttributeBase::kUserSet && valuesEqual(value, attribute.desiredValue))
     return 0;
   typename A::tValue desired(value), coerced(value);
@@ -144,24 +153,32 @@ struct tSavedValues {
   }
 };
 
-template <class A>
-int32 setAttributeValue(A& attribute, const typename A::tValue& value, tStatus2& status) {
-  if (!attribute.committalStrategy) return rawSetAttributeValue(attribute, value, status);
+// Runs `change`, then the committal strategy, whatever the change did; when the status then holds
+// an error, the attribute gets its values from before back and the change counts as none.
+template <class A, class Change>
+int32 commitOrRollBack(A& attribute, Change change, tStatus2& status) {
   if (status.isError()) return 0;
   tSavedValues<A> saved(attribute);
   if (!saved.complete(status)) return 0;
-  rawSetAttributeValue(attribute, value, status);
+  change();
   int32 committed = attribute._invokeCommittalStrategy(status);
   if (!status.isError()) return committed;
   saved.restore(attribute);
   return 0;
 }
 
-// The default becomes the desired and the coerced value. A reset asks no owner and compares
-// nothing: it always reports a change.
+template <class A>
+int32 setAttributeValue(A& attribute, const typename A::tValue& value, tStatus2& status) {
+  if (!attribute.committalStrategy) return rawSetAttributeValue(attribute, value, status);
+  return commitOrRollBack(
+      attribute, [&] { rawSetAttributeValue(attribute, value, status); }, status);
+}
+
+// The default becomes the desired and the coerced value, unless the owner refuses. A reset
+// compares nothing: it always reports a change.
 template <class A>
 int32 resetValues(A& attribute, tStatus2& status) {
-  if (status.isError()) return 0;
+  if (status.isError() || ownerRefuses(attribute, status)) return 0;
   typename A::tValue desired(attribute.defaultValue), coerced(attribute.defaultValue);
   if (!checkAttributeValueAllocation<A>(desired, status) ||
       !checkAttributeValueAllocation<A>(coerced, status))
@@ -171,16 +188,17 @@ int32 resetValues(A& attribute, tStatus2& status) {
   return 1;
 }
 
-// With a committal strategy its answer is the result; its failure keeps the reset values.
+// With a committal strategy its answer is the result; its failure gives the old values back.
 template <class A>
 int32 resetAttributeValue(A& attribute, tStatus2& status) {
-  int32 changed = resetValues(attribute, status);
-  if (changed && attribute.committalStrategy) return attribute._invokeCommittalStrategy(status);
-  return changed;
+  if (!attribute.committalStrategy) return resetValues(attribute, status);
+  return commitOrRollBack(
+      attribute, [&] { resetValues(attribute, status); }, status);
 }
 
 // The observable forms tell the observer, with a copy of the attribute from before the change;
-// when the observer refuses, the attribute gets that copy back.
+// when the change, the observer or the committal strategy refuses, the attribute gets that copy
+// back.
 template <class A, class Change>
 int32 changeObservable(A& attribute, Change change, tStatus2& status) {
   if (status.isError()) return 0;
@@ -200,19 +218,16 @@ int32 changeObservable(A& attribute, Change change, tStatus2& status) {
       !checkAttributeValueAllocation<A>(before.coercedValue, status))
     return 0;
   int32 result = change(attribute);
-  if (attribute.observer && !status.isError()) {
+  if (attribute.observer && !status.isError())
     attribute.observer->changed(before, attribute, status);
-    if (status.isError()) {
-      attribute.flags = before.flags;
-      attribute.state = before.state;
-      attribute.desiredValue = static_cast<typename A::tValue&&>(before.desiredValue);
-      attribute.coercedValue = static_cast<typename A::tValue&&>(before.coercedValue);
-      result = 0;
-    }
-  }
   if (attribute.committalStrategy && !status.isError())
-    return attribute._invokeCommittalStrategy(status);
-  return result;
+    result = attribute._invokeCommittalStrategy(status);
+  if (!status.isError()) return result;
+  attribute.flags = before.flags;
+  attribute.state = before.state;
+  attribute.desiredValue = static_cast<typename A::tValue&&>(before.desiredValue);
+  attribute.coercedValue = static_cast<typename A::tValue&&>(before.coercedValue);
+  return 0;
 }
 
 template <class T, class S>

@@ -43,6 +43,12 @@ void tGenericStatusDescription::addAttributeID(int32 id, int32 attributeID) {
   addReportItem(id, tPropertyIDReportable(attributeID), buildStatus);
 }
 
+void tGenericStatusDescription::addAttributeGroup(int32 attributeID) {
+  addReportItem(nQOMSAI100::kReportAttributeGroup,
+                tPropertyIDReportable(attributeID, tPropertyIDReportable::tAspect::group),
+                buildStatus);
+}
+
 void raiseWithDescription(tStatus2& status, int32 code, tGenericStatusDescription& description,
                           tRaiseSite where) {
   if (description.buildStatus.isError()) {

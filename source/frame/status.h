@@ -78,6 +78,8 @@ class tGenericStatusDescription : public tStatus2Description {
   void addUnsigned(int32 id, uInt32 value);
   void addText(int32 id, const char16_t* text, size_t size);
   void addAttributeID(int32 id, int32 attributeID);
+  // The group of generic functions that the attribute is in (report item 20008).
+  void addAttributeGroup(int32 attributeID);
   tStatus2 buildStatus;
 };
 

@@ -79,7 +79,10 @@ TEST_F(AnalogChannels, EveryKindIsMadeAndReadsItsArgumentsBack) {
       for (size_t at = 0; at < values.size(); ++at)
         EXPECT_DOUBLE_EQ(values[at], readBack.expected[at]) << readBack.attribute;
     }
-    EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), 0) << lastErrorText();
+    // A function generator is kept but not simulated: verification refuses it, as start does.
+    bool simulated = std::string(kind.kind) != "AOFuncGenChan";
+    EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), simulated ? 0 : -300006)
+        << lastErrorText();
   }
 }
 

@@ -1,5 +1,7 @@
 // The buffer sizes of a task and the two functions that configure them: what a size is until
 // one is set, and what a set size bounds.
+#include <algorithm>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -115,6 +117,34 @@ TEST_F(Buffers, AnAcquisitionOverrunsWhatItsInputBufferHolds) {
       << lastErrorText();
 }
 
+// After an overrun every read learns first that samples were lost, whatever its size: also one
+// larger than the buffer, which is refused only once a stop has ended the overrun run.
+TEST_F(Buffers, AfterAnOverrunAReadOfAnySizeReportsTheOverrun) {
+  TaskHandle task = clocked(inputTask("Sim1/in0"), 1000, Ulvix_Val_ContinuousSamples, 1000);
+  ASSERT_EQ(UlvixCfgInputBuffer(task, 20), 0);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  acquiredUntilOverrun(task);
+  const struct {
+    const char* what;
+    int32 asked;
+  } reads[] = {{"a read that fits", 10},
+               {"the whole buffer", 20},
+               {"one more than the buffer", 21},
+               {"far more than the buffer", 1000}};
+  std::vector<float64> data(1000);
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.what);
+    int32 read = -1;
+    EXPECT_EQ(UlvixReadAnalogF64(task, r.asked, 1, 0, data.data(), 1000, &read, nullptr), -300016)
+        << lastErrorText();
+    EXPECT_EQ(read, 0);
+  }
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  int32 read = -1;
+  EXPECT_EQ(UlvixReadAnalogF64(task, 21, 1, 0, data.data(), 1000, &read, nullptr), -300201)
+      << "the next run would never hold 21 either";
+}
+
 TEST_F(Buffers, AnOutputBufferOfASetSizeRefusesAWriteThatDoesNotFit) {
   TaskHandle task = clocked(outputTask("Sim1/out0"), 1000, Ulvix_Val_FiniteSamples, 100);
   uInt32 size = 0, space = 0;
@@ -195,6 +225,102 @@ TEST_F(Buffers, AReadLargerThanTheInputBufferIsRefusedAtOnce) {
     EXPECT_EQ(read, 5);
     clear(task);
   }
+}
+
+// A stop or an abort ends the run with the samples acquired and not read: none is left to read,
+// the run's counts stay until the next start, and the next read begins at the first sample.
+TEST_F(Buffers, AStopDropsTheSamplesAcquiredAndNotRead) {
+  struct {
+    const char* name;
+    int32 action;
+  } cases[] = {{"stop", Ulvix_Val_Task_Stop}, {"abort", Ulvix_Val_Task_Abort}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskHandle task = clocked(inputTask("Sim1/in0"), 1000, Ulvix_Val_ContinuousSamples, 1000);
+    float64 first[10], data[10];
+    int32 read = -1;
+    ASSERT_EQ(UlvixReadAnalogF64(task, 10, 10, 0, first, 10, &read, nullptr), 0)
+        << lastErrorText();  // a read of a task not running runs it for the read alone
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_EQ(UlvixReadAnalogF64(task, 4, 10, 0, data, 10, &read, nullptr), 0) << lastErrorText();
+    uInt32 available = 0;
+    while (UlvixGetReadAvailSampPerChan(task, &available) == 0 && available < 36)
+      std::this_thread::yield();
+    ASSERT_EQ(UlvixTaskControl(task, c.action), 0) << lastErrorText();
+    EXPECT_EQ(UlvixGetReadAvailSampPerChan(task, &available), 0);
+    EXPECT_EQ(available, 0u);
+    uInt64 acquired = 0, position = 0;
+    EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &acquired), 0);
+    EXPECT_GE(acquired, 40u);
+    EXPECT_EQ(UlvixGetReadCurrReadPos(task, &position), 0);
+    EXPECT_EQ(position, 4u);
+    ASSERT_EQ(UlvixReadAnalogF64(task, 10, 10, 0, data, 10, &read, nullptr), 0) << lastErrorText();
+    EXPECT_TRUE(std::equal(data, data + 10, first)) << "the read began a run of its own";
+    clear(task);
+  }
+}
+
+// A running task's buffer is the one it started with: a change of its size, or of the clock that
+// an automatic size follows, is refused, and the size read back is the one that the reads are
+// judged by and the overrun counts from. At 50 kHz the automatic buffer holds a second; the
+// tasks run side by side, so that their overruns come together.
+TEST_F(Buffers, ARunningAcquisitionKeepsTheBufferItStartedWith) {
+  struct {
+    const char* how;
+    std::function<int32(TaskHandle)> change;
+  } changes[] = {
+      {"UlvixCfgInputBuffer 100", [](TaskHandle t) { return UlvixCfgInputBuffer(t, 100); }},
+      {"UlvixSetBufferAttribute 100000",
+       [](TaskHandle t) {
+         return UlvixSetBufferAttribute(t, Ulvix_Attr_BufInputBufSize, uInt32{100000});
+       }},
+      {"UlvixResetBufInputBufSize", UlvixResetBufInputBufSize},
+      {"UlvixResetSampClkRate", UlvixResetSampClkRate},
+  };
+  std::vector<TaskHandle> tasks;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.how);
+    TaskHandle task = clocked(inputTask("Sim1/in0"), 50000, Ulvix_Val_ContinuousSamples, 1000);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    EXPECT_EQ(c.change(task), -200557);
+    uInt32 size = 0;
+    ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
+    EXPECT_EQ(size, 50000u);
+    tasks.push_back(task);
+  }
+  std::vector<float64> data(50000);
+  for (size_t k = 0; k < tasks.size(); ++k) {
+    SCOPED_TRACE(changes[k].how);
+    uInt32 available = 0;
+    while (UlvixGetReadAvailSampPerChan(tasks[k], &available) == 0 && available <= 10000)
+      std::this_thread::yield();
+    int32 read = -1;
+    EXPECT_EQ(
+        UlvixReadAnalogF64(tasks[k], Ulvix_Val_Auto, 10, 0, data.data(), 50000, &read, nullptr), 0)
+        << lastErrorText();
+    EXPECT_GT(read, 10000);
+  }
+  for (size_t k = 0; k < tasks.size(); ++k) {
+    SCOPED_TRACE(changes[k].how);
+    uInt64 acquired = acquiredUntilOverrun(tasks[k]), position = 0;
+    ASSERT_EQ(UlvixGetReadCurrReadPos(tasks[k], &position), 0);
+    EXPECT_EQ(acquired - position, 50001u) << "the buffer full, and one sample more";
+  }
+}
+
+// A running output generates the buffer it started with: a change of its size is refused.
+TEST_F(Buffers, ARunningOutputKeepsItsBufferSize) {
+  TaskHandle task = clocked(outputTask("Sim1/out0"), 1000, Ulvix_Val_ContinuousSamples, 100);
+  ASSERT_EQ(UlvixCfgOutputBuffer(task, 200), 0);
+  ASSERT_EQ(write(task, 150), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixCfgOutputBuffer(task, 100), -200557);
+  EXPECT_EQ(UlvixResetBufOutputBufSize(task), -200557);
+  EXPECT_NE(lastErrorText().find("Property: BufOutputBufSize"), std::string::npos)
+      << lastErrorText();
+  uInt32 size = 0;
+  ASSERT_EQ(UlvixGetBufOutputBufSize(task, &size), 0);
+  EXPECT_EQ(size, 200u);
 }
 
 }  // namespace

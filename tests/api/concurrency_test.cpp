@@ -4,6 +4,8 @@
 // and the sanitizer builds see no race.
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <random>
 
 #include "fixture.h"
@@ -101,6 +103,65 @@ TEST(Concurrency, ThreadsActOnSharedAndOwnTasksAtRandom) {
         UlvixReadAnalogF64(task, 5, 10.0, Ulvix_Val_GroupByChannel, samples, 20, &read, nullptr), 0)
         << lastErrorText();
     EXPECT_EQ(read, 5);
+    EXPECT_EQ(UlvixClearTask(task), 0);
+  }
+}
+
+// A stop or an abort that comes as a read begins ends the read: it returns its samples, had they
+// all come before the stop, or the stop's error, never its timeout. Each run starts the task and
+// reads 200 samples at 20 kHz (10 ms) with a timeout of 0.25 s, far past its samples, and another
+// thread ends the task up to a millisecond after the read began; a read that missed the stop
+// waits out its timeout. The runs are bounded in number and in time.
+TEST(Concurrency, AStopOrAnAbortAsAReadBeginsEndsTheRead) {
+  using std::chrono::steady_clock;
+  constexpr int kRuns = 3000;
+  constexpr float64 kTimeout = 0.25;
+  const struct {
+    const char* name;
+    int32 (*end)(TaskHandle);
+    int32 code;
+  } ends[] = {
+      {"stop", [](TaskHandle task) { return UlvixStopTask(task); }, -300013},
+      {"abort", [](TaskHandle task) { return UlvixTaskControl(task, Ulvix_Val_Task_Abort); },
+       -300017}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    TaskHandle task = nullptr;
+    ASSERT_EQ(UlvixCreateTask("", &task), 0);
+    ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -10, 10,
+                                       Ulvix_Val_Volts, nullptr),
+              0);
+    ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 20000, Ulvix_Val_RisingEdge,
+                                    Ulvix_Val_ContinuousSamples, 1000),
+              0);
+    std::mt19937 random(20261229u);
+    // Delays spread evenly over their logarithm, as many below 10 us as from 100 us to 1 ms:
+    // the read reaches its wait within microseconds in a fast build, later in an emulated one.
+    std::uniform_real_distribution<float64> exponent(0, 3);
+    auto until = steady_clock::now() + std::chrono::seconds(30);
+    int runs = 0, missed = 0, unexpected = 0;
+    for (; runs < kRuns && steady_clock::now() < until; ++runs) {
+      ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+      std::atomic<bool> reading = false;
+      int32 result = 0, read = -1;
+      std::thread reader([&] {
+        float64 data[200];
+        reading = true;
+        result = UlvixReadAnalogF64(task, 200, kTimeout, 0, data, 200, &read, nullptr);
+      });
+      auto delay = std::chrono::duration<float64, std::micro>(std::pow(10.0, exponent(random)) - 1);
+      while (!reading) std::this_thread::yield();
+      for (auto at = steady_clock::now() + delay; steady_clock::now() < at;) {
+      }
+      EXPECT_EQ(end.end(task), 0) << lastErrorText();
+      reader.join();
+      if (result == -300015)
+        ++missed;
+      else if (result != end.code && !(result == 0 && read == 200))
+        ++unexpected;
+    }
+    EXPECT_EQ(missed, 0) << "reads that waited out their timeout, of " << runs << " runs";
+    EXPECT_EQ(unexpected, 0) << "of " << runs << " runs";
     EXPECT_EQ(UlvixClearTask(task), 0);
   }
 }

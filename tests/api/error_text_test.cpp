@@ -81,8 +81,23 @@ TEST(ErrorString, EveryCodeOfTheFrameworkSaysWhatWentWrongAndWhatToDo) {
       << "what to use instead of a setting is the report's, for that setting";
 }
 
+// A task with one input, Sim1/in0, and a finite acquisition of 10 samples at 10 kHz.
+int32 finiteInput(TaskHandle task) {
+  int32 made = UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                        Ulvix_Val_Volts, nullptr);
+  return made ? made
+              : UlvixCfgSampClkTiming(task, "", 10000, Ulvix_Val_RisingEdge,
+                                      Ulvix_Val_FiniteSamples, 10);
+}
+
+const std::string digitalChannels =
+    "Channels Of That Kind: Sim1/port0, Sim1/port0/line0:7, Sim1/port1, Sim1/port1/line0:7, "
+    "Sim1/port2, Sim1/port2/line0:31, Sim2/port0, Sim2/port0/line0:7, Sim2/port1, "
+    "Sim2/port1/line0:7, Sim2/port2, Sim2/port2/line0:31\n";
+
 // What the report of a refused setting shows: the attribute by its name, the value with the
-// constant it stands for, and what the devices accept, or what to use instead.
+// constant it stands for, and what the devices accept, or what to use instead; of a refused
+// operation, what was refused and why.
 TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
   ASSERT_EQ(UlvixCreateLinScale("tenthOfAVolt", 0.1, 0, Ulvix_Val_Volts, "dV"), 0);
   struct {
@@ -90,6 +105,7 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
     int32 (*mistake)(TaskHandle task);
     int32 code;
     std::vector<std::string> lines;
+    std::vector<std::string> absent = {};
   } const cases[] = {
       {"a range beyond the device's",
        [](TaskHandle task) {
@@ -98,7 +114,7 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        },
        -300005,
        {"Property: AIMin\n", "Value Given: -20\n", "Minimum Accepted: -10\n",
-        "Maximum Accepted: 10\n"}},
+        "Maximum Accepted: 10\n", "Channel Name: Sim1/in0\n"}},
       {"a reversed range",
        [](TaskHandle task) {
          return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, 5, -5,
@@ -113,7 +129,16 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        },
        -300005,
        {"Property: AIMax\n", "Value Given: 500\n", "Maps To Volts: 5000\n",
-        "Maximum Accepted: 10\n"}},
+        "Maximum Accepted: 10\n", "Channel Name: Sim1/in0\n"}},
+      {"a range end set beyond the device's volts through a custom scale",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -0.5, 0.5,
+                                  Ulvix_Val_FromCustomScale, "tenthOfAVolt");
+         return UlvixSetAIMin(task, "", -2);
+       },
+       -300005,
+       {"Property: AIMin\n", "Value Given: -2\n", "Maps To Volts: -20\n", "Minimum Accepted: -10\n",
+        "Channel Name: Sim1/in0\n"}},
       {"units that a voltage channel does not have",
        [](TaskHandle task) {
          return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
@@ -187,6 +212,155 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        -300006,
        {"Property: SampClkSrc\n", "Value Given: /Sim1/term3\n",
         "Use Instead: the onboard sample clock: an empty source, or OnboardClock\n"}},
+      // Attributes reached by the wrong generic function, and scale properties of another type.
+      {"an attribute given to another group's generic function",
+       [](TaskHandle task) { return UlvixSetTimingAttribute(task, Ulvix_Attr_AIMax, 1.0); },
+       -200233,
+       {"Property: AIMax\n",
+        "Attribute Group: Chan, reached by UlvixGetChanAttribute, "
+        "UlvixSetChanAttribute and UlvixResetChanAttribute\n"}},
+      {"a Set of an attribute that can only be read",
+       [](TaskHandle task) {
+         return UlvixSetBufferAttribute(task, Ulvix_Attr_BufInputOnbrdBufSize, 1024u);
+       },
+       -200231,
+       {"Property: BufInputOnbrdBufSize\n"}},
+      {"a map scale's end set on a linear scale",
+       [](TaskHandle) {
+         return UlvixSetScaleAttribute("tenthOfAVolt", Ulvix_Attr_ScaleMapScaledMax, 3.5);
+       },
+       -300200,
+       {"Scale Name: tenthOfAVolt\n", "Property: ScaleMapScaledMax\n", "Value Given: 3.5\n"}},
+      {"a polynomial's coefficients set on a linear scale",
+       [](TaskHandle) {
+         const float64 coefficients[] = {0.5, 2};
+         return UlvixSetScaleAttribute("tenthOfAVolt", Ulvix_Attr_ScalePolyForwardCoeff,
+                                       coefficients, 2u);
+       },
+       -300200,
+       {"Property: ScalePolyForwardCoeff\n", "Value Given: 0.5, 2\n"}},
+      {"a map scale's end read from a linear scale",
+       [](TaskHandle) {
+         float64 end = 0;
+         return UlvixGetScaleAttribute("tenthOfAVolt", Ulvix_Attr_ScaleMapScaledMax, &end);
+       },
+       -300200,
+       {"Scale Name: tenthOfAVolt\n", "Property: ScaleMapScaledMax\n"},
+       {"Value Given"}},
+      // Operations that a started task refuses, and the ends of acquisitions.
+      {"a start of a finite task that has finished",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixStartTask(task);
+         UlvixWaitUntilTaskDone(task, 10);
+         return UlvixStartTask(task);
+       },
+       -300012,
+       {"Operation: a start of the task\n",
+        "Task State: done, not running: its finite run has ended, and it stays started until it "
+        "is stopped\n"}},
+      {"a sample clock for a task that runs",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         UlvixStartTask(task);
+         return UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples,
+                                      10);
+       },
+       -300012,
+       {"Operation: UlvixCfgSampClkTiming\n", "Task State: running\n"}},
+      {"a new channel for a finished task",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixStartTask(task);
+         UlvixWaitUntilTaskDone(task, 10);
+         return UlvixCreateAIVoltageChan(task, "Sim1/in1", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                         Ulvix_Val_Volts, nullptr);
+       },
+       -300012,
+       {"Operation: a new channel\n", "Task State: done, not running"}},
+      {"a read of more than a finite acquisition has left",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixStartTask(task);
+         float64 data[40];
+         int32 read = 0;
+         int32 code = UlvixReadAnalogF64(task, 4, 10, 0, data, 40, &read, nullptr);
+         return code ? code : UlvixReadAnalogF64(task, 20, 10, 0, data, 40, &read, nullptr);
+       },
+       -300021,
+       {"Samples Per Channel Given: 20\n", "Samples Left Per Channel: 6\n"}},
+      {"an acquisition that outgrew its buffer",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         UlvixCfgSampClkTiming(task, "", 100000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                               10);
+         UlvixCfgInputBuffer(task, 100);
+         UlvixStartTask(task);
+         UlvixWaitUntilTaskDone(task, 10);
+         float64 data[10];
+         int32 read = 0;
+         return UlvixReadAnalogF64(task, 10, 10, 0, data, 10, &read, nullptr);
+       },
+       -300016,
+       {"Input Buffer Size: 100\n", "Samples Acquired Per Channel: 101\n",
+        "Samples Read Per Channel: 0\n"}},
+      // Names that no device has, and values that name no action or setting.
+      {"a port that no device has",
+       [](TaskHandle task) {
+         return UlvixCreateDIChan(task, "Sim1/port3", "", Ulvix_Val_ChanPerLine);
+       },
+       -300007,
+       {"Channel Name: Sim1/port3\n", digitalChannels}},
+      {"a line beyond its port",
+       [](TaskHandle task) {
+         return UlvixCreateDOChan(task, "Sim1/port0/line8", "", Ulvix_Val_ChanPerLine);
+       },
+       -300007,
+       {"Channel Name: Sim1/port0/line8\n", digitalChannels}},
+      {"a counter that no device has",
+       [](TaskHandle task) {
+         return UlvixCreateCICountEdgesChan(task, "Sim1/ctr4", "", Ulvix_Val_RisingEdge, 0,
+                                            Ulvix_Val_CountingUp);
+       },
+       -300007,
+       {"Channel Name: Sim1/ctr4\n", "Channels Of That Kind: Sim1/ctr0:3, Sim2/ctr0:3\n"}},
+      {"an analog input that no device has",
+       [](TaskHandle task) {
+         return UlvixCreateAIVoltageChan(task, "Sim2/in32", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                         Ulvix_Val_Volts, nullptr);
+       },
+       -300007,
+       {"Channels Of That Kind: Sim1/in0:31, Sim2/in0:31\n"}},
+      {"a task's start given to a watchdog task",
+       [](TaskHandle) {
+         TaskHandle watchdog = nullptr;
+         UlvixCreateWatchdogTimerTaskEx("Sim1", "", &watchdog, 1.0);
+         int32 code = UlvixControlWatchdogTask(watchdog, Ulvix_Val_Task_Start);
+         UlvixClearTask(watchdog);
+         return code;
+       },
+       -300004,
+       {"Value Given: 0\n",
+        "Accepted Values: 20905 (Ulvix_Val_ResetTimer), 20906 (Ulvix_Val_ClearExpiration), 6 "
+        "(Ulvix_Val_Task_Abort)\n"}},
+      {"a task action that is none",
+       [](TaskHandle task) { return UlvixTaskControl(task, 12345); },
+       -300004,
+       {"Value Given: 12345\n",
+        "Accepted Values: 0 (Ulvix_Val_Task_Start), 1 (Ulvix_Val_Task_Stop), 2 "
+        "(Ulvix_Val_Task_Verify), 3 (Ulvix_Val_Task_Commit), 4 (Ulvix_Val_Task_Reserve), 5 "
+        "(Ulvix_Val_Task_Unreserve), 6 (Ulvix_Val_Task_Abort), 7 (stop and unreserve)\n"}},
+      {"an event every 0 samples",
+       [](TaskHandle task) {
+         finiteInput(task);
+         return UlvixRegisterEveryNSamplesEvent(
+             task, Ulvix_Val_Acquired_Into_Buffer, 0, 0,
+             [](TaskHandle, int32, uInt32, void*) -> int32 { return 0; }, nullptr);
+       },
+       -300005,
+       {"Argument: nSamples\n", "Value Given: 0\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,6 +370,7 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
     std::string text = extendedErrorInfo();
     EXPECT_EQ(text.rfind(errorString(c.code), 0), 0u) << text;
     for (const std::string& line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << text;
+    for (const std::string& line : c.absent) EXPECT_EQ(text.find(line), std::string::npos) << text;
     EXPECT_EQ(UlvixClearTask(task), 0);
   }
 }

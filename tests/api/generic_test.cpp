@@ -166,15 +166,12 @@ TEST_F(Generic, OwnAnswersNameTheAttributeAndTheTask) {
   EXPECT_EQ(value, 42) << "no accessor wrote the value";
   // The last answer's report, and then one of a task-keyed group.
   std::string report = lastErrorText();
-  EXPECT_NE(report.find("Property: " + std::to_string(Ulvix_Attr_AIMax)), std::string::npos)
-      << report;
+  EXPECT_NE(report.find("Property: AIMax\n"), std::string::npos) << report;
   EXPECT_EQ(report.find("Task Name: answers"), std::string::npos) << report;
   EXPECT_EQ(UlvixSetBufferAttribute(task, Ulvix_Attr_BufInputOnbrdBufSize, 1024u), -200231);
   report = lastErrorText();
   EXPECT_NE(report.find("Task Name: answers"), std::string::npos) << report;
-  EXPECT_NE(report.find("Property: " + std::to_string(Ulvix_Attr_BufInputOnbrdBufSize)),
-            std::string::npos)
-      << report;
+  EXPECT_NE(report.find("Property: BufInputOnbrdBufSize\n"), std::string::npos) << report;
 }
 
 // An own answer names the task only through the task table: a cleared or foreign handle is
@@ -210,7 +207,10 @@ TEST_F(Generic, PerDeviceTimingStandsInForTheTaskWideGroupOnlyWithoutDevices) {
   EXPECT_EQ(UlvixSetTimingAttributeEx(task, "Sim1", Ulvix_Attr_SampClkRate, 250.0), -200233);
   EXPECT_EQ(UlvixGetTimingAttributeEx(task, "Sim1", Ulvix_Attr_SampClkRate, &rate), -200233);
   EXPECT_EQ(UlvixResetTimingAttributeEx(task, "", -1), -200233);
-  EXPECT_NE(lastErrorText().find("Property: -1"), std::string::npos) << lastErrorText();
+  EXPECT_NE(lastErrorText().find("Property: 0xFFFFFFFF\nAttribute Group: none: no attribute has "
+                                 "this ID\n"),
+            std::string::npos)
+      << lastErrorText();
 
   // A per-device attribute takes the caller's list as it is.
   ASSERT_EQ(UlvixSetTimingAttributeEx(task, "Sim2", Ulvix_Attr_AIConvRate, 20000.0), 0)

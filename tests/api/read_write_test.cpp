@@ -458,43 +458,124 @@ TEST_F(Loopback, AnOutputWrittenOnDemandIsReadBackValueForValue) {
   }
 }
 
-// The samples of a clocked acquisition that were taken before a write on demand read the value
-// before it, those taken after it the value written, whenever they are read. An output keeps its
-// last 16 changes: a sample from before them reads the oldest kept.
-TEST_F(Loopback, EachSampleReadsTheValueWrittenOnDemandBeforeIt) {
-  const uInt32 writes = 20, oldestKept = writes - 16 + 1;
-  auto written = [](uInt32 write) { return 0.25 * write; };
-  TaskHandle output = outputTask("Sim1/out0");
-  TaskHandle input = inputTask("Sim1/in28");
-  ASSERT_EQ(UlvixCfgSampClkTiming(input, "", 1000, Ulvix_Val_RisingEdge,
-                                  Ulvix_Val_ContinuousSamples, 1000),
-            0);
-  auto acquired = [&] {
+// Acquisitions on in28 at 1 kHz with room for 10 s of samples: the count each has acquired, and
+// a read of its next samples.
+class WrittenOnDemand : public Loopback {
+ protected:
+  TaskHandle acquisition() {
+    TaskHandle input = inputTask("Sim1/in28");
+    EXPECT_EQ(UlvixCfgSampClkTiming(input, "", 1000, Ulvix_Val_RisingEdge,
+                                    Ulvix_Val_ContinuousSamples, 10000),
+              0);
+    return input;
+  }
+  static uInt64 acquired(TaskHandle input) {
     uInt64 count = 0;
     EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(input, &count), 0);
     return count;
-  };
-  ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 0.0, nullptr), 0);
-  ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
-  // After each write, a sample that was not yet taken when the write returned.
-  std::vector<uInt64> takenAfter;
-  for (uInt32 write = 1; write <= writes; ++write) {
-    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, written(write), nullptr), 0);
-    takenAfter.push_back(acquired());
-    while (acquired() <= takenAfter.back()) std::this_thread::yield();
   }
-  std::vector<float64> samples(takenAfter.back() + 1);
-  int32 read = 0;
-  ASSERT_EQ(
-      UlvixReadAnalogF64(input, static_cast<int32>(samples.size()), 10, Ulvix_Val_GroupByChannel,
-                         samples.data(), static_cast<uInt32>(samples.size()), &read, nullptr),
-      0)
-      << lastErrorText();
-  for (uInt32 write = 1; write <= writes; ++write)
-    EXPECT_NEAR(samples[takenAfter[write - 1]], written(std::max(write, oldestKept)), rawStep)
-        << "after write " << write;
-  for (size_t s = 1; s < samples.size(); ++s)
-    ASSERT_LE(samples[s - 1], samples[s] + rawStep) << "the steps come in order, at sample " << s;
+  static std::vector<float64> read(TaskHandle input, uInt64 count) {
+    std::vector<float64> samples(count);
+    int32 read = 0;
+    EXPECT_EQ(UlvixReadAnalogF64(input, static_cast<int32>(count), 10, Ulvix_Val_GroupByChannel,
+                                 samples.data(), static_cast<uInt32>(count), &read, nullptr),
+              0)
+        << lastErrorText();
+    samples.resize(read);
+    return samples;
+  }
+};
+
+// Two acquisitions read out0 back while it is written on demand many times, each write at least
+// a sample after the last: one reads as the writes go on, the other only after the last write.
+// The counts acquired just before and just after a write bracket the samples that may read
+// either value; every other sample reads the value written last before it.
+TEST_F(WrittenOnDemand, EverySampleReadsTheValueWrittenBeforeItHoweverOftenItChanged) {
+  constexpr uInt32 kWrites = 40, kWritesBetweenReads = 3;
+  auto written = [](uInt32 write) { return 0.1 * write; };  // write 0 comes before the starts
+  struct tAcquisition {
+    TaskHandle input = nullptr;
+    std::vector<uInt64> before{0}, after{0};  // of each write, the samples acquired
+    std::vector<float64> samples;
+  };
+  TaskHandle output = outputTask("Sim1/out0");
+  ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, written(0), nullptr), 0);
+  tAcquisition along, late;
+  for (tAcquisition* taking : {&along, &late}) {
+    taking->input = acquisition();
+    ASSERT_EQ(UlvixStartTask(taking->input), 0) << lastErrorText();
+  }
+  auto readAlong = [&] {
+    std::vector<float64> more = read(along.input, acquired(along.input) - along.samples.size());
+    along.samples.insert(along.samples.end(), more.begin(), more.end());
+  };
+  for (uInt32 write = 1; write <= kWrites; ++write) {
+    for (tAcquisition* taking : {&along, &late}) taking->before.push_back(acquired(taking->input));
+    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, written(write), nullptr), 0);
+    for (tAcquisition* taking : {&along, &late}) taking->after.push_back(acquired(taking->input));
+    for (tAcquisition* taking : {&along, &late})
+      while (acquired(taking->input) <= taking->after.back()) std::this_thread::yield();
+    if (write % kWritesBetweenReads == 0) readAlong();
+  }
+  readAlong();
+  late.samples = read(late.input, acquired(late.input));
+  for (const tAcquisition* taking : {&along, &late}) {
+    SCOPED_TRACE(taking == &along ? "read along" : "read late");
+    ASSERT_GT(taking->samples.size(), taking->after.back()) << "a sample after the last write";
+    uInt32 surely = 0, perhaps = 0;  // the writes that a sample surely, or perhaps, comes after
+    for (uInt64 s = 0; s < taking->samples.size(); ++s) {
+      while (surely < kWrites && taking->after[surely + 1] <= s) ++surely;
+      while (perhaps < kWrites && taking->before[perhaps + 1] <= s) ++perhaps;
+      bool matched = false;
+      for (uInt32 write = surely; write <= perhaps; ++write)
+        matched = matched || std::fabs(taking->samples[s] - written(write)) <= rawStep;
+      ASSERT_TRUE(matched) << "sample " << s << " reads " << taking->samples[s] << " V, after "
+                           << written(surely) << " V was written and before "
+                           << written(perhaps + 1) << " V";
+    }
+  }
+}
+
+// An acquisition that is not read holds the output's changes only as far as its buffer reaches:
+// a finite one that is done holds none written after its last sample, and still reads what came
+// before; a continuous one that overran its buffer holds none at all. Thousands of changes then
+// take no memory.
+TEST_F(WrittenOnDemand, AnUnreadAcquisitionHoldsOnlyTheChangesItCanStillRead) {
+  constexpr float64 kHeld = 1.5;
+  constexpr uInt64 kFiniteSamples = 50;
+  const struct {
+    bool finite;
+    int32 done;  // what the wait until done gives
+  } cases[] = {{true, 0}, {false, -300016}};
+  TaskHandle output = outputTask("Sim1/out0");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.finite ? "finite" : "continuous, overrun");
+    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, kHeld, nullptr), 0);
+    TaskHandle input = acquisition();
+    if (c.finite)
+      ASSERT_EQ(UlvixCfgSampClkTiming(input, "", 1000, Ulvix_Val_RisingEdge,
+                                      Ulvix_Val_FiniteSamples, kFiniteSamples),
+                0);
+    else
+      ASSERT_EQ(UlvixCfgInputBuffer(input, 20), 0);
+    ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
+    ASSERT_EQ(UlvixWaitUntilTaskDone(input, 10), c.done);
+    auto writeMany = [&](uInt32 writes) {
+      for (uInt32 write = 0; write < writes; ++write)
+        ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 0.001 * (write % 1000), nullptr), 0);
+    };
+    writeMany(1000);  // the output forgets what the tests before left it holding
+    uInt64 before = nQOSEAM100::allocationCount();
+    writeMany(20000);
+    EXPECT_EQ(nQOSEAM100::allocationCount() - before, 0u) << "allocations for 20000 changes";
+    if (c.finite) {
+      std::vector<float64> samples = read(input, kFiniteSamples);
+      ASSERT_EQ(samples.size(), kFiniteSamples);
+      for (uInt64 s = 0; s < kFiniteSamples; ++s)
+        ASSERT_NEAR(samples[s], kHeld, rawStep) << "sample " << s;
+    }
+    clear(input);
+  }
 }
 
 }  // namespace

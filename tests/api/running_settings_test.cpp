@@ -1,21 +1,27 @@
-// Settings set while their task runs, through the shared library: a value that the simulator
-// keeps but does not simulate is refused at once, whichever way it is set, and the task runs on
-// with the value it had; a value that takes effect while the task runs is taken.
+// Settings that the simulator keeps but does not simulate, through the shared library: a stopped
+// task with one is refused by verify, commit, reserve and start alike; set while the task runs,
+// it is refused at once, whichever way it is set, and the task runs on with the value it had. A
+// value that takes effect while the task runs is taken.
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "api/fixture.h"
+#include "api/saved_forms.h"
 
 namespace {
 
 using testing_support::lastErrorText;
 
-// The kinds of running task that the settings belong to: the inputs on a continuous sample
-// clock, the outputs and the watchdog on demand.
+// The kinds of task that the settings belong to: the inputs and the generation on a continuous
+// sample clock, the other outputs and the watchdog on demand.
 enum class tRunning {
   acquisition,
   startedAtATime,
   sensor,
+  analogOutput,
+  generation,
   digitalInput,
   digitalOutput,
   edgeCount,
@@ -26,18 +32,35 @@ enum class tRunning {
 
 class RunningTask : public testing_support::Tasks {
  protected:
-  TaskHandle running(tRunning kind) {
+  // The task configured, not started.
+  TaskHandle prepared(tRunning kind) {
     TaskHandle task = kind == tRunning::watchdog ? watchdog() : newTask();
     EXPECT_EQ(createChannels(task, kind), 0) << lastErrorText();
     if (kind == tRunning::startedAtATime) {
       EXPECT_EQ(UlvixCfgTimeStartTrig(task, UlvixAbsoluteTime{}, Ulvix_Val_Timescale_Host), 0);
     }
-    if (!isOutput(kind)) {
+    if (kind == tRunning::sensor) {  // a scale that the sensor's units can come from
+      static const int32 made = UlvixCreateLinScale("sensorDoubled", 2, 0, Ulvix_Val_Volts, "x2");
+      EXPECT_EQ(made, 0);
+      EXPECT_EQ(UlvixSetAICustomScaleName(task, "", "sensorDoubled"), 0) << lastErrorText();
+    }
+    if (!isOutput(kind) || kind == tRunning::generation) {
       EXPECT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge,
                                       Ulvix_Val_ContinuousSamples, 1000),
                 0)
           << lastErrorText();
     }
+    if (kind == tRunning::generation) {
+      const std::vector<float64> wave(100, 0.5);
+      EXPECT_EQ(UlvixWriteAnalogF64(task, 100, 0, 10, Ulvix_Val_GroupByChannel, wave.data(),
+                                    nullptr, nullptr),
+                0)
+          << lastErrorText();
+    }
+    return task;
+  }
+  TaskHandle running(tRunning kind) {
+    TaskHandle task = prepared(kind);
     EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
     return task;
   }
@@ -50,12 +73,15 @@ class RunningTask : public testing_support::Tasks {
     switch (kind) {
       case tRunning::digitalInput:
         return UlvixReadDigitalScalarU32(task, 10, &count, nullptr);
+      case tRunning::analogOutput:
+        return UlvixWriteAnalogScalarF64(task, 0, 10, 0.5, nullptr);
       case tRunning::digitalOutput:
         return UlvixWriteDigitalScalarU32(task, 0, 10, 0x0F, nullptr);
       case tRunning::edgeCount:
         return UlvixReadCounterScalarU32(task, 10, &count, nullptr);
       case tRunning::encoder:
         return UlvixReadCounterScalarF64(task, 10, &value, nullptr);
+      case tRunning::generation:
       case tRunning::pulseOutput:
       case tRunning::watchdog: {
         bool32 done = 1;
@@ -69,7 +95,8 @@ class RunningTask : public testing_support::Tasks {
 
  private:
   static bool isOutput(tRunning kind) {
-    return kind == tRunning::digitalOutput || kind == tRunning::pulseOutput ||
+    return kind == tRunning::analogOutput || kind == tRunning::generation ||
+           kind == tRunning::digitalOutput || kind == tRunning::pulseOutput ||
            kind == tRunning::watchdog;
   }
   TaskHandle watchdog() {
@@ -81,6 +108,9 @@ class RunningTask : public testing_support::Tasks {
     switch (kind) {
       case tRunning::sensor:
         return UlvixCreateAITempBuiltInSensorChan(task, "Sim1/in0", "", Ulvix_Val_DegreesCelsius);
+      case tRunning::analogOutput:
+      case tRunning::generation:
+        return UlvixCreateAOVoltageChan(task, "Sim1/out0", "", -10, 10, Ulvix_Val_Volts, nullptr);
       case tRunning::digitalInput:
         return UlvixCreateDIChan(task, "Sim1/port1", "", Ulvix_Val_ChanForAllLines);
       case tRunning::digitalOutput:
@@ -123,16 +153,19 @@ tRead channelValue(int32(ULVIX_CALL* get)(TaskHandle, const char[], T*)) {
   };
 }
 
-std::string clockSource(TaskHandle task) {
-  char text[64] = {};
-  EXPECT_EQ(UlvixGetSampClkSrc(task, text, sizeof text), 0) << lastErrorText();
-  return text;
+std::string timeValue(int32(ULVIX_CALL* get)(TaskHandle, UlvixAbsoluteTime*), TaskHandle task) {
+  UlvixAbsoluteTime when{};
+  EXPECT_EQ(get(task, &when), 0) << lastErrorText();
+  return std::to_string(when.word[2]) + "." + std::to_string(when.word[0]);
 }
 
-std::string firstClockWhen(TaskHandle task) {
-  UlvixAbsoluteTime when{};
-  EXPECT_EQ(UlvixGetFirstSampClkWhen(task, &when), 0) << lastErrorText();
-  return std::to_string(when.word[2]) + "." + std::to_string(when.word[0]);
+template <size_t size>
+tRead textValue(int32(ULVIX_CALL* get)(TaskHandle, char*, uInt32)) {
+  return [get](TaskHandle task) {
+    char text[size] = {};
+    EXPECT_EQ(get(task, text, size), 0) << lastErrorText();
+    return std::string(text);
+  };
 }
 
 // One setting of the table: the running task it belongs to, the report's line that names its
@@ -206,13 +239,14 @@ const tSetting unsimulatedSettings[] = {
      [](TaskHandle t) { return UlvixCfgHandshakingTiming(t, Ulvix_Val_ContinuousSamples, 100); },
      taskValue(UlvixGetSampTimingType)},
     {"UlvixSetSampClkSrc", tRunning::acquisition, "Property: SampClkSrc",
-     [](TaskHandle t) { return UlvixSetSampClkSrc(t, "/Sim1/PFI0"); }, clockSource},
+     [](TaskHandle t) { return UlvixSetSampClkSrc(t, "/Sim1/PFI0"); },
+     textValue<64>(UlvixGetSampClkSrc)},
     {"UlvixCfgSampClkTiming from a terminal", tRunning::acquisition, "Property: SampClkSrc",
      [](TaskHandle t) {
        return UlvixCfgSampClkTiming(t, "/Sim1/PFI0", 1000, Ulvix_Val_RisingEdge,
                                     Ulvix_Val_ContinuousSamples, 1000);
      },
-     clockSource},
+     textValue<64>(UlvixGetSampClkSrc)},
     {"UlvixCfgSampClkTiming of a digital output", tRunning::digitalOutput,
      "Property: SampTimingType",
      [](TaskHandle t) {
@@ -230,7 +264,7 @@ const tSetting unsimulatedSettings[] = {
      [](TaskHandle t) {
        return UlvixSetFirstSampClkWhen(t, UlvixAbsoluteTime{{0, 0, 3600, 0}});
      },
-     firstClockWhen},
+     [](TaskHandle t) { return timeValue(UlvixGetFirstSampClkWhen, t); }},
     {"UlvixSetFirstSampClkOffset", tRunning::acquisition, "Property: FirstSampClkOffset",
      [](TaskHandle t) { return UlvixSetFirstSampClkOffset(t, 0.5); },
      taskValue(UlvixGetFirstSampClkOffset)},
@@ -255,7 +289,81 @@ const tSetting unsimulatedSettings[] = {
     {"UlvixSetWatchdogExpirTrigType", tRunning::watchdog, "Property: WatchdogExpirTrigType",
      [](TaskHandle t) { return UlvixSetWatchdogExpirTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
      taskValue(UlvixGetWatchdogExpirTrigType)},
+    {"UlvixSetStartTrigRetriggerable", tRunning::acquisition, "Property: StartTrigRetriggerable",
+     [](TaskHandle t) { return UlvixSetStartTrigRetriggerable(t, 1); },
+     taskValue(UlvixGetStartTrigRetriggerable)},
+    {"UlvixSetAIAtten", tRunning::acquisition, "Property: AIAtten",
+     [](TaskHandle t) { return UlvixSetAIAtten(t, "", 10); }, channelValue(UlvixGetAIAtten)},
+    {"UlvixSetAIProbeAtten", tRunning::acquisition, "Property: AIProbeAtten",
+     [](TaskHandle t) { return UlvixSetAIProbeAtten(t, "", 10); },
+     channelValue(UlvixGetAIProbeAtten)},
+    {"UlvixSetAIDCOffset", tRunning::acquisition, "Property: AIDCOffset",
+     [](TaskHandle t) { return UlvixSetAIDCOffset(t, "", 0.5); }, channelValue(UlvixGetAIDCOffset)},
+    {"UlvixSetAIChanCalEnableCal", tRunning::acquisition, "Property: AIChanCalEnableCal",
+     [](TaskHandle t) { return UlvixSetAIChanCalEnableCal(t, "", 1); },
+     channelValue(UlvixGetAIChanCalEnableCal)},
+    {"UlvixSetAOGain", tRunning::analogOutput, "Property: AOGain",
+     [](TaskHandle t) { return UlvixSetAOGain(t, "", 2); }, channelValue(UlvixGetAOGain)},
+    {"UlvixSetWriteRegenMode", tRunning::generation, "Property: WriteRegenMode",
+     [](TaskHandle t) { return UlvixSetWriteRegenMode(t, 1); }, taskValue(UlvixGetWriteRegenMode)},
+    {"UlvixSetSampClkTimebaseDiv", tRunning::acquisition, "Property: SampClkTimebaseDiv",
+     [](TaskHandle t) { return UlvixSetSampClkTimebaseDiv(t, 20000); },
+     taskValue(UlvixGetSampClkTimebaseDiv)},
+    {"UlvixSetSyncPulseType", tRunning::acquisition, "Property: SyncPulseType",
+     [](TaskHandle t) { return UlvixSetSyncPulseType(t, 1); }, taskValue(UlvixGetSyncPulseType)},
+    {"UlvixSetSyncPulseSrc", tRunning::acquisition, "Property: SyncPulseSrc",
+     [](TaskHandle t) { return UlvixSetSyncPulseSrc(t, "/Sim1/PFI0"); },
+     textValue<64>(UlvixGetSyncPulseSrc)},
+    {"UlvixSetSyncPulseMinDelayToStart", tRunning::acquisition,
+     "Property: SyncPulseMinDelayToStart",
+     [](TaskHandle t) { return UlvixSetSyncPulseMinDelayToStart(t, 0.5); },
+     taskValue(UlvixGetSyncPulseMinDelayToStart)},
+    {"UlvixSetSyncPulseResetDelay", tRunning::acquisition, "Property: SyncPulseResetDelay",
+     [](TaskHandle t) { return UlvixSetSyncPulseResetDelay(t, 0.5); },
+     taskValue(UlvixGetSyncPulseResetDelay)},
+    {"UlvixSetSyncPulseTimeWhen", tRunning::acquisition, "Property: SyncPulseTimeWhen",
+     [](TaskHandle t) {
+       return UlvixSetSyncPulseTimeWhen(t, UlvixAbsoluteTime{{0, 0, 3600, 0}});
+     },
+     [](TaskHandle t) { return timeValue(UlvixGetSyncPulseTimeWhen, t); }},
+    {"UlvixSetCOPulseIdleState", tRunning::pulseOutput, "Property: COPulseIdleState",
+     [](TaskHandle t) { return UlvixSetCOPulseIdleState(t, "", Ulvix_Val_LevelHigh); },
+     channelValue(UlvixGetCOPulseIdleState)},
+    {"UlvixSetCOPulseFreqInitialDelay", tRunning::pulseOutput, "Property: COPulseFreqInitialDelay",
+     [](TaskHandle t) { return UlvixSetCOPulseFreqInitialDelay(t, "", 0.5); },
+     channelValue(UlvixGetCOPulseFreqInitialDelay)},
+    {"UlvixSetCICountEdgesDir", tRunning::edgeCount, "Property: CICountEdgesDir",
+     [](TaskHandle t) { return UlvixSetCICountEdgesDir(t, "", Ulvix_Val_CountingByInput); },
+     channelValue(UlvixGetCICountEdgesDir)},
+    {"UlvixSetCICountEdgesDigFltrEnable", tRunning::edgeCount,
+     "Property: CICountEdgesDigFltrEnable",
+     [](TaskHandle t) { return UlvixSetCICountEdgesDigFltrEnable(t, "", 1); },
+     channelValue(UlvixGetCICountEdgesDigFltrEnable)},
+    {"UlvixSetCIEncoderAInputDigFltrEnable", tRunning::encoder,
+     "Property: CIEncoderAInputDigFltrEnable",
+     [](TaskHandle t) { return UlvixSetCIEncoderAInputDigFltrEnable(t, "", 1); },
+     channelValue(UlvixGetCIEncoderAInputDigFltrEnable)},
 };
+
+// A stopped task with the setting: each action that verifies refuses it with the report that
+// start gives, and the value reads back as it was set.
+TEST_F(RunningTask, VerifyCommitReserveAndStartRefuseAValueThatIsNotSimulatedAlike) {
+  for (const tSetting& setting : unsimulatedSettings) {
+    SCOPED_TRACE(setting.how);
+    for (int32 action : {Ulvix_Val_Task_Verify, Ulvix_Val_Task_Commit, Ulvix_Val_Task_Reserve}) {
+      TaskHandle task = prepared(setting.task);
+      ASSERT_EQ(setting.set(task), 0) << lastErrorText();
+      std::string value = setting.read(task);
+      EXPECT_EQ(UlvixTaskControl(task, action), -300006) << "action " << action;
+      std::string report = lastErrorText();
+      EXPECT_NE(report.find(setting.property), std::string::npos) << report;
+      EXPECT_EQ(UlvixStartTask(task), -300006);
+      EXPECT_EQ(lastErrorText(), report);
+      EXPECT_EQ(setting.read(task), value);
+      EXPECT_EQ(clear(task), 0);
+    }
+  }
+}
 
 // Each set is refused at once as not simulated, naming the setting and the value, and leaves the
 // task running with the value it had, as a start would have refused it.
@@ -275,9 +383,139 @@ TEST_F(RunningTask, RefusesAValueThatIsNotSimulatedAndRunsOnWithTheOldOne) {
   }
 }
 
+int32 ULVIX_CDECL ignoreSamples(TaskHandle, int32, uInt32, void*) {
+  return 0;
+}
+
+int32 registerEveryTen(TaskHandle task) {
+  return UlvixRegisterEveryNSamplesEvent(task, 1, 10, 0, ignoreSamples, nullptr);
+}
+
+// What start refuses, verify, commit and reserve refuse with the same code and report: a setting
+// that is not simulated, and an event that the task's timing never fires, given before or after
+// the task was verified.
+TEST_F(RunningTask, EachActionThatVerifiesRefusesWhatStartRefuses) {
+  const struct {
+    const char* what;
+    std::function<int32(TaskHandle)> give;
+    int32 code;
+  } refused[] = {
+      {"a digital-edge start trigger",
+       [](TaskHandle t) { return UlvixCfgDigEdgeStartTrig(t, "/Sim1/PFI0", Ulvix_Val_RisingEdge); },
+       -300006},
+      {"the lowpass filter on", [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 1); },
+       -300006},
+      {"an every-N-samples event on demand", registerEveryTen, -300027},
+      {"an every-N-samples event on demand, after a verify",
+       [](TaskHandle t) {
+         int32 verified = UlvixTaskControl(t, Ulvix_Val_Task_Verify);
+         return verified ? verified : registerEveryTen(t);
+       },
+       -300027},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    for (int32 action : {Ulvix_Val_Task_Verify, Ulvix_Val_Task_Commit, Ulvix_Val_Task_Reserve}) {
+      TaskHandle task = inputTask("Sim1/in0");
+      ASSERT_EQ(c.give(task), 0) << lastErrorText();
+      EXPECT_EQ(UlvixTaskControl(task, action), c.code) << "action " << action;
+      std::string report = lastErrorText();
+      EXPECT_EQ(UlvixStartTask(task), c.code);
+      EXPECT_EQ(lastErrorText(), report);
+      EXPECT_EQ(clear(task), 0);
+    }
+  }
+}
+
+// A task runs by its first device's timing: a later device's that differs, as a text of the
+// task can give it, is refused as not simulated, naming it.
+TEST_F(RunningTask, ALaterDevicesTimingThatDiffersFromTheFirstsIsRefused) {
+  TaskHandle task = inputTask("Sim1/in0, Sim2/in0");
+  ASSERT_EQ(
+      UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 100), 0);
+  std::string text = testing_support::serialised(task);
+  size_t sim2 = text.find("[timing \"Sim2\"]");
+  size_t rate = text.find("0x1344 = set 1000", sim2);
+  ASSERT_NE(rate, std::string::npos) << text;
+  TaskHandle copy = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(text.c_str(), 0, "", &copy), 0) << lastErrorText();
+  adopt(copy);
+  EXPECT_EQ(UlvixStartTask(copy), 0) << "alike, the devices agree: " << lastErrorText();
+  EXPECT_EQ(UlvixStopTask(copy), 0);
+  text.replace(rate, 17, "0x1344 = set 500");
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(text.c_str(), 0, "", &copy), 0) << lastErrorText();
+  adopt(copy);
+  EXPECT_EQ(UlvixTaskControl(copy, Ulvix_Val_Task_Verify), -300006);
+  std::string report = lastErrorText();
+  EXPECT_NE(report.find("Property: SampClkRate\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("Value Given: 500\n"), std::string::npos) << report;
+  EXPECT_EQ(UlvixStartTask(copy), -300006);
+}
+
+// The settings whose ideal effect the simulator already gives are taken: a timebase or a
+// reference clock for a sample clock that is exact, and a measurement method or time of an exact
+// frequency. The task starts, and reads what it reads without them.
+TEST_F(RunningTask, ASettingWhoseIdealEffectIsGivenIsTakenAndChangesNothing) {
+  const struct {
+    const char* how;
+    std::function<int32(TaskHandle)> set;
+  } taken[] = {
+      {"UlvixSetMasterTimebaseRate",
+       [](TaskHandle t) { return UlvixSetMasterTimebaseRate(t, 1e7); }},
+      {"UlvixSetMasterTimebaseSrc",
+       [](TaskHandle t) { return UlvixSetMasterTimebaseSrc(t, "/Sim1/PFI1"); }},
+      {"UlvixSetRefClkRate", [](TaskHandle t) { return UlvixSetRefClkRate(t, 1e7); }},
+      {"UlvixSetRefClkSrc", [](TaskHandle t) { return UlvixSetRefClkSrc(t, "/Sim1/PFI2"); }},
+      {"UlvixSetSampClkTimebaseRate",
+       [](TaskHandle t) { return UlvixSetSampClkTimebaseRate(t, 1e6); }},
+      {"UlvixSetSampClkTimebaseSrc",
+       [](TaskHandle t) { return UlvixSetSampClkTimebaseSrc(t, "/Sim1/PFI3"); }},
+      {"UlvixSetSampClkTimebaseActiveEdge",
+       [](TaskHandle t) { return UlvixSetSampClkTimebaseActiveEdge(t, Ulvix_Val_FallingEdge); }},
+      {"UlvixSetSampClkTimebaseMasterTimebaseDiv",
+       [](TaskHandle t) { return UlvixSetSampClkTimebaseMasterTimebaseDiv(t, 4); }},
+  };
+  auto samples = [](TaskHandle task) {
+    std::vector<float64> values(20);
+    int32 read = 0;
+    EXPECT_EQ(UlvixReadAnalogF64(task, 20, 10, Ulvix_Val_GroupByChannel, values.data(), 20, &read,
+                                 nullptr),
+              0)
+        << lastErrorText();
+    return values;
+  };
+  auto clocked = [this] {
+    TaskHandle task = inputTask("Sim1/in0");
+    EXPECT_EQ(
+        UlvixCfgSampClkTiming(task, "", 10000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 20),
+        0);
+    return task;
+  };
+  const std::vector<float64> plain = samples(clocked());
+  for (const auto& setting : taken) {
+    SCOPED_TRACE(setting.how);
+    TaskHandle task = clocked();
+    ASSERT_EQ(setting.set(task), 0) << lastErrorText();
+    EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), 0) << lastErrorText();
+    EXPECT_EQ(samples(task), plain);
+  }
+  // ctr0 sees 1000 pulses a second, whatever the method and time of the measurement.
+  for (int32 method :
+       {Ulvix_Val_OneCounter, Ulvix_Val_TwoCountersFast, Ulvix_Val_TwoCountersWide}) {
+    TaskHandle task = newTask();
+    ASSERT_EQ(UlvixCreateCIFreqChan(task, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_Hertz,
+                                    Ulvix_Val_RisingEdge, method, 0.25, 16, nullptr),
+              0)
+        << lastErrorText();
+    float64 frequency = 0;
+    ASSERT_EQ(UlvixReadCounterScalarF64(task, 10, &frequency, nullptr), 0) << lastErrorText();
+    EXPECT_DOUBLE_EQ(frequency, 1000) << method;
+  }
+}
+
 // What takes effect while the task runs is taken then; a simulated value of a setting that
-// changes only at the next start is refused as any change of a running task is, and a reset,
-// which brings back a simulated default, passes.
+// changes only at the next start is refused as any change of a running task is, and so is a
+// reset, which would bring back a simulated default.
 TEST_F(RunningTask, TakesWhatTakesEffectNowAndRefusesTheRestAsAChangeOfARunningTask) {
   TaskHandle task = running(tRunning::acquisition);
   EXPECT_EQ(UlvixConfigureLogging(task, "run.log", Ulvix_Val_LogOff, "", Ulvix_Val_LogCreate), 0)
@@ -288,8 +526,111 @@ TEST_F(RunningTask, TakesWhatTakesEffectNowAndRefusesTheRestAsAChangeOfARunningT
   EXPECT_EQ(UlvixSetReadOffset(task, 0), 0) << lastErrorText();
   EXPECT_EQ(UlvixSetStartTrigType(task, Ulvix_Val_Trigger_Off), -200557);
   EXPECT_EQ(UlvixSetAIMax(task, "", 5), -200557);
-  EXPECT_EQ(UlvixResetAILowpassEnable(task, ""), 0) << lastErrorText();
+  EXPECT_EQ(UlvixResetAILowpassEnable(task, ""), -200557);
   EXPECT_EQ(goesOn(task, tRunning::acquisition), 0) << lastErrorText();
+}
+
+// A running acquisition whose settings differ from their defaults: in27, a +4 V level, on -2 V
+// to 2 V, a continuous 2 kHz clock, a buffer of 20,000 samples and a start at a time.
+class RunningOnItsOwnSettings : public RunningTask {
+ protected:
+  TaskHandle started() {
+    TaskHandle task = inputTask("Sim1/in27", -2, 2);
+    EXPECT_EQ(UlvixCfgSampClkTiming(task, "", 2000, Ulvix_Val_RisingEdge,
+                                    Ulvix_Val_ContinuousSamples, 1000),
+              0);
+    EXPECT_EQ(UlvixCfgInputBuffer(task, 20000), 0);
+    EXPECT_EQ(UlvixCfgTimeStartTrig(task, UlvixAbsoluteTime{}, Ulvix_Val_Timescale_Host), 0);
+    EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    return task;
+  }
+  static float64 sample(TaskHandle task) {
+    float64 value = 0;
+    EXPECT_EQ(UlvixReadAnalogScalarF64(task, 10, &value, nullptr), 0) << lastErrorText();
+    return value;
+  }
+};
+
+// The lines of a report that say what was refused, without the function's own.
+std::string refusal(const std::string& report) {
+  std::string kept;
+  for (size_t at = 0, end = 0; at < report.size(); at = end + 1) {
+    end = std::min(report.find('\n', at), report.size());
+    std::string line = report.substr(at, end - at);
+    if (line.starts_with("Property: ") || line.starts_with("Channel Name: ") ||
+        line.starts_with("Status Code: "))
+      kept += line + "\n";
+  }
+  return kept;
+}
+
+// A reset by its accessor or a generic Reset, the Set of the value that it brings back, what
+// they answer on the running task and a read of what the setting holds.
+struct tReset {
+  const char* how;
+  std::function<int32(TaskHandle)> reset;
+  std::function<int32(TaskHandle)> setDefault;
+  int32 answer;
+  tRead read;
+};
+
+const tReset resetsOfARunningTask[] = {
+    {"UlvixResetAIMax", [](TaskHandle t) { return UlvixResetAIMax(t, ""); },
+     [](TaskHandle t) { return UlvixSetAIMax(t, "", 10); }, -200557, channelValue(UlvixGetAIMax)},
+    {"UlvixResetChanAttribute AILowpassEnable",
+     [](TaskHandle t) { return UlvixResetChanAttribute(t, "", Ulvix_Attr_AILowpassEnable); },
+     [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 0); }, -200557,
+     channelValue(UlvixGetAILowpassEnable)},
+    {"UlvixResetSampClkRate", UlvixResetSampClkRate,
+     [](TaskHandle t) { return UlvixSetSampClkRate(t, 1000); }, -200557,
+     taskValue(UlvixGetSampClkRate)},
+    {"UlvixResetTimingAttribute SampQuantSampMode",
+     [](TaskHandle t) { return UlvixResetTimingAttribute(t, Ulvix_Attr_SampQuantSampMode); },
+     [](TaskHandle t) { return UlvixSetSampQuantSampMode(t, Ulvix_Val_FiniteSamples); }, -200557,
+     taskValue(UlvixGetSampQuantSampMode)},
+    {"UlvixResetBufferAttribute BufInputBufSize",
+     [](TaskHandle t) { return UlvixResetBufferAttribute(t, Ulvix_Attr_BufInputBufSize); },
+     [](TaskHandle t) { return UlvixSetBufInputBufSize(t, 10000); }, -200557,
+     taskValue(UlvixGetBufInputBufSize)},
+    {"UlvixResetTrigAttribute StartTrigType",
+     [](TaskHandle t) { return UlvixResetTrigAttribute(t, Ulvix_Attr_StartTrigType); },
+     [](TaskHandle t) { return UlvixSetStartTrigType(t, Ulvix_Val_Trigger_Off); }, -200557,
+     taskValue(UlvixGetStartTrigType)},
+    {"UlvixResetReadOffset, which takes effect at once", UlvixResetReadOffset,
+     [](TaskHandle t) { return UlvixSetReadOffset(t, 0); }, 0, taskValue(UlvixGetReadOffset)},
+};
+
+// A reset of a running task's setting follows the Set of its default: refused where that is,
+// with the same report, and the setting keeps the value that the task runs by.
+TEST_F(RunningOnItsOwnSettings, AResetIsRefusedWhereTheSetOfItsDefaultIs) {
+  for (const tReset& r : resetsOfARunningTask) {
+    SCOPED_TRACE(r.how);
+    TaskHandle task = started();
+    std::string before = r.read(task);
+    EXPECT_EQ(r.setDefault(task), r.answer);
+    std::string setReport = r.answer ? refusal(lastErrorText()) : "";
+    EXPECT_EQ(r.reset(task), r.answer);
+    if (r.answer) {
+      EXPECT_EQ(refusal(lastErrorText()), setReport);
+      EXPECT_EQ(r.read(task), before) << "the refused reset leaves the value in force";
+    }
+    EXPECT_EQ(goesOn(task, tRunning::acquisition), 0) << lastErrorText();
+    EXPECT_EQ(clear(task), 0);
+  }
+}
+
+// The range that the channel reads back is the one its samples are taken on, before and after a
+// restart.
+TEST_F(RunningOnItsOwnSettings, ARangeReadsBackWhatTheSamplesAreTakenOn) {
+  TaskHandle task = started();
+  EXPECT_EQ(UlvixResetAIMax(task, ""), -200557);
+  EXPECT_EQ(channelValue(UlvixGetAIMax)(task), std::to_string(2.0));
+  EXPECT_NEAR(sample(task), 2.0, 1e-3) << "the +4 V level, clipped to the range in force";
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  ASSERT_EQ(UlvixResetAIMax(task, ""), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(channelValue(UlvixGetAIMax)(task), std::to_string(10.0));
+  EXPECT_NEAR(sample(task), 4.0, 1e-3);
 }
 
 }  // namespace

@@ -190,6 +190,116 @@ TEST_F(Scales, AChannelNeedsItsScaleAndARangeThatFitsTheDevice) {
   EXPECT_EQ(UlvixStartTask(scaled), 0) << lastErrorText();
 }
 
+// One end of a range set on its own is judged as the channel's creator judges the range: through
+// a custom scale by the volts it maps to, whichever way it is set.
+TEST_F(Scales, ARangeEndSetAloneIsJudgedAsItsCreatorJudgesIt) {
+  ASSERT_EQ(UlvixCreateMapScale("hundredPerVolt", -10, 10, -1000, 1000, Ulvix_Val_Volts, "u"), 0);
+  TaskHandle input = scaledInput("Sim1/in2", "hundredPerVolt", -500, 500);
+  TaskHandle output = scaledOutput("Sim1/out1", "hundredPerVolt", -500, 500);
+  TaskHandle current = newTask();
+  ASSERT_EQ(
+      UlvixCreateAOCurrentChan(current, "Sim1/out2", "", -0.01, 0.01, Ulvix_Val_Amps, nullptr), 0);
+  TaskHandle made = newTask(), loaded = nullptr;
+  ASSERT_EQ(UlvixCreateAIThrmcplChan(made, "Sim1/in3", "", 0, 100, Ulvix_Val_DegreesCelsius,
+                                     Ulvix_Val_Thermocouple_J, Ulvix_Val_BuiltInCJC, 25, ""),
+            0);
+  std::string text(16384, '\0');
+  ASSERT_EQ(UlvixInternalSaveTaskToString(made, "", 0, text.data(), text.size()), 0);
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(text.c_str(), 0, "", &loaded), 0) << lastErrorText();
+  adopt(loaded);
+  auto generic = [](TaskHandle task, int32 id) {
+    return [=](float64 value) { return UlvixSetChanAttribute(task, "", id, value); };
+  };
+  struct {
+    const char* what;
+    TaskHandle task;
+    int32 id;
+    std::function<int32(float64)> set;
+    float64 value;
+    const char* reported;  // a line of the refusal's report; nullptr: the value is taken
+  } cases[] = {
+      {"AIMax", input, Ulvix_Attr_AIMax, [&](float64 v) { return UlvixSetAIMax(input, "", v); },
+       400, nullptr},
+      {"AIMax", input, Ulvix_Attr_AIMax, [&](float64 v) { return UlvixSetAIMax(input, "", v); },
+       1200, "Maps To Volts: 12"},
+      {"AIMin by Set", input, Ulvix_Attr_AIMin, generic(input, Ulvix_Attr_AIMin), -999, nullptr},
+      {"AIMin by Set", input, Ulvix_Attr_AIMin, generic(input, Ulvix_Attr_AIMin), -1001,
+       "Maps To Volts: -10.01"},
+      {"AOMax by Set", output, Ulvix_Attr_AOMax, generic(output, Ulvix_Attr_AOMax), 5, nullptr},
+      {"AOMax by Set", output, Ulvix_Attr_AOMax, generic(output, Ulvix_Attr_AOMax), 2000,
+       "Maps To Volts: 20"},
+      {"AOMin", output, Ulvix_Attr_AOMin, [&](float64 v) { return UlvixSetAOMin(output, "", v); },
+       -700, nullptr},
+      {"AOMin", output, Ulvix_Attr_AOMin, [&](float64 v) { return UlvixSetAOMin(output, "", v); },
+       -1500, "Maps To Volts: -15"},
+      {"AIMax of a loaded thermocouple", loaded, Ulvix_Attr_AIMax,
+       generic(loaded, Ulvix_Attr_AIMax), 300, nullptr},
+      {"AOMax of a current output", current, Ulvix_Attr_AOMax, generic(current, Ulvix_Attr_AOMax),
+       0.02, nullptr},
+      {"AOMax of a current output", current, Ulvix_Attr_AOMax, generic(current, Ulvix_Attr_AOMax),
+       5, "Maximum Accepted: 0.02"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.value));
+    float64 before = NAN, after = NAN;
+    ASSERT_EQ(UlvixGetChanAttribute(c.task, "", c.id, &before), 0) << lastErrorText();
+    if (!c.reported) {
+      EXPECT_EQ(c.set(c.value), 0) << lastErrorText();
+    } else {
+      EXPECT_EQ(c.set(c.value), -300005);
+      EXPECT_NE(lastErrorText().find(std::string(c.reported) + "\n"), std::string::npos)
+          << lastErrorText();
+    }
+    ASSERT_EQ(UlvixGetChanAttribute(c.task, "", c.id, &after), 0) << lastErrorText();
+    EXPECT_EQ(after, c.reported ? before : c.value);
+  }
+  char range[256] = "";
+  ASSERT_EQ(UlvixInternalGetChanAttributeRangeF64(input, "", Ulvix_Attr_AIMax, range, sizeof range),
+            0);
+  EXPECT_NE(std::string(range).find(R"("value":"-1000"},{"id":321,"label":"2:321","value":"1000")"),
+            std::string::npos)
+      << "the range query describes what a set takes: " << range;
+}
+
+// A scale changed by name reaches its channels when their task is next verified, committed or
+// started; a range that no longer fits the device is refused then as its creator refuses it.
+TEST_F(Scales, AChangedScaleIsTakenWhenTheTaskIsNextVerified) {
+  ASSERT_EQ(UlvixCreateLinScale("changedLine", 2, 1, Ulvix_Val_Volts, "u"), 0);  // 1 V reads 3
+  TaskHandle output = outputTask("Sim1/out3");
+  ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 1, nullptr), 0);
+  TaskHandle input = scaledInput("Sim1/in31", "changedLine", -19, 21);
+  EXPECT_NEAR(readOne(input), 3, 6 * rawStep) << "the read commits the task";
+  struct {
+    const char* action;
+    std::function<int32()> act;
+    float64 slope;
+  } cases[] = {
+      {"verify", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Verify); }, 3},
+      {"commit", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Commit); }, 4},
+      {"start", [&] { return UlvixStartTask(input); }, 5},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", c.slope), 0);
+    EXPECT_EQ(c.act(), 0) << c.action << ": " << lastErrorText();
+    EXPECT_NEAR(readOne(input), c.slope + 1, 3 * c.slope * rawStep) << c.action;
+    ASSERT_EQ(UlvixStopTask(input), 0);
+  }
+
+  // -19 is now -40 V.
+  ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", 0.5), 0);
+  EXPECT_EQ(UlvixTaskControl(input, Ulvix_Val_Task_Verify), -300005);
+  std::string verified = lastErrorText();
+  EXPECT_EQ(UlvixStartTask(input), -300005);
+  EXPECT_EQ(UlvixCreateAIVoltageChan(newTask(), "Sim1/in31", "", Ulvix_Val_Cfg_Default, -19, 21,
+                                     Ulvix_Val_FromCustomScale, "changedLine"),
+            -300005);
+  std::string created = lastErrorText();
+  EXPECT_NE(created.find("Maps To Volts: -40\nMinimum Accepted: -10"), std::string::npos)
+      << created;
+  EXPECT_EQ(verified.substr(0, verified.find("Task Name")),
+            created.substr(0, created.find("Task Name")));
+}
+
 TEST_F(Scales, NullArraysAreRefusedBeforeTheFramework) {
   const float64 line[] = {0, 1};
   float64 reverse[2] = {};

@@ -95,12 +95,12 @@ TEST_F(TimeAttributes, OnlyAChangeMarksTheTaskNotVerifiedAndEveryResetDoes) {
     int32 (*call)(TaskHandle);
     size_t marks;  // in all, from the first step on
   } steps[] = {
-      {"a new value", [](TaskHandle t) { return UlvixSetSyncPulseTimeWhen(t, someTime); }, 1},
-      {"the same again", [](TaskHandle t) { return UlvixSetSyncPulseTimeWhen(t, someTime); }, 1},
-      {"another fraction", [](TaskHandle t) { return UlvixSetSyncPulseTimeWhen(t, otherFraction); },
+      {"a new value", [](TaskHandle t) { return UlvixSetStartTrigTrigWhen(t, someTime); }, 1},
+      {"the same again", [](TaskHandle t) { return UlvixSetStartTrigTrigWhen(t, someTime); }, 1},
+      {"another fraction", [](TaskHandle t) { return UlvixSetStartTrigTrigWhen(t, otherFraction); },
        2},
-      {"a reset", [](TaskHandle t) { return UlvixResetSyncPulseTimeWhen(t); }, 3},
-      {"a reset at the default", [](TaskHandle t) { return UlvixResetSyncPulseTimeWhen(t); }, 4},
+      {"a reset", [](TaskHandle t) { return UlvixResetStartTrigTrigWhen(t); }, 3},
+      {"a reset at the default", [](TaskHandle t) { return UlvixResetStartTrigTrigWhen(t); }, 4},
   };
   for (const auto& s : steps) {
     EXPECT_EQ(s.call(task), 0) << s.step;

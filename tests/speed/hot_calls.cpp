@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "ulvix.h"
@@ -28,6 +29,20 @@ TaskHandle inputTask(const char* channels) {
   check(UlvixCreateAIVoltageChan(task, channels, "", Ulvix_Val_Cfg_Default, -10, 10,
                                  Ulvix_Val_Volts, nullptr),
         "UlvixCreateAIVoltageChan");
+  return task;
+}
+
+TaskHandle outputTask(const char* channels) {
+  TaskHandle task = nullptr;
+  check(UlvixCreateTask("", &task), "UlvixCreateTask");
+  check(UlvixCreateAOVoltageChan(task, channels, "", -10, 10, Ulvix_Val_Volts, nullptr),
+        "UlvixCreateAOVoltageChan");
+  return task;
+}
+
+TaskHandle clocked(TaskHandle task, float64 rate, int32 mode, uInt64 samples) {
+  check(UlvixCfgSampClkTiming(task, "", rate, Ulvix_Val_RisingEdge, mode, samples),
+        "UlvixCfgSampClkTiming");
   return task;
 }
 
@@ -71,6 +86,48 @@ void countReads() {
   UlvixClearTask(task);
 }
 
+// Waits, uncounted, until the acquisition holds n unread samples a channel, so that a read of n
+// takes them without waiting.
+void waitForSamples(TaskHandle task, uInt32 n) {
+  uInt32 available = 0;
+  do {
+    check(UlvixGetReadAvailSampPerChan(task, &available), "UlvixGetReadAvailSampPerChan");
+    std::this_thread::yield();
+  } while (available < n);
+}
+
+// A continuous acquisition on a 1 MHz clock of four waveforms and of the four inputs that read
+// back Sim1's outputs, which generate meanwhile, started first so that every sample reads the
+// generation. Each read takes samples acquired already: the clock runs ahead of the reads, which
+// callgrind slows, and a wait before each makes sure of it; the buffer has room for 100 s, so
+// that the acquisition cannot overrun.
+void countClockedRead() {
+  TaskHandle output = clocked(outputTask("Sim1/out0:3"), 1e6, Ulvix_Val_ContinuousSamples, 1000);
+  std::vector<float64> waveform(4 * 1000);
+  for (size_t k = 0; k < waveform.size(); ++k) waveform[k] = static_cast<float64>(k % 1000) / 100;
+  int32 written = 0;
+  check(UlvixWriteAnalogF64(output, 1000, 0, 10, Ulvix_Val_GroupByChannel, waveform.data(),
+                            &written, nullptr),
+        "UlvixWriteAnalogF64");
+  check(UlvixStartTask(output), "UlvixStartTask");
+
+  TaskHandle task =
+      clocked(inputTask("Sim1/in0:3, Sim1/in28:31"), 1e6, Ulvix_Val_ContinuousSamples, 1000);
+  check(UlvixCfgInputBuffer(task, 100000000), "UlvixCfgInputBuffer");
+  check(UlvixStartTask(task), "UlvixStartTask");
+  std::vector<float64> data(size_t{kChannels} * kSamples);
+  int32 read = 0;
+  count(
+      "UlvixReadAnalogF64 continuous, 4 of 8 read back", kChannels * kSamples,
+      [&] {
+        return UlvixReadAnalogF64(task, kSamples, 10, Ulvix_Val_GroupByChannel, data.data(),
+                                  kChannels * kSamples, &read, nullptr);
+      },
+      [&] { waitForSamples(task, kSamples); });
+  UlvixClearTask(task);
+  UlvixClearTask(output);
+}
+
 void countAttributes() {
   TaskHandle task = inputTask("Sim1/in0:7");
   float64 rate = 0, maximum = 5;
@@ -87,14 +144,8 @@ void countAttributes() {
 // A clocked write into the output buffer; an uncounted start and stop before each makes the next
 // write start a new buffer.
 void countWrite() {
-  TaskHandle task = nullptr;
-  check(UlvixCreateTask("", &task), "UlvixCreateTask");
-  check(UlvixCreateAOVoltageChan(task, "Sim1/out0:3, Sim2/out0:3", "", -10, 10, Ulvix_Val_Volts,
-                                 nullptr),
-        "UlvixCreateAOVoltageChan");
-  check(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples,
-                              kSamples),
-        "UlvixCfgSampClkTiming");
+  TaskHandle task =
+      clocked(outputTask("Sim1/out0:3, Sim2/out0:3"), 1000, Ulvix_Val_FiniteSamples, kSamples);
   std::vector<float64> data(size_t{kChannels} * kSamples);
   for (size_t k = 0; k < data.size(); ++k) data[k] = static_cast<float64>(k % 2001) / 100 - 10;
   int32 written = 0;
@@ -115,6 +166,7 @@ void countWrite() {
 
 int main() {
   countReads();
+  countClockedRead();
   countAttributes();
   countWrite();
   return 0;

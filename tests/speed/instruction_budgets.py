@@ -6,7 +6,8 @@ Usage: instruction_budgets.py VALGRIND BUDGETS WORKDIR PROGRAM
 BUDGETS is a tab-separated file: the call's name as hot_calls names it, "call" or "sample" (what
 the budget counts instructions of), the budget, and the reason for a margin wider than the
 usual 15 %, where there is one. Every count is printed with its budget; the test fails when one
-is over its budget, or when a call has no budget or a budget no call.
+is over its budget, when a call has no budget or a budget no call, and when a call has no dump
+or a dump that counted nothing, which would pass every budget.
 """
 import pathlib
 import re
@@ -47,9 +48,20 @@ def run_counted(valgrind, workdir, program):
         text = dump.read_text()
         trigger = re.search(r"^desc: Trigger: Client Request: (.+)$", text, re.M)
         total = re.search(r"^(?:summary|totals): (\d+)", text, re.M)
-        if trigger and total:
-            counts[trigger.group(1)] = int(total.group(1))
+        if trigger:
+            counts[trigger.group(1)] = int(total.group(1)) if total else 0
     return counts, sizes
+
+
+def uncounted(name, counts):
+    """Why the call's count cannot be held to its budget, or None when it can."""
+    if name not in counts:
+        return (f"{name}: hot_calls made no callgrind dump of it: its loop must end in"
+                f" CALLGRIND_DUMP_STATS_AT(\"{name}\")")
+    if counts[name] == 0:
+        return (f"{name}: its callgrind dump counted no instruction: each call must run with"
+                f" collection on, between two CALLGRIND_TOGGLE_COLLECT")
+    return None
 
 
 def main():
@@ -62,11 +74,15 @@ def main():
             print(f"{name}: no budget in {budgets_path}")
             failed = True
             continue
+        if reason := uncounted(name, counts):
+            print(reason)
+            failed = True
+            continue
         per, budget = budgets[name]
-        count = counts.get(name, 0) / calls / (samples if per == "sample" else 1)
+        count = counts[name] / calls / (samples if per == "sample" else 1)
         over = count > budget
         failed |= over
-        print(f"{name:40} {count:12.2f} instructions a {per}, budget {budget:g}"
+        print(f"{name:48} {count:12.2f} instructions a {per}, budget {budget:g}"
               f"{'  OVER' if over else ''}")
     for name in budgets.keys() - sizes.keys():
         print(f"{name}: a budget for a call that hot_calls does not make")

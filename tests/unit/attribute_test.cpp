@@ -78,43 +78,88 @@ TEST(AttributeSet, VectorsOfDifferentLengthDiffer) {
   EXPECT_EQ(attribute.coercedValue.size(), 1u);
 }
 
-TEST(AttributeSet, RefusingOwnerDecidesOnlyWithoutCommittalStrategy) {
-  tAttributeI32 attribute;
-  tOwner owner;
-  owner.refuses = true;
-  attribute.owner = &owner;
-  attribute.state = tAttributeBase::kUserSet;
-  tStatus2 refused;
-  EXPECT_EQ(rawSetAttributeValue(attribute, 0, refused), 0);
-  EXPECT_EQ(refused.code(), -200557) << "asked before the unchanged test";
+// The four changes of an attribute, each to 5: a set with rollback and a reset (to the default,
+// 5), in their plain and observable forms.
+using tObservableI32 = nQOMEL200::tAttributeObservable<int32>;
+struct tChange {
+  const char* name;
+  int32 (*change)(tObservableI32& attribute, tStatus2& status);
+};
+const tChange changes[] = {
+    {"set", [](tObservableI32& a, tStatus2& s) { return setAttributeValue(a, 5, s); }},
+    {"reset", [](tObservableI32& a, tStatus2& s) { return resetAttributeValue(a, s); }},
+    {"observable set",
+     [](tObservableI32& a, tStatus2& s) { return setObservableAttributeValue(a, 5, s); }},
+    {"observable reset",
+     [](tObservableI32& a, tStatus2& s) { return resetObservableAttributeValue(a, s); }},
+};
 
-  tCommittal committal;
-  attribute.committalStrategy = &committal;
-  tStatus2 status;
-  committal.answer = 7;
-  EXPECT_EQ(setAttributeValue(attribute, 5, status), 7);
-  EXPECT_EQ(attribute.coercedValue, 5);
-  int askedBefore = owner.asked;
-  EXPECT_EQ(resetAttributeValue(attribute, status), 7);
-  EXPECT_EQ(owner.asked, askedBefore) << "a reset asks no owner";
+// An attribute that holds 3, set by the user, whose default is 5.
+tObservableI32 holdingThree() {
+  tObservableI32 attribute;
+  attribute.defaultValue = 5;
+  attribute.desiredValue = attribute.coercedValue = 3;
+  attribute.state = tAttributeBase::kUserSet;
+  return attribute;
 }
 
+// A set and a reset obey one rule: without a committal strategy a refusing owner refuses both
+// and nothing changes; with one the owner is asked but the strategy decides.
+TEST(AttributeSet, RefusingOwnerDecidesOnlyWithoutCommittalStrategy) {
+  for (const tChange& c : changes) {
+    SCOPED_TRACE(c.name);
+    tObservableI32 attribute = holdingThree();
+    tOwner owner;
+    owner.refuses = true;
+    attribute.owner = &owner;
+    tStatus2 refused;
+    EXPECT_EQ(c.change(attribute, refused), 0);
+    EXPECT_EQ(refused.code(), -200557);
+    EXPECT_EQ(attribute.coercedValue, 3);
+    EXPECT_EQ(attribute.state, tAttributeBase::kUserSet);
+
+    tCommittal committal;
+    committal.answer = 7;
+    attribute.committalStrategy = &committal;
+    tStatus2 status;
+    int asked = owner.asked;
+    EXPECT_EQ(c.change(attribute, status), 7);
+    EXPECT_EQ(status.code(), 0);
+    EXPECT_EQ(attribute.coercedValue, 5);
+    EXPECT_EQ(owner.asked, asked + 1);
+  }
+  tAttributeI32 unchanged;
+  tOwner owner;
+  owner.refuses = true;
+  unchanged.owner = &owner;
+  unchanged.state = tAttributeBase::kUserSet;
+  tStatus2 refused;
+  EXPECT_EQ(rawSetAttributeValue(unchanged, 0, refused), 0);
+  EXPECT_EQ(refused.code(), -200557) << "asked before the unchanged test";
+}
+
+// A change that the committal strategy refuses leaves the values from before, in every form.
 TEST(AttributeSet, FailedCommitRollsBack) {
+  for (const tChange& c : changes) {
+    SCOPED_TRACE(c.name);
+    tObservableI32 attribute = holdingThree();
+    tCommittal committal;
+    committal.failWith = -300100;
+    attribute.committalStrategy = &committal;
+    tStatus2 status;
+    EXPECT_EQ(c.change(attribute, status), 0);
+    EXPECT_EQ(status.code(), -300100);
+    EXPECT_EQ(attribute.desiredValue, 3);
+    EXPECT_EQ(attribute.coercedValue, 3);
+    EXPECT_EQ(attribute.state, tAttributeBase::kUserSet);
+    EXPECT_EQ(committal.runs, 1);
+  }
   tAttributeI32 attribute;
   tCommittal committal;
-  attribute.committalStrategy = &committal;
-  tStatus2 status;
-  ASSERT_EQ(setAttributeValue(attribute, 3, status), 1);
-  committal.failWith = -300100;
-  EXPECT_EQ(setAttributeValue(attribute, 4, status), 0);
-  EXPECT_EQ(status.code(), -300100);
-  EXPECT_EQ(attribute.desiredValue, 3);
-  EXPECT_EQ(attribute.coercedValue, 3);
-  EXPECT_EQ(attribute.state, tAttributeBase::kUserSet);
-
-  tStatus2 again;
-  committal.failWith = 0;
   committal.answer = 9;
+  attribute.committalStrategy = &committal;
+  tStatus2 again;
+  ASSERT_EQ(setAttributeValue(attribute, 3, again), 9);
   EXPECT_EQ(setAttributeValue(attribute, 3, again), 9) << "the strategy runs for an equal value";
 }
 

@@ -37,10 +37,13 @@ class iVariantReportable {
 template <class T>
 class tIntrinsicTypeReportable;
 
-// The report value that names an attribute.
+// The report value that names an attribute, as the catalogue does, or, as its group, the group
+// and the generic functions that reach it.
 class QO_API tPropertyIDReportable : public iVariantReportable {
  public:
-  explicit tPropertyIDReportable(int32 attributeID) : attributeID_(attributeID) {}
+  enum class tAspect : uInt8 { name, group };
+  explicit tPropertyIDReportable(int32 attributeID, tAspect aspect = tAspect::name)
+      : attributeID_(attributeID), aspect_(aspect) {}
   int32 attributeID() const { return attributeID_; }
   iVariantReportable* clone(tStatus2& status) const override;
   bool equals(const iVariantReportable& other) const override;
@@ -49,6 +52,7 @@ class QO_API tPropertyIDReportable : public iVariantReportable {
 
  private:
   int32 attributeID_;
+  tAspect aspect_;
 };
 
 struct tReportItem {
@@ -222,6 +226,14 @@ enum : int32 {
   kReportMaximumGiven = 20005,  // the maximum of a reversed range
   kReportUseInstead = 20006,    // what to use in place of a setting or transfer refused
   kReportStartTriggerTime = 20007,
+  kReportAttributeGroup = 20008,   // the group of generic functions that an attribute is in
+  kReportOperation = 20009,        // what a started task refused
+  kReportTaskState = 20010,        // why it counts as started
+  kReportSamplesAcquired = 20011,  // per channel, when an acquisition overran its buffer
+  kReportSamplesRead = 20012,      // per channel, by then
+  kReportSamplesLeft = 20013,      // per channel, of a finite acquisition
+  kReportChannelsOfKind = 20014,   // the physical channels of the kind asked for
+  kReportArgument = 20015,         // the argument whose value was refused
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };
