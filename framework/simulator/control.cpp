@@ -53,8 +53,9 @@ void verifySettings(tTaskBody& body, tStatus2& status) {
 // The settings that are kept but not simulated, and events that the task's timing never fires:
 // verification refuses them, so that a task verified, reserved or committed starts.
 void judgeSettings(tTaskBody& body, tStatus2& status) {
-  for (tSettingPlace place : {tSettingPlace::channel, tSettingPlace::timing, tSettingPlace::device,
-                              tSettingPlace::read, tSettingPlace::write, tSettingPlace::scan})
+  for (tSettingPlace place :
+       {tSettingPlace::channel, tSettingPlace::timing, tSettingPlace::device, tSettingPlace::line,
+        tSettingPlace::read, tSettingPlace::write, tSettingPlace::scan})
     checkSettingsSimulated(body, place, status);
   bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   std::lock_guard guard(body.lock);

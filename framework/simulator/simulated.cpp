@@ -80,10 +80,11 @@ bool noInitialDelay(const tJudged& judged) {
   return judged.value<A>() == 0 || judged.pulses() != pulses;
 }
 
-// The edges at a counter input are those of clean pulses: none of its filters is simulated.
-constexpr tUnsimulated counterFilter(int32 id) {
+// The edges at a counter, its input's or its timebase's, are those of clean pulses: none of its
+// filters is simulated.
+constexpr tUnsimulated counterFilter(int32 id, uInt32 kinds = kCounterInput) {
   return {id, "0: the simulated pulses are clean, and the counters filter none of them",
-          isZero<tAttributeU32>, kCounterInput};
+          isZero<tAttributeU32>, kinds};
 }
 
 bool isOff(const tJudged& judged) {
@@ -124,6 +125,9 @@ constexpr tUnsimulated channelSettings[] = {
      [](const tJudged& judged) { return judged.value<tAttributeU32>() == 1; }, kAnalogInput},
     {Ulvix_Attr_DIInvertLines, "0, and invert the values read", isZero<tAttributeU32>,
      kDigitalInput},
+    {Ulvix_Attr_DIDigFltrEnable,
+     "0: the simulated lines change cleanly, and the inputs filter none of their changes",
+     isZero<tAttributeU32>, kDigitalInput},
     {Ulvix_Attr_DOInvertLines, "0, and invert the values written", isZero<tAttributeU32>,
      kDigitalOutput},
     {Ulvix_Attr_DOTristate, "0: the lines drive the values written", isZero<tAttributeU32>,
@@ -196,13 +200,16 @@ constexpr tUnsimulated channelSettings[] = {
     counterFilter(Ulvix_Attr_CIPulseFreqDigFltrEnable),
     counterFilter(Ulvix_Attr_CIPulseTimeDigFltrEnable),
     counterFilter(Ulvix_Attr_CIPulseTicksDigFltrEnable),
+    counterFilter(Ulvix_Attr_COCtrTimebaseDigFltrEnable, kCounterOutput),
 };
 
-// Of the start, reference, pause, arm-start and watchdog expiration triggers only a start at
-// a time is waited for; with any other the task would run at once and never pause, or its
-// watchdog never expire. A delay after a start at a time would move the samples, and a start
-// trigger that retriggers would make more than one record. The sample clock ticks at its rate
-// from the start, on no divisor of its own and with no sync pulse to wait for.
+// Of the start, reference, pause, arm-start, advance and watchdog expiration triggers only a
+// start at a time is waited for; with any other the task would run at once and never pause, its
+// scan list never wait, or its watchdog never expire. A delay after a start at a time would move
+// the samples, and a start trigger that retriggers would make more than one record. The sample
+// clock ticks at its rate from the start, on no divisor of its own and with no sync pulse to wait
+// for, and each device's inputs convert together at its ticks, on no conversion clock from a
+// terminal.
 constexpr tUnsimulated timingSettings[] = {
     {Ulvix_Attr_StartTrigType,
      "no start trigger (UlvixDisableStartTrig), or a start at a time (UlvixCfgTimeStartTrig)",
@@ -216,6 +223,8 @@ constexpr tUnsimulated timingSettings[] = {
     {Ulvix_Attr_ArmStartTrigType, "no arm start trigger, and start the task when it is to run",
      isOff},
     {Ulvix_Attr_WatchdogExpirTrigType, "no expiration trigger: the watchdog expires at its timeout",
+     isOff},
+    {Ulvix_Attr_AdvTrigType, "no advance trigger: a scan list runs its entries in turn at once",
      isOff},
     {Ulvix_Attr_StartTrigDelay, "0, and a start at a time later by the delay",
      [](const tJudged& judged) {
@@ -247,6 +256,10 @@ constexpr tUnsimulated timingSettings[] = {
      isZero<tAttributeI32>},
     {Ulvix_Attr_SyncPulseSrc, "an empty source: the simulated clocks are in step without a pulse",
      isEmpty},
+    {Ulvix_Attr_AIConvSrc,
+     "an empty source, the task's own conversion clock: the inputs convert at each sample clock "
+     "tick",
+     [](const tJudged& judged) { return sourceIsSimulated(judged.value<tAttributeString>()); }},
     {Ulvix_Attr_SyncPulseMinDelayToStart, "0: a task starts when it is started",
      isZero<tAttributeF64>},
     {Ulvix_Attr_SyncPulseResetDelay, "0: the simulated clocks are in step without a pulse",
@@ -265,6 +278,13 @@ constexpr tUnsimulated deviceSettings[] = {
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() == 0 || !judged.body.isOutput() || !judged.clocked();
      }},
+};
+
+// An output line's own properties: an expiration drives digital lines and analog outputs only.
+constexpr tUnsimulated lineSettings[] = {
+    {Ulvix_Attr_WatchdogCOExpirState,
+     "Ulvix_Val_NoChange: an expiration drives digital lines and analog outputs, not counters",
+     [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_NoChange; }},
 };
 
 // No log file is written.
@@ -306,6 +326,8 @@ std::span<const tUnsimulated> settingsOf(tSettingPlace place) {
       return writeSettings;
     case tSettingPlace::device:
       return deviceSettings;
+    case tSettingPlace::line:
+      return lineSettings;
     case tSettingPlace::scan:
       break;
   }
@@ -343,12 +365,11 @@ void judgeHeldSettings(tTaskBody& body, tSettingPlace place, tAttributeStore& st
   }
 }
 
-// The store of a place's settings; none for the channels', which each channel keeps, and for
-// logging's, which tLoggingSettings keeps.
+// The one store of a place's settings; none for the places with a store for each channel,
+// device or line (the timing's, one for each device), and for logging's, which
+// tLoggingSettings keeps.
 tAttributeStore* storeOf(tTaskBody& body, tSettingPlace place) {
   switch (place) {
-    case tSettingPlace::timing:
-      return &body.timing;
     case tSettingPlace::read:
       return &body.reader.attributes;
     case tSettingPlace::write:
@@ -356,8 +377,10 @@ tAttributeStore* storeOf(tTaskBody& body, tSettingPlace place) {
     case tSettingPlace::scan:
       return &body.scanSettings;
     case tSettingPlace::channel:
+    case tSettingPlace::timing:
     case tSettingPlace::logging:
     case tSettingPlace::device:
+    case tSettingPlace::line:
       break;
   }
   return nullptr;
@@ -375,11 +398,39 @@ void judgeLaterDevices(tTaskBody& body, tStatus2& status) {
   });
 }
 
-// The store of each device's properties that holds the attribute; nullptr when none does.
-tAttributeStore* devicePropertiesHolding(tTaskBody& body, const tAttributeBase& setting) {
+// Whether a device's timing, the first's or a later one's, holds the attribute.
+bool timingHolds(tTaskBody& body, const tAttributeBase& setting) {
+  if (body.timing.holds(setting)) return true;
   for (auto& device : body.devices)
-    if (device.properties.holds(setting)) return &device.properties;
-  return nullptr;
+    if (device.timing.holds(setting)) return true;
+  return false;
+}
+
+// Whether a device's own properties hold the attribute.
+bool devicePropertiesHold(tTaskBody& body, const tAttributeBase& setting) {
+  for (auto& device : body.devices)
+    if (device.properties.holds(setting)) return true;
+  return false;
+}
+
+// Whether an output line's properties hold the attribute.
+bool linePropertiesHold(tTaskBody& body, const tAttributeBase& setting) {
+  for (tTaskBody::tLineAttributes* held : body.lines)
+    if (held->attributes.holds(setting)) return true;
+  return false;
+}
+
+// Each device's timing: the first's, which the task runs by, and a later one's, whose settings
+// of its own (such as its conversion clock) are judged as the first's are, and whose others
+// must be the first's.
+void judgeTiming(tTaskBody& body, tStatus2& status) {
+  judgeHeldSettings(body, tSettingPlace::timing, body.timing, nullptr, status);
+  forEachDevice(body, [&](uInt32 device) {
+    tAttributeStore& timing = timingOf(body, device);
+    if (!status.isError() && &timing != &body.timing)
+      judgeHeldSettings(body, tSettingPlace::timing, timing, nullptr, status);
+  });
+  judgeLaterDevices(body, status);
 }
 
 }  // namespace
@@ -402,20 +453,30 @@ void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& stat
       if (!status.isError())
         judgeHeldSettings(body, place, body.devices[device].properties, nullptr, status);
     });
+  } else if (place == tSettingPlace::line) {
+    for (tTaskBody::tLineAttributes* held : body.lines)
+      judgeHeldSettings(body, place, held->attributes, nullptr, status);
+  } else if (place == tSettingPlace::timing) {
+    judgeTiming(body, status);
   } else if (tAttributeStore* store = storeOf(body, place)) {
     judgeHeldSettings(body, place, *store, nullptr, status);
-    if (place == tSettingPlace::timing) judgeLaterDevices(body, status);
   }
   if (!status.isError()) body.simulatedPlaces |= placeBit;
 }
 
 bool isJudged(tScope scope, int32 id) {
-  if (scope != tScope::channel && scope != tScope::timing && scope != tScope::device) return false;
-  tSettingPlace place = scope == tScope::channel  ? tSettingPlace::channel
-                        : scope == tScope::timing ? tSettingPlace::timing
-                                                  : tSettingPlace::device;
-  for (const auto& row : settingsOf(place))
-    if (row.id == id || (row.id == kSensorUnits && isSensorUnits(id))) return true;
+  // The places whose settings a store of their scope holds, and the task's judge judges.
+  constexpr struct {
+    tScope scope;
+    tSettingPlace place;
+  } judgedScopes[] = {{tScope::channel, tSettingPlace::channel},
+                      {tScope::timing, tSettingPlace::timing},
+                      {tScope::device, tSettingPlace::device},
+                      {tScope::line, tSettingPlace::line}};
+  for (const auto& judged : judgedScopes)
+    if (judged.scope == scope)
+      for (const auto& row : settingsOf(judged.place))
+        if (row.id == id || (row.id == kSensorUnits && isSensorUnits(id))) return true;
   return false;
 }
 
@@ -436,12 +497,14 @@ void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, t
 int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
   auto& setting = static_cast<tAttributeBase&>(attribute);
   if (status.isError() || body_.currentState() < tTaskState::running) return 1;
-  if (body_.timing.holds(setting))
+  if (timingHolds(body_, setting))
     judgeSetting(body_, tSettingPlace::timing, nullptr, setting, status);
   else if (tChannel* channel = channelHolding(body_, setting))
     judgeSetting(body_, tSettingPlace::channel, channel, setting, status);
-  else if (devicePropertiesHolding(body_, setting))
+  else if (devicePropertiesHold(body_, setting))
     judgeSetting(body_, tSettingPlace::device, nullptr, setting, status);
+  else if (linePropertiesHold(body_, setting))
+    judgeSetting(body_, tSettingPlace::line, nullptr, setting, status);
   setting.setStatusAndDescription(kFixedWhileRunning, status);
   return 1;
 }

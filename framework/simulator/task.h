@@ -289,9 +289,9 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
   tTaskBody& body_;
 };
 
-// The judge of the task's timing and channel settings that are simulated for some values only
-// (simulated.cpp): while the task runs, it refuses a set or reset whose value is not simulated,
-// and any other as the task refuses changes then. A stopped task takes any value.
+// The judge of the task's timing, channel, device and line settings that are simulated for some
+// values only (simulated.cpp): while the task runs, it refuses a set or reset whose value is not
+// simulated, and any other as the task refuses changes then. A stopped task takes any value.
 class tSettingJudge final : public nQOMEL200::iCommittalStrategy {
  public:
   explicit tSettingJudge(tTaskBody& body) : body_(body) {}
@@ -660,8 +660,9 @@ tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
 // stream; while the task runs, a new value is judged before it stands: by a configuration, by the
 // task's judge (a set of a timing, channel or device attribute) or by the stream's commit. A
 // stopped task takes any value. The timing place also holds the later devices' timing, judged
-// against the first device's; the device place each device's own properties.
-enum class tSettingPlace { channel, timing, logging, read, write, scan, device };
+// against the first device's but for each device's own settings, which are judged as the
+// first's are; the device place each device's own properties, the line place each output line's.
+enum class tSettingPlace { channel, timing, logging, read, write, scan, device, line };
 // Judges `setting`, an attribute kept in `place` or a new value of one; an attribute that is
 // no such setting passes. `channel` is the channel of a channel's setting.
 void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,

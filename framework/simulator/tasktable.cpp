@@ -199,7 +199,7 @@ tTaskBody::tTaskBody(const tCaseInsensitiveBasicString& taskName) : name(taskNam
   scanSettings.bind(this, nullptr);
   timing.bind(this, nullptr, {this, hasTimestamp}, &judge);
   for (tDeviceAttributes& device : devices) {
-    device.timing.bind(this, nullptr, {this, hasTimestamp});
+    device.timing.bind(this, nullptr, {this, hasTimestamp}, &judge);
     device.properties.bind(this, nullptr, {this, isWatchdogLive}, &judge);
   }
 }
@@ -290,7 +290,7 @@ tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, t
     return nullptr;
   }
   made->line = line;
-  made->attributes.bind(&body, nullptr);
+  made->attributes.bind(&body, nullptr, {}, &body.judge);
   return &made->attributes;
 }
 

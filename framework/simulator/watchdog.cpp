@@ -42,7 +42,8 @@ tTaskBody* stoppedWatchdog(tTaskAccess& body, tStatus2& status) {
 }
 
 // Gives each name's lines their states: `accepted(k)` judges element k for every name first, so
-// that a refusal changes nothing; then `assign(store, k)` sets it on each line of name k.
+// that a refusal changes nothing; then `assign(store, k)` sets it on each line of name k, and the
+// task is to be verified again.
 template <class Accepted, class Assign>
 void assignLineStates(tTaskBody& body, const tNameVector& names, tChannelKind kind,
                       Accepted accepted, Assign assign, tStatus2& status) {
@@ -55,6 +56,7 @@ void assignLineStates(tTaskBody& body, const tNameVector& names, tChannelKind ki
     for (uInt32 at = 0; at < lines.count && !status.isError(); ++at)
       if (tAttributeStore* store = lineAttributes(body, lines.line[at], status)) assign(*store, k);
   }
+  settingsChanged(body);
 }
 
 void assignLevels(tTaskBody& body, const tNameVector& names, tChannelKind kind, int32 attributeID,
@@ -71,12 +73,16 @@ void assignLevels(tTaskBody& body, const tNameVector& names, tChannelKind kind, 
       status);
 }
 
-// The counter-output and digital-output forms of the configuration: levels of one line kind.
+// The counter-output and digital-output forms of the configuration: levels of one line kind. A
+// running task refuses a state that is not simulated as such, any other as a change of a running
+// task.
 void configureLevels(const char* operation, tTask* task, const tNameVector& names,
                      tChannelKind kind, int32 attributeID, const tVector<int32>& states,
                      tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
   tTaskAccess access(task, status);
+  for (size_t k = 0; access && k < states.size(); ++k)
+    judgeNewValue<tAttributeI32>(*access, tSettingPlace::line, attributeID, states[k], status);
   if (tTaskBody* body = stoppedWatchdog(access, status))
     assignLevels(*body, names, kind, attributeID, states, status);
 }
@@ -109,7 +115,8 @@ bool expirationOf(tTaskBody::tLineAttributes& held, tExpiration& expiration, tSt
     expiration.high = state == Ulvix_Val_High;
     return state == Ulvix_Val_High || state == Ulvix_Val_Low;
   }
-  if (held.line.kind != tChannelKind::analogOutput) return false;  // counters: kept only
+  // A counter's state other than no change is refused at verification (simulated.cpp).
+  if (held.line.kind != tChannelKind::analogOutput) return false;
   expiration.volts = store.get<tAttributeF64>(Ulvix_Attr_WatchdogAOExpirState, status);
   return store.get<tAttributeI32>(Ulvix_Attr_WatchdogAOOutputType, status) == Ulvix_Val_Voltage;
 }

@@ -168,6 +168,12 @@ tRead textValue(int32(ULVIX_CALL* get)(TaskHandle, char*, uInt32)) {
   };
 }
 
+std::string counterExpirationState(TaskHandle task) {
+  int32 state = 0;
+  EXPECT_EQ(UlvixGetWatchdogCOExpirState(task, "Sim1/ctr2", &state), 0) << lastErrorText();
+  return std::to_string(state);
+}
+
 // One setting of the table: the running task it belongs to, the report's line that names its
 // attribute, a set of a value that is not simulated (by its accessor, the generic Set or a typed
 // function) and a read of what it holds.
@@ -343,6 +349,28 @@ const tSetting unsimulatedSettings[] = {
      "Property: CIEncoderAInputDigFltrEnable",
      [](TaskHandle t) { return UlvixSetCIEncoderAInputDigFltrEnable(t, "", 1); },
      channelValue(UlvixGetCIEncoderAInputDigFltrEnable)},
+    {"UlvixSetDIDigFltrEnable", tRunning::digitalInput, "Property: DIDigFltrEnable",
+     [](TaskHandle t) { return UlvixSetDIDigFltrEnable(t, "", 1); },
+     channelValue(UlvixGetDIDigFltrEnable)},
+    {"UlvixSetCOCtrTimebaseDigFltrEnable", tRunning::pulseOutput,
+     "Property: COCtrTimebaseDigFltrEnable",
+     [](TaskHandle t) { return UlvixSetCOCtrTimebaseDigFltrEnable(t, "", 1); },
+     channelValue(UlvixGetCOCtrTimebaseDigFltrEnable)},
+    {"UlvixCfgDigEdgeAdvTrig", tRunning::acquisition, "Property: AdvTrigType",
+     [](TaskHandle t) { return UlvixCfgDigEdgeAdvTrig(t, "/Sim1/PFI0", Ulvix_Val_RisingEdge); },
+     taskValue(UlvixGetAdvTrigType)},
+    {"UlvixSetAIConvSrc", tRunning::acquisition, "Property: AIConvSrc",
+     [](TaskHandle t) { return UlvixSetAIConvSrc(t, "/Sim1/PFI0"); },
+     textValue<64>(UlvixGetAIConvSrc)},
+    {"UlvixCfgWatchdogCOExpirStates", tRunning::watchdog, "Property: WatchdogCOExpirState",
+     [](TaskHandle t) {
+       const int32 high[] = {Ulvix_Val_High};
+       return UlvixCfgWatchdogCOExpirStates(t, "Sim1/ctr2", high, 1);
+     },
+     counterExpirationState},
+    {"UlvixSetWatchdogCOExpirState", tRunning::watchdog, "Property: WatchdogCOExpirState",
+     [](TaskHandle t) { return UlvixSetWatchdogCOExpirState(t, "Sim1/ctr2", Ulvix_Val_Low); },
+     counterExpirationState},
 };
 
 // A stopped task with the setting: each action that verifies refuses it with the report that
@@ -452,9 +480,30 @@ TEST_F(RunningTask, ALaterDevicesTimingThatDiffersFromTheFirstsIsRefused) {
   EXPECT_EQ(UlvixStartTask(copy), -300006);
 }
 
+// Each device keeps its own conversion clock: a later device's from a terminal is refused as the
+// first device's is, set while the task runs or held when it verifies.
+TEST_F(RunningTask, ALaterDevicesConversionClockFromATerminalIsRefused) {
+  TaskHandle task = inputTask("Sim1/in0, Sim2/in0");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                  1000),
+            0);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  EXPECT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", "/Sim2/PFI0"), -300006);
+  EXPECT_NE(lastErrorText().find("Property: AIConvSrc\n"), std::string::npos) << lastErrorText();
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  ASSERT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", "/Sim2/PFI0"), 0) << lastErrorText();
+  EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), -300006);
+  EXPECT_NE(lastErrorText().find("Property: AIConvSrc\n"), std::string::npos) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", ""), 0) << lastErrorText();
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+}
+
 // The settings whose ideal effect the simulator already gives are taken: a timebase or a
-// reference clock for a sample clock that is exact, and a measurement method or time of an exact
-// frequency. The task starts, and reads what it reads without them.
+// reference clock for a sample clock that is exact; a conversion clock's rate, timebase, edge,
+// filter and synchronisation, as the inputs convert together at each tick; a filter of the
+// sample clock or of a trigger, which the task's own clock and the triggers refused leave no
+// signal to filter; and a measurement method or time of an exact frequency. The task starts,
+// and reads what it reads without them.
 TEST_F(RunningTask, ASettingWhoseIdealEffectIsGivenIsTakenAndChangesNothing) {
   const struct {
     const char* how;
@@ -474,18 +523,37 @@ TEST_F(RunningTask, ASettingWhoseIdealEffectIsGivenIsTakenAndChangesNothing) {
        [](TaskHandle t) { return UlvixSetSampClkTimebaseActiveEdge(t, Ulvix_Val_FallingEdge); }},
       {"UlvixSetSampClkTimebaseMasterTimebaseDiv",
        [](TaskHandle t) { return UlvixSetSampClkTimebaseMasterTimebaseDiv(t, 4); }},
+      {"UlvixSetAIConvRate", [](TaskHandle t) { return UlvixSetAIConvRate(t, 5000); }},
+      {"UlvixSetAIConvTimebaseDiv", [](TaskHandle t) { return UlvixSetAIConvTimebaseDiv(t, 7); }},
+      {"UlvixSetAIConvActiveEdge",
+       [](TaskHandle t) { return UlvixSetAIConvActiveEdge(t, Ulvix_Val_FallingEdge); }},
+      {"UlvixSetAIConvDigFltrEnable",
+       [](TaskHandle t) { return UlvixSetAIConvDigFltrEnable(t, 1); }},
+      {"UlvixSetAIConvDigSyncEnable",
+       [](TaskHandle t) { return UlvixSetAIConvDigSyncEnable(t, 1); }},
+      {"UlvixSetSampClkDigFltrEnable",
+       [](TaskHandle t) { return UlvixSetSampClkDigFltrEnable(t, 1); }},
+      {"UlvixSetDigEdgeStartTrigDigFltrEnable",
+       [](TaskHandle t) { return UlvixSetDigEdgeStartTrigDigFltrEnable(t, 1); }},
+      {"UlvixSetAnlgEdgeRefTrigDigFltrEnable",
+       [](TaskHandle t) { return UlvixSetAnlgEdgeRefTrigDigFltrEnable(t, 1); }},
+      {"UlvixSetDigLvlPauseTrigDigFltrEnable",
+       [](TaskHandle t) { return UlvixSetDigLvlPauseTrigDigFltrEnable(t, 1); }},
+      {"UlvixSetAIDigFltrOrder, with the filter off",
+       [](TaskHandle t) { return UlvixSetAIDigFltrOrder(t, "", 4); }},
   };
+  // Two channels, so that a skew between them would show.
   auto samples = [](TaskHandle task) {
-    std::vector<float64> values(20);
+    std::vector<float64> values(40);
     int32 read = 0;
-    EXPECT_EQ(UlvixReadAnalogF64(task, 20, 10, Ulvix_Val_GroupByChannel, values.data(), 20, &read,
+    EXPECT_EQ(UlvixReadAnalogF64(task, 20, 10, Ulvix_Val_GroupByChannel, values.data(), 40, &read,
                                  nullptr),
               0)
         << lastErrorText();
     return values;
   };
   auto clocked = [this] {
-    TaskHandle task = inputTask("Sim1/in0");
+    TaskHandle task = inputTask("Sim1/in0:1");
     EXPECT_EQ(
         UlvixCfgSampClkTiming(task, "", 10000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 20),
         0);

@@ -285,6 +285,25 @@ TEST_F(Watchdog, AnExpirationTriggerIsKeptButRefusedAtStart) {
   EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
 }
 
+// An expiration drives no counter: a counter's state other than no change is kept but refused,
+// also when it is given after a run, and the digital and analog states beside it are not.
+TEST_F(Watchdog, ACounterExpirationStateIsKeptButRefusedAtStart) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateWatchdogTimerTask("Sim1", "", &task, 1000, "Sim1/port0/line0",
+                                         Ulvix_Val_High, nullptr),
+            0);
+  kept(task);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  const int32 high[] = {Ulvix_Val_High}, unchanged[] = {Ulvix_Val_NoChange};
+  ASSERT_EQ(UlvixCfgWatchdogCOExpirStates(task, "Sim1/ctr3", high, 1), 0) << lastErrorText();
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  EXPECT_NE(lastErrorText().find("Property: WatchdogCOExpirState\n"), std::string::npos)
+      << lastErrorText();
+  ASSERT_EQ(UlvixCfgWatchdogCOExpirStates(task, "Sim1/ctr3", unchanged, 1), 0);
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+}
+
 TEST_F(Watchdog, AResetOfItsDeviceStopsAWatchdog) {
   TaskHandle task = watchdogEx(1000, "Sim2");
   ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();

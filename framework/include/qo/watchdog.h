@@ -10,8 +10,9 @@
 //   analog outputs ("Sim1/out0"): a value in volts within the output's range, with the output
 //     type Ulvix_Val_Voltage, or Ulvix_Val_NoChange to leave the line (WatchdogAOExpirState,
 //     WatchdogAOOutputType);
-//   counter outputs ("Sim1/ctr0"): Ulvix_Val_High, _Low, _NoChange, kept and read back only, as
-//     no input sees a counter's output (WatchdogCOExpirState).
+//   counter outputs ("Sim1/ctr0"): Ulvix_Val_High, _Low, _NoChange, kept and read back; an
+//     expiration drives no counter, so a state other than _NoChange is kept but not simulated,
+//     and verification refuses it (WatchdogCOExpirState).
 // A line named that is not of the task's device, or not of the kind, is refused with kNotInTask;
 // a state that the kind does not take with kValueNotAccepted. Expiration states can be changed
 // only while the task does not run (kTaskRunning). A task of another kind is refused with
