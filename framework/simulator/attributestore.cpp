@@ -103,10 +103,15 @@ bool tAttributeStore::holds(const tAttributeBase& attribute) const {
   return false;
 }
 
-tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
-  if (status.isError()) return nullptr;
+tAttributeBase* tAttributeStore::made(int32 id) const {
   for (tAttributeBase* attribute : attributes_)
     if (attribute->id == id) return attribute;
+  return nullptr;
+}
+
+tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
+  if (status.isError()) return nullptr;
+  if (tAttributeBase* attribute = made(id)) return attribute;
   const tAttributeRow* row = findAttributeRow(id, scope_);
   if (!row || !(row->channelKinds & channelKind_)) return nullptr;
   tAttributeBase* attribute = madeOfKind(*row);

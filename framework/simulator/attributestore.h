@@ -125,6 +125,8 @@ class tAttributeStore {
   // The attribute, made on first use; nullptr when the scope has no such attribute, or with
   // kOutOfMemory when it cannot be made.
   tAttributeBase* find(int32 id, tStatus2& status);
+  // The attribute if it has been made, else nullptr: one not made holds its default.
+  tAttributeBase* made(int32 id) const;
   // Whether the attribute object is one of this store's; makes nothing.
   bool holds(const tAttributeBase& attribute) const;
   tScope scope() const { return scope_; }

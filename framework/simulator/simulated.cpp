@@ -359,7 +359,7 @@ void judgeHeldSettings(tTaskBody& body, tSettingPlace place, tAttributeStore& st
                        tChannel* channel, tStatus2& status) {
   for (const auto& row : settingsOf(place)) {
     int32 id = attributeOf(row, channel, status);
-    tAttributeBase* held = id ? store.find(id, status) : nullptr;
+    tAttributeBase* held = id ? store.made(id) : nullptr;
     if (held) judgeRow(row, body, channel, *held, status);
     if (status.isError()) return;
   }
