@@ -112,6 +112,21 @@ bool firstClockAtStart(const tJudged& judged) {
   return !judged.clocked() || !(when.word[0] | when.word[1] | when.word[2] | when.word[3]);
 }
 
+// The framework's value of a DC coupling, the only coupling of the simulated inputs
+// (DevAICouplings).
+constexpr int32 kDCCoupling = 10050;
+
+// The converters' own range and reference, 10 V.
+bool isTen(const tJudged& judged) {
+  return judged.value<tAttributeF64>() == 10;
+}
+
+// A digital output's lines keep their states but for the values written to them.
+bool keepsLineStates(const tJudged& judged) {
+  int32 state = judged.value<tAttributeI32>();
+  return state == 0 || state == Ulvix_Val_NoChange;
+}
+
 // Channel settings that would change the samples and that the simulated channels do not
 // apply, each with the value that leaves the samples as they are.
 constexpr tUnsimulated channelSettings[] = {
@@ -201,6 +216,64 @@ constexpr tUnsimulated channelSettings[] = {
     counterFilter(Ulvix_Attr_CIPulseTimeDigFltrEnable),
     counterFilter(Ulvix_Attr_CIPulseTicksDigFltrEnable),
     counterFilter(Ulvix_Attr_COCtrTimebaseDigFltrEnable, kCounterOutput),
+    {Ulvix_Attr_AICoupling, "the default, 0, or DC coupling: the simulated inputs are DC-coupled",
+     [](const tJudged& judged) {
+       int32 coupling = judged.value<tAttributeI32>();
+       return coupling == 0 || coupling == kDCCoupling;
+     },
+     kAnalogInput},
+    {Ulvix_Attr_AIGain, "1: the channel's range sets its gain (AIMax, AIMin)", isOne<tAttributeF64>,
+     kAnalogInput},
+    {Ulvix_Attr_AIInputSrc, "an empty source, or Terminal: the channel reads its own input",
+     [](const tJudged& judged) {
+       static const tCaseInsensitiveBasicString terminal(u"Terminal", 8);
+       const tCaseInsensitiveBasicString& source = judged.value<tAttributeString>();
+       return source.empty() || source == terminal;
+     },
+     kAnalogInput},
+    {Ulvix_Attr_AIADCTimingMode, "the default, 0: the simulated converters have one timing mode",
+     isZero<tAttributeI32>, kAnalogInput},
+    {Ulvix_Attr_AIDitherEnable,
+     "0: the simulated inputs add no dither; add noise to the values read", isZero<tAttributeU32>,
+     kAnalogInput},
+    {Ulvix_Attr_AIRawDataCompressionType, "the default, 0: the raw samples are moved uncompressed",
+     isZero<tAttributeI32>, kAnalogInput},
+    {Ulvix_Attr_AIEnhancedAliasRejectionEnable,
+     "0: the simulated inputs have no alias-rejection filter; filter the samples read",
+     isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AIInputLimitsFaultDetectEnable,
+     "0: the simulated inputs detect no fault; compare the values read with the limits",
+     isZero<tAttributeU32>, kAnalogInput},
+    {Ulvix_Attr_AOIdleOutputBehavior,
+     "the default, 0: an output holds the last value written; write the idle value at the end",
+     isZero<tAttributeI32>, kAnalogOutput},
+    {Ulvix_Attr_AOCommonModeOffset, "0: the outputs have no offset; add it to the values written",
+     isZero<tAttributeF64>, kAnalogOutput},
+    {Ulvix_Attr_AODACRngHigh, "10: the output's range (AOMax, AOMin) sets its converter's", isTen,
+     kAnalogOutput},
+    {Ulvix_Attr_AODACRngLow, "-10: the output's range (AOMax, AOMin) sets its converter's",
+     [](const tJudged& judged) { return judged.value<tAttributeF64>() == -10; }, kAnalogOutput},
+    {Ulvix_Attr_AODACRefConnToGnd, "0: the outputs write the values as given; write 0 V instead",
+     isZero<tAttributeU32>, kAnalogOutput},
+    {Ulvix_Attr_AODACRefSrc, "the default, 0: the converters use their own reference",
+     isZero<tAttributeI32>, kAnalogOutput},
+    {Ulvix_Attr_AODACRefVal, "10: the converters' own reference; scale the values written", isTen,
+     kAnalogOutput},
+    {Ulvix_Attr_AODACOffsetSrc, "the default, 0: the converters have no offset",
+     isZero<tAttributeI32>, kAnalogOutput},
+    {Ulvix_Attr_AODACOffsetVal, "0: the converters have no offset; add it to the values written",
+     isZero<tAttributeF64>, kAnalogOutput},
+    {Ulvix_Attr_AOEnhancedImageRejectionEnable,
+     "0: the simulated outputs hold each value until the next; filter the values written",
+     isZero<tAttributeU32>, kAnalogOutput},
+    {Ulvix_Attr_DOOutputDriveType, "the default, 0: the lines drive both levels",
+     isZero<tAttributeI32>, kDigitalOutput},
+    {Ulvix_Attr_DOLineStatesStartState,
+     "Ulvix_Val_NoChange: the lines keep their states; write the states wanted first",
+     keepsLineStates, kDigitalOutput},
+    {Ulvix_Attr_DOLineStatesDoneState,
+     "Ulvix_Val_NoChange: the lines keep their states; write the states wanted last",
+     keepsLineStates, kDigitalOutput},
 };
 
 // Of the start, reference, pause, arm-start, advance and watchdog expiration triggers only a

@@ -371,6 +371,38 @@ const tSetting unsimulatedSettings[] = {
     {"UlvixSetWatchdogCOExpirState", tRunning::watchdog, "Property: WatchdogCOExpirState",
      [](TaskHandle t) { return UlvixSetWatchdogCOExpirState(t, "Sim1/ctr2", Ulvix_Val_Low); },
      counterExpirationState},
+    {"UlvixSetAICoupling to AC", tRunning::acquisition, "Property: AICoupling",
+     [](TaskHandle t) { return UlvixSetAICoupling(t, "", 10045); },
+     channelValue(UlvixGetAICoupling)},
+    {"UlvixSetAIGain", tRunning::acquisition, "Property: AIGain",
+     [](TaskHandle t) { return UlvixSetAIGain(t, "", 5); }, channelValue(UlvixGetAIGain)},
+    {"UlvixSetAIInputSrc", tRunning::acquisition, "Property: AIInputSrc",
+     [](TaskHandle t) { return UlvixSetAIInputSrc(t, "", "Sim1/in5"); },
+     [](TaskHandle t) {
+       char source[64] = {};
+       EXPECT_EQ(UlvixGetAIInputSrc(t, "", source, sizeof source), 0) << lastErrorText();
+       return std::string(source);
+     }},
+    {"UlvixSetChanAttribute AIRawDataCompressionType", tRunning::acquisition,
+     "Property: AIRawDataCompressionType",
+     [](TaskHandle t) {
+       return UlvixSetChanAttribute(t, "", Ulvix_Attr_AIRawDataCompressionType, 1);
+     },
+     channelValue(UlvixGetAIRawDataCompressionType)},
+    {"UlvixSetAOIdleOutputBehavior", tRunning::analogOutput, "Property: AOIdleOutputBehavior",
+     [](TaskHandle t) { return UlvixSetAOIdleOutputBehavior(t, "", 1); },
+     channelValue(UlvixGetAOIdleOutputBehavior)},
+    {"UlvixSetAODACRngHigh", tRunning::analogOutput, "Property: AODACRngHigh",
+     [](TaskHandle t) { return UlvixSetAODACRngHigh(t, "", 5); },
+     channelValue(UlvixGetAODACRngHigh)},
+    {"UlvixSetAODACRefSrc", tRunning::analogOutput, "Property: AODACRefSrc",
+     [](TaskHandle t) { return UlvixSetAODACRefSrc(t, "", 1); }, channelValue(UlvixGetAODACRefSrc)},
+    {"UlvixSetDOOutputDriveType", tRunning::digitalOutput, "Property: DOOutputDriveType",
+     [](TaskHandle t) { return UlvixSetDOOutputDriveType(t, "", 1); },
+     channelValue(UlvixGetDOOutputDriveType)},
+    {"UlvixSetDOLineStatesDoneState", tRunning::digitalOutput, "Property: DOLineStatesDoneState",
+     [](TaskHandle t) { return UlvixSetDOLineStatesDoneState(t, "", Ulvix_Val_High); },
+     channelValue(UlvixGetDOLineStatesDoneState)},
 };
 
 // A stopped task with the setting: each action that verifies refuses it with the report that
@@ -541,6 +573,20 @@ TEST_F(RunningTask, ASettingWhoseIdealEffectIsGivenIsTakenAndChangesNothing) {
        [](TaskHandle t) { return UlvixSetDigLvlPauseTrigDigFltrEnable(t, 1); }},
       {"UlvixSetAIDigFltrOrder, with the filter off",
        [](TaskHandle t) { return UlvixSetAIDigFltrOrder(t, "", 4); }},
+      {"UlvixSetAICoupling to DC", [](TaskHandle t) { return UlvixSetAICoupling(t, "", 10050); }},
+      {"UlvixSetAIInputSrc to the channel's own terminal",
+       [](TaskHandle t) { return UlvixSetAIInputSrc(t, "", "Terminal"); }},
+      {"UlvixSetAIImpedance", [](TaskHandle t) { return UlvixSetAIImpedance(t, "", 50); }},
+      {"UlvixSetAIAutoZeroMode", [](TaskHandle t) { return UlvixSetAIAutoZeroMode(t, "", 1); }},
+      {"UlvixSetAIChopEnable", [](TaskHandle t) { return UlvixSetAIChopEnable(t, "", 1); }},
+      {"UlvixSetChanAttribute AIDataXferMech",
+       [](TaskHandle t) { return UlvixSetChanAttribute(t, "", Ulvix_Attr_AIDataXferMech, 1); }},
+      {"UlvixSetAIUsbXferReqSize",
+       [](TaskHandle t) { return UlvixSetAIUsbXferReqSize(t, "", 4096); }},
+      {"UlvixSetAILossyLSBRemovalCompressedSampSize, with compression off",
+       [](TaskHandle t) { return UlvixSetAILossyLSBRemovalCompressedSampSize(t, "", 12); }},
+      {"UlvixSetAIOpenChanDetectEnable",
+       [](TaskHandle t) { return UlvixSetAIOpenChanDetectEnable(t, "", 1); }},
   };
   // Two channels, so that a skew between them would show.
   auto samples = [](TaskHandle task) {
