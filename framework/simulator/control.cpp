@@ -17,9 +17,12 @@ namespace {
 constexpr char kUnit[] = "control";
 using std::chrono::steady_clock;
 
-void setState(tTaskBody& body, tTaskState state) {
+// Moves the task up from `from`; false when a device reset has lowered it meanwhile.
+bool advanceState(tTaskBody& body, tTaskState from, tTaskState to) {
   std::lock_guard guard(body.lock);
-  body.state = state;
+  if (body.state != from) return false;
+  body.state = to;
+  return true;
 }
 
 // With the body lock held.
@@ -255,11 +258,31 @@ void delayToStartTrigger(tTaskBody& body, tStatus2& status) {
   body.run.startAbsolute = when;
 }
 
+// Brings the task up to committed and plans its run, and takes the body lock. A device reset,
+// which holds no task lock, may lower the task meanwhile and let go of its lines: seen under the
+// lock, the task is brought up again, so that the start comes after the reset.
+bool prepareStart(tTaskBody& body, std::unique_lock<std::mutex>& held, tRun& run,
+                  tStatus2& status) {
+  for (;;) {
+    raiseTaskTo(body, tTaskState::committed, status);
+    checkStartable(body, status);
+    run = plannedRun(body, status);
+    if (body.watchdog) planWatchdogExpiry(body, status);
+    if (status.isError()) return false;
+    held.lock();
+    if (body.state >= tTaskState::committed) return true;
+    held.unlock();
+  }
+}
+
 }  // namespace
 
-std::thread endRunLocked(tTaskBody& body, int32 cause) {
-  if (body.state < tTaskState::running) return {};
+std::thread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end) {
   tSteadyTime now = steady_clock::now();
+  refreshRun(body, now);  // a run that has reached its end ended by itself
+  bool running = body.state >= tTaskState::running;
+  if (end == tRunEnd::fromOutside || !running || !body.run.endedByItself) body.deliverableRun = 0;
+  if (!running) return {};
   if (body.run.clocked) body.run.endTicks = body.run.ticksAt(now);
   for (uInt32 k = 0; k < body.outputLineCount; ++k) unpublishGenerator(body.outputLines[k], now);
   closeReadBack(body.readBack);  // the run's samples go with it
@@ -268,8 +291,20 @@ std::thread endRunLocked(tTaskBody& body, int32 cause) {
   if (body.state < tTaskState::reserved) releaseOutputLines(body);
   ++body.generation;
   body.stopCause = cause;
+  if (end == tRunEnd::fromOutside) body.slot->mutex().interrupt();
   body.changed.notify_all();
   return std::move(body.eventThread);
+}
+
+void waitForEndedRun(tTaskBody& body, std::unique_lock<std::mutex>& held, tRunEnd end) {
+  if (end == tRunEnd::fromOutside && !onEventThread()) waitForDelivery(body, held, body.generation);
+}
+
+bool interruptedWhileQueued(tTaskBody& body, tStatus2& status) {
+  if (status.isError() || !body.slot->mutex().interruptedSinceAcquired()) return false;
+  std::lock_guard guard(body.lock);
+  raiseCode(status, body.stopCause ? body.stopCause : kTaskNotRunning, kUnit, __LINE__);
+  return true;
 }
 
 uInt64 tRun::ticksAt(tSteadyTime now) const {
@@ -361,25 +396,34 @@ void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
       verifySettings(body, status);
       judgeSettings(body, status);
     }
-    if (status.isError()) return;
-    setState(body, tTaskState::verified);
+    if (status.isError() || !advanceState(body, now, tTaskState::verified)) return;
+    now = tTaskState::verified;
   }
   if (target >= tTaskState::reserved && now < tTaskState::reserved) {
     reserveLines(body, status);
-    if (status.isError()) return;
-    setState(body, tTaskState::reserved);
+    if (status.isError() || !advanceState(body, now, tTaskState::reserved)) return;
+    now = tTaskState::reserved;
   }
   if (target >= tTaskState::committed && now < tTaskState::committed) {
     if (!body.streamsCurrent) prepareStreams(body, status);
-    if (!status.isError()) setState(body, tTaskState::committed);
+    if (!status.isError()) advanceState(body, now, tTaskState::committed);
   }
 }
 
-void lowerTaskTo(tTaskBody& body, tTaskState target) {
-  std::lock_guard guard(body.lock);
+namespace {
+
+// lowerTaskTo with the body lock held.
+void lowerLocked(tTaskBody& body, tTaskState target) {
   if (body.state >= tTaskState::running || body.state <= target) return;
   if (target < tTaskState::reserved) releaseOutputLines(body);
   body.state = target;
+}
+
+}  // namespace
+
+void lowerTaskTo(tTaskBody& body, tTaskState target) {
+  std::lock_guard guard(body.lock);
+  lowerLocked(body, target);
 }
 
 void settingsChanged(tTaskBody& body) {
@@ -408,12 +452,9 @@ void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError() || refusedWhileStarted(body, "a start of the task", status)) return;
   tTaskState before = body.currentState();
   if (isScanTask(body)) return runScanList(body, status);
-  raiseTaskTo(body, tTaskState::committed, status);
-  checkStartable(body, status);
-  tRun run = plannedRun(body, status);
-  if (body.watchdog) planWatchdogExpiry(body, status);
-  if (status.isError()) return lowerTaskTo(body, before);
-  std::unique_lock held(body.lock);
+  std::unique_lock held(body.lock, std::defer_lock);
+  tRun run;
+  if (!prepareStart(body, held, run, status)) return lowerTaskTo(body, before);
   if (body.destroyed) return raiseCode(status, kDestroyedWhileWaiting, kUnit, __LINE__);
   checkLoggingSimulated(body, status);  // under the lock that the logging operations take
   if (status.isError()) {
@@ -437,22 +478,27 @@ void startTask(tTaskBody& body, tStatus2& status) {
   ++body.generation;
   body.changed.notify_all();
   if (startEventThread(body)) return;
-  std::thread none = endRunLocked(body, kTaskNotRunning);
+  std::thread none = endRunLocked(body, kTaskNotRunning, tRunEnd::fromInside);
   status.setCode(kOutOfMemory);
 }
 
-void stopTask(tTaskBody& body, int32 cause, tEventThreadEnd end) {
-  std::thread taken;
-  {
-    std::lock_guard guard(body.lock);
-    taken = endRunLocked(body, cause);
-  }
+void stopTask(tTaskBody& body, int32 cause, tRunEnd end) {
+  std::unique_lock held(body.lock);
+  std::thread taken = endRunLocked(body, cause, end);
+  waitForEndedRun(body, held, end);
+  held.unlock();
   finishEventThread(taken, end);
 }
 
+// The run ends and the lines are let go in one hold of the body lock, so that a start, which
+// sees the task lowered under that lock, reserves them again.
 void resetTaskForDevice(tTaskBody& body) {
-  stopTask(body, kAbortedWhileWaiting);
-  lowerTaskTo(body, tTaskState::verified);
+  std::unique_lock held(body.lock);
+  std::thread taken = endRunLocked(body, kAbortedWhileWaiting, tRunEnd::fromOutside);
+  lowerLocked(body, tTaskState::verified);
+  waitForEndedRun(body, held, tRunEnd::fromOutside);
+  held.unlock();
+  finishEventThread(taken, tRunEnd::fromOutside);
 }
 
 void refreshRun(tTaskBody& body, tSteadyTime now) {
@@ -468,6 +514,7 @@ void refreshRun(tTaskBody& body, tSteadyTime now) {
   } else {
     return;
   }
+  run.endedByItself = true;
   body.state = tTaskState::done;
   body.changed.notify_all();
 }
@@ -569,7 +616,7 @@ void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) 
   if (!body) return;
   if (action == Ulvix_Val_Task_Stop || action == 7) stopTask(*body, kTaskNotRunning);
   if (action == Ulvix_Val_Task_Stop) return;
-  tHeldTaskLock held(*task);
+  tHeldTaskLock held(*body->slot);
   switch (action) {
     case Ulvix_Val_Task_Start:
       return startTask(*body, status);
@@ -608,7 +655,7 @@ void MAPIIsTaskDone(tTask* task, int32, uInt32& done, tStatus2& status) {
 void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIWaitUntilDone", "", status)) return;
   tTaskAccess body(task, status);
-  if (!body) return;
+  if (!body || interruptedWhileQueued(*body, status)) return;
   tSteadyTime deadline = deadlineAfter(timeout);
   std::unique_lock held(body->lock);
   uInt64 generation = body->generation;
@@ -638,7 +685,7 @@ void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64 timeou
   if (status.isError() || nQOSEAM100::enterOperation("MAPIWaitForValidTimestamp", "", status))
     return;
   tTaskAccess body(task, status);
-  if (!body) return;
+  if (!body || interruptedWhileQueued(*body, status)) return;
   if (timestampEvent != Ulvix_Val_StartTrigger)
     return raiseForAttribute(status, kEventHasNoTimestamp, kUnit, __LINE__, 0, timestampEvent);
   tSteadyTime deadline = deadlineAfter(timeout);
@@ -682,7 +729,9 @@ void setAttributeStateNotVerified(tTask& task, tStatus2& status) {
 // A tick is missed when a later one has come too: the caller was late for it.
 void tSampleClockWaiter::wait(float64 timeout, bool32& isLate, tStatus2& status) {
   isLate = 0;
-  if (status.isError() || nQOSEAM100::enterOperation("waitForNextSampleClock", "", status)) return;
+  if (status.isError() || nQOSEAM100::enterOperation("waitForNextSampleClock", "", status) ||
+      interruptedWhileQueued(body_, status))
+    return;
   tSteadyTime deadline = deadlineAfter(timeout);
   std::unique_lock held(body_.lock);
   tRun& run = body_.run;

@@ -3,6 +3,7 @@
 #include "digital.h"
 
 #include <mutex>
+#include <utility>
 
 #include "qo/codes.h"
 #include "qo/mapi.h"
@@ -170,13 +171,13 @@ bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner) 
   return true;
 }
 
-void releaseLines(uInt32 device, const tDigitalLines& lines, const void* owner) {
+void releaseLinesOf(const void* owner) {
   tDigitalState& state = digitalState();
   std::lock_guard guard(state.lock);
-  for (uInt32 k = 0; k < lines.count; ++k) {
-    const void*& held = state.owners[device][lines.port[k]][lines.line[k]];
-    if (held == owner) held = nullptr;
-  }
+  for (auto& device : state.owners)
+    for (auto& port : device)
+      for (const void*& held : port)
+        if (held == owner) held = nullptr;
 }
 
 void lowerEveryLine(uInt32 device) {
@@ -408,16 +409,19 @@ void reserveDigitalOutputs(tTaskBody& body, tStatus2& status) {
   for (size_t k = 0; k < body.channels.size() && !status.isError(); ++k) {
     const tChannel& channel = *body.channels[k];
     if (channel.physical.kind != tChannelKind::digitalOutput) continue;
-    if (reserveLines(channel.physical.device, channel.lines, &body)) continue;
+    if (reserveLines(channel.physical.device, channel.lines, &body)) {
+      body.holdsDigitalLines = true;
+      continue;
+    }
     releaseDigitalOutputs(body);
     raiseForName(status, kOutputLineInUse, kUnit, __LINE__, channel.name);
   }
 }
 
+// By owner, not by channel: a clear or a device reset, which hold no task lock, must not walk
+// the channels that a creator may be adding to.
 void releaseDigitalOutputs(tTaskBody& body) {
-  for (const tChannel* channel : body.channels)
-    if (channel->physical.kind == tChannelKind::digitalOutput)
-      releaseLines(channel->physical.device, channel->lines, &body);
+  if (std::exchange(body.holdsDigitalLines, false)) releaseLinesOf(&body);
 }
 
 void MAPICreateDILineChan(tTask* task, const tCaseInsensitiveBasicString& lines,

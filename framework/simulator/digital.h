@@ -49,7 +49,7 @@ bool overlap(const tDigitalLines& a, const tDigitalLines& b);
 uInt32 readLines(uInt32 device, const tDigitalLines& lines);
 void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value);
 bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner);
-void releaseLines(uInt32 device, const tDigitalLines& lines, const void* owner);
+void releaseLinesOf(const void* owner);
 // Every line of the device low, as a reset leaves them.
 void lowerEveryLine(uInt32 device);
 

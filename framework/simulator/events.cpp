@@ -2,10 +2,14 @@
 //
 // The thread is started by start when the task has actions or is a watchdog, whose timer it
 // keeps, and holds a reference to the task until it ends, so that stopping or clearing the task
-// from inside an action cannot free the body under it. It fires one action at a time with no lock
-// held, and checks after each that its run still goes on: once a stop has returned, nothing of that
-// run fires again.
+// from inside an action cannot free the body under it. It fires one event at a time with no lock
+// held: each callback begins only after a look, under the body lock, that its run's events are
+// still deliverable, so none begins once a stop, abort, clear or reset has returned, and the
+// repetitions left of a count are dropped. The action whose callback runs is marked as delivering:
+// a stop from outside waits for it, a callback of the next run waits for it, and an action let go
+// meanwhile is released after it.
 #include <chrono>
+#include <utility>
 
 #include "qo/codes.h"
 #include "qo/events.h"
@@ -18,34 +22,35 @@ namespace {
 
 constexpr char kUnit[] = "events";
 using std::chrono::steady_clock;
-// The sample clock event fires at most once a millisecond; its count tells the ticks.
+// The sample clock event fires at most once a millisecond: ticks between two of them are one event.
 constexpr auto kSignalPeriod = std::chrono::milliseconds(1);
 
-// An every-N event due now: the multiples of N reached since it last fired. `next` becomes the
-// time of the next multiple when it comes sooner.
-uInt64 multiplesDue(const tRun& run, uInt32 n, uInt64& fired, tSteadyTime now, tSteadyTime& next) {
-  uInt64 multiples = run.ticksAt(now) / n;
-  uInt64 due = multiples > fired ? multiples - fired : 0;
-  fired = multiples;
-  uInt64 nextTick = (multiples + 1) * n;
+thread_local bool isEventThread = false;
+
+// Whether another multiple of N has been reached since the event last fired, which counts it as
+// fired; else `next` becomes the time of the next multiple when it comes sooner.
+bool multipleDue(const tRun& run, uInt32 n, uInt64& fired, tSteadyTime now, tSteadyTime& next) {
+  if (run.ticksAt(now) / n > fired) {
+    ++fired;
+    return true;
+  }
+  uInt64 nextTick = (fired + 1) * n;
   if (nextTick <= run.endTicks && nextTick <= run.total)
     next = std::min(next, run.timeOfTick(nextTick));
-  return due;
+  return false;
 }
 
-uInt64 ticksDue(tRun& run, tSteadyTime now, tSteadyTime& next) {
+bool signalDue(tRun& run, tSteadyTime now, tSteadyTime& next) {
   uInt64 ticks = run.ticksAt(now);
   tSteadyTime allowed = run.signalFired + kSignalPeriod;
-  uInt64 due = 0;
   if (ticks > run.ticksFired && now >= allowed) {
-    due = ticks - run.ticksFired;
     run.ticksFired = ticks;
     run.signalFired = now;
-    allowed = now + kSignalPeriod;
+    return true;
   }
   if (run.ticksFired < run.endTicks && run.ticksFired < run.total)
     next = std::min(next, std::max(allowed, run.timeOfTick(run.ticksFired + 1)));
-  return due;
+  return false;
 }
 
 // When a run that has not ended yet will end by itself.
@@ -56,63 +61,87 @@ tSteadyTime endOfRun(const tRun& run) {
   return tSteadyTime::max();
 }
 
-// Fires the first action that is due, letting go of the lock meanwhile; false, with the time
-// the next one is due in `next`, when none is.
-bool fireOneDue(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime& next) {
-  tSteadyTime now = steady_clock::now();
-  refreshRun(body, now);
-  tRun& run = body.run;
-  tEventActions& actions = body.actions;
-  next = tSteadyTime::max();
-  if (body.watchdog && expireWatchdogWhenDue(*body.watchdog, now, next)) return true;
-  iEveryNSamplesEventAction* everyN = nullptr;
-  uInt64 count = 0;
-  if (actions.acquired &&
-      (count = multiplesDue(run, actions.acquiredN, run.acquiredFired, now, next)))
-    everyN = actions.acquired;
-  else if (actions.transferred &&
-           (count = multiplesDue(run, actions.transferredN, run.transferredFired, now, next)))
-    everyN = actions.transferred;
-  if (everyN) {
-    held.unlock();
-    everyN->fire(count, 0);
-    held.lock();
-    return true;
-  }
-  if (actions.sampleClock && (count = ticksDue(run, now, next))) {
-    iSignalEventAction* signal = actions.sampleClock;
-    held.unlock();
-    signal->fire(count);
-    held.lock();
-    return true;
-  }
-  if (!actions.done || run.doneFired) return false;
-  if (body.state != tTaskState::done) {
-    next = std::min(next, endOfRun(run));
-    return false;
-  }
-  run.doneFired = true;
-  iDoneEventAction* done = actions.done;
-  tRun ended = run;  // the failure, with what its report gives
+// Runs one callback of the action with the lock let go, marked as delivering.
+template <class Fire>
+void deliver(tTaskBody& body, std::unique_lock<std::mutex>& held, iEventAction* action, uInt64 run,
+             Fire fire) {
+  body.delivering = action;
+  body.deliveringRun = run;
   held.unlock();
-  if (ended.failure) {
+  fire();
+  held.lock();
+  body.delivering = nullptr;
+  body.deliveringRun = 0;
+  body.changed.notify_all();
+  if (std::exchange(body.releaseAfterDelivery, false)) {
+    held.unlock();
+    action->release();
+    held.lock();
+  }
+}
+
+void fireDone(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt64 run) {
+  body.run.doneFired = true;
+  iDoneEventAction* done = body.actions.done;
+  tRun ended = body.run;  // the failure, with what its report gives
+  deliver(body, held, done, run, [&] {
+    if (!ended.failure) return done->fire();
     tStatus2 failed;
     raiseRunFailure(failed, kUnit, __LINE__, ended);
     done->fireWithStatus(failed);
-  } else {
-    done->fire();
+  });
+}
+
+// Fires one event that is due, of run `run`; false, with the time the next one is due in
+// `next`, when none is.
+bool fireOneDue(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt64 run,
+                tSteadyTime& next) {
+  tSteadyTime now = steady_clock::now();
+  refreshRun(body, now);
+  tRun& clock = body.run;
+  tEventActions& actions = body.actions;
+  next = tSteadyTime::max();
+  if (body.watchdog && expireWatchdogWhenDue(*body.watchdog, now, next)) return true;
+  // A run that its transfer has stopped owes its done event only.
+  bool stopped = body.state < tTaskState::running;
+  const uInt64 once = 1;
+  iEveryNSamplesEventAction* everyN = nullptr;
+  if (!stopped && actions.acquired &&
+      multipleDue(clock, actions.acquiredN, clock.acquiredFired, now, next))
+    everyN = actions.acquired;
+  else if (!stopped && actions.transferred &&
+           multipleDue(clock, actions.transferredN, clock.transferredFired, now, next))
+    everyN = actions.transferred;
+  if (everyN) {
+    deliver(body, held, everyN, run, [&] { everyN->fire(once, 0); });
+    return true;
   }
-  held.lock();
+  if (iSignalEventAction* signal = actions.sampleClock;
+      signal && !stopped && signalDue(clock, now, next)) {
+    deliver(body, held, signal, run, [&] { signal->fire(once); });
+    return true;
+  }
+  if (!actions.done || clock.doneFired) return false;
+  if (!clock.endedByItself) {
+    next = std::min(next, endOfRun(clock));
+    return false;
+  }
+  fireDone(body, held, run);
   return true;
 }
 
-void eventLoop(tTaskBody* body, uInt64 generation) {
+void eventLoop(tTaskBody* body, uInt64 run) {
+  isEventThread = true;
   tTask* slot = body->slot;
   {
     std::unique_lock held(body->lock);
     tSteadyTime next;
-    while (body->generation == generation && !body->destroyed) {
-      if (fireOneDue(*body, held, next)) continue;
+    while (body->deliverableRun == run && !body->destroyed) {
+      if (body->delivering) {  // a callback of an earlier run has not returned yet
+        waitOnBody(*body, held, tSteadyTime::max());
+        continue;
+      }
+      if (fireOneDue(*body, held, run, next)) continue;
       // Nothing of this run can become due, but a watchdog's timer can be armed again.
       if (next == tSteadyTime::max() && !body->watchdog) break;
       waitOnBody(*body, held, next);
@@ -125,14 +154,19 @@ void eventLoop(tTaskBody* body, uInt64 generation) {
 // an action fits the task is judged when the task is verified, so it is verified again.
 template <class A>
 bool replaceAction(tTaskBody& body, A*& place, A* action, tStatus2& status) {
-  A* earlier = nullptr;
+  iEventAction* earlier = nullptr;
   {
     std::lock_guard guard(body.lock);
+    // A task being cleared has let go of its actions: one put in now would never be released.
+    if (body.destroyed) {
+      raiseCode(status, kInvalidTaskHandle, kUnit, __LINE__);
+      return false;
+    }
     if (refusedWhileStartedLocked(body, "an event registration", status)) return false;
-    earlier = place;
+    if (place != action) earlier = letGoOfAction(body, place);
     place = action;
   }
-  if (earlier && earlier != action) earlier->release();
+  if (earlier) earlier->release();
   settingsChanged(body);
   return true;
 }
@@ -157,6 +191,7 @@ void registerEveryN(tTask* task, bool acquired, uInt32 nSamples, iEveryNSamplesE
 }  // namespace
 
 bool startEventThread(tTaskBody& body) {
+  body.deliverableRun = body.generation;
   if (!body.actions.any() && !body.watchdog) return true;
   if (!tTaskTable::instance().addReference(body.slot)) return false;
   try {
@@ -168,12 +203,34 @@ bool startEventThread(tTaskBody& body) {
   }
 }
 
-void finishEventThread(std::thread& thread, tEventThreadEnd end) {
+bool onEventThread() {
+  return isEventThread;
+}
+
+void waitForDelivery(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt64 run) {
+  while (body.delivering && body.deliveringRun <= run) waitOnBody(body, held, tSteadyTime::max());
+}
+
+iEventAction* letGoOfAction(tTaskBody& body, iEventAction* action) {
+  if (!action || action != body.delivering) return action;
+  body.releaseAfterDelivery = true;
+  return nullptr;
+}
+
+void finishEventThread(std::thread& thread, tRunEnd end) {
   if (!thread.joinable()) return;
-  if (end == tEventThreadEnd::letGo || thread.get_id() == std::this_thread::get_id())
+  if (end == tRunEnd::fromInside || onEventThread())
     thread.detach();
   else
     thread.join();
+}
+
+bool callbackMayBegin(tTask* task) {
+  tStatus2 status;
+  tTaskAccess body(task, status);
+  if (!body) return false;
+  std::lock_guard guard(body->lock);
+  return body->delivering && body->deliveringRun == body->deliverableRun && !body->destroyed;
 }
 
 void registerEveryNSamplesAcqIntoBufferEvent(tTask* task, uInt32 nSamples,

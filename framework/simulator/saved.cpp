@@ -142,7 +142,7 @@ void MAPIAddChannelsToTask(tTask* task, const tCaseInsensitiveBasicString& names
     return;
   }
   // The library's list of the task's channels grows with the task, as a creation makes it grow.
-  tChannelListCache& cache = task->channelListCache();
+  tChannelListCache& cache = body->slot->channelListCache();
   addNewChannels(*body, made, cache.getChannelListForInitialization(), status);
   tCaseInsensitiveBasicString joined;
   cpListToStringW(cache.getChannelListForInitialization(), joined, status);

@@ -107,7 +107,7 @@ class tRunForTransfer {
     }
   }
   ~tRunForTransfer() {
-    if (started_) stopTask(body_, kTaskNotRunning, tEventThreadEnd::letGo);
+    if (started_) stopTask(body_, kTaskNotRunning, tRunEnd::fromInside);
     if (lowered_) lowerTaskTo(body_, before_);
   }
 
@@ -722,6 +722,7 @@ void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 
 
 void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                        nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
+  if (interruptedWhileQueued(body_, status)) return;
   checkSettingsSimulated(body_, tSettingPlace::read, status);
   float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
   bool clocked =

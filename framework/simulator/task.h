@@ -127,6 +127,7 @@ struct tRun {
   uInt64 acquiredFired = 0, transferredFired = 0, ticksFired = 0;
   tSteadyTime signalFired;
   bool doneFired = false;
+  bool endedByItself = false;  // it reached its last sample, or overran
 
   // Ticks of the sample clock since the start, up to the end of the run.
   uInt64 ticksAt(tSteadyTime now) const;
@@ -383,9 +384,20 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tRun run;
   tEventActions actions;
   std::thread eventThread;
+  // The run whose callbacks may still begin: the one running, or one that ended by itself and
+  // that the transfer which started it has stopped, whose done event is still owed; 0 for
+  // none. A stop, abort, clear or reset makes it 0 at once.
+  uInt64 deliverableRun = 0;
+  // The action whose callback runs now, and its run: one callback of a task runs at a time,
+  // across its runs. An action let go meanwhile is released when that callback returns.
+  iEventAction* delivering = nullptr;
+  uInt64 deliveringRun = 0;
+  bool releaseAfterDelivery = false;
   tPhysicalChannel outputLines[kMaximumOutputs];  // reserved, in channel order
   uInt32 outputLineCount = 0;
-  bool destroyed = false;
+  bool holdsDigitalLines = false;  // it has reserved digital output lines
+  // Written under `lock`; an atomic so that the attribute calls can test it without.
+  std::atomic<bool> destroyed{false};
   tLoggingSettings logging;
 
   // Bit k: a channel of the task is on device k. Written under the task lock whenever the
@@ -406,30 +418,40 @@ class tTaskAccess {
   tTaskBody* operator->() const { return body_; }
 
  private:
-  tTask* task_;
+  tTask* task_ = nullptr;  // the slot
   tTaskBody* body_ = nullptr;
 };
 
 // The slots behind task handles. Look-ups take no lock; creation and destruction take the
-// free-list lock.
+// free-list lock. A handle is the slot's index and the count of the slot's uses, which makes
+// the value odd: a slot's handle is given again only after the count has gone round, and each
+// use of a slot comes after every other free slot's. The library also hands back the slot's own
+// address, which it got from a look-up and holds a reference to.
 class tTaskTable {
  public:
   static tTaskTable& instance();
   // A slot for the body with the table's reference taken, or nullptr when none can be had.
   tTask* add(tTaskBody* body);
-  // Takes a reference when the address is a live task.
-  bool addReference(tTask* task);
-  // Drops a reference; the last one frees the body and the slot.
+  // The handle of a slot's present task.
+  static tTask* handleOf(const tTask* slot);
+  // The slot of a live task, with a reference taken; nullptr for a value that names none.
+  tTask* addReference(tTask* task);
+  // Drops a reference, through a handle or the slot; the last one frees the body and the slot.
   void dropReference(tTask* task);
-  // Drops the table's reference, once; false when the task was already gone.
-  bool remove(tTask* task);
+  // Drops the table's reference of a slot, once; false when the task was already gone.
+  bool remove(tTask* slot);
   // Calls visit(body, context) for each live task, with a reference held during the call. It
   // takes no lock, so the visitor may take any of a task's locks.
   void visitLiveTasks(void (*visit)(tTaskBody& body, void* context), void* context);
 
  private:
+  // The slot that a handle or a slot's address names; nullptr for one out of range or no slot.
+  tTask* slotOf(const tTask* task) const;
+  // The same for a value whose task the caller holds a reference to, unchecked.
+  static tTask* heldSlotOf(tTask* task);
   bool isSlot(const tTask* task) const;
   void freeSlot(tTask* task);
+  void appendSegment();  // with the free-list lock held, as takeFreeSlot
   tTask* takeFreeSlot();
 };
 
@@ -625,20 +647,30 @@ bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2&
 // strategy is their task).
 bool isChannelLive(int32 id);
 void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status);
-// How a stop finishes the run's event thread: joined, or, for a caller that holds the task lock
-// (a transfer that ran the task for its own length), let go to end after its present action,
-// since a callback of the run may be waiting for that task lock. The thread's reference to the
-// task keeps the task alive until it ends.
-enum class tEventThreadEnd { join, letGo };
+// Who ends a run. A stop, abort, clear or device reset ends it from outside: no callback of the
+// run begins from then on, the calls waiting for the task lock end with the run's error, and,
+// unless it comes from an event thread, the end waits for a callback in progress and joins the
+// event thread. A call of the task ends it from inside, holding the task lock, which a callback
+// of the run may be waiting for: the transfer that started the task for its own length, or a
+// start that failed. It waits for nothing, and a run that ended by itself still delivers its
+// done event. An event thread never waits for another, which may be waiting for it.
+enum class tRunEnd { fromOutside, fromInside };
 // Ends a run, with `cause` for the calls waiting on it; any thread.
-void stopTask(tTaskBody& body, int32 cause, tEventThreadEnd end = tEventThreadEnd::join);
+void stopTask(tTaskBody& body, int32 cause, tRunEnd end = tRunEnd::fromOutside);
 // A reset of a device the task uses, from any thread and without the task lock: the run ends as
 // an abort ends it, and the task lets go of its output lines and counters, which it reserves
 // again when it next starts.
 void resetTaskForDevice(tTaskBody& body);
-// The same with the body lock held; hands back the event thread, to be finished with
-// finishEventThread once the lock is let go.
-std::thread endRunLocked(tTaskBody& body, int32 cause);
+// The same in pieces, with the body lock held: ends the run and hands back its event thread;
+// then waits, letting go of the lock meanwhile, for a callback of the ended run in progress, as
+// an end from outside does; and, once the lock is let go, finishEventThread.
+std::thread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end);
+void waitForEndedRun(tTaskBody& body, std::unique_lock<std::mutex>& held, tRunEnd end);
+// For a call that holds the task lock and is about to act on the run (a read, a write, a wait):
+// true, with the run's error raised, when a stop, abort, clear or reset ended the run since the
+// call asked for the lock. It ends so rather than act on the task as it is now: a read would
+// start the task again.
+bool interruptedWhileQueued(tTaskBody& body, tStatus2& status);
 // With the body lock held: notes a finite end or an overrun that the clock has reached.
 void refreshRun(tTaskBody& body, tSteadyTime now);
 // With the body lock held: the end of a call that waited since `generation`; false, with the
@@ -717,8 +749,15 @@ void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute);
 // Event thread (events.cpp), with the body lock held: starts it when the task has actions or is
 // a watchdog; false when it could not be started.
 bool startEventThread(tTaskBody& body);
-// Joins a thread taken out of a body, unless it is the calling thread or `end` lets it go: it
-// then ends itself after its present action.
-void finishEventThread(std::thread& thread, tEventThreadEnd end = tEventThreadEnd::join);
+// Whether the calling thread is the event thread of a task.
+bool onEventThread();
+// With the body lock held: waits until no callback of a run up to `run` is in progress.
+void waitForDelivery(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt64 run);
+// With the body lock held: takes an action out of its place. The action whose callback runs now
+// is released by its delivery; any other is handed back, to be released once the lock is let go.
+iEventAction* letGoOfAction(tTaskBody& body, iEventAction* action);
+// Joins a thread taken out of a body, unless `end` or the calling thread, an event thread, lets it
+// go: it then ends itself after its present action.
+void finishEventThread(std::thread& thread, tRunEnd end);
 
 }  // namespace nQOMSAI100

@@ -1,5 +1,7 @@
-// Task handles: slots in segments that are never freed, so that any address can be tested
-// against them without a lock, and a free list that reuses the oldest freed slot last.
+// Task handles: slots in segments that are never freed, so that any value can be tested against
+// them without a lock, and a free list that reuses the oldest freed slot last. A handle is
+// (uses << kIndexBits | index) << 1 | 1: odd, unlike a slot's address, and given again only
+// when a slot's count of uses has gone round, after 2^kUseBits uses of it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,11 @@ namespace {
 constexpr size_t slotsPerSegment = 1024;
 constexpr size_t maximumSegments = 256;
 constexpr size_t cacheLine = 64;
+constexpr unsigned kIndexBits = 18;  // slotsPerSegment * maximumSegments slots
+constexpr unsigned kUseBits = sizeof(uintptr_t) * 8 - 1 - kIndexBits;
+static_assert(size_t{1} << kIndexBits == slotsPerSegment * maximumSegments);
+constexpr uintptr_t kIndexMask = (uintptr_t{1} << kIndexBits) - 1;
+constexpr uintptr_t kUseMask = (uintptr_t{1} << kUseBits) - 1;
 
 // A task in cache lines of its own: every call writes its task's reference count and lock, and
 // a neighbour sharing a line would make calls on different tasks stall each other.
@@ -43,9 +50,10 @@ std::atomic<tSegment*> segments[maximumSegments];
 std::atomic<size_t> segmentCount{0};
 
 struct tFreeList {
-  std::mutex lock;  // guards head, tail and the slots' nextFree
+  std::mutex lock;  // guards head, tail, count and the slots' nextFree
   tTask* head = nullptr;
   tTask* tail = nullptr;
+  size_t count = 0;
 };
 tFreeList& freeList() {
   static tFreeList list;
@@ -70,24 +78,35 @@ bool tTaskTable::isSlot(const tTask* task) const {
   return false;
 }
 
+// Puts a new segment's slots at the end of the free list; without memory, or with every segment
+// made, the list stays as it is.
+void tTaskTable::appendSegment() {
+  auto& list = freeList();
+  size_t count = segmentCount.load();
+  tSegment* segment = count == maximumSegments ? nullptr : newSegment();
+  if (!segment) return;
+  for (size_t at = 0; at < slotsPerSegment; ++at) {
+    tTask& slot = segment->slots[at].task;
+    slot.index_ = static_cast<uInt32>(count * slotsPerSegment + at);
+    (list.tail ? list.tail->nextFree_ : list.head) = &slot;
+    list.tail = &slot;
+  }
+  list.count += slotsPerSegment;
+  segments[count].store(segment, std::memory_order_relaxed);
+  segmentCount.store(count + 1, std::memory_order_release);
+}
+
 tTask* tTaskTable::takeFreeSlot() {
   auto& list = freeList();
-  if (!list.head) {
-    size_t count = segmentCount.load();
-    if (count == maximumSegments) return nullptr;
-    tSegment* segment = newSegment();
-    if (!segment) return nullptr;
-    for (tSlot& slot : segment->slots) {
-      (list.tail ? list.tail->nextFree_ : list.head) = &slot.task;
-      list.tail = &slot.task;
-    }
-    segments[count].store(segment, std::memory_order_relaxed);
-    segmentCount.store(count + 1, std::memory_order_release);
-  }
+  // A segment's worth of free slots at least, so that a slot is used again only after as many
+  // others: with its count of uses, that bounds how soon a handle comes back.
+  if (list.count < slotsPerSegment) appendSegment();
   tTask* slot = list.head;
+  if (!slot) return nullptr;
   list.head = slot->nextFree_;
   if (!list.head) list.tail = nullptr;
   slot->nextFree_ = nullptr;
+  --list.count;
   return slot;
 }
 
@@ -99,28 +118,64 @@ tTask* tTaskTable::add(tTaskBody* body) {
   slot->readTimeoutCache = slot->writeTimeoutCache = 10.0;
   slot->readAllAvailSampCache = 0;
   slot->body_ = body;
+  ++slot->uses_;
+  slot->handle_.store((((slot->uses_ & kUseMask) << kIndexBits) | slot->index_) << 1 | 1,
+                      std::memory_order_relaxed);
   slot->references_.store(1, std::memory_order_release);
   return slot;
 }
 
-bool tTaskTable::addReference(tTask* task) {
-  if (!isSlot(task)) return false;
-  int32 references = task->references_.load(std::memory_order_acquire);
+tTask* tTaskTable::handleOf(const tTask* slot) {
+  return reinterpret_cast<tTask*>(slot->handle_.load(std::memory_order_relaxed));
+}
+
+tTask* tTaskTable::slotOf(const tTask* task) const {
+  auto value = reinterpret_cast<uintptr_t>(task);
+  if (!(value & 1)) return isSlot(task) ? const_cast<tTask*>(task) : nullptr;
+  size_t index = (value >> 1) & kIndexMask;
+  if (index / slotsPerSegment >= segmentCount.load(std::memory_order_acquire)) return nullptr;
+  return &segments[index / slotsPerSegment]
+              .load(std::memory_order_relaxed)
+              ->slots[index % slotsPerSegment]
+              .task;
+}
+
+// The reference comes first: held, it keeps the slot's task, whose handle is then compared.
+tTask* tTaskTable::addReference(tTask* task) {
+  tTask* slot = slotOf(task);
+  if (!slot) return nullptr;
+  int32 references = slot->references_.load(std::memory_order_acquire);
   do {
-    if (!(references & 1)) return false;  // free, or cleared and waiting for its holders
-  } while (!task->references_.compare_exchange_weak(references, references + 2,
+    if (!(references & 1)) return nullptr;  // free, or cleared and waiting for its holders
+  } while (!slot->references_.compare_exchange_weak(references, references + 2,
                                                     std::memory_order_acquire));
-  return true;
+  auto value = reinterpret_cast<uintptr_t>(task);
+  if ((value & 1) && slot->handle_.load(std::memory_order_relaxed) != value) {
+    dropReference(slot);  // a later task of the slot
+    return nullptr;
+  }
+  return slot;
 }
 
 void tTaskTable::dropReference(tTask* task) {
-  if (task->references_.fetch_sub(2, std::memory_order_acq_rel) == 2) freeSlot(task);
+  tTask* slot = heldSlotOf(task);
+  if (slot->references_.fetch_sub(2, std::memory_order_acq_rel) == 2) freeSlot(slot);
 }
 
-bool tTaskTable::remove(tTask* task) {
-  if (!isSlot(task)) return false;
-  int32 before = task->references_.fetch_and(~1, std::memory_order_acq_rel);
-  if (before == 1) freeSlot(task);
+// The caller holds a reference: an even value is the slot itself, and a handle's index is in range.
+tTask* tTaskTable::heldSlotOf(tTask* task) {
+  auto value = reinterpret_cast<uintptr_t>(task);
+  if (!(value & 1)) return task;
+  size_t index = (value >> 1) & kIndexMask;
+  return &segments[index / slotsPerSegment]
+              .load(std::memory_order_relaxed)
+              ->slots[index % slotsPerSegment]
+              .task;
+}
+
+bool tTaskTable::remove(tTask* slot) {
+  int32 before = slot->references_.fetch_and(~1, std::memory_order_acq_rel);
+  if (before == 1) freeSlot(slot);
   return before & 1;
 }
 
@@ -143,6 +198,7 @@ void tTaskTable::freeSlot(tTask* task) {
   task->body_ = nullptr;
   (freeList().tail ? freeList().tail->nextFree_ : freeList().head) = task;
   freeList().tail = task;
+  ++freeList().count;
 }
 
 tTaskSyncManager* tTaskSyncManager::getInstance() {
@@ -150,13 +206,16 @@ tTaskSyncManager* tTaskSyncManager::getInstance() {
   return &manager;
 }
 
-tMutexWrapper* tTaskSyncManager::getTaskMutex(tTask* task, tStatus2& status) {
+tTask* tTaskSyncManager::referenceTask(tTask* task, tStatus2& status) {
   if (status.isError()) return nullptr;
-  if (!tTaskTable::instance().addReference(task)) {
-    status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
-    return nullptr;
-  }
-  return &task->mutex();
+  tTask* slot = tTaskTable::instance().addReference(task);
+  if (!slot) status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
+  return slot;
+}
+
+tMutexWrapper* tTaskSyncManager::getTaskMutex(tTask* task, tStatus2& status) {
+  tTask* slot = referenceTask(task, status);
+  return slot ? &slot->mutex() : nullptr;
 }
 
 void tTaskSyncManager::releaseTaskMutex(tTask* task) {
@@ -166,16 +225,18 @@ void tTaskSyncManager::releaseTaskMutex(tTask* task) {
 void tTaskSyncManager::getTaskName(tTask* task, tCaseInsensitiveBasicString& name,
                                    tStatus2& status) {
   name.clear();
-  if (status.isError() || !tTaskTable::instance().addReference(task)) return;
-  name = task->body()->name;
+  tTask* slot = status.isError() ? nullptr : tTaskTable::instance().addReference(task);
+  if (!slot) return;
+  name = slot->body()->name;
   if (name.allocationFailed()) status.setCode(kOutOfMemory);
-  tTaskTable::instance().dropReference(task);
+  tTaskTable::instance().dropReference(slot);
 }
 
-tTaskAccess::tTaskAccess(tTask* task, tStatus2& status) : task_(task) {
+tTaskAccess::tTaskAccess(tTask* task, tStatus2& status) {
   if (status.isError()) return;
-  if (tTaskTable::instance().addReference(task))
-    body_ = task->body();
+  task_ = tTaskTable::instance().addReference(task);
+  if (task_)
+    body_ = task_->body();
   else
     status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
 }
@@ -671,7 +732,7 @@ void publishTask(tTaskBody* body, tTask** task, tStatus2& status) {
     body->slot = created;
     describeLoadedTask(*created, *body, status);
     if (!status.isError()) {
-      *task = created;
+      *task = tTaskTable::handleOf(created);
       return;
     }
     tTaskTable::instance().remove(created);  // frees the body with the slot
@@ -694,31 +755,36 @@ void MAPICreateTask(tTask** task, tCaseInsensitiveBasicString& name,
   publishTask(body, task, status);
 }
 
-// The run ends, blocked calls wake with kDestroyedWhileWaiting, the event thread is joined, and
-// then the actions are let go: none can fire any more.
+// The run ends, blocked calls wake with kDestroyedWhileWaiting, a callback in progress is waited
+// for (unless the clear comes from an event thread), and then the actions are let go: none can
+// fire any more. The action of a callback still running, which the clear came from, is released
+// when that callback returns.
 void MAPIDestroyTask(tTask* task, void*, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIDestroyTask", "", status)) return;
   tTaskAccess body(task, status);
   if (!body) return;
-  tEventActions actions;
+  iEventAction* released[4] = {};
   std::thread taken;
   {
-    std::lock_guard guard(body->lock);
+    std::unique_lock held(body->lock);
     body->destroyed = true;  // before the run ends, so that no start can follow
-    taken = endRunLocked(*body, kDestroyedWhileWaiting);
+    taken = endRunLocked(*body, kDestroyedWhileWaiting, tRunEnd::fromOutside);
     for (uInt32 k = 0; k < body->outputLineCount; ++k) releaseOutput(body->outputLines[k], &*body);
     body->outputLineCount = 0;
     releaseDigitalOutputs(*body);
-    std::swap(actions, body->actions);
     body->changed.notify_all();
+    waitForEndedRun(*body, held, tRunEnd::fromOutside);
+    tEventActions& actions = body->actions;
+    released[0] = letGoOfAction(*body, actions.acquired);
+    released[1] = letGoOfAction(*body, actions.transferred);
+    released[2] = letGoOfAction(*body, actions.done);
+    released[3] = letGoOfAction(*body, actions.sampleClock);
+    actions = {};
   }
-  finishEventThread(taken);
-  for (nQOMSAI100::iEventAction* action :
-       {static_cast<iEventAction*>(actions.acquired),
-        static_cast<iEventAction*>(actions.transferred), static_cast<iEventAction*>(actions.done),
-        static_cast<iEventAction*>(actions.sampleClock)})
+  finishEventThread(taken, tRunEnd::fromOutside);
+  for (iEventAction* action : released)
     if (action) action->release();
-  if (!tTaskTable::instance().remove(task))
+  if (!tTaskTable::instance().remove(body->slot))
     status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
 }
 

@@ -190,7 +190,9 @@ void CreateWatchdogTimerTask1620(tTask** task, tCaseInsensitiveBasicString& task
   tTask* made = nullptr;
   MAPICreateTask(&made, taskName, {}, {}, nullptr, status);
   if (status.isError()) return;
-  tTaskBody& body = *made->body();
+  tTaskAccess access(made, status);
+  if (!access) return;
+  tTaskBody& body = *access;
   body.watchdog = nQOPAL100::allocate<tWatchdog>();
   if (!body.watchdog) status.setCode(kOutOfMemory);
   if (body.watchdog) body.watchdog->device = device;

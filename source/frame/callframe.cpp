@@ -13,12 +13,10 @@ tCallFrame::~tCallFrame() {
 }
 
 tTask* tCallFrame::lockTask(TaskHandle handle) {
-  auto* task = static_cast<tTask*>(handle);
-  scope_.task = task;
-  nQOMSAI100::tMutexWrapper* mutex =
-      nQOMSAI100::tTaskSyncManager::getInstance()->getTaskMutex(task, status_);
-  if (!mutex) return nullptr;
-  mutex->acquire();
+  scope_.task = static_cast<tTask*>(handle);
+  tTask* task = nQOMSAI100::tTaskSyncManager::getInstance()->referenceTask(scope_.task, status_);
+  if (!task) return nullptr;
+  task->mutex().acquire();
   lockedTask_ = task;
   return task;
 }

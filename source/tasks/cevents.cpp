@@ -54,10 +54,11 @@ class tAction : public tPostedAction, public Interface {
   void destroy() override { nQOPAL100::release(&self()); }
 
  protected:
-  // Delivers one event; false when the task's events are suppressed.
+  // Delivers one event; false when the task's events are suppressed, or its run has ended.
   bool deliver(UINT message, LPARAM lParam) {
     if (isTaskEventSuppressed(task())) return false;
     if (delivery_.asynchronous) {
+      if (!nQOMSAI100::callbackMayBegin(static_cast<tTask*>(task()))) return false;
       self().run(lParam);
     } else {
       post(delivery_.window, message, lParam);
@@ -152,6 +153,14 @@ bool refusedThread(TaskHandle task, uInt32 options, tStatus2& status) {
   return true;
 }
 
+// Whether the task still exists: false, with kInvalidTaskHandle, once a clear has removed it.
+bool isLiveTask(TaskHandle task, tStatus2& status) {
+  auto* manager = nQOMSAI100::tTaskSyncManager::getInstance();
+  if (!manager->getTaskMutex(static_cast<tTask*>(task), status)) return false;
+  manager->releaseTaskMutex(static_cast<tTask*>(task));
+  return true;
+}
+
 // Registers a new action with the framework, which owns it from then on; a refused action is
 // retired at once. A synchronous registration also binds the task to this thread.
 template <class Action, class Register>
@@ -165,8 +174,14 @@ void registerAction(TaskHandle task, int32 slotID, void* callback, uInt32 option
   }
   registerWithFramework(action, !(options & synchronousOption));
   if (status.isError()) return action->retire();
-  if ((options & synchronousOption) && !recordEventCallback(task, slotID, callback))
+  if (!(options & synchronousOption)) return;
+  if (!recordEventCallback(task, slotID, callback)) {
     raise(status, kOutOfMemory);
+    return;
+  }
+  // A clear that came after the framework took the action has erased the records: this one
+  // would bind a dead handle to the thread.
+  if (!isLiveTask(task, status)) eraseTaskEventRecord(task);
 }
 
 // The window that synchronous deliveries post to; every registration makes sure there is one.
@@ -176,9 +191,11 @@ bool hasWindowFor(uInt32 options, tStatus2& status) {
   return false;
 }
 
+// A refused unregistration leaves the callback registered, and so its record and the thread's
+// binding.
 void unregister(TaskHandle task, int32 frameworkID, int32 slotID, tStatus2& status) {
   nQOMSAI100::unregisterEvent(static_cast<tTask*>(task), frameworkID, status);
-  clearEventCallback(task, slotID);
+  if (!status.isError()) clearEventCallback(task, slotID);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 #include "fixture.h"
@@ -111,10 +112,10 @@ TEST(Concurrency, ThreadsActOnSharedAndOwnTasksAtRandom) {
 // all come before the stop, or the stop's error, never its timeout. Each run starts the task and
 // reads 200 samples at 20 kHz (10 ms) with a timeout of 0.25 s, far past its samples, and another
 // thread ends the task up to a millisecond after the read began; a read that missed the stop
-// waits out its timeout. The runs are bounded in number and in time.
+// waits out its timeout. The runs are bounded in time, with a floor on their number.
 TEST(Concurrency, AStopOrAnAbortAsAReadBeginsEndsTheRead) {
   using std::chrono::steady_clock;
-  constexpr int kRuns = 3000;
+  constexpr int kRuns = 3000, kLeastRuns = 500;
   constexpr float64 kTimeout = 0.25;
   const struct {
     const char* name;
@@ -140,7 +141,7 @@ TEST(Concurrency, AStopOrAnAbortAsAReadBeginsEndsTheRead) {
     std::uniform_real_distribution<float64> exponent(0, 3);
     auto until = steady_clock::now() + std::chrono::seconds(30);
     int runs = 0, missed = 0, unexpected = 0;
-    for (; runs < kRuns && steady_clock::now() < until; ++runs) {
+    for (; runs < kRuns && (steady_clock::now() < until || runs < kLeastRuns); ++runs) {
       ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
       std::atomic<bool> reading = false;
       int32 result = 0, read = -1;
@@ -155,11 +156,14 @@ TEST(Concurrency, AStopOrAnAbortAsAReadBeginsEndsTheRead) {
       }
       EXPECT_EQ(end.end(task), 0) << lastErrorText();
       reader.join();
+      // A whole read: its samples came before the stop, or the read asked for the task only
+      // after the stop, and ran it for its own length.
       if (result == -300015)
         ++missed;
       else if (result != end.code && !(result == 0 && read == 200))
         ++unexpected;
     }
+    std::printf("%s: %d runs\n", end.name, runs);
     EXPECT_EQ(missed, 0) << "reads that waited out their timeout, of " << runs << " runs";
     EXPECT_EQ(unexpected, 0) << "of " << runs << " runs";
     EXPECT_EQ(UlvixClearTask(task), 0);

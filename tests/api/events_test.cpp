@@ -168,6 +168,7 @@ TEST_F(Events, AReadThatRunsTheTaskDoesNotWaitForItsCallback) {
   EXPECT_EQ(read, 200);
   waitForCalls(seen, 1);
   EXPECT_EQ(seen.insideResult.load(), 0) << "the callback's call on the task";
+  EXPECT_EQ(clear(task), 0);  // waits for a callback still running, which uses `seen`
 }
 
 // A stop without registering thread queues no fence; the task must not stay suppressed for a

@@ -46,6 +46,29 @@ inline float64 expectedVolts(uInt32 input, uInt64 sample) {
   }
 }
 
+// The task behind a handle as the library holds it for a call: a reference and the task lock,
+// for as long as the object lives (to the end of the expression, for tSimTask's operator->).
+class tHeldTask {
+ public:
+  explicit tHeldTask(tTask* handle) {
+    tStatus2 status;
+    slot_ = tTaskSyncManager::getInstance()->referenceTask(handle, status);
+    if (slot_) slot_->mutex().acquire();
+  }
+  tHeldTask(const tHeldTask&) = delete;
+  tHeldTask& operator=(const tHeldTask&) = delete;
+  ~tHeldTask() {
+    if (!slot_) return;
+    slot_->mutex().release();
+    tTaskSyncManager::getInstance()->releaseTaskMutex(slot_);
+  }
+  tTask* operator->() const { return slot_; }
+  tTask* get() const { return slot_; }
+
+ private:
+  tTask* slot_ = nullptr;
+};
+
 class tSimTask {
  public:
   tSimTask() {
@@ -62,7 +85,7 @@ class tSimTask {
     MAPIDestroyTask(task_, nullptr, status);
   }
   tTask* get() const { return task_; }
-  tTask* operator->() const { return task_; }
+  tHeldTask operator->() const { return tHeldTask(task_); }
   // Clears the task now.
   int32 destroy() {
     tStatus2 status;
@@ -128,12 +151,13 @@ struct tReadResult {
   int32 code = 0;
 };
 
-// Reads n samples per channel of every channel, by scan or by channel.
-inline tReadResult readF64(tTask* task, uInt32 n, bool byScan = true, uInt32 channelCount = 0,
-                           nQOMSEL200::iMultiChannelStreamAttributes2* attributes = nullptr) {
+// Reads n samples per channel of every channel, by scan or by channel, from a task whose lock
+// the caller holds.
+inline tReadResult readLocked(tTask* task, uInt32 n, bool byScan = true, uInt32 channelCount = 0,
+                              nQOMSEL200::iMultiChannelStreamAttributes2* attributes = nullptr) {
   tReadResult result;
   tStatus2 status;
-  nQOMSRL100::iReader* reader = task->reader();
+  nQOMSRL100::iReader* reader = task ? task->reader() : nullptr;
   if (!reader) {
     result.code = -1;
     return result;
@@ -151,6 +175,13 @@ inline tReadResult readF64(tTask* task, uInt32 n, bool byScan = true, uInt32 cha
   return result;
 }
 
+// The same through the task's handle, taking its lock as the library does.
+inline tReadResult readF64(tTask* task, uInt32 n, bool byScan = true, uInt32 channelCount = 0,
+                           nQOMSEL200::iMultiChannelStreamAttributes2* attributes = nullptr) {
+  tHeldTask held(task);
+  return readLocked(held.get(), n, byScan, channelCount, attributes);
+}
+
 inline int32 writeF64(tTask* task, std::vector<float64> values, uInt32 n,
                       uInt32* written = nullptr) {
   tStatus2 status;
@@ -158,7 +189,7 @@ inline int32 writeF64(tTask* task, std::vector<float64> values, uInt32 n,
   nQOMSRL100::tInterleavedOutputScalingStrategy<float64> strategy(kFormatF64);
   strategy.buffer = values.data();
   strategy.channelCount = static_cast<uInt32>(values.size() / (n ? n : 1));
-  task->writer()->writeSamples(1, n, strategy, count, status);
+  tHeldTask(task)->writer()->writeSamples(1, n, strategy, count, status);
   if (written) *written = count;
   return status.code();
 }

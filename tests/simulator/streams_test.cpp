@@ -90,7 +90,7 @@ TEST(Reads, ChangedRangesAndChannelsReachTheNextRead) {
   minimum.coercedValue = -2;
   maximum.coercedValue = 2;
   tStatus2 status;
-  setAttributeStateNotVerified(*task.get(), status);
+  setAttributeStateNotVerified(*tHeldTask(task.get()).get(), status);
   EXPECT_EQ(rawCode(), codeOf(1, -2, 2));
   EXPECT_FALSE(minimum.owner->refusesChanges(status)) << "a set asks the owner, then stores";
   minimum.coercedValue = 0;
@@ -284,26 +284,22 @@ TEST(ClockedReads, ASingleSampleReadsTheLatestAndTheClockWaitTellsALateCaller) {
   EXPECT_EQ(readF64(task.get(), 2).code, kValueNotAccepted);
 }
 
-// The reader holds its own reference, as the library's call frame does.
+// The reader holds the task's lock and a reference from the start, as the library's call frame
+// does.
 class tBlockedRead {
  public:
-  explicit tBlockedRead(tTask* task) : task_(task) {
-    tStatus2 status;
-    tTaskSyncManager::getInstance()->getTaskMutex(task, status);
+  explicit tBlockedRead(tTask* task) : held_(task) {
     thread_ = std::thread([this] {
-      result_ = readF64(task_, 10000);  // the whole buffer, which takes 1000 s at 10 Hz
+      result_ = readLocked(held_.get(), 10000);  // the whole buffer, 1000 s at 10 Hz
       finished_.set();
     });
   }
-  ~tBlockedRead() {
-    thread_.join();
-    tTaskSyncManager::getInstance()->releaseTaskMutex(task_);
-  }
+  ~tBlockedRead() { thread_.join(); }
   bool finished(std::chrono::milliseconds limit) { return finished_.waitFor(1, limit); }
   const tReadResult& result() const { return result_; }
 
  private:
-  tTask* task_;
+  tHeldTask held_;
   tReadResult result_;
   tSignal finished_;
   std::thread thread_;

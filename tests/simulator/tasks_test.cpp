@@ -45,8 +45,8 @@ TEST(TaskHandles, UnnamedTasksGetANameAndAClearedAddressIsNotReusedAtOnce) {
 // slow down each other's threads.
 TEST(TaskHandles, NoTwoTasksShareACacheLine) {
   tSimTask first, second;
-  for (tTask* task : {first.get(), second.get()})
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(task) % 64, 0u);
+  for (const tSimTask* task : {&first, &second})
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(tHeldTask(task->get()).get()) % 64, 0u);
 }
 
 TEST(TaskControl, StatesFollowTheActions) {
@@ -181,7 +181,7 @@ TEST(Timing, ChangedSettingsAreVerifiedAgain) {
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), 0) << "still committed";
   EXPECT_EQ(task.control(Ulvix_Val_Task_Stop), 0);
   tStatus2 status;
-  setAttributeStateNotVerified(*task.get(), status);
+  setAttributeStateNotVerified(*tHeldTask(task.get()).get(), status);
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), kValueNotAccepted);
 }
 
@@ -189,9 +189,9 @@ TEST(Timing, StartTimestampAndSamplesToRead) {
   tSimTask task;
   ASSERT_EQ(task.addAI("Sim1/in0"), 0);
   tStatus2 onDemand;
-  EXPECT_EQ(MAPICalculateNumberOfSamplesToRead(*task.get(), onDemand), 1);
+  EXPECT_EQ(MAPICalculateNumberOfSamplesToRead(*tHeldTask(task.get()).get(), onDemand), 1);
   ASSERT_EQ(task.clock(1000, Ulvix_Val_FiniteSamples, 300), 0);
-  EXPECT_EQ(MAPICalculateNumberOfSamplesToRead(*task.get(), onDemand), 300);
+  EXPECT_EQ(MAPICalculateNumberOfSamplesToRead(*tHeldTask(task.get()).get(), onDemand), 300);
 
   tSSTimeAbsolute stamp{};
   tStatus2 stopped;

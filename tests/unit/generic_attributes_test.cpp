@@ -35,18 +35,23 @@ class GenericAttributes : public testing::Test {
   void SetUp() override {
     tCaseInsensitiveBasicString name;
     nQOMSAI100::MAPICreateTask(&task_, name, name, name, nullptr, status);
-    tNameVector& list = task_->channelListCache().getChannelListForInitialization();
+    slot_ = nQOMSAI100::tTaskSyncManager::getInstance()->referenceTask(task_, status);
+    ASSERT_TRUE(slot_);
+    tNameVector& list = task().channelListCache().getChannelListForInitialization();
     nQOMSAI100::MAPICreateAIVoltageChan(task_, wide(u"Sim1/in0:1"), wide(u"a, b"), -1, -5, 5,
                                         Ulvix_Val_Volts, wide(u""), list, status);
     ASSERT_EQ(status.code(), 0);
   }
   void TearDown() override {
     tStatus2 ignored;
+    if (slot_) nQOMSAI100::tTaskSyncManager::getInstance()->releaseTaskMutex(slot_);
     nQOMSAI100::MAPIDestroyTask(task_, nullptr, ignored);
   }
-  tTask& task() { return *task_; }
+  // The task itself, as the library holds it under a reference.
+  tTask& task() { return *slot_; }
 
-  tTask* task_ = nullptr;
+  tTask* task_ = nullptr;  // its handle
+  tTask* slot_ = nullptr;
   tStatus2 status;
 };
 
@@ -145,7 +150,7 @@ TEST_F(GenericAttributes, TimingIsReadOverTheNamedDevices) {
 // Devices that disagree: the first device's value stays, with -224506 naming the attribute.
 TEST_F(GenericAttributes, DevicesThatDisagreeLeaveTheFirstDevicesValue) {
   constexpr int32 readSleepTime = 0x22B0;
-  tNameVector& list = task_->channelListCache().getChannelListForInitialization();
+  tNameVector& list = task().channelListCache().getChannelListForInitialization();
   nQOMSAI100::MAPICreateAIVoltageChan(task_, wide(u"Sim2/in0"), wide(u"c"), -1, -5, 5,
                                       Ulvix_Val_Volts, wide(u""), list, status);
   setDeviceAttribute<tAttributeF64>(task(), readSleepTime, 0.25, status);

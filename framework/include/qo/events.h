@@ -57,5 +57,9 @@ QO_API void registerSignalEvent(tTask* task, int32 signalID, iSignalEventAction*
                                 bool32 asynchronous, tStatus2& status);
 // Releases the task's action of that event (12576 done, 12580 and 12581 every N, 12575 signal).
 QO_API void unregisterEvent(tTask* task, int32 eventID, tStatus2& status);
+// For an action that calls its callback as it fires: whether the callback may begin now, asked
+// right before it. False once a stop, abort, clear or reset has ended the run being fired; asked
+// under the lock that such an end takes, so that no callback begins after the end has returned.
+QO_API bool callbackMayBegin(tTask* task);
 
 }  // namespace nQOMSAI100

@@ -1,7 +1,7 @@
-// Tasks and their locks. A TaskHandle is the address of a tTask. Task objects live in slots that
-// are never given back to the system, so a stale or foreign address can be checked without a
-// process-wide lock, and a cleared slot goes to the back of the free list so that its address
-// is not reused soon.
+// Tasks and their locks. A TaskHandle names a tTask: a number that holds its slot and how often
+// the slot has been used, so that a cleared task's handle is not given to a later task for
+// millions of creations. Slots are never given back to the system, so a stale or foreign value
+// can be checked without a process-wide lock.
 #pragma once
 
 #include <atomic>
@@ -12,6 +12,7 @@
 #include "qo/attributes.h"
 #include "qo/codes.h"
 #include "qo/names.h"
+#include "qo/seam.h"
 #include "qo/streams.h"
 
 namespace nQOMSAI100 {
@@ -48,19 +49,35 @@ class tWakeups {
 };
 
 // The per-task lock: a count of holders and waiters, and wake-ups that only a caller that must
-// wait, and a releasing caller that leaves a waiter behind, ever touch.
+// wait, and a releasing caller that leaves a waiter behind, ever touch. It also counts the
+// interruptions of the task, the ends of its runs from outside (a stop, abort, clear or reset),
+// so that its holder can tell whether one came while it waited. A caller that must wait notes
+// "waitForTaskLock" in the test seam's journal.
 class tMutexWrapper {
  public:
   void acquire() {
-    if (lockCount_.fetch_add(1, std::memory_order_acquire) + 1 > 1) waiters_.wait();
+    uInt32 asked = interruptions_.load(std::memory_order_acquire);
+    if (lockCount_.fetch_add(1, std::memory_order_acquire) + 1 > 1) {
+      tStatus2 unused;
+      nQOSEAM100::enterOperation("waitForTaskLock", "", unused);
+      waiters_.wait();
+    }
+    holderAskedAt_ = asked;
   }
   void release() {
     if (lockCount_.fetch_sub(1, std::memory_order_release) - 1 > 0) waiters_.give();
+  }
+  void interrupt() { interruptions_.fetch_add(1, std::memory_order_acq_rel); }
+  // For the holder: whether the task was interrupted since it asked for the lock.
+  bool interruptedSinceAcquired() const {
+    return interruptions_.load(std::memory_order_acquire) != holderAskedAt_;
   }
 
  private:
   std::atomic<int32> lockCount_{0};
   tWakeups waiters_;
+  std::atomic<uInt32> interruptions_{0};
+  uInt32 holderAskedAt_ = 0;  // written and read by the holder
 };
 
 // The task's channels as a list and as one cached text. The channel creators hand the list to
@@ -150,17 +167,22 @@ class QO_API tTask {
   std::atomic<int32> references_{0};
   tMutexWrapper mutex_;
   tTaskBody* body_ = nullptr;
-  tTask* nextFree_ = nullptr;  // guarded by the table's free-list lock
+  tTask* nextFree_ = nullptr;         // guarded by the table's free-list lock
+  uInt32 index_ = 0;                  // in the table, set once
+  uInt32 uses_ = 0;                   // guarded by the table's free-list lock
+  std::atomic<uintptr_t> handle_{0};  // of the present task; written before references_
   tChannelListCache channelListCache_;
 };
 
 class QO_API tTaskSyncManager {
  public:
   static tTaskSyncManager* getInstance();
-  // The task's lock wrapper with one reference taken for the caller, or nullptr and the error
-  // (kInvalidTaskHandle) for an address that is not a live task.
+  // The task that a handle names, with one reference taken for the caller, or nullptr and the
+  // error (kInvalidTaskHandle) for a value that is not a live task.
+  tTask* referenceTask(tTask* task, tStatus2& status);
+  // The same, giving the task's lock wrapper.
   tMutexWrapper* getTaskMutex(tTask* task, tStatus2& status);
-  // Gives back the reference of getTaskMutex.
+  // Gives back the reference of referenceTask or getTaskMutex, through the handle or the task.
   void releaseTaskMutex(tTask* task);
   // The task's name; empty for an address that is not a live task.
   void getTaskName(tTask* task, tCaseInsensitiveBasicString& name, tStatus2& status);
