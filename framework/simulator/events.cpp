@@ -11,6 +11,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/win32.h"
 #include "qo/codes.h"
 #include "qo/events.h"
 #include "qo/seam.h"
@@ -25,7 +26,13 @@ using std::chrono::steady_clock;
 // The sample clock event fires at most once a millisecond: ticks between two of them are one event.
 constexpr auto kSignalPeriod = std::chrono::milliseconds(1);
 
-thread_local bool isEventThread = false;
+// Marks the event threads, in a slot of the system's thread storage: in the 32-bit DLL a
+// thread_local flag proved unreliable here (the test of two tasks' callbacks ending each other
+// hung with it now and then).
+DWORD eventThreadSlot() {
+  static const DWORD slot = TlsAlloc();
+  return slot;
+}
 
 // Whether another multiple of N has been reached since the event last fired, which counts it as
 // fired; else `next` becomes the time of the next multiple when it comes sooner.
@@ -131,7 +138,7 @@ bool fireOneDue(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt64 run,
 }
 
 void eventLoop(tTaskBody* body, uInt64 run) {
-  isEventThread = true;
+  TlsSetValue(eventThreadSlot(), body);
   tTask* slot = body->slot;
   {
     std::unique_lock held(body->lock);
@@ -204,7 +211,7 @@ bool startEventThread(tTaskBody& body) {
 }
 
 bool onEventThread() {
-  return isEventThread;
+  return TlsGetValue(eventThreadSlot()) != nullptr;
 }
 
 void waitForDelivery(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt64 run) {

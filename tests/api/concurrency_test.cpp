@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "fixture.h"
@@ -116,6 +117,7 @@ TEST(Concurrency, ThreadsActOnSharedAndOwnTasksAtRandom) {
 TEST(Concurrency, AStopOrAnAbortAsAReadBeginsEndsTheRead) {
   using std::chrono::steady_clock;
   constexpr int kRuns = 3000, kLeastRuns = 500;
+  constexpr auto kAllSamples = std::chrono::milliseconds(10);  // 200 samples at 20 kHz
   constexpr float64 kTimeout = 0.25;
   const struct {
     const char* name;
@@ -142,7 +144,10 @@ TEST(Concurrency, AStopOrAnAbortAsAReadBeginsEndsTheRead) {
     auto until = steady_clock::now() + std::chrono::seconds(30);
     int runs = 0, missed = 0, unexpected = 0;
     for (; runs < kRuns && (steady_clock::now() < until || runs < kLeastRuns); ++runs) {
+      auto started = steady_clock::now();
       ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+      UlvixAbsoluteTime ourStart{}, lastStart{};
+      ASSERT_EQ(UlvixGetStartTrigTimestampVal(task, &ourStart), 0);
       std::atomic<bool> reading = false;
       int32 result = 0, read = -1;
       std::thread reader([&] {
@@ -155,12 +160,15 @@ TEST(Concurrency, AStopOrAnAbortAsAReadBeginsEndsTheRead) {
       for (auto at = steady_clock::now() + delay; steady_clock::now() < at;) {
       }
       EXPECT_EQ(end.end(task), 0) << lastErrorText();
+      bool allCameBefore = steady_clock::now() - started >= kAllSamples;
       reader.join();
-      // A whole read: its samples came before the stop, or the read asked for the task only
-      // after the stop, and ran it for its own length.
+      // A whole read: its samples all came before the stop, or the read asked for the task only
+      // after the stop and ran it for its own length, which moved the time of the last start.
+      ASSERT_EQ(UlvixGetStartTrigTimestampVal(task, &lastStart), 0);
+      bool ownRun = std::memcmp(&ourStart, &lastStart, sizeof lastStart) != 0;
       if (result == -300015)
         ++missed;
-      else if (result != end.code && !(result == 0 && read == 200))
+      else if (result != end.code && !(result == 0 && read == 200 && (allCameBefore || ownRun)))
         ++unexpected;
     }
     std::printf("%s: %d runs\n", end.name, runs);
