@@ -168,6 +168,11 @@ constexpr tText descriptions[] = {
     {-300100,
      "The watchdog has expired, so its timer cannot be reset.\n"
      "Clear the expiration with Ulvix_Val_ClearExpiration first; the timer then starts again."},
+    {-300070,
+     "The saved object's file stayed open in other hands for 5 s, so that it could neither be "
+     "read nor replaced: another program holds it open (saves and loads of the driver hold it "
+     "for moments only); an earlier version of the object, if any, is unchanged.\n"
+     "Close the program that holds files of the data folder open, then try again."},
     {-300069,
      "The serialised form asked for is not one that this driver writes or reads: the plain "
      "text form, format 0, is the only one.\n"
@@ -178,9 +183,11 @@ constexpr tText descriptions[] = {
      "Check that the folder (QOULV_DATA_DIR, or the user's local application data folder) "
      "exists and can be written, and that the disk has room."},
     {-300067,
-     "The serialised text or saved file is larger than a saved object can be.\n"
-     "Check that the text is a saved task, channel or scale; a file of this size was not "
-     "written by this driver."},
+     "The saved object or serialised text is larger than a saved object can be: the report "
+     "names the object and gives its size and the most that is taken, in UTF-16 units (a "
+     "save of it fails and leaves the earlier version whole).\n"
+     "Shorten what the object holds, such as a channel's description, or check that the text "
+     "or file is a saved task, channel or scale."},
     {-300066,
      "The name of a saved object is empty, or too long to be kept in the data folder: its file "
      "name may hold at most 160 characters, each character that a file name cannot hold taking "
@@ -597,6 +604,9 @@ constexpr tLabel labels[] = {
     {kReportSamplesLeft, "Samples Left Per Channel"},
     {kReportChannelsOfKind, "Channels Of That Kind"},
     {kReportArgument, "Argument"},
+    {kReportBeyondAddressSpace, "Bytes Claimed Beyond The Address Space"},
+    {kReportTextUnits, "Size In UTF-16 Units"},
+    {kReportMostTextUnits, "Most UTF-16 Units Taken"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

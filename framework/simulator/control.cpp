@@ -356,8 +356,14 @@ void raiseStartTriggerPending(tStatus2& status, const char* unit, uInt32 line, c
   status.raise(kStartTriggerPending, "qoulvfu", unit, line, &description);
 }
 
-tSteadyTime deadlineAfter(float64 timeout) {
-  if (timeout < 0 || timeout > 1e7) return tSteadyTime::max();  // beyond 115 days: no limit
+tSteadyTime deadlineAfter(float64 timeout, tStatus2& status) {
+  // Only -1 means no limit: any other negative value (or a NaN) is a stray that would hang a rig.
+  if (timeout == Ulvix_Val_WaitInfinitely) return tSteadyTime::max();
+  if (!(timeout >= 0)) {
+    raiseForArgument(status, kValueNotAccepted, kUnit, __LINE__, "timeout", timeout);
+    return steady_clock::now();
+  }
+  if (timeout > 1e7) return tSteadyTime::max();  // beyond 115 days: no limit
   return steady_clock::now() + std::chrono::duration_cast<steady_clock::duration>(
                                    std::chrono::duration<float64>(timeout));
 }
@@ -656,7 +662,8 @@ void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIWaitUntilDone", "", status)) return;
   tTaskAccess body(task, status);
   if (!body || interruptedWhileQueued(*body, status)) return;
-  tSteadyTime deadline = deadlineAfter(timeout);
+  tSteadyTime deadline = deadlineAfter(timeout, status);
+  if (status.isError()) return;
   std::unique_lock held(body->lock);
   uInt64 generation = body->generation;
   tRun& run = body->run;
@@ -688,7 +695,8 @@ void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64 timeou
   if (!body || interruptedWhileQueued(*body, status)) return;
   if (timestampEvent != Ulvix_Val_StartTrigger)
     return raiseForAttribute(status, kEventHasNoTimestamp, kUnit, __LINE__, 0, timestampEvent);
-  tSteadyTime deadline = deadlineAfter(timeout);
+  tSteadyTime deadline = deadlineAfter(timeout, status);
+  if (status.isError()) return;
   std::unique_lock held(body->lock);
   if (body->state < tTaskState::running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
   uInt64 generation = body->generation;
@@ -732,7 +740,8 @@ void tSampleClockWaiter::wait(float64 timeout, bool32& isLate, tStatus2& status)
   if (status.isError() || nQOSEAM100::enterOperation("waitForNextSampleClock", "", status) ||
       interruptedWhileQueued(body_, status))
     return;
-  tSteadyTime deadline = deadlineAfter(timeout);
+  tSteadyTime deadline = deadlineAfter(timeout, status);
+  if (status.isError()) return;
   std::unique_lock held(body_.lock);
   tRun& run = body_.run;
   if (body_.state != tTaskState::running)

@@ -86,8 +86,9 @@ void checkSetting(const tSetting& setting, tStatus2& status) {
 enum class tRange { none, firstTwo };
 
 // A counter creator's arguments, as the attributes that keep them: what the devices do not
-// accept is refused before any channel is made, and so is a range whose minimum does not lie
-// below its maximum. The settings are the creator's own, which outlive the request.
+// accept is refused before any channel is made, and so is a range whose ends are not finite or
+// whose minimum does not lie below its maximum. The settings are the creator's own, which outlive
+// the request.
 class tCounterRequest final : public tChannelRequest {
  public:
   tCounterRequest(tChannelKind kind, int32 measurement, tRange range,
@@ -99,7 +100,12 @@ class tCounterRequest final : public tChannelRequest {
       checkSetting(setting, status);
       if (status.isError()) return;
     }
-    if (range_ == tRange::firstTwo && !(settings_[0].number < settings_[1].number))
+    if (range_ != tRange::firstTwo) return;
+    for (const tSetting& bound : settings_.first(2))
+      if (!std::isfinite(bound.number))
+        return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, bound.id,
+                                 bound.number);
+    if (!(settings_[0].number < settings_[1].number))
       raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, settings_[0].id,
                         settings_[0].number);
   }

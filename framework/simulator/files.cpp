@@ -7,14 +7,17 @@ namespace nQOMSAI100 {
 
 tFileRead readWholeFile(const char16_t* path, size_t maximum, nQOULVS100::tVector<uInt8>& bytes) {
   bytes.clear();
-  HANDLE file =
-      CreateFileW(platform::asWCHAR(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? tFileRead::missing
-                                                                          : tFileRead::failed;
-  }
+  HANDLE file = INVALID_HANDLE_VALUE;
+  DWORD error = retryWhileHeld([&] {
+    // A save that has just replaced the file may still hold it open for writing.
+    file = CreateFileW(platform::asWCHAR(path), GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file != INVALID_HANDLE_VALUE;
+  });
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return tFileRead::missing;
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) return tFileRead::held;
+  if (error) return tFileRead::failed;
   constexpr size_t piece = 65536;
   tFileRead result = tFileRead::done;
   for (size_t count = 0;;) {

@@ -21,7 +21,8 @@ using nQOULVS100::tPlainWideString;
 constexpr char kUnit[] = "ranges";
 // The report item of a range that is a list of the values it takes.
 
-// The values from minimum to maximum, or, with a list, exactly its values.
+// The values from minimum to maximum, or, with a list, exactly its values. A range open at one
+// end (a maximum of HUGE_VAL) still takes finite values only.
 struct tAcceptedValues {
   int32 id;
   tScope scope;
@@ -30,7 +31,7 @@ struct tAcceptedValues {
   uInt32 count = 0;
 
   bool accepts(float64 value) const {
-    if (!list) return value >= minimum && value <= maximum;
+    if (!list) return std::isfinite(value) && value >= minimum && value <= maximum;
     for (uInt32 at = 0; at < count; ++at)
       if (list[at] == value) return true;
     return false;

@@ -46,8 +46,10 @@ void serialise(tTask* task, const tCaseInsensitiveBasicString& name,
   if (!body) return;
   text.clear();
   tFormWriter out(text);
-  writeTask(*body, name.empty() ? body->name : name, out, status);
+  const tCaseInsensitiveBasicString& written = name.empty() ? body->name : name;
+  writeTask(*body, written, out, status);
   if (text.allocationFailed() && !status.isError()) status.setCode(kOutOfMemory);
+  refuseOversizedForm(text, written, status);
 }
 
 tSavedHeader headerOf(const tCaseInsensitiveBasicString& name,

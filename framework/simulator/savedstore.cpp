@@ -105,19 +105,49 @@ bool startsWith(const tCaseInsensitiveBasicString& text, const char16_t* prefix,
   return text.size() >= units && std::equal(prefix, prefix + units, text.begin());
 }
 
-// Whether the folder's entry is the file of a save that did not come to its replace, of the
-// object whose file name is `object` ("task-x.ini.<thread>-<count>.new"), or with `object` empty
-// of any object. No object's own file ends in ".new": its dots are escaped.
-bool isInterruptedSave(const tCaseInsensitiveBasicString& entry,
-                       const tCaseInsensitiveBasicString& object) {
-  if (!endsWith(entry, u".new")) return false;
+bool isLowerHex(char16_t unit) {
+  return (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'f');
+}
+
+// Whether the entry goes on from `at` with ".<thread>-<count>.new", the end that createTemporary
+// gives its files: two runs of lower-case hexadecimal digits.
+bool endsAsTemporary(const tCaseInsensitiveBasicString& entry, size_t at) {
+  auto digits = [&](size_t& k) {
+    size_t first = k;
+    while (k < entry.size() && isLowerHex(entry[k])) ++k;
+    return k > first;
+  };
+  if (at >= entry.size() || entry[at++] != u'.' || !digits(at)) return false;
+  if (at >= entry.size() || entry[at++] != u'-' || !digits(at)) return false;
+  return entry.size() - at == 4 && endsWith(entry, u".new");
+}
+
+// Where the name of an object's file ends in the entry: after `object`, or with `object` empty
+// after the first ".ini" of an entry that starts with a kind's prefix (an object's own dots are
+// escaped); npos when the entry is of no such object.
+size_t objectFileEnd(const tCaseInsensitiveBasicString& entry,
+                     const tCaseInsensitiveBasicString& object) {
+  constexpr size_t npos = static_cast<size_t>(-1);
   if (!object.empty())
-    return startsWith(entry, object.data(), object.size()) && entry[object.size()] == u'.';
+    return startsWith(entry, object.data(), object.size()) ? object.size() : npos;
+  bool ofAKind = false;
   for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale}) {
     const char16_t* prefix = prefixOf(kind);
-    if (startsWith(entry, prefix, std::char_traits<char16_t>::length(prefix))) return true;
+    ofAKind = ofAKind || startsWith(entry, prefix, std::char_traits<char16_t>::length(prefix));
   }
-  return false;
+  const char16_t* dot = std::find(entry.begin(), entry.end(), u'.');
+  size_t at = static_cast<size_t>(dot - entry.begin());
+  bool ini = entry.size() - at >= 4 && std::equal(dot, dot + 4, u".ini");
+  return ofAKind && ini ? at + 4 : npos;
+}
+
+// Whether the folder's entry is the file of a save that did not come to its replace, of the
+// object whose file name is `object` ("task-x.ini.<thread>-<count>.new"), or with `object` empty
+// of any object. Nothing else is touched, whatever its name ends with.
+bool isInterruptedSave(const tCaseInsensitiveBasicString& entry,
+                       const tCaseInsensitiveBasicString& object) {
+  size_t end = objectFileEnd(entry, object);
+  return end != static_cast<size_t>(-1) && endsAsTemporary(entry, end);
 }
 
 // Deletes what saves that were cut off before their replace (a process killed, a machine
@@ -175,7 +205,7 @@ std::atomic<uInt32> temporaryFiles{0};
 
 // A file of its own beside `path`, opened for writing; the handle, or INVALID_HANDLE_VALUE. The
 // save holds it open until the file is moved or deleted, so that no clearing takes it for one
-// left behind, and shares it only with its own move.
+// left behind; it shares it with its own move and, once moved, with loads.
 HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
                        tCaseInsensitiveBasicString& temporary) {
   for (int attempt = 0; attempt < 16; ++attempt) {
@@ -186,8 +216,8 @@ HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
     if (!temporary.assign(path.data(), path.size())) return INVALID_HANDLE_VALUE;
     for (const char* c = suffix; *c; ++c) temporary.append(static_cast<char16_t>(*c));
     if (temporary.allocationFailed()) return INVALID_HANDLE_VALUE;
-    HANDLE file = CreateFileW(wide(temporary), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(wide(temporary), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                              nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
   return INVALID_HANDLE_VALUE;
@@ -267,6 +297,7 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   writeHeader(out, header);
   // The writer only marks the text; a header cut short would be saved as a damaged file.
   if (!text.append(body) || text.allocationFailed()) return status.setCode(kOutOfMemory);
+  refuseOversizedForm(text, header.name, status);
   tNarrowString bytes;
   formToUtf8(text, bytes, status);
   if (status.isError()) return;
@@ -278,14 +309,19 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   // The seam's "replaceSavedFile" stands for a replace that fails after the writing.
   bool replacing = written && !nQOSEAM100::enterOperation("replaceSavedFile", "", status);
   DWORD flags = MOVEFILE_WRITE_THROUGH | (options.overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
-  bool moved = replacing && MoveFileExW(wide(temporary), wide(path), flags);
-  DWORD error = GetLastError();
-  if (!moved) DeleteFileW(wide(temporary));
+  // The file stays open through its move, and is closed at once after it (retryWhileHeld).
+  DWORD error =
+      replacing
+          ? retryWhileHeld([&] { return MoveFileExW(wide(temporary), wide(path), flags) != FALSE; })
+          : ERROR_GEN_FAILURE;
+  if (error) DeleteFileW(wide(temporary));
   CloseHandle(file);
-  if (moved) return;
-  if (replacing && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
+  if (!error || status.isError()) return;
+  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
     raiseForNameItem(status, kSavedObjectExists, kUnit, __LINE__, kReportSavedObject, header.name);
-  else if (!status.isError())
+  else if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
+    raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, header.name);
+  else
     raiseFileFailed(status, header.name);
 }
 
@@ -311,6 +347,8 @@ void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bo
       return status.setCode(kOutOfMemory);
     case tFileRead::failed:
       return raiseFileFailed(status, name);
+    case tFileRead::held:
+      return raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, name);
   }
   utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
 }

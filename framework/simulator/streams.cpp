@@ -169,10 +169,9 @@ uInt32 scaleInput(tTaskBody& body, tClaim& claim, uInt32 n, tScalingStrategy& st
 // A clocked read: waits, with the body lock `held`, until the samples are there or the time is
 // up, and takes them out of the buffer. While it waits it takes each of its samples as it comes,
 // so that they fill no room in the buffer; a wait that ends in an error ends with the run.
-tClaim claimClocked(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt32 n, float64 timeout,
-                    tStatus2& status) {
+tClaim claimClocked(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt32 n,
+                    tSteadyTime deadline, tStatus2& status) {
   tClaim claim;
-  tSteadyTime deadline = deadlineAfter(timeout);
   tRun& run = body.run;
   uInt64 generation = body.generation;
   bool singlePoint = run.mode == Ulvix_Val_HWTimedSinglePoint;
@@ -215,7 +214,8 @@ tClaim claimClocked(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt32 
 // lock spans the look at the state and the start of the wait, which counts stops from the run it
 // saw running: a stop or an abort let in between would go unseen, and the read would wait out its
 // timeout.
-tClaim claimSamples(tTaskBody& body, bool clocked, uInt32 n, float64 timeout, tStatus2& status) {
+tClaim claimSamples(tTaskBody& body, bool clocked, uInt32 n, tSteadyTime deadline,
+                    tStatus2& status) {
   std::unique_lock held(body.lock);
   tRun& run = body.run;
   if (body.destroyed) {
@@ -235,7 +235,7 @@ tClaim claimSamples(tTaskBody& body, bool clocked, uInt32 n, float64 timeout, tS
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_SampQuantSampMode, n);
     return {};
   }
-  return claimClocked(body, held, n, timeout, status);
+  return claimClocked(body, held, n, deadline, status);
 }
 
 // Converts n scans of the caller's values into codes, chunk by chunk, and hands each chunk to
@@ -724,7 +724,9 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
                        nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
   if (interruptedWhileQueued(body_, status)) return;
   checkSettingsSimulated(body_, tSettingPlace::read, status);
-  float64 timeout = this->attributes.get<tAttributeF64>(kAttrReadTimeout, status);
+  // The timeout is refused, or its wait begins, before the transfer starts the task.
+  tSteadyTime deadline =
+      deadlineAfter(this->attributes.get<tAttributeF64>(kAttrReadTimeout, status), status);
   bool clocked =
       isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   checkReadFitsBuffer(*this, body_, clocked, n, status);
@@ -733,7 +735,7 @@ void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
   strategy.setChannelIDVtr(body_.channelIDs, status);
   strategy.setScalerVtr(body_.scalerPointers, status);
   strategy.setMaximumScaledDataWidth(digitalLineBytes(body_));
-  tClaim claim = claimSamples(body_, clocked, n, timeout, status);
+  tClaim claim = claimSamples(body_, clocked, n, deadline, status);
   if (status.isError()) return;
   read = scaleInput(body_, claim, n, strategy, status);
   if (attributes) reportStream(body_, claim, *attributes, status);

@@ -676,8 +676,9 @@ void refreshRun(tTaskBody& body, tSteadyTime now);
 // With the body lock held: the end of a call that waited since `generation`; false, with the
 // error raised, when the run it waited on has gone.
 bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status);
-// The time a wait of `timeout` seconds ends; tSteadyTime::max() for -1 (no limit).
-tSteadyTime deadlineAfter(float64 timeout);
+// The time a wait of `timeout` seconds ends; tSteadyTime::max() for -1 (no limit). Any other
+// negative timeout, and a NaN, is refused with kValueNotAccepted naming the argument.
+tSteadyTime deadlineAfter(float64 timeout, tStatus2& status);
 // A wait that ended while the run's start trigger, a start at a time, had not come yet:
 // kStartTriggerPending, naming the time.
 void raiseStartTriggerPending(tStatus2& status, const char* unit, uInt32 line, const tRun& run);

@@ -37,20 +37,43 @@ int hexValue(char16_t unit) {
   return -1;
 }
 
-void raiseAtLine(tStatus2& status, const tCaseInsensitiveBasicString& object, uInt32 line) {
-  if (!nQOMDBG100::statusTakes(status.code(), kSavedTextMalformed)) return;
-  nQOMDBG100::tStatus2Description description;
-  tStatus2 ignored;  // without memory for an item the code still says what went wrong
+// A description that names the saved object; without memory for an item the code still says
+// what went wrong, so failures of its items are `ignored`.
+void describeObject(nQOMDBG100::tStatus2Description& description,
+                    const tCaseInsensitiveBasicString& object, tStatus2& ignored) {
   nQOULVS100::tPlainWideString name(object.data(), object.size());
   description.addReportItem(
       kReportSavedObject,
       nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(name, ignored), ignored);
+}
+
+void raiseAtLine(tStatus2& status, const tCaseInsensitiveBasicString& object, uInt32 line) {
+  if (!nQOMDBG100::statusTakes(status.code(), kSavedTextMalformed)) return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 ignored;
+  describeObject(description, object, ignored);
   description.addReportItem(kReportLine,
                             nQOMDBG100::tIntrinsicTypeReportable<uInt32>(line, ignored), ignored);
   status.raise(kSavedTextMalformed, "qoulvfu", kUnit, __LINE__, &description);
 }
 
 }  // namespace
+
+void refuseOversizedForm(const tCaseInsensitiveBasicString& text,
+                         const tCaseInsensitiveBasicString& object, tStatus2& status) {
+  if (text.size() <= kMaximumFormUnits || !nQOMDBG100::statusTakes(status.code(), kSavedTooLarge))
+    return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 ignored;
+  describeObject(description, object, ignored);
+  description.addReportItem(kReportTextUnits,
+                            nQOMDBG100::tIntrinsicTypeReportable<uInt64>(text.size(), ignored),
+                            ignored);
+  description.addReportItem(
+      kReportMostTextUnits,
+      nQOMDBG100::tIntrinsicTypeReportable<uInt64>(kMaximumFormUnits, ignored), ignored);
+  status.raise(kSavedTooLarge, "qoulvfu", kUnit, __LINE__, &description);
+}
 
 void tFormWriter::putAscii(const char* ascii) {
   for (; *ascii; ++ascii) put(static_cast<char16_t>(*ascii));
@@ -148,10 +171,8 @@ tFormReader::tFormReader(const tCaseInsensitiveBasicString& text,
       nextLine_(at_),
       object_(&object),
       status_(status) {
-  if (text.size() > kMaximumFormUnits) {
-    raiseForName(status, kSavedTooLarge, kUnit, __LINE__, object);
-    nextLine_ = end_;
-  }
+  refuseOversizedForm(text, object, status);
+  if (text.size() > kMaximumFormUnits) nextLine_ = end_;
 }
 
 bool tFormReader::atLineEnd() const {

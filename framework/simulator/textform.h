@@ -29,6 +29,15 @@ using nQOULVS100::tVector;
 // The longest text the reader takes, in UTF-16 units, and the longest saved file, in bytes.
 constexpr size_t kMaximumFormUnits = 1u << 20;
 constexpr size_t kMaximumSavedFileBytes = 3u << 20;
+// A text within kMaximumFormUnits is a file within kMaximumSavedFileBytes: UTF-8 takes at most
+// three bytes for each UTF-16 unit.
+static_assert(kMaximumSavedFileBytes >= 3 * kMaximumFormUnits);
+
+// Refuses, with kSavedTooLarge naming the object, its size and the most taken, a text that
+// the reader would refuse: every save and serialisation checks what it wrote with it, so that
+// nothing is written that cannot be read back.
+void refuseOversizedForm(const tCaseInsensitiveBasicString& text,
+                         const tCaseInsensitiveBasicString& object, tStatus2& status);
 
 class tFormWriter {
  public:

@@ -148,7 +148,9 @@ void planWatchdogExpiry(tTaskBody& body, tStatus2& status) {
 }
 
 void armWatchdog(tWatchdog& watchdog) {
-  watchdog.deadline = watchdog.expired ? tSteadyTime::max() : deadlineAfter(watchdog.timeout);
+  tStatus2 accepted;  // acceptsTimeout took the timeout when it was set, so nothing is refused
+  watchdog.deadline =
+      watchdog.expired ? tSteadyTime::max() : deadlineAfter(watchdog.timeout, accepted);
 }
 
 bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& next) {

@@ -28,8 +28,8 @@ void tGenericStatusDescription::addLong(int32 id, int32 value) {
   addReportItem(id, tIntrinsicTypeReportable<int32>(value, buildStatus), buildStatus);
 }
 
-void tGenericStatusDescription::addUnsigned(int32 id, uInt32 value) {
-  addReportItem(id, tIntrinsicTypeReportable<uInt32>(value, buildStatus), buildStatus);
+void tGenericStatusDescription::addUnsigned(int32 id, uInt64 value) {
+  addReportItem(id, tIntrinsicTypeReportable<uInt64>(value, buildStatus), buildStatus);
 }
 
 void tGenericStatusDescription::addText(int32 id, const char16_t* text, size_t size) {

@@ -17,6 +17,7 @@ using nQOMDBG100::tStatus2Description;
 using nQOMSAI100::kReportAcceptedValues;
 using nQOMSAI100::kReportArgumentPosition;
 using nQOMSAI100::kReportArraySizeGiven;
+using nQOMSAI100::kReportBeyondAddressSpace;
 using nQOMSAI100::kReportBytesNeeded;
 using nQOMSAI100::kReportChannelName;
 using nQOMSAI100::kReportChannelsReturned;
@@ -75,7 +76,8 @@ inline void mergeStatus(tStatus2& destination, const tStatus2& source) {
 class tGenericStatusDescription : public tStatus2Description {
  public:
   void addLong(int32 id, int32 value);
-  void addUnsigned(int32 id, uInt32 value);
+  // Reported in 64 bits, so that a count computed from 32-bit arguments never wraps.
+  void addUnsigned(int32 id, uInt64 value);
   void addText(int32 id, const char16_t* text, size_t size);
   void addAttributeID(int32 id, int32 attributeID);
   // The group of generic functions that the attribute is in (report item 20008).

@@ -7,6 +7,7 @@
 // read allocates.
 #include "read.h"
 
+#include <initializer_list>
 #include <limits>
 
 #include "attributehelpers.h"
@@ -83,7 +84,7 @@ void checkArraySize(uInt64 needed, uInt32 arraySize, int32 neededItem, tStatus2&
   if (status.isError() || (needed <= 0xFFFFFFFFu && needed <= arraySize)) return;
   tGenericStatusDescription description;
   description.addUnsigned(kReportSizeGiven, arraySize);
-  description.addUnsigned(neededItem, static_cast<uInt32>(needed));
+  description.addUnsigned(neededItem, needed);
   raiseWithDescription(status, kArrayTooSmallForSamples, description);
 }
 
@@ -162,18 +163,28 @@ void storeRead(const tReadRequest<T>& request, uInt32 read) {
   if (request.sampsPerChanRead) *request.sampsPerChanRead = static_cast<int32>(read);
 }
 
-// Sets the caller's first `count` elements of `width` bytes to 0. A byte count beyond the
-// address space names no real array: it is refused, and nothing is cleared.
-void clearCallerArray(void* array, uInt32 count, size_t width, tStatus2& status) {
-  uInt64 bytes = static_cast<uInt64>(count) * width;
-  if (!array || !width) return;
-  if (bytes > std::numeric_limits<size_t>::max()) {
-    tGenericStatusDescription description;
-    description.addUnsigned(kReportSizeGiven, count);
-    if (!status.isError()) raiseWithDescription(status, kArrayTooSmallForSamples, description);
+// The one guard of every read that fills caller's arrays: sets the first `count` elements of
+// `width` bytes of each array given to 0, unless one of them would reach past the end of the
+// address space. Such a count names no real array (the pointer would wrap and the zeros land
+// before the array), so it is refused with the bytes it claims beyond, and nothing is written.
+void clearCallerArrays(std::initializer_list<void*> arrays, uInt32 count, size_t width,
+                       tStatus2& status) {
+  if (width == 0) return;
+  uInt64 bytes = static_cast<uInt64>(count) * width, beyond = 0;
+  for (void* array : arrays) {
+    uInt64 room = std::numeric_limits<uintptr_t>::max() - reinterpret_cast<uintptr_t>(array);
+    if (array && bytes > room) beyond = std::max(beyond, bytes - room);
+  }
+  if (beyond == 0) {
+    for (void* array : arrays)
+      if (array) std::memset(array, 0, static_cast<size_t>(bytes));
     return;
   }
-  std::memset(array, 0, static_cast<size_t>(bytes));
+  if (status.isError()) return;
+  tGenericStatusDescription description;
+  description.addUnsigned(kReportSizeGiven, count);
+  description.addUnsigned(kReportBeyondAddressSpace, beyond);
+  raiseWithDescription(status, kArrayTooSmallForSamples, description);
 }
 
 // What sets one read of typed samples apart from another: the data kind it reads and counts
@@ -198,7 +209,7 @@ struct tTypedRead {
   template <class T>
   void testArrays(const tReadRequest<T>& request, tStatus2& status) const {
     refuseNullArray(request.array, request.numSampsPerChan, kind.arrayPosition, status);
-    clearCallerArray(request.array, request.arraySize, kind.clearedWidth, status);
+    clearCallerArrays({request.array}, request.arraySize, kind.clearedWidth, status);
   }
   uInt32 channels(iReader& reader, tStatus2& status) const {
     return reader.getNumChannels(kind.dataKind, status);
@@ -253,7 +264,7 @@ struct tRawRead : tBytesRead {
 
   void testArrays(const tReadRequest<uInt8>& request, tStatus2& status) const {
     refuseNullArray(request.array, request.numSampsPerChan, 4, status);
-    clearCallerArray(request.array, request.arraySize, sizeof(uInt8), status);
+    clearCallerArrays({request.array}, request.arraySize, sizeof(uInt8), status);
   }
   uInt32 channels(iReader&, tStatus2&) const { return 1; }  // a raw sample is a whole scan
   uInt32 width(iReader& reader, tStatus2& status) const {
@@ -353,9 +364,8 @@ struct tPairRead {
   void testArrays(const tReadRequest<T>& request, tStatus2& status) const {
     refuseNullArray(request.array, request.numSampsPerChan, 5, status);
     refuseNullArray(request.second, request.numSampsPerChan, 6, status);
-    bool missing = request.numSampsPerChan != 0 && !(request.array && request.second);
-    for (T* array : {request.array, request.second})
-      if (array && !missing) std::fill(array, array + request.arraySize, T{});
+    if (request.numSampsPerChan != 0 && !(request.array && request.second)) return;
+    clearCallerArrays({request.array, request.second}, request.arraySize, sizeof(T), status);
   }
   uInt32 channels(iReader& reader, tStatus2& status) const {
     return reader.getNumChannels(Source::dataKind, status);
@@ -367,8 +377,7 @@ struct tPairRead {
     tSplitPairsStrategy<Pairs> strategy(layoutOf(request.fillMode), request.array, request.second);
     reader.readSamplePairs(Source::dataKind, counts.perChannel, strategy, read, nullptr, status);
     if (!Source::deliversFailedRead && status.isError())
-      for (T* array : {request.array, request.second})
-        if (array) std::fill(array, array + request.arraySize, T{});
+      clearCallerArrays({request.array, request.second}, request.arraySize, sizeof(T), status);
     return read;
   }
   void store(const tReadRequest<T>& request, const tReadCounts& counts,

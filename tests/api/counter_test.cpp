@@ -2,6 +2,7 @@
 // simulated counters measure of the pulses they see, pulses generated and measured, and the
 // reads and writes of pairs.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -192,6 +193,57 @@ TEST_F(Counters, ARefusedCreationLeavesTheTaskAsItWas) {
                                        0, 100, 1.5),
             -300005)
       << "a duty cycle of more than 1";
+}
+
+// A bound that a row leaves open (a measurement time of 0 or more, a range whose ends are only
+// ordered) still takes finite values alone: each infinity is refused where it is given, naming
+// the attribute that keeps the argument.
+TEST_F(Counters, ArgumentsThatAreNotFiniteAreRefused) {
+  TaskHandle input = newTask(), output = newTask();
+  struct {
+    const char* attribute;
+    std::function<int32()> create;
+  } refusals[] = {
+      {"CIMin",
+       [&] {
+         return UlvixCreateCIFreqChan(input, "Sim1/ctr0", "", -HUGE_VAL, 1e4, Ulvix_Val_Hertz,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       }},
+      {"CIMax",
+       [&] {
+         return UlvixCreateCIFreqChan(input, "Sim1/ctr0", "", 1, HUGE_VAL, Ulvix_Val_Hertz,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       }},
+      {"CIFreqMeasTime",
+       [&] {
+         return UlvixCreateCIFreqChan(input, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_Hertz,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, HUGE_VAL, 4, "");
+       }},
+      {"CIPeriodMeasTime",
+       [&] {
+         return UlvixCreateCIPeriodChan(input, "Sim1/ctr0", "", 1e-6, 0.5, Ulvix_Val_Seconds,
+                                        Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, NAN, 4, "");
+       }},
+      {"COPulseTimeInitialDelay",
+       [&] {
+         return UlvixCreateCOPulseChanTime(output, "Sim1/ctr1", "", Ulvix_Val_Seconds,
+                                           Ulvix_Val_LevelLow, HUGE_VAL, 0.003, 0.002);
+       }},
+      {"COPulseFreqInitialDelay",
+       [&] {
+         return UlvixCreateCOPulseChanFreq(output, "Sim1/ctr1", "", Ulvix_Val_Hertz,
+                                           Ulvix_Val_LevelLow, HUGE_VAL, 100, 0.5);
+       }},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.attribute);
+    EXPECT_EQ(refusal.create(), -300005);
+    std::string report = lastErrorText();
+    EXPECT_NE(report.find(refusal.attribute), std::string::npos) << report;
+  }
+  uInt32 channels = 1;
+  ASSERT_EQ(UlvixGetTaskNumChans(input, &channels), 0);
+  EXPECT_EQ(channels, 0u);
 }
 
 TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {

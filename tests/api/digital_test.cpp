@@ -8,6 +8,7 @@
 namespace {
 
 using testing_support::lastErrorText;
+using testing_support::tGuarded;
 
 constexpr int32 kOutputLineInUse = -300022, kTaskNotRunning = -300013;
 constexpr int32 kNotOneChannel = -300060, kMixedKinds = -300061, kNotSoftware = -300062;
@@ -198,29 +199,6 @@ TEST_F(Digital, WhatIsWrittenToLinesIsReadBackInEveryWidth) {
     for (uInt32 k = 0; k < 32; ++k) EXPECT_EQ(lines[k], c.lineValue >> k & 1) << k;
   }
 }
-
-// A caller's array with guard bytes on both sides, which no read may touch.
-template <class T>
-class tGuarded {
- public:
-  explicit tGuarded(size_t count) : bytes_(sizeof(T) * count + 2 * kGuard, kFill) {}
-  T* data() { return reinterpret_cast<T*>(bytes_.data() + kGuard); }
-  T at(size_t k) {
-    T value;
-    std::memcpy(&value, bytes_.data() + kGuard + k * sizeof(T), sizeof value);
-    return value;
-  }
-  bool guardsIntact() const {
-    for (size_t k = 0; k < kGuard; ++k)
-      if (bytes_[k] != kFill || bytes_[bytes_.size() - 1 - k] != kFill) return false;
-    return true;
-  }
-
- private:
-  static constexpr size_t kGuard = 64;
-  static constexpr char kFill = static_cast<char>(0xEE);
-  std::vector<char> bytes_;
-};
 
 template <class T>
 using tReadOf = int32(ULVIX_CALL*)(TaskHandle, int32, float64, bool32, T[], uInt32, int32*,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +68,29 @@ inline std::string lastErrorText() {
   UlvixGetExtendedErrorInfo(text.data(), static_cast<uInt32>(text.size()));
   return text.c_str();
 }
+
+// A caller's array with guard bytes on both sides, which no read may touch.
+template <class T>
+class tGuarded {
+ public:
+  explicit tGuarded(size_t count) : bytes_(sizeof(T) * count + 2 * kGuard, kFill) {}
+  T* data() { return reinterpret_cast<T*>(bytes_.data() + kGuard); }
+  T at(size_t k) {
+    T value;
+    std::memcpy(&value, bytes_.data() + kGuard + k * sizeof(T), sizeof value);
+    return value;
+  }
+  bool guardsIntact() const {
+    for (size_t k = 0; k < kGuard; ++k)
+      if (bytes_[k] != kFill || bytes_[bytes_.size() - 1 - k] != kFill) return false;
+    return true;
+  }
+
+ private:
+  static constexpr size_t kGuard = 64;
+  static constexpr char kFill = static_cast<char>(0xEE);
+  std::vector<char> bytes_;
+};
 
 // Makes tasks and clears them when the test ends.
 class Tasks : public testing::Test {

@@ -579,3 +579,53 @@ TEST_F(WrittenOnDemand, AnUnreadAcquisitionHoldsOnlyTheChangesItCanStillRead) {
 }
 
 }  // namespace
+
+// A refusal's count of what was needed is computed in 64 bits: none of these wraps to a small
+// number (2^30 samples of 8 channels would report 0 elements in 32 bits).
+TEST_F(ReadWrite, RefusedReadsReportWhatWasNeededInFull) {
+  TaskHandle task = inputTask("Sim1/in0:7");
+  float64 data[8];
+  const struct {
+    int32 samples;
+    const char* needed;
+  } cases[] = {{1 << 30, "Elements Needed: 8589934592\n"},
+               {0x7FFFFFFF, "Elements Needed: 17179869176\n"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(UlvixReadAnalogF64(task, c.samples, 10, 0, data, 8, nullptr, nullptr), -200229);
+    std::string report = lastErrorText();
+    EXPECT_NE(report.find(c.needed), std::string::npos) << report;
+  }
+  int32 scans = 0, bytesPerScan = 0;
+  EXPECT_EQ(UlvixReadRaw(task, 1 << 30, 10, data, sizeof data, &scans, &bytesPerScan, nullptr),
+            -200229);
+  EXPECT_EQ(bytesPerScan, 16);
+  std::string report = lastErrorText();
+  EXPECT_NE(report.find("Bytes Needed: 17179869184\n"), std::string::npos) << report;
+}
+
+// Only Ulvix_Val_WaitInfinitely waits without limit: any other negative timeout, and a NaN, is a
+// stray value, refused at once with the argument and the value, before any wait.
+TEST_F(ReadWrite, NegativeTimeoutsOtherThanWaitInfinitelyAreRefused) {
+  TaskHandle task = clockedInput("Sim1/in0", 1000);
+  std::vector<float64> data(1000);
+  for (float64 timeout : {-2.0, -HUGE_VAL, -1e300, double{NAN}}) {
+    SCOPED_TRACE(timeout);
+    int32 read = -1;
+    EXPECT_EQ(UlvixReadAnalogF64(task, 1000, timeout, 0, data.data(), 1000, &read, nullptr),
+              -300005);
+    EXPECT_EQ(read, 0);
+    std::string report = lastErrorText();
+    EXPECT_NE(report.find("Argument: timeout\n"), std::string::npos) << report;
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    EXPECT_EQ(UlvixWaitUntilTaskDone(task, timeout), -300005);
+    EXPECT_NE(lastErrorText().find("Argument: timeout\n"), std::string::npos) << lastErrorText();
+    ASSERT_EQ(UlvixStopTask(task), 0);
+  }
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  EXPECT_EQ(UlvixWaitUntilTaskDone(task, Ulvix_Val_WaitInfinitely), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStopTask(task), 0);
+  EXPECT_EQ(UlvixReadAnalogF64(task, 1000, Ulvix_Val_WaitInfinitely, 0, data.data(), 1000, nullptr,
+                               nullptr),
+            0)
+      << lastErrorText();
+}

@@ -37,11 +37,12 @@ int32 reportItem(const std::string& error, const char* label) {
 class Saved : public Tasks {
  protected:
   void SetUp() override {
-    for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON", "Wettlauf"})
+    for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON", "Wettlauf", "keep"})
       UlvixDeleteSavedTask(name);
     UlvixDeleteSavedScale("Skala_Ω");
     UlvixDeleteSavedScale("Gespeichert");
     UlvixDeleteSavedGlobalChan("Global_ü");
+    UlvixDeleteSavedGlobalChan("keep");
   }
   void TearDown() override {
     nQOSEAM100::reset();
@@ -198,6 +199,78 @@ TEST_F(Saved, ADamagedTextIsRefusedAtItsLine) {
   EXPECT_EQ(task, nullptr);
 }
 
+// What a save writes, its load takes: a task or channel too large to be read back is refused
+// before the earlier version is touched, as is its text, and the refusal names the object and
+// the limit. A channel's description of 2^20 bytes makes such a task; one of 1,048,000 does not.
+TEST_F(Saved, AnObjectTooLargeToLoadIsNeitherSavedNorSerialised) {
+  TaskHandle task = newTask("keep");
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "Kanal", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  std::string largest(1048000, 'd'), tooLarge(1u << 20, 'd');
+  ASSERT_EQ(UlvixSetChanDescr(task, "", largest.c_str()), 0);
+  ASSERT_EQ(UlvixSaveTask(task, "keep", "", 0), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSaveGlobalChan(task, "Kanal", "keep", "", 0), 0) << lastErrorText();
+  const std::filesystem::path files[] = {dataFolder() / "task-keep.ini",
+                                         dataFolder() / "chan-keep.ini"};
+  const std::string before[] = {fileText(files[0]), fileText(files[1])};
+  ASSERT_EQ(UlvixSetChanDescr(task, "", tooLarge.c_str()), 0);
+  char text[16];
+  const struct {
+    const char* save;
+    int32 code;
+  } refusals[] = {
+      {"UlvixSaveTask", UlvixSaveTask(task, "keep", "", Ulvix_Val_Save_Overwrite)},
+      {"UlvixSaveGlobalChan",
+       UlvixSaveGlobalChan(task, "Kanal", "keep", "", Ulvix_Val_Save_Overwrite)},
+      {"UlvixInternalSaveTaskToString",
+       UlvixInternalSaveTaskToString(task, "", 0, text, sizeof text)},
+  };
+  for (const auto& refusal : refusals) {
+    EXPECT_EQ(refusal.code, -300067) << refusal.save;
+  }
+  std::string report = lastErrorText();
+  for (const char* item : {"Saved Object: keep\n", "Most UTF-16 Units Taken: 1048576\n"})
+    EXPECT_NE(report.find(item), std::string::npos) << report;
+  EXPECT_EQ(report.find("Channel Name"), std::string::npos) << report;
+  EXPECT_EQ(fileText(files[0]), before[0]) << "the earlier version is whole";
+  EXPECT_EQ(fileText(files[1]), before[1]);
+  TaskHandle loaded = nullptr;
+  ASSERT_EQ(UlvixLoadTask("keep", &loaded), 0) << lastErrorText();
+  adopt(loaded);
+  EXPECT_EQ(UlvixAddGlobalChansToTask(newTask(), "keep"), 0) << lastErrorText();
+}
+
+// A file too large to be a saved object is refused by its load, which names the task as a task.
+TEST_F(Saved, AFileTooLargeIsRefusedNamingTheObject) {
+  {
+    std::ofstream out(dataFolder() / "task-keep.ini", std::ios::binary);
+    out << "[saved]\nname = \"keep\"\n" << std::string((1u << 20) + 1, '#');
+  }
+  TaskHandle loaded = nullptr;
+  EXPECT_EQ(UlvixLoadTask("keep", &loaded), -300067);
+  std::string report = lastErrorText();
+  EXPECT_NE(report.find("Saved Object: keep\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Channel Name"), std::string::npos) << report;
+  EXPECT_EQ(report.find("not written by"), std::string::npos) << report;
+}
+
+// The clean-up of what cut-off saves left beside an object takes only files of the form that
+// its saves write, "<file>.<thread>-<count>.new", and nothing else that ends in ".new".
+TEST_F(Saved, OnlyWhatSavesLeftIsCleared) {
+  TaskHandle task = measurement();
+  const char* kept[] = {"task-keep.ini.new", "task-keep.ini.x-1.new", "task-keep.ini.1a2b-.new",
+                        "task-keep.ini.1a2b-0.new.old", "task-keepsake.ini.1a2b-0.new"};
+  for (const char* name : kept) std::ofstream(dataFolder() / name) << "not ours";
+  std::ofstream(dataFolder() / "task-keep.ini.1a2b-0.new") << "left by a save";
+  ASSERT_EQ(UlvixSaveTask(task, "keep", "", Ulvix_Val_Save_Overwrite), 0) << lastErrorText();
+  EXPECT_FALSE(std::filesystem::exists(dataFolder() / "task-keep.ini.1a2b-0.new"));
+  for (const char* name : kept) {
+    EXPECT_EQ(fileText(dataFolder() / name), "not ours") << name;
+    std::filesystem::remove(dataFolder() / name);
+  }
+}
+
 TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
   TaskHandle task = measurement();
   ASSERT_EQ(UlvixSaveTask(task, "Other", "", 0), 0);
@@ -320,6 +393,36 @@ TEST_F(Saved, OfTwoSavesOfANewNameOneWins) {
     ASSERT_EQ(UlvixGetPersistedTaskAuthor("Wettlauf", author, sizeof author), 0);
     ASSERT_STREQ(author, authors[codes[0] == 0 ? 0 : 1]) << "round " << round;
   }
+}
+
+// One thread saves a task over itself while another loads it: every save and every load
+// succeeds, each load reading one whole version. Under Windows' rules a load's open file holds
+// a save's replace back, and a save holds its new file until just after the replace.
+TEST_F(Saved, SavesAndLoadsOfOneObjectAtOnceAllSucceed) {
+  TaskHandle task = measurement();
+  ASSERT_EQ(UlvixSaveTask(task, "Wettlauf", "", 0), 0) << lastErrorText();
+  std::atomic<bool> saving{true};
+  std::atomic<int> loads{0};
+  int loadFailures = 0;
+  std::string firstFailure;
+  std::thread loader([&] {
+    for (bool last = false; !last; ++loads) {
+      last = !saving;
+      TaskHandle loaded = nullptr;
+      int32 code = UlvixLoadTask("Wettlauf", &loaded);
+      if (code != 0 && loadFailures++ == 0) firstFailure = lastErrorText();
+      if (loaded) UlvixClearTask(loaded);
+    }
+  });
+  while (loads == 0) std::this_thread::yield();
+  int saveFailures = 0;
+  for (int k = 0; k < 400; ++k)
+    if (UlvixSaveTask(task, "Wettlauf", "", Ulvix_Val_Save_Overwrite) != 0 && saveFailures++ == 0)
+      ADD_FAILURE() << "save " << k << ": " << lastErrorText();
+  saving = false;
+  loader.join();
+  EXPECT_EQ(saveFailures, 0);
+  EXPECT_EQ(loadFailures, 0) << "of " << loads << " loads; the first: " << firstFailure;
 }
 
 TEST_F(Saved, GlobalChannelsJoinTasksAllOrNone) {

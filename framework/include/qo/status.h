@@ -179,8 +179,10 @@ class tIntrinsicTypeReportable : public iVariantReportable {
   static void renderOne(const T& value, tPlainWideString& text) {
     if constexpr (std::is_integral_v<T>) {
       char digits[24];
-      int length = std::snprintf(digits, sizeof digits, std::is_signed_v<T> ? "%lld" : "%llu",
-                                 static_cast<long long>(value));
+      int length = std::is_signed_v<T>
+                       ? std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value))
+                       : std::snprintf(digits, sizeof digits, "%llu",
+                                       static_cast<unsigned long long>(value));
       for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
     } else {
       text.append(value);
@@ -226,14 +228,17 @@ enum : int32 {
   kReportMaximumGiven = 20005,  // the maximum of a reversed range
   kReportUseInstead = 20006,    // what to use in place of a setting or transfer refused
   kReportStartTriggerTime = 20007,
-  kReportAttributeGroup = 20008,   // the group of generic functions that an attribute is in
-  kReportOperation = 20009,        // what a started task refused
-  kReportTaskState = 20010,        // why it counts as started
-  kReportSamplesAcquired = 20011,  // per channel, when an acquisition overran its buffer
-  kReportSamplesRead = 20012,      // per channel, by then
-  kReportSamplesLeft = 20013,      // per channel, of a finite acquisition
-  kReportChannelsOfKind = 20014,   // the physical channels of the kind asked for
-  kReportArgument = 20015,         // the argument whose value was refused
+  kReportAttributeGroup = 20008,      // the group of generic functions that an attribute is in
+  kReportOperation = 20009,           // what a started task refused
+  kReportTaskState = 20010,           // why it counts as started
+  kReportSamplesAcquired = 20011,     // per channel, when an acquisition overran its buffer
+  kReportSamplesRead = 20012,         // per channel, by then
+  kReportSamplesLeft = 20013,         // per channel, of a finite acquisition
+  kReportChannelsOfKind = 20014,      // the physical channels of the kind asked for
+  kReportArgument = 20015,            // the argument whose value was refused
+  kReportBeyondAddressSpace = 20016,  // bytes that an array's size claims past the address space
+  kReportTextUnits = 20017,           // the UTF-16 units of a saved object's text
+  kReportMostTextUnits = 20018,       // the most that a saved object's text may hold
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };
