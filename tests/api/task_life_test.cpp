@@ -4,9 +4,11 @@
 // begin after the stop, abort, clear or reset that ended its run has returned.
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <random>
 #include <thread>
 
 #include "fixture.h"
@@ -361,24 +363,36 @@ TEST(TaskLife, AClearedHandleDoesNotComeBack) {
   EXPECT_EQ(UlvixClearTask(cleared), -300000);
 }
 
+// Spins for a delay spread evenly over its logarithm, from 0 to about `most` microseconds, so
+// that a race is tried early and late.
+void spinAtRandom(std::mt19937& random, float64 most) {
+  std::uniform_real_distribution<float64> exponent(0, std::log10(most + 1));
+  auto until = steady_clock::now() +
+               std::chrono::duration<float64, std::micro>(std::pow(10.0, exponent(random)) - 1);
+  while (steady_clock::now() < until) {
+  }
+}
+
 // A clear while another thread adds channels to the task and reads and sets its attributes.
 TEST(TaskLife, AClearWhileChannelsAreAddedEndsTheOtherCalls) {
-  for (int round = 0; round < 100; ++round) {
+  std::mt19937 random(20261229u);
+  for (int round = 0; round < 400; ++round) {
     TaskHandle task = nullptr;
     ASSERT_EQ(UlvixCreateTask("", &task), 0);
-    std::atomic<int> added{0};
+    std::atomic<bool> adding = false;
     std::thread adder([&] {
       char line[32];
-      for (int at = 0; at < 32; ++at) {
-        std::snprintf(line, sizeof line, "Sim1/port0/line%d", at);
+      adding = true;
+      for (int at = 0; at < 64; ++at) {
+        std::snprintf(line, sizeof line, "Sim1/port%d/line%d", at / 32, at % 32);
         if (UlvixCreateDOChan(task, line, "", Ulvix_Val_ChanPerLine) != 0) return;
         float64 rate = 0;
         UlvixGetSampClkRate(task, &rate);
         UlvixSetSampClkRate(task, 1000);
-        ++added;
       }
     });
-    waitFor([&] { return added >= round % 8; }, 10);
+    while (!adding) std::this_thread::yield();
+    spinAtRandom(random, 300);
     EXPECT_EQ(UlvixClearTask(task), 0);
     adder.join();
   }
@@ -427,23 +441,35 @@ TEST(TaskLife, ARefusedUnregistrationKeepsTheBinding) {
 
 // A registration racing a clear either comes first, and the clear lets go of its callback, or
 // fails with -300000: it leaves no callback (the leak check of the sanitizer build sees one) and
-// no binding of the dead handle to its thread behind.
+// no binding of the dead handle to its thread behind. A synchronous registration that comes
+// first binds the task to its thread, which then clears it.
 TEST(TaskLife, ARegistrationAgainstAClearLeavesNothingBehind) {
   for (uInt32 options : {0u, 1u}) {
     SCOPED_TRACE(options ? "synchronous" : "on the framework's thread");
-    for (int round = 0; round < 150; ++round) {
+    std::mt19937 random(20261229u);
+    for (int round = 0; round < 300; ++round) {
       TaskHandle task = clockedInput("Sim1/in0", 1000, Ulvix_Val_ContinuousSamples, 1000);
-      std::atomic<bool> go = false;
-      int32 registered = 1;
+      std::atomic<bool> registeringNow = false;
+      std::atomic<int32> cleared = 1;
+      int32 registered = 1, clearedThere = 0;
       std::thread registering([&] {
-        while (!go) std::this_thread::yield();
+        registeringNow = true;
         registered = UlvixRegisterEveryNSamplesEvent(task, Ulvix_Val_Acquired_Into_Buffer, 10,
                                                      options, ignoreEveryN, nullptr);
+        while (cleared == 1) std::this_thread::yield();
+        if (cleared == -200979) clearedThere = UlvixClearTask(task);
       });
-      go = true;
-      EXPECT_EQ(UlvixClearTask(task), 0);
+      while (!registeringNow) std::this_thread::yield();
+      spinAtRandom(random, 100);
+      cleared = UlvixClearTask(task);
       registering.join();
       EXPECT_TRUE(registered == 0 || registered == -300000) << registered;
+      if (cleared == -200979) {
+        EXPECT_TRUE(options && registered == 0) << "bound by a registration that came first";
+        EXPECT_EQ(clearedThere, 0);
+      } else {
+        EXPECT_EQ(cleared.load(), 0);
+      }
       EXPECT_EQ(UlvixClearTask(task), -300000) << "the dead handle is bound to a thread";
     }
   }
