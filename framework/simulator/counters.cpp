@@ -145,53 +145,36 @@ void create(const char* operation, tTask* task, const tCaseInsensitiveBasicStrin
 constexpr auto input = tChannelKind::counterInput;
 constexpr auto output = tChannelKind::counterOutput;
 
-// The counters' pulses, guarded by their own lock, which comes after any task's body lock and
-// is held only inside the functions below.
-struct tCounterLine {
-  bool generating = false;
-  tPulses pulses;
-};
-struct tCounterLines {
-  std::mutex lock;
-  tCounterLine lines[kDeviceCount][kCountersPerDevice];
-};
-tCounterLines& counterLines() {
-  static tCounterLines state;
-  return state;
+// From `from` on, the counter wired to the output sees its pulses, or, when it generates
+// none, its fixed train. Counter ctrC's input is wired to ctr((C + 1) mod 4).
+void setGenerating(const tPhysicalChannel& output, tSteadyTime from, const tPulses* pulses) {
+  uInt32 input = (output.index + kCountersPerDevice - 1) % kCountersPerDevice;
+  setPulsesSeen(output.device, input, from, pulses ? *pulses : fixedPulsesOf(input));
 }
 
-void setGenerating(const tPhysicalChannel& counter, bool generating, const tPulses& pulses) {
-  std::lock_guard guard(counterLines().lock);
-  counterLines().lines[counter.device][counter.index] = {generating, pulses};
-}
-
-// What counter `index` of `device` sees at its input now.
-tPulses pulsesSeenBy(const tPhysicalChannel& counter) {
-  std::lock_guard guard(counterLines().lock);
-  const tCounterLine& wired =
-      counterLines().lines[counter.device][(counter.index + 1) % kCountersPerDevice];
-  if (wired.generating) return wired.pulses;
-  float64 period = 1.0 / (1000.0 * (counter.index + 1));
-  return {period / 4, period * 3 / 4};
-}
-
-// When a sample was taken: the seconds since the start, and the pulses seen until then. With a
-// sample clock, sample k is taken at its tick, (k + 1) / rate seconds after the start; on demand,
-// now (at the start before the task has started).
+// When a sample was taken: the seconds since the start, and the pulses seen until then, which an
+// edge that falls at the tick itself is among. With a sample clock, sample k is taken at its
+// tick, (k + 1) / rate seconds after the start; on demand, now (at the start before the task has
+// started).
 struct tMoment {
   float64 seconds;
   float64 pulses;
 };
-tMoment momentNow(const tTaskBody& body, float64 frequency) {
-  if (body.state.load() < tTaskState::running) return {0, 0};
-  float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
-  return {seconds, std::floor(seconds * frequency)};
-}
-tMoment momentOf(const tTaskBody& body, uInt64 sample, float64 frequency) {
+tMoment momentOf(const tTaskBody& body, const tCounterScaler& scaler, uInt64 sample,
+                 const tPulsesSeen& seen) {
   const tRun& run = body.run;
-  if (run.clocked)
-    return {(sample + 1) / run.rate, std::floor((sample + 1) * frequency / run.rate)};
-  return momentNow(body, frequency);
+  float64 seconds = static_cast<float64>(sample + 1) / run.rate;
+  if (!run.clocked) {
+    if (body.state.load() < tTaskState::running) return {0, 0};
+    seconds = std::chrono::duration<float64>(steady_clock::now() - run.start).count();
+  }
+  return {seconds, std::floor(seen.count - scaler.countAtStart + 1e-6)};
+}
+
+// The clock tick of a sample, or the moment of an on-demand read.
+tClockTick tickOf(const tRun& run, uInt64 sample) {
+  if (run.clocked) return {run.start, run.rate, sample + 1};
+  return {steady_clock::now()};
 }
 
 bool isPulseMeasurement(int32 measurement) {
@@ -459,13 +442,28 @@ void tCounterScaler::scale(void* address, size_t stride, const tChunkSource& sou
   measure(address, stride, source.firstSample, count, format, status);
 }
 
+// Each sample measures the pulses in force at its tick, a block of ticks at a time; on demand one
+// moment serves every sample of the read.
 void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 count,
-                             tScaledDataFormat format, tStatus2&) const {
-  tPulses seen = pulsesSeenBy(physical);
+                             tScaledDataFormat format, tStatus2& status) const {
+  constexpr uInt32 kBlock = 64;
+  const tRun& run = body->run;
   auto* caller = static_cast<char*>(address);
-  for (uInt32 s = 0; s < count; ++s, caller += stride)
-    storeSample(caller, settings, custom, seen, momentOf(*body, first + s, seen.frequency()),
-                first + s, format);
+  tPulsesSeen seen[kBlock];
+  for (uInt32 done = 0; done < count;) {
+    uInt32 block = std::min(count - done, kBlock);
+    uInt32 ticks = run.clocked ? block : 1;
+    if (!pulsesSeenAt(body->readBack, physical.device, physical.index, tickOf(run, first + done),
+                      ticks, seen))
+      return raiseCode(status, kChangesLost, kUnit, __LINE__);
+    for (uInt32 s = 0; s < block; ++s, caller += stride) {
+      const tPulsesSeen& at = seen[s < ticks ? s : 0];
+      uInt64 sample = first + done + s;
+      storeSample(caller, settings, custom, at.pulses, momentOf(*body, *this, sample, at), sample,
+                  format);
+    }
+    done += block;
+  }
 }
 
 void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
@@ -484,19 +482,25 @@ void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
 // What the counter of an edge-counting input holds now, clock or no clock: its initial count
 // until the task runs, then moved by every edge seen since the start. The counter of any other
 // measurement counts timebase ticks between edges, which the simulator does not keep: its
-// count stays at the default. A start, which holds no task lock, writes the run's start under
-// the body lock, so the moment is taken under it.
+// count stays at the default. A start, which holds no task lock, writes the run's start and the
+// count at the start under the body lock, so the moment is taken under it.
 void retrieveCounterCount(tTaskBody& body, size_t k, iAttribute& attribute, tStatus2& status) {
   auto* count = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
   if (!count) return;
   tChannel& channel = *body.channels[k];
   tCounterSettings settings = inputSettings(channel.attributes, status);
   if (settings.measurement != Ulvix_Val_Measure_EdgeCount || status.isError()) return;
-  tPulses seen = pulsesSeenBy(channel.physical);
   std::unique_lock guard(body.lock);
-  tMoment now = momentNow(body, seen.frequency());
+  tPulsesSeen seen;
+  tMoment now{0, 0};
+  if (!pulsesSeenAt(body.readBack, channel.physical.device, channel.physical.index,
+                    {steady_clock::now()}, 1, &seen))
+    return raiseCode(status, kChangesLost, kUnit, __LINE__);
+  if (body.state.load() >= tTaskState::running && k < body.counterScalers.size())
+    now.pulses = std::floor(seen.count - body.counterScalers[k].countAtStart + 1e-6);
   guard.unlock();
-  count->desiredValue = count->coercedValue = static_cast<uInt32>(measured(settings, seen, now, 0));
+  count->desiredValue = count->coercedValue =
+      static_cast<uInt32>(measured(settings, seen.pulses, now, 0));
 }
 
 void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
@@ -534,23 +538,34 @@ void retrieveCounterOutputState(tTaskBody& body, size_t k, iAttribute& attribute
   std::lock_guard guard(body.lock);
   if (running && k < body.counterScalers.size()) {
     const tPulses& pulses = body.counterScalers[k].pulses;
-    float64 seconds = momentNow(body, pulses.frequency()).seconds;
+    float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
     now = std::fmod(seconds, pulses.period()) < pulses.high ? Ulvix_Val_LevelHigh
                                                             : Ulvix_Val_LevelLow;
   }
   level->desiredValue = level->coercedValue = now;
 }
 
+// Outputs publish first, so that an input wired to an output of its own task counts its pulses
+// from the start on.
 void publishCounterPulses(tTaskBody& body) {
+  const tRun& run = body.run;
   for (const tCounterScaler& scaler : body.counterScalers)
     if (scaler.physical.kind == tChannelKind::counterOutput)
-      setGenerating(scaler.physical, true, scaler.pulses);
+      setGenerating(scaler.physical, run.start, &scaler.pulses);
+  for (tCounterScaler& scaler : body.counterScalers) {
+    tPulsesSeen seen;
+    if (scaler.physical.kind == tChannelKind::counterInput &&
+        pulsesSeenAt(body.readBack, scaler.physical.device, scaler.physical.index, {run.start}, 1,
+                     &seen))
+      scaler.countAtStart = seen.count;
+  }
 }
 
 void unpublishCounterPulses(tTaskBody& body) {
+  tSteadyTime now = steady_clock::now();
   for (const tCounterScaler& scaler : body.counterScalers)
     if (scaler.physical.kind == tChannelKind::counterOutput)
-      setGenerating(scaler.physical, false, {});
+      setGenerating(scaler.physical, now, nullptr);
 }
 
 void finishCounterWrite(tTaskBody& body, bool scaled, tStatus2& status) {
@@ -561,7 +576,9 @@ void finishCounterWrite(tTaskBody& body, bool scaled, tStatus2& status) {
       tAttributeStore& store = body.channels[k]->attributes;
       keepWrittenPulses(store, scaler.settings, scaler.written, status);
       scaler.pulses = outputPulses(store, scaler.settings, status);
-      if (running) setGenerating(scaler.physical, true, scaler.pulses);
+      if (running)
+        setGenerating(scaler.physical, std::max(steady_clock::now(), body.run.start),
+                      &scaler.pulses);
     }
     scaler.hasWritten = false;
   }

@@ -50,10 +50,8 @@ uInt64 ticksDue(tRun& run, tSteadyTime now, tSteadyTime& next) {
 
 // When a run that has not ended yet will end by itself.
 tSteadyTime endOfRun(const tRun& run) {
-  if (run.total != kEndless) return run.timeOfTick(run.total);
-  if (run.input && run.mode == Ulvix_Val_ContinuousSamples)
-    return run.timeOfTick(run.overrunTick());
-  return tSteadyTime::max();
+  uInt64 end = std::min(run.total, run.overrunTick());
+  return end != kEndless ? run.timeOfTick(end) : tSteadyTime::max();
 }
 
 // Fires the first action that is due, letting go of the lock meanwhile; false, with the time

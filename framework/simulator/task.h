@@ -130,7 +130,8 @@ struct tRun {
 
   // Ticks of the sample clock since the start, up to the end of the run.
   uInt64 ticksAt(tSteadyTime now) const;
-  // The tick count that overruns a continuous acquisition: one more than its buffer holds.
+  // The tick count that overruns an acquisition: one more than its buffer holds; kEndless for a
+  // generation, a single-point one, or a finite one whose buffer holds the rest of its samples.
   uInt64 overrunTick() const;
   tSteadyTime timeOfTick(uInt64 tick) const;
 };

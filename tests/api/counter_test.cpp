@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "api/fixture.h"
@@ -460,6 +461,140 @@ TEST_F(Counters, AGeneratedTrainIsMeasuredByTheCounterWiredToIt) {
   ASSERT_EQ(UlvixStopTask(output), 0);
   ASSERT_EQ(UlvixReadCtrFreqScalar(input, 10, &frequency, &duty, nullptr), 0);
   EXPECT_NEAR(frequency, 2000, 1e-9) << "back to ctr1's fixed train";
+}
+
+// How many samples a clocked task has acquired.
+uInt64 acquired(TaskHandle task) {
+  uInt64 count = 0;
+  EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &count), 0) << lastErrorText();
+  return count;
+}
+
+// ctr0 measures ctr1's 1000 Hz at a quarter high, clocked at 100 Hz for 40 samples, while ctr1
+// changes to 10 Hz at half high after 15 samples: each sample, read only once all are taken,
+// measures the pulses in force at its own tick. Samples acquired before the change read the first
+// pulses, those taken after it the second.
+TEST_F(Counters, EachSampleMeasuresThePulsesInForceAtItsTick) {
+  constexpr float64 firstHigh = 0.25e-3, firstLow = 0.75e-3, secondHalf = 0.05;
+  struct {
+    const char* kind;
+    std::function<int32(TaskHandle)> create;
+    float64 first, second;  // of even samples; semi-periods alternate
+    float64 firstOdd, secondOdd;
+  } measurements[] = {
+      {"frequency",
+       [](TaskHandle t) {
+         return UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_Hertz,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       1000, 10, 1000, 10},
+      {"period",
+       [](TaskHandle t) {
+         return UlvixCreateCIPeriodChan(t, "Sim1/ctr0", "", 1e-6, 1, Ulvix_Val_Seconds,
+                                        Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       1e-3, 0.1, 1e-3, 0.1},
+      {"pulse width",
+       [](TaskHandle t) {
+         return UlvixCreateCIPulseWidthChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds,
+                                            Ulvix_Val_RisingEdge, "");
+       },
+       firstHigh, secondHalf, firstHigh, secondHalf},
+      {"semi-periods",
+       [](TaskHandle t) {
+         return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds, "");
+       },
+       firstHigh, secondHalf, firstLow, secondHalf},
+      {"two-edge separation",
+       [](TaskHandle t) {
+         return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds,
+                                            Ulvix_Val_FallingEdge, Ulvix_Val_RisingEdge, "");
+       },
+       firstLow, secondHalf, firstLow, secondHalf},
+      {"duty cycle",
+       [](TaskHandle t) {
+         return UlvixCreateCIDutyCycleChan(t, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_RisingEdge, "");
+       },
+       0.25, 0.5, 0.25, 0.5},
+      {"linear velocity",
+       [](TaskHandle t) {
+         return UlvixCreateCILinVelocityChan(t, "Sim1/ctr0", "", 0, 10, Ulvix_Val_DecodeEveryEdge,
+                                             Ulvix_Val_MetresPerSecond, 0.002, "");
+       },
+       2, 0.02, 2, 0.02},
+  };
+  TaskHandle output = pulseOutput("Sim1/ctr1", 1000, 0.25);
+  for (const auto& measurement : measurements) {
+    SCOPED_TRACE(measurement.kind);
+    ASSERT_EQ(UlvixWriteCtrFreqScalar(output, 0, 10, 1000, 0.25, nullptr), 0) << lastErrorText();
+    ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+    TaskHandle input = newTask();
+    ASSERT_EQ(measurement.create(input), 0) << lastErrorText();
+    clock(input, 100, 40);
+    ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
+    while (acquired(input) < 15) std::this_thread::yield();
+    uInt64 before = acquired(input);
+    ASSERT_EQ(UlvixWriteCtrFreqScalar(output, 0, 10, 10, 0.5, nullptr), 0) << lastErrorText();
+    uInt64 after = acquired(input);
+    ASSERT_LT(after, 40u) << "the change came too late to be seen";
+    float64 values[40] = {};
+    int32 read = 0;
+    ASSERT_EQ(UlvixReadCounterF64(input, 40, 10, values, 40, &read, nullptr), 0) << lastErrorText();
+    ASSERT_EQ(read, 40);
+    for (uInt64 k = 0; k < 40; ++k) {
+      if (k >= before && k < after) continue;  // taken while the change was made
+      bool odd = k % 2 == 1;
+      float64 expected = k < before ? (odd ? measurement.firstOdd : measurement.first)
+                                    : (odd ? measurement.secondOdd : measurement.second);
+      ASSERT_NEAR(values[k], expected, 1e-9 * expected) << "sample " << k;
+    }
+    ASSERT_EQ(UlvixStopTask(output), 0);
+    clear(input);
+  }
+}
+
+// An edge count sums the pulses of every stretch since its start, however its source changes:
+// Sim1/ctr0 on demand and Sim2/ctr0 clocked at 100 Hz count ctr1's 1000 Hz, then 10 Hz, then,
+// ctr1 stopped, its fixed 2000 Hz. The clocked samples acquired before the change count 10 more
+// each; no count falls.
+TEST_F(Counters, AnEdgeCountNeverRunsBackWhenItsSourceChanges) {
+  TaskHandle output = pulseOutput("Sim1/ctr1, Sim2/ctr1", 1000, 0.5);
+  TaskHandle onDemand = edgeTask("Sim1/ctr0", 0, Ulvix_Val_CountingUp);
+  TaskHandle clocked = edgeTask("Sim2/ctr0", 0, Ulvix_Val_CountingUp);
+  clock(clocked, 100, 60);
+  ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(onDemand), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(clocked), 0) << lastErrorText();
+  uInt32 counts[60] = {};
+  int32 read = 0;
+  ASSERT_EQ(UlvixReadCounterU32(clocked, 20, 10, counts, 20, &read, nullptr), 0) << lastErrorText();
+  uInt32 last = 0, now = 0;
+  ASSERT_EQ(UlvixReadCounterScalarU32(onDemand, 10, &last, nullptr), 0) << lastErrorText();
+  EXPECT_GE(last, 200u) << "0.2 s of 1000 Hz";
+  while (acquired(clocked) < 35) std::this_thread::yield();
+  uInt64 before = acquired(clocked);
+  const float64 frequencies[] = {10, 10}, duties[] = {0.5, 0.5};
+  ASSERT_EQ(UlvixWriteCtrFreq(output, 1, 0, 10, Ulvix_Val_GroupByChannel, frequencies, duties,
+                              nullptr, nullptr),
+            0)
+      << lastErrorText();
+  ASSERT_EQ(UlvixReadCounterScalarU32(onDemand, 10, &now, nullptr), 0);
+  EXPECT_GE(now, last) << "after the change to 10 Hz";
+  last = now;
+  ASSERT_EQ(UlvixReadCounterU32(clocked, 40, 10, counts + 20, 40, &read, nullptr), 0)
+      << lastErrorText();
+  ASSERT_EQ(UlvixStopTask(output), 0);
+  ASSERT_EQ(UlvixReadCounterScalarU32(onDemand, 10, &now, nullptr), 0);
+  EXPECT_GE(now, last) << "after the generator stopped";
+  for (uInt64 k = 0; k < 60; ++k) {
+    if (k < before) {
+      ASSERT_EQ(counts[k], 10 * (k + 1)) << "sample " << k;
+    }
+    if (k) {
+      ASSERT_GE(counts[k], counts[k - 1]) << "sample " << k;
+    }
+  }
+  EXPECT_LE(counts[59] - counts[before], (59 - before) / 10 + 2) << "10 Hz counts 0.1 a sample";
 }
 
 // Pulses that no counter can generate are refused by every way of giving them, each judged by
