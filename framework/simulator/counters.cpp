@@ -8,6 +8,7 @@
 #include "qo/codes.h"
 #include "qo/counterchannels.h"
 #include "qo/seam.h"
+#include "services.h"
 #include "task.h"
 #include "ulvix.h"
 
@@ -46,7 +47,7 @@ constexpr int32 levels[] = {Ulvix_Val_LevelLow, Ulvix_Val_LevelHigh};
 // One argument of a creator: the attribute that keeps it, and of a choice the values that the
 // devices accept. A number or count is judged by the range table, as every Set of its attribute.
 struct tSetting {
-  enum class tKind { number, count, choice, text, scale } kind;
+  enum class tKind { number, count, choice, scale, timebase } kind;
   int32 id;
   float64 number = 0;  // also a count or a choice
   const tCaseInsensitiveBasicString* text = nullptr;
@@ -62,8 +63,9 @@ tSetting count(int32 id, uInt32 value) {
 tSetting choice(int32 id, int32 value, std::span<const int32> accepted) {
   return {tSetting::tKind::choice, id, static_cast<float64>(value), nullptr, accepted};
 }
-tSetting text(int32 id, const tCaseInsensitiveBasicString& value) {
-  return {tSetting::tKind::text, id, 0, &value};
+// The terminal whose ticks a channel counts, whose rate `rateID` keeps.
+tSetting timebase(int32 id, int32 rateID, const tCaseInsensitiveBasicString& terminal) {
+  return {tSetting::tKind::timebase, id, static_cast<float64>(rateID), &terminal};
 }
 // A scale name, which must name a scale when it is not empty.
 tSetting scale(const tCaseInsensitiveBasicString& value) {
@@ -80,6 +82,41 @@ void checkSetting(const tSetting& setting, tStatus2& status) {
                  setting.accepted);
   if (setting.kind == number || setting.kind == count)
     checkAccepted(setting.id, tScope::channel, setting.number, status);
+}
+
+// Refuses a terminal that the counter's device does not have, with the terminals it has.
+void raiseNoSuchTerminal(tStatus2& status, uInt32 line, const tCaseInsensitiveBasicString& terminal,
+                         uInt32 device) {
+  if (!nQOMDBG100::statusTakes(status.code(), kTerminalNotFound)) return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 ignored;  // without memory for an item the code still says what went wrong
+  auto describe = [&](int32 item, const tCaseInsensitiveBasicString& name) {
+    nQOULVS100::tPlainWideString text(name.data(), name.size());
+    description.addReportItem(
+        item, nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored),
+        ignored);
+  };
+  describe(kReportValueGiven, terminal);
+  tCaseInsensitiveBasicString accepted;
+  if (appendTimebaseNames(device, accepted) && appendRouteTerminalNames(device, accepted))
+    describe(kReportAcceptedValues, accepted);
+  status.raise(kTerminalNotFound, "qoulvfu", kUnit, line, &description);
+}
+
+// A timebase of the counter's own device sets the rate that the channel's ticks count; another
+// of its terminals is kept, and its task refuses to verify (simulated.cpp); any other name is
+// refused.
+void assignTimebase(tAttributeStore& store, const tSetting& setting,
+                    const tCaseInsensitiveBasicString& physical, tStatus2& status) {
+  const tCaseInsensitiveBasicString& terminal = *setting.text;
+  tPhysicalChannel counter;
+  float64 rate = 0;
+  if (terminal.empty() || !findPhysicalChannel(physical, counter)) return;
+  if (timebaseRateOf(counter.device, terminal, rate))
+    store.setDefault<tAttributeF64>(static_cast<int32>(setting.number), rate, status);
+  else if (!isRouteTerminalOf(counter.device, terminal))
+    return raiseNoSuchTerminal(status, __LINE__, terminal, counter.device);
+  store.setDefault<tAttributeString>(setting.id, terminal, status);
 }
 
 // Whether a creator's first two settings are a range: its minimum, then its maximum.
@@ -122,10 +159,9 @@ class tCounterRequest final : public tChannelRequest {
         store.setDefault<tAttributeU32>(setting.id, static_cast<uInt32>(setting.number), status);
       if (setting.kind == choice)
         store.setDefault<tAttributeI32>(setting.id, static_cast<int32>(setting.number), status);
-      if (setting.kind == text)
-        store.setDefault<tAttributeString>(setting.id, *setting.text, status);
       if (setting.kind == scale)
         store.setDefault<tAttributeScaleName>(setting.id, *setting.text, status);
+      if (setting.kind == timebase) assignTimebase(store, setting, physical, status);
     }
   }
 
@@ -589,8 +625,9 @@ void MAPICreateCIPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& nameToAssign,
                                 const tCaseInsensitiveBasicString& sourceTerminal, float64 minVal,
                                 float64 maxVal, tNameVector& channels, tStatus2& status) {
-  const tSetting settings[] = {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-                               text(Ulvix_Attr_CICtrTimebaseSrc, sourceTerminal)};
+  const tSetting settings[] = {
+      number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+      timebase(Ulvix_Attr_CICtrTimebaseSrc, Ulvix_Attr_CICtrTimebaseRate, sourceTerminal)};
   tCounterRequest request(input, Ulvix_Val_Measure_PulseTicks, tRange::firstTwo, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
@@ -600,11 +637,11 @@ void MAPICreateCOPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& sourceTerminal, int32 idleState,
                                 uInt32 initialDelay, uInt32 lowTicks, uInt32 highTicks,
                                 tNameVector& channels, tStatus2& status) {
-  const tSetting settings[] = {text(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
-                               choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
-                               count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
-                               count(Ulvix_Attr_COPulseLowTicks, lowTicks),
-                               count(Ulvix_Attr_COPulseHighTicks, highTicks)};
+  const tSetting settings[] = {
+      timebase(Ulvix_Attr_COCtrTimebaseSrc, Ulvix_Attr_COCtrTimebaseRate, sourceTerminal),
+      choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
+      count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
+      count(Ulvix_Attr_COPulseLowTicks, lowTicks), count(Ulvix_Attr_COPulseHighTicks, highTicks)};
   tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, tRange::none, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }

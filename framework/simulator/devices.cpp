@@ -146,6 +146,42 @@ bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tChannelKind k
       name, [kind](tChannelKind group) { return group == kind; }, found);
 }
 
+namespace {
+
+struct tTimebase {
+  const char16_t* name;
+  float64 rate;
+};
+constexpr tTimebase timebases[] = {{u"20MHzTimebase", 2e7}, {u"100MHzTimebase", 1e8}};
+
+}  // namespace
+
+bool timebaseRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate) {
+  const char16_t* at = terminal.begin();
+  const char16_t* end = terminal.end();
+  if (at == end || *at++ != u'/' || !startsWithNoCase(at, end, deviceNames[device]) || at == end ||
+      *at++ != u'/')
+    return false;
+  for (const tTimebase& timebase : timebases) {
+    const char16_t* name = at;
+    if (startsWithNoCase(name, end, timebase.name) && name == end) {
+      rate = timebase.rate;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names) {
+  const char16_t* own = deviceNames[device];
+  bool kept = true;
+  for (const tTimebase& timebase : timebases)
+    kept = kept && (names.empty() || names.append(u", ", 2)) && names.append(u'/') &&
+           names.append(own, std::char_traits<char16_t>::length(own)) && names.append(u'/') &&
+           names.append(timebase.name, std::char_traits<char16_t>::length(timebase.name));
+  return kept;
+}
+
 bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicString& name) {
   const char16_t* device = deviceNames[channel.device];
   const char16_t* prefix = groupOf(channel.kind).prefix;

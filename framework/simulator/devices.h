@@ -69,6 +69,12 @@ bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name);
 // The same for a name that is part of a longer text, found without copying it.
 bool findDevice(const char16_t* begin, const char16_t* end, uInt32& device);
 
+// The tick rate of a terminal of the device whose ticks a counter can count: its timebases,
+// "/Sim1/20MHzTimebase" and "/Sim1/100MHzTimebase". False for any other name.
+bool timebaseRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate);
+// Appends the device's timebases as a name list; false without memory for them.
+bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names);
+
 // The device channel of a name such as "Sim1/in3", compared without regard to case; false when
 // no device has it.
 bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found);

@@ -87,6 +87,19 @@ constexpr tUnsimulated counterFilter(int32 id, uInt32 kinds = kCounterInput) {
           isZero<tAttributeU32>, kinds};
 }
 
+// A counter counts the ticks of its device's timebases; those of another terminal are not
+// simulated.
+bool isTimebaseOrEmpty(const tJudged& judged) {
+  const auto& terminal = judged.value<tAttributeString>();
+  float64 rate = 0;
+  return terminal.empty() ||
+         (judged.channel && timebaseRateOf(judged.channel->physical.device, terminal, rate));
+}
+constexpr tUnsimulated counterTimebase(int32 id, uInt32 kinds) {
+  return {id, "an empty source, or one of the device's timebases, such as /Sim1/20MHzTimebase",
+          isTimebaseOrEmpty, kinds};
+}
+
 bool isOff(const tJudged& judged) {
   return judged.value<tAttributeI32>() == Ulvix_Val_Trigger_Off;
 }
@@ -196,6 +209,8 @@ constexpr tUnsimulated channelSettings[] = {
      },
      kCounterInput},
     counterFilter(Ulvix_Attr_CICtrTimebaseDigFltrEnable),
+    counterTimebase(Ulvix_Attr_CICtrTimebaseSrc, kCounterInput),
+    counterTimebase(Ulvix_Attr_COCtrTimebaseSrc, kCounterOutput),
     counterFilter(Ulvix_Attr_CIFreqDigFltrEnable),
     counterFilter(Ulvix_Attr_CIPeriodDigFltrEnable),
     counterFilter(Ulvix_Attr_CICountEdgesDigFltrEnable),

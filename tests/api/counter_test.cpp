@@ -104,18 +104,18 @@ TEST_F(Counters, EveryKindIsMadeWithItsArgumentsReadBack) {
 #include "counter_kind_rows.inc"
       {"CIPulseChanTicks",
        [](TaskHandle t) {
-         return UlvixCreateCIPulseChanTicks(t, "Sim1/ctr0", "", " /Sim1/PFI5 ", 2, 100000);
+         return UlvixCreateCIPulseChanTicks(t, "Sim1/ctr0", "", " /Sim1/term5 ", 2, 100000);
        },
-       {{get(UlvixGetCICtrTimebaseSrc), "/Sim1/PFI5"},
+       {{get(UlvixGetCICtrTimebaseSrc), "/Sim1/term5"},
         {get(UlvixGetCIMin), f64(2)},
         {get(UlvixGetCIMax), f64(100000)},
         {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseTicks)}}},
       {"COPulseChanTicks",
        [](TaskHandle t) {
-         return UlvixCreateCOPulseChanTicks(t, "Sim1/ctr1", "", "/Sim1/PFI2", Ulvix_Val_LevelHigh,
+         return UlvixCreateCOPulseChanTicks(t, "Sim1/ctr1", "", "/Sim1/term2", Ulvix_Val_LevelHigh,
                                             7, 300, 100);
        },
-       {{get(UlvixGetCOCtrTimebaseSrc), "/Sim1/PFI2"},
+       {{get(UlvixGetCOCtrTimebaseSrc), "/Sim1/term2"},
         {get(UlvixGetCOPulseIdleState), i32(Ulvix_Val_LevelHigh)},
         {get(UlvixGetCOPulseTicksInitialDelay), i32(7)},
         {get(UlvixGetCOPulseLowTicks), i32(300)},
@@ -595,6 +595,60 @@ TEST_F(Counters, AnEdgeCountNeverRunsBackWhenItsSourceChanges) {
     }
   }
   EXPECT_LE(counts[59] - counts[before], (59 - before) / 10 + 2) << "10 Hz counts 0.1 a sample";
+}
+
+// A channel in ticks counts those of the terminal it names: a timebase of its own device gives
+// ticks of its rate, which the rate attribute reads; another terminal of the device is kept and
+// refused at verify; a name that the device has as no terminal is refused by the creator, with
+// the terminals it has. ctr1 generates 300 low and 100 high ticks, which ctr0 measures.
+TEST_F(Counters, TicksAreThoseOfTheTerminalNamed) {
+  struct {
+    const char* terminal;
+    int32 created;
+    float64 rate;  // ticks a second, of both channels
+    int32 started;
+  } terminals[] = {
+      {"", 0, 1e8, 0},  // the output's own timebase; the input counts 20 MHz by its own
+      {"/Sim1/20MHzTimebase", 0, 2e7, 0},
+      {"/sim1/100mhztimebase", 0, 1e8, 0},
+      {"/Sim1/term3", 0, 0, -300006},
+      {"/Sim1/NoSuchTerminal", -300140, 0, 0},
+      {"/Sim2/20MHzTimebase", -300140, 0, 0},
+  };
+  for (const auto& t : terminals) {
+    SCOPED_TRACE(t.terminal);
+    TaskHandle output = newTask();
+    TaskHandle input = newTask();
+    ASSERT_EQ(UlvixCreateCOPulseChanTicks(output, "Sim1/ctr1", "", t.terminal, Ulvix_Val_LevelLow,
+                                          0, 300, 100),
+              t.created)
+        << lastErrorText();
+    EXPECT_EQ(UlvixCreateCIPulseChanTicks(input, "Sim1/ctr0", "", t.terminal, 2, 1e9), t.created);
+    if (t.created) {
+      std::string report = lastErrorText();
+      EXPECT_NE(report.find(t.terminal), std::string::npos) << report;
+      EXPECT_NE(report.find("/Sim1/20MHzTimebase, /Sim1/100MHzTimebase, /Sim1/term0:15"),
+                std::string::npos)
+          << report;
+      continue;
+    }
+    if (t.started) {
+      EXPECT_EQ(UlvixStartTask(output), t.started);
+      EXPECT_EQ(UlvixStartTask(input), t.started);
+      continue;
+    }
+    float64 outputRate = 0, inputRate = 0;
+    ASSERT_EQ(UlvixGetCOCtrTimebaseRate(output, "", &outputRate), 0);
+    ASSERT_EQ(UlvixGetCICtrTimebaseRate(input, "", &inputRate), 0);
+    EXPECT_EQ(outputRate, t.rate);
+    EXPECT_EQ(inputRate, *t.terminal ? t.rate : 2e7);
+    ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+    uInt32 high = 0, low = 0;
+    ASSERT_EQ(UlvixReadCtrTicksScalar(input, 10, &high, &low, nullptr), 0) << lastErrorText();
+    EXPECT_EQ(high, static_cast<uInt32>(100 * inputRate / outputRate));
+    EXPECT_EQ(low, static_cast<uInt32>(300 * inputRate / outputRate));
+    ASSERT_EQ(UlvixStopTask(output), 0);
+  }
 }
 
 // Pulses that no counter can generate are refused by every way of giving them, each judged by
