@@ -312,7 +312,8 @@ void storeSample(void* address, const tCounterSettings& settings, const tScale& 
     return store(address, tCounterDutyCycleAndFrequencyF64{pulses.high / pulses.period(),
                                                            pulses.frequency()});
   if (format == kFormatCounterTime)
-    return store(address, tCounterHighAndLowTimesF64{pulses.high, pulses.low});
+    return store(address, tCounterHighAndLowTimesF64{inTimeUnits(settings, pulses.high),
+                                                     inTimeUnits(settings, pulses.low)});
   if (format == kFormatCounterTicks)
     return store(address,
                  tCounterHighAndLowTicks<uInt32>{ticksOf(pulses.high, settings.timebaseRate),

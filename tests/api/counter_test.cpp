@@ -463,6 +463,72 @@ TEST_F(Counters, AGeneratedTrainIsMeasuredByTheCounterWiredToIt) {
   EXPECT_NEAR(frequency, 2000, 1e-9) << "back to ctr1's fixed train";
 }
 
+// Every kind whose creator takes a time unit gives its times in the unit asked: the fixed
+// pulses at ctr0, in seconds and in ticks of its 20 MHz timebase.
+TEST_F(Counters, TimesComeInTheUnitsTheirCreatorTakes) {
+  using tCreate = int32 (*)(TaskHandle, int32 units);
+  struct {
+    const char* kind;
+    tCreate create;
+    float64 seconds[2];  // a value read, or the two of a pair
+    bool pair;
+  } kinds[] = {
+      {"period",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCIPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1e6, units, Ulvix_Val_RisingEdge,
+                                        Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       {fixedHigh + fixedLow, 0},
+       false},
+      {"pulse width",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCIPulseWidthChan(t, "Sim1/ctr0", "", 1e-7, 1e6, units,
+                                            Ulvix_Val_FallingEdge, "");
+       },
+       {fixedLow, 0},
+       false},
+      {"semi-period",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1e6, units, "");
+       },
+       {fixedHigh, 0},
+       false},
+      {"two-edge separation",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-7, 1e6, units,
+                                            Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge, "");
+       },
+       {fixedHigh, 0},
+       false},
+      {"pulse times",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCIPulseChanTime(t, "Sim1/ctr0", "", 1e-7, 2e7, units);
+       },
+       {fixedHigh, fixedLow},
+       true},
+  };
+  const struct {
+    int32 units;
+    float64 perSecond;
+  } units[] = {{Ulvix_Val_Seconds, 1}, {Ulvix_Val_TimebaseTicks, 2e7}};
+  for (const auto& kind : kinds)
+    for (const auto& unit : units) {
+      SCOPED_TRACE(std::string(kind.kind) + (unit.perSecond == 1 ? " in seconds" : " in ticks"));
+      TaskHandle task = newTask();
+      ASSERT_EQ(kind.create(task, unit.units), 0) << lastErrorText();
+      float64 values[2] = {};
+      if (kind.pair)
+        ASSERT_EQ(UlvixReadCtrTimeScalar(task, 10, &values[0], &values[1], nullptr), 0)
+            << lastErrorText();
+      else
+        ASSERT_EQ(UlvixReadCounterScalarF64(task, 10, &values[0], nullptr), 0) << lastErrorText();
+      for (int k = 0; k < (kind.pair ? 2 : 1); ++k)
+        EXPECT_NEAR(values[k], kind.seconds[k] * unit.perSecond,
+                    1e-9 * kind.seconds[k] * unit.perSecond);
+      clear(task);
+    }
+}
+
 // How many samples a clocked task has acquired.
 uInt64 acquired(TaskHandle task) {
   uInt64 count = 0;
