@@ -195,7 +195,7 @@ void publishOutput(tTaskBody& body) {
   body.generator = {body.outputScans.data(), channels,       body.outputScans.size() / channels,
                     body.run.total,          body.run.start, body.run.rate};
   for (uInt32 k = 0; k < channels; ++k)
-    publishGenerator(body.outputLines[k], body.generator, k, body.scalers[k].raw);
+    publishGenerator(body.outputLines[k], body.generator, k, body.scalers[k].input);
 }
 
 tSSTimeAbsolute packed(uInt64 seconds, uInt64 fraction) {

@@ -273,7 +273,7 @@ void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoSt
   // A digital channel's scaler drives its lines itself; a counter's pulses are taken on above.
   for (size_t k = 0; n && k < channels && !body.isDigital() && !body.isCounter(); ++k) {
     int16 code = body.chunk[(lastCount - 1) * channels + k];
-    setOutputVolts(body.channels[k]->physical, body.scalers[k].raw.volts(code));
+    setOutputVolts(body.channels[k]->physical, body.scalers[k].input.volts(code));
   }
   written = n;
   body.samplesWritten += n;

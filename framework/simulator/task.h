@@ -90,7 +90,8 @@ class tScaler final : public nQOMSRL100::iScaler {
   tRawScale raw;
   tScale custom;  // the channel's custom scale, or none
   // Turns what an input sees, in volts, into its codes: `raw` for a voltage, else the device's
-  // whole range, which a sensor's codes span.
+  // whole range, which a sensor's codes span. Of an output, what an input that reads it back
+  // sees of its codes.
   tRawScale input;
   float64 minimum = 0, maximum = 0;
   bool output = false;

@@ -39,6 +39,44 @@ TEST_F(ReadWrite, VoltageWrittenToAnOutputIsReadBackWithinOneRawStep) {
   }
 }
 
+// A current output is read back as the volts it drives into 500 ohms: its -20 mA to 20 mA span
+// the input's -10 V to 10 V, whatever the output's own range, written on demand or generated.
+TEST_F(ReadWrite, ACurrentOutputIsReadBackAsTheVoltsItDrivesInto500Ohms) {
+  const struct {
+    float64 minimum, maximum, amps;
+    bool clocked;
+  } cases[] = {{-0.02, 0.02, 0.015, false}, {0, 0.02, 0.005, false}, {-0.02, 0.02, -0.012, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.amps << " A of " << c.minimum << " to " << c.maximum
+                                    << (c.clocked ? ", generated" : ", on demand"));
+    TaskHandle output = newTask();
+    ASSERT_EQ(UlvixCreateAOCurrentChan(output, "Sim1/out3", "", c.minimum, c.maximum,
+                                       Ulvix_Val_Amps, nullptr),
+              0)
+        << lastErrorText();
+    TaskHandle input = inputTask("Sim1/in31");
+    if (c.clocked) {
+      ASSERT_EQ(
+          UlvixCfgSampClkTiming(output, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 2),
+          0);
+    }
+    const float64 values[] = {c.amps, c.amps};
+    ASSERT_EQ(UlvixWriteAnalogF64(output, c.clocked ? 2 : 1, c.clocked ? 0 : 1, 10,
+                                  Ulvix_Val_GroupByChannel, values, nullptr, nullptr),
+              0)
+        << lastErrorText();
+    if (c.clocked) {
+      ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+      ASSERT_EQ(UlvixWaitUntilTaskDone(output, 10), 0) << lastErrorText();
+    }
+    float64 read = 99;
+    ASSERT_EQ(UlvixReadAnalogScalarF64(input, 10, &read, nullptr), 0) << lastErrorText();
+    EXPECT_NEAR(read, c.amps * 500, rawStep);
+    clear(output);
+    clear(input);
+  }
+}
+
 TEST_F(ReadWrite, ArrayWriteSetsEachOutputAndOutOfRangeIsRefused) {
   TaskHandle output = outputTask("Sim2/out0:1");
   TaskHandle input = inputTask("Sim2/in28:29");
