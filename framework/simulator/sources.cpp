@@ -139,11 +139,17 @@ class tHistory {
   const tSpan& newest() const { return spans_[count_ - 1]; }
 
   // A span that begins later replaces what was to begin after it, and the newest span when no
-  // tick still to be read reads it. A counter's count of pulses goes on from what it was.
+  // tick still to be read reads it; with no read-back open, it replaces every span, and the
+  // storage goes back inside the history. A counter's count of pulses goes on from what it was.
   void add(tSpan span, const tReadersOf& readers) {
     while (count_ > 1 && newest().from > span.from) --count_;
     span.pulsesBefore = spanPulses(newest(), {span.from}).count;
-    if (isSuperseded(readers, span)) --count_;
+    if (!readers.first) {
+      count_ = 0;
+      moveTo(kInlineSpans);
+    } else if (isSuperseded(readers, span)) {
+      --count_;
+    }
     if (count_ == capacity_) makeRoom(readers);
     spans_[count_++] = span;
   }
