@@ -188,14 +188,18 @@ void setGenerating(const tPhysicalChannel& output, tSteadyTime from, const tPuls
   setPulsesSeen(output.device, input, from, pulses ? *pulses : fixedPulsesOf(input));
 }
 
-// When a sample was taken: the seconds since the start, and the pulses seen until then, which an
-// edge that falls at the tick itself is among. With a sample clock, sample k is taken at its
-// tick, (k + 1) / rate seconds after the start; on demand, now (at the start before the task has
-// started).
+// When a sample was taken: the seconds since the start, and the pulses seen until then. With a
+// sample clock, sample k is taken at its tick, (k + 1) / rate seconds after the start; on demand,
+// now (at the start before the task has started).
 struct tMoment {
   float64 seconds;
   float64 pulses;
 };
+// The whole pulses seen since the start, which the count at the start is taken from: an edge
+// within rounding of the moment counts.
+float64 pulsesSinceStart(const tPulsesSeen& seen, const tCounterScaler& scaler) {
+  return std::floor(seen.count - scaler.countAtStart + 1e-6);
+}
 tMoment momentOf(const tTaskBody& body, const tCounterScaler& scaler, uInt64 sample,
                  const tPulsesSeen& seen) {
   const tRun& run = body.run;
@@ -204,7 +208,7 @@ tMoment momentOf(const tTaskBody& body, const tCounterScaler& scaler, uInt64 sam
     if (body.state.load() < tTaskState::running) return {0, 0};
     seconds = std::chrono::duration<float64>(steady_clock::now() - run.start).count();
   }
-  return {seconds, std::floor(seen.count - scaler.countAtStart + 1e-6)};
+  return {seconds, pulsesSinceStart(seen, scaler)};
 }
 
 // The clock tick of a sample, or the moment of an on-demand read.
@@ -534,7 +538,7 @@ void retrieveCounterCount(tTaskBody& body, size_t k, iAttribute& attribute, tSta
                     {steady_clock::now()}, 1, &seen))
     return raiseCode(status, kChangesLost, kUnit, __LINE__);
   if (body.state.load() >= tTaskState::running && k < body.counterScalers.size())
-    now.pulses = std::floor(seen.count - body.counterScalers[k].countAtStart + 1e-6);
+    now.pulses = pulsesSinceStart(seen, body.counterScalers[k]);
   guard.unlock();
   count->desiredValue = count->coercedValue =
       static_cast<uInt32>(measured(settings, seen.pulses, now, 0));
