@@ -19,6 +19,12 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300205,
+     "A source that the acquisition reads (an analog output read back, a counter's pulses or "
+     "digital lines) changed more often between its unread samples than memory could keep, so "
+     "those samples cannot be read as they were; the acquisition reads no more of them.\n"
+     "Read more often, make the input buffer smaller, or change the source less often; then "
+     "restart the task."},
     {-300204,
      "The wait ended before the task's start trigger came, so the task had not begun: the "
      "report gives the time of the start trigger.\n"

@@ -383,6 +383,10 @@ bool isSensorUnits(int32 id) {
   return false;
 }
 
+// An input that reads back a current output sees the volts that it drives into this load, so
+// that the outputs' -20 mA to 20 mA span the inputs' -10 V to 10 V.
+constexpr float64 kReadBackOhms = 500;
+
 void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
   const tMeasurement& measurement = measurementOf(channel, status);
@@ -410,6 +414,9 @@ void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& 
     scaler.raw = tRawScale::over(scaling.lowVolts, scaling.highVolts);
     scaler.custom = static_cast<tScale&&>(scaling.scale);
     scaler.input = scaler.raw;
+  } else if (scaler.output) {
+    scaler.raw = tRawScale::over(basics.minimum, basics.maximum);
+    scaler.input = tRawScale::over(basics.minimum * kReadBackOhms, basics.maximum * kReadBackOhms);
   } else {
     const tChannelGroup& device = groupOf(channel.physical.kind);
     scaler.raw = tRawScale::over(basics.minimum, basics.maximum);

@@ -161,23 +161,34 @@ tRun plannedRun(tTaskBody& body, tStatus2& status) {
   return run;
 }
 
-// A clocked acquisition that reads back outputs holds them to what its buffer can still read:
-// a continuous one its buffer's samples, and as many again that a waiting read takes as they
-// come; a finite one all its samples.
+// The sources that a channel reads at its samples' ticks: the output an analog input reads back,
+// the pulses at a counter input, the ports of a digital input's lines.
+bool markSourcesOf(const tChannel& channel, tReadBack& reader) {
+  const tPhysicalChannel& physical = channel.physical;
+  uInt32 output = 0;
+  if (readsBackOutput(physical, output))
+    reader.unread[sourceIndex(tSourceKind::analogOutput, physical.device, output)] = 1;
+  else if (physical.kind == tChannelKind::counterInput)
+    reader.unread[sourceIndex(tSourceKind::counterInput, physical.device, physical.index)] = 1;
+  else if (physical.kind == tChannelKind::digitalInput)
+    for (uInt32 k = 0; k < channel.lines.count; ++k)
+      reader.unread[sourceIndex(tSourceKind::port, physical.device, channel.lines.port[k])] = 1;
+  else
+    return false;
+  return true;  // sample 0 is taken at tick 1
+}
+
+// A clocked acquisition holds the sources it reads to what its buffer can still read: its
+// buffer's samples, and as many again that a waiting read takes as they come. Older samples are
+// lost to an overrun, whether or not a call has noticed it yet.
 void openReadBackOf(tTaskBody& body) {
   tReadBack& reader = body.readBack;
   const tRun& run = body.run;
-  bool finite = run.mode == Ulvix_Val_FiniteSamples;
   reader = {run.start, run.rate};
-  reader.reach = finite ? kEndless : 2 * run.bufferSize;
-  reader.lastTick = finite ? run.total : kEndless;
+  reader.reach = 2 * run.bufferSize;
+  reader.lastTick = run.total;
   bool any = false;
-  for (const tChannel* channel : body.channels) {
-    uInt32 output = 0;
-    if (!readsBackOutput(channel->physical, output)) continue;
-    reader.unread[channel->physical.device][output] = 1;  // sample 0 is taken at tick 1
-    any = true;
-  }
+  for (const tChannel* channel : body.channels) any = markSourcesOf(*channel, reader) || any;
   if (any) openReadBack(reader);
 }
 
@@ -187,7 +198,7 @@ void publishOutput(tTaskBody& body) {
   body.generator = {body.outputScans.data(), channels,       body.outputScans.size() / channels,
                     body.run.total,          body.run.start, body.run.rate};
   for (uInt32 k = 0; k < channels; ++k)
-    publishGenerator(body.outputLines[k], body.generator, k, body.scalers[k].raw);
+    publishGenerator(body.outputLines[k], body.generator, k, body.scalers[k].input);
 }
 
 tSSTimeAbsolute packed(uInt64 seconds, uInt64 fraction) {
@@ -315,7 +326,8 @@ uInt64 tRun::ticksAt(tSteadyTime now) const {
 }
 
 uInt64 tRun::overrunTick() const {
-  return std::max(readPosition, readingTo) + bufferSize + 1;
+  uInt64 tick = std::max(readPosition, readingTo) + bufferSize + 1;
+  return input && mode != Ulvix_Val_HWTimedSinglePoint && tick <= total ? tick : kEndless;
 }
 
 // A microsecond late, so that ticksAt() at that time has surely counted the tick.
@@ -511,12 +523,12 @@ void refreshRun(tTaskBody& body, tSteadyTime now) {
   tRun& run = body.run;
   if (body.state != tTaskState::running || !run.clocked) return;
   uInt64 ticks = run.ticksAt(now);
-  if (ticks >= run.total) {
-    run.endTicks = run.total;
-  } else if (run.input && run.mode == Ulvix_Val_ContinuousSamples && ticks >= run.overrunTick()) {
+  if (ticks >= run.overrunTick()) {
     run.endTicks = run.overrunTick();
     run.failure = kOverrun;
     closeReadBack(body.readBack);  // no sample of the run can be read any more
+  } else if (ticks >= run.total) {
+    run.endTicks = run.total;
   } else {
     return;
   }
@@ -679,8 +691,8 @@ void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
     if (now >= deadline) return raiseCode(status, kTimeout, kUnit, __LINE__);
     tSteadyTime end = tSteadyTime::max();
     if (run.clocked && run.total != kEndless) end = run.timeOfTick(run.total);
-    if (run.clocked && run.input && run.mode == Ulvix_Val_ContinuousSamples)
-      end = run.timeOfTick(run.overrunTick());
+    if (run.clocked && run.overrunTick() != kEndless)
+      end = std::min(end, run.timeOfTick(run.overrunTick()));
     waitOnBody(*body, held, std::min(end, deadline));
   }
 }

@@ -8,6 +8,7 @@
 #include "qo/codes.h"
 #include "qo/counterchannels.h"
 #include "qo/seam.h"
+#include "services.h"
 #include "task.h"
 #include "ulvix.h"
 
@@ -46,7 +47,7 @@ constexpr int32 levels[] = {Ulvix_Val_LevelLow, Ulvix_Val_LevelHigh};
 // One argument of a creator: the attribute that keeps it, and of a choice the values that the
 // devices accept. A number or count is judged by the range table, as every Set of its attribute.
 struct tSetting {
-  enum class tKind { number, count, choice, text, scale } kind;
+  enum class tKind { number, count, choice, scale, timebase } kind;
   int32 id;
   float64 number = 0;  // also a count or a choice
   const tCaseInsensitiveBasicString* text = nullptr;
@@ -62,8 +63,9 @@ tSetting count(int32 id, uInt32 value) {
 tSetting choice(int32 id, int32 value, std::span<const int32> accepted) {
   return {tSetting::tKind::choice, id, static_cast<float64>(value), nullptr, accepted};
 }
-tSetting text(int32 id, const tCaseInsensitiveBasicString& value) {
-  return {tSetting::tKind::text, id, 0, &value};
+// The terminal whose ticks a channel counts, whose rate `rateID` keeps.
+tSetting timebase(int32 id, int32 rateID, const tCaseInsensitiveBasicString& terminal) {
+  return {tSetting::tKind::timebase, id, static_cast<float64>(rateID), &terminal};
 }
 // A scale name, which must name a scale when it is not empty.
 tSetting scale(const tCaseInsensitiveBasicString& value) {
@@ -80,6 +82,41 @@ void checkSetting(const tSetting& setting, tStatus2& status) {
                  setting.accepted);
   if (setting.kind == number || setting.kind == count)
     checkAccepted(setting.id, tScope::channel, setting.number, status);
+}
+
+// Refuses a terminal that the counter's device does not have, with the terminals it has.
+void raiseNoSuchTerminal(tStatus2& status, uInt32 line, const tCaseInsensitiveBasicString& terminal,
+                         uInt32 device) {
+  if (!nQOMDBG100::statusTakes(status.code(), kTerminalNotFound)) return;
+  nQOMDBG100::tStatus2Description description;
+  tStatus2 ignored;  // without memory for an item the code still says what went wrong
+  auto describe = [&](int32 item, const tCaseInsensitiveBasicString& name) {
+    nQOULVS100::tPlainWideString text(name.data(), name.size());
+    description.addReportItem(
+        item, nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored),
+        ignored);
+  };
+  describe(kReportValueGiven, terminal);
+  tCaseInsensitiveBasicString accepted;
+  if (appendTimebaseNames(device, accepted) && appendRouteTerminalNames(device, accepted))
+    describe(kReportAcceptedValues, accepted);
+  status.raise(kTerminalNotFound, "qoulvfu", kUnit, line, &description);
+}
+
+// A timebase of the counter's own device sets the rate that the channel's ticks count; another
+// of its terminals is kept, and its task refuses to verify (simulated.cpp); any other name is
+// refused.
+void assignTimebase(tAttributeStore& store, const tSetting& setting,
+                    const tCaseInsensitiveBasicString& physical, tStatus2& status) {
+  const tCaseInsensitiveBasicString& terminal = *setting.text;
+  tPhysicalChannel counter;
+  float64 rate = 0;
+  if (terminal.empty() || !findPhysicalChannel(physical, counter)) return;
+  if (timebaseRateOf(counter.device, terminal, rate))
+    store.setDefault<tAttributeF64>(static_cast<int32>(setting.number), rate, status);
+  else if (!isRouteTerminalOf(counter.device, terminal))
+    return raiseNoSuchTerminal(status, __LINE__, terminal, counter.device);
+  store.setDefault<tAttributeString>(setting.id, terminal, status);
 }
 
 // Whether a creator's first two settings are a range: its minimum, then its maximum.
@@ -128,10 +165,9 @@ class tCounterRequest final : public tChannelRequest {
         store.setDefault<tAttributeU32>(setting.id, static_cast<uInt32>(setting.number), status);
       if (setting.kind == choice)
         store.setDefault<tAttributeI32>(setting.id, static_cast<int32>(setting.number), status);
-      if (setting.kind == text)
-        store.setDefault<tAttributeString>(setting.id, *setting.text, status);
       if (setting.kind == scale)
         store.setDefault<tAttributeScaleName>(setting.id, *setting.text, status);
+      if (setting.kind == timebase) assignTimebase(store, setting, physical, status);
     }
   }
 
@@ -151,34 +187,11 @@ void create(const char* operation, tTask* task, const tCaseInsensitiveBasicStrin
 constexpr auto input = tChannelKind::counterInput;
 constexpr auto output = tChannelKind::counterOutput;
 
-// The counters' pulses, guarded by their own lock, which comes after any task's body lock and
-// is held only inside the functions below.
-struct tCounterLine {
-  bool generating = false;
-  tPulses pulses;
-};
-struct tCounterLines {
-  std::mutex lock;
-  tCounterLine lines[kDeviceCount][kCountersPerDevice];
-};
-tCounterLines& counterLines() {
-  static tCounterLines state;
-  return state;
-}
-
-void setGenerating(const tPhysicalChannel& counter, bool generating, const tPulses& pulses) {
-  std::lock_guard guard(counterLines().lock);
-  counterLines().lines[counter.device][counter.index] = {generating, pulses};
-}
-
-// What counter `index` of `device` sees at its input now.
-tPulses pulsesSeenBy(const tPhysicalChannel& counter) {
-  std::lock_guard guard(counterLines().lock);
-  const tCounterLine& wired =
-      counterLines().lines[counter.device][(counter.index + 1) % kCountersPerDevice];
-  if (wired.generating) return wired.pulses;
-  float64 period = 1.0 / (1000.0 * (counter.index + 1));
-  return {period / 4, period * 3 / 4};
+// From `from` on, the counter wired to the output sees its pulses, or, when it generates
+// none, its fixed train. Counter ctrC's input is wired to ctr((C + 1) mod 4).
+void setGenerating(const tPhysicalChannel& output, tSteadyTime from, const tPulses* pulses) {
+  uInt32 input = (output.index + kCountersPerDevice - 1) % kCountersPerDevice;
+  setPulsesSeen(output.device, input, from, pulses ? *pulses : fixedPulsesOf(input));
 }
 
 // When a sample was taken: the seconds since the start, and the pulses seen until then. With a
@@ -188,16 +201,26 @@ struct tMoment {
   float64 seconds;
   float64 pulses;
 };
-tMoment momentNow(const tTaskBody& body, float64 frequency) {
-  if (body.state.load() < tTaskState::running) return {0, 0};
-  float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
-  return {seconds, std::floor(seconds * frequency)};
+// The whole pulses seen since the start, which the count at the start is taken from: an edge
+// within rounding of the moment counts.
+float64 pulsesSinceStart(const tPulsesSeen& seen, const tCounterScaler& scaler) {
+  return std::floor(seen.count - scaler.countAtStart + 1e-6);
 }
-tMoment momentOf(const tTaskBody& body, uInt64 sample, float64 frequency) {
+tMoment momentOf(const tTaskBody& body, const tCounterScaler& scaler, uInt64 sample,
+                 const tPulsesSeen& seen) {
   const tRun& run = body.run;
-  if (run.clocked)
-    return {(sample + 1) / run.rate, std::floor((sample + 1) * frequency / run.rate)};
-  return momentNow(body, frequency);
+  float64 seconds = static_cast<float64>(sample + 1) / run.rate;
+  if (!run.clocked) {
+    if (body.state.load() < tTaskState::running) return {0, 0};
+    seconds = std::chrono::duration<float64>(steady_clock::now() - run.start).count();
+  }
+  return {seconds, pulsesSinceStart(seen, scaler)};
+}
+
+// The clock tick of a sample, or the moment of an on-demand read.
+tClockTick tickOf(const tRun& run, uInt64 sample) {
+  if (run.clocked) return {run.start, run.rate, sample + 1};
+  return {steady_clock::now()};
 }
 
 bool isPulseMeasurement(int32 measurement) {
@@ -299,7 +322,8 @@ void storeSample(void* address, const tCounterSettings& settings, const tScale& 
     return store(address, tCounterDutyCycleAndFrequencyF64{pulses.high / pulses.period(),
                                                            pulses.frequency()});
   if (format == kFormatCounterTime)
-    return store(address, tCounterHighAndLowTimesF64{pulses.high, pulses.low});
+    return store(address, tCounterHighAndLowTimesF64{inTimeUnits(settings, pulses.high),
+                                                     inTimeUnits(settings, pulses.low)});
   if (format == kFormatCounterTicks)
     return store(address,
                  tCounterHighAndLowTicks<uInt32>{ticksOf(pulses.high, settings.timebaseRate),
@@ -465,13 +489,28 @@ void tCounterScaler::scale(void* address, size_t stride, const tChunkSource& sou
   measure(address, stride, source.firstSample, count, format, status);
 }
 
+// Each sample measures the pulses in force at its tick, a block of ticks at a time; on demand one
+// moment serves every sample of the read.
 void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 count,
-                             tScaledDataFormat format, tStatus2&) const {
-  tPulses seen = pulsesSeenBy(physical);
+                             tScaledDataFormat format, tStatus2& status) const {
+  constexpr uInt32 kBlock = 64;
+  const tRun& run = body->run;
   auto* caller = static_cast<char*>(address);
-  for (uInt32 s = 0; s < count; ++s, caller += stride)
-    storeSample(caller, settings, custom, seen, momentOf(*body, first + s, seen.frequency()),
-                first + s, format);
+  tPulsesSeen seen[kBlock];
+  for (uInt32 done = 0; done < count;) {
+    uInt32 block = std::min(count - done, kBlock);
+    uInt32 ticks = run.clocked ? block : 1;
+    if (!pulsesSeenAt(body->readBack, physical.device, physical.index, tickOf(run, first + done),
+                      ticks, seen))
+      return raiseCode(status, kChangesLost, kUnit, __LINE__);
+    for (uInt32 s = 0; s < block; ++s, caller += stride) {
+      const tPulsesSeen& at = seen[s < ticks ? s : 0];
+      uInt64 sample = first + done + s;
+      storeSample(caller, settings, custom, at.pulses, momentOf(*body, *this, sample, at), sample,
+                  format);
+    }
+    done += block;
+  }
 }
 
 void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
@@ -490,19 +529,25 @@ void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
 // What the counter of an edge-counting input holds now, clock or no clock: its initial count
 // until the task runs, then moved by every edge seen since the start. The counter of any other
 // measurement counts timebase ticks between edges, which the simulator does not keep: its
-// count stays at the default. A start, which holds no task lock, writes the run's start under
-// the body lock, so the moment is taken under it.
+// count stays at the default. A start, which holds no task lock, writes the run's start and the
+// count at the start under the body lock, so the moment is taken under it.
 void retrieveCounterCount(tTaskBody& body, size_t k, iAttribute& attribute, tStatus2& status) {
   auto* count = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
   if (!count) return;
   tChannel& channel = *body.channels[k];
   tCounterSettings settings = inputSettings(channel.attributes, status);
   if (settings.measurement != Ulvix_Val_Measure_EdgeCount || status.isError()) return;
-  tPulses seen = pulsesSeenBy(channel.physical);
   std::unique_lock guard(body.lock);
-  tMoment now = momentNow(body, seen.frequency());
+  tPulsesSeen seen;
+  tMoment now{0, 0};
+  if (!pulsesSeenAt(body.readBack, channel.physical.device, channel.physical.index,
+                    {steady_clock::now()}, 1, &seen))
+    return raiseCode(status, kChangesLost, kUnit, __LINE__);
+  if (body.state.load() >= tTaskState::running && k < body.counterScalers.size())
+    now.pulses = pulsesSinceStart(seen, body.counterScalers[k]);
   guard.unlock();
-  count->desiredValue = count->coercedValue = static_cast<uInt32>(measured(settings, seen, now, 0));
+  count->desiredValue = count->coercedValue =
+      static_cast<uInt32>(measured(settings, seen.pulses, now, 0));
 }
 
 void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
@@ -540,23 +585,34 @@ void retrieveCounterOutputState(tTaskBody& body, size_t k, iAttribute& attribute
   std::lock_guard guard(body.lock);
   if (running && k < body.counterScalers.size()) {
     const tPulses& pulses = body.counterScalers[k].pulses;
-    float64 seconds = momentNow(body, pulses.frequency()).seconds;
+    float64 seconds = std::chrono::duration<float64>(steady_clock::now() - body.run.start).count();
     now = std::fmod(seconds, pulses.period()) < pulses.high ? Ulvix_Val_LevelHigh
                                                             : Ulvix_Val_LevelLow;
   }
   level->desiredValue = level->coercedValue = now;
 }
 
+// Outputs publish first, so that an input wired to an output of its own task counts its pulses
+// from the start on.
 void publishCounterPulses(tTaskBody& body) {
+  const tRun& run = body.run;
   for (const tCounterScaler& scaler : body.counterScalers)
     if (scaler.physical.kind == tChannelKind::counterOutput)
-      setGenerating(scaler.physical, true, scaler.pulses);
+      setGenerating(scaler.physical, run.start, &scaler.pulses);
+  for (tCounterScaler& scaler : body.counterScalers) {
+    tPulsesSeen seen;
+    if (scaler.physical.kind == tChannelKind::counterInput &&
+        pulsesSeenAt(body.readBack, scaler.physical.device, scaler.physical.index, {run.start}, 1,
+                     &seen))
+      scaler.countAtStart = seen.count;
+  }
 }
 
 void unpublishCounterPulses(tTaskBody& body) {
+  tSteadyTime now = steady_clock::now();
   for (const tCounterScaler& scaler : body.counterScalers)
     if (scaler.physical.kind == tChannelKind::counterOutput)
-      setGenerating(scaler.physical, false, {});
+      setGenerating(scaler.physical, now, nullptr);
 }
 
 void finishCounterWrite(tTaskBody& body, bool scaled, tStatus2& status) {
@@ -567,7 +623,9 @@ void finishCounterWrite(tTaskBody& body, bool scaled, tStatus2& status) {
       tAttributeStore& store = body.channels[k]->attributes;
       keepWrittenPulses(store, scaler.settings, scaler.written, status);
       scaler.pulses = outputPulses(store, scaler.settings, status);
-      if (running) setGenerating(scaler.physical, true, scaler.pulses);
+      if (running)
+        setGenerating(scaler.physical, std::max(steady_clock::now(), body.run.start),
+                      &scaler.pulses);
     }
     scaler.hasWritten = false;
   }
@@ -578,8 +636,9 @@ void MAPICreateCIPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& nameToAssign,
                                 const tCaseInsensitiveBasicString& sourceTerminal, float64 minVal,
                                 float64 maxVal, tNameVector& channels, tStatus2& status) {
-  const tSetting settings[] = {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-                               text(Ulvix_Attr_CICtrTimebaseSrc, sourceTerminal)};
+  const tSetting settings[] = {
+      number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+      timebase(Ulvix_Attr_CICtrTimebaseSrc, Ulvix_Attr_CICtrTimebaseRate, sourceTerminal)};
   tCounterRequest request(input, Ulvix_Val_Measure_PulseTicks, tRange::firstTwo, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
@@ -589,11 +648,11 @@ void MAPICreateCOPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& sourceTerminal, int32 idleState,
                                 uInt32 initialDelay, uInt32 lowTicks, uInt32 highTicks,
                                 tNameVector& channels, tStatus2& status) {
-  const tSetting settings[] = {text(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
-                               choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
-                               count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
-                               count(Ulvix_Attr_COPulseLowTicks, lowTicks),
-                               count(Ulvix_Attr_COPulseHighTicks, highTicks)};
+  const tSetting settings[] = {
+      timebase(Ulvix_Attr_COCtrTimebaseSrc, Ulvix_Attr_COCtrTimebaseRate, sourceTerminal),
+      choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
+      count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
+      count(Ulvix_Attr_COPulseLowTicks, lowTicks), count(Ulvix_Attr_COPulseHighTicks, highTicks)};
   tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, tRange::none, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }

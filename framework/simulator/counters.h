@@ -28,14 +28,6 @@ inline constexpr int32 kCounterMeasurements[] = {
 inline constexpr int32 kCounterOutputTypes[] = {Ulvix_Val_Pulses_ByFrequency,
                                                 Ulvix_Val_Pulses_ByTime, Ulvix_Val_Pulses_ByTicks};
 
-// One pulse of a train: how long it is high, then low, in seconds.
-struct tPulses {
-  float64 high = 0;
-  float64 low = 0;
-  float64 period() const { return high + low; }
-  float64 frequency() const { return 1 / period(); }
-};
-
 // The two settings that keep an output's pulses, in the terms of its kind: frequency and duty
 // cycle, high and low time, or high and low ticks; a write gives them as its pairs.
 struct tPulseSettings {
@@ -67,9 +59,10 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
   tTaskBody* body = nullptr;
   tPhysicalChannel physical;
   tCounterSettings settings;
-  tScale custom;           // the channel's custom scale, which its float64 values pass through
-  tPulses pulses;          // an output's pulses
-  tPulseSettings written;  // the last pair of a write, not yet taken on
+  tScale custom;             // the channel's custom scale, which its float64 values pass through
+  tPulses pulses;            // an output's pulses
+  float64 countAtStart = 0;  // of an input: the pulses its counter had seen at the run's start
+  tPulseSettings written;    // the last pair of a write, not yet taken on
   bool hasWritten = false;
 
  private:
@@ -90,7 +83,8 @@ void retrieveCounterCount(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attr
 bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);
 // The scalers of a counter task, at commit, pointed to by body.scalerPointers.
 void prepareCounterScalers(tTaskBody& body, tStatus2& status);
-// With the body lock held: the task's counter outputs start or stop generating their pulses.
+// With the body lock held: the task's counter outputs start or stop generating their pulses, and
+// its inputs take the count their counters have seen at the start.
 void publishCounterPulses(tTaskBody& body);
 void unpublishCounterPulses(tTaskBody& body);
 // The end of a write to counter outputs: when `scaled`, every channel's last pair becomes its

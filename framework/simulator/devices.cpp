@@ -94,174 +94,10 @@ struct tOutputLine {
   const void* owner = nullptr;  // the reserving task's body
 };
 
-// What an analog output did from `from` on: it held `volts`, or, with a generator, followed the
-// generator's column `column` in `scale` from the generator's start.
-struct tSpan {
-  tSteadyTime from;
-  float64 volts = 0;
-  const tGenerator* generator = nullptr;
-  uInt32 column = 0;
-  tRawScale scale{};
-};
-
-// Seconds from `from` to the tick.
-float64 secondsTo(tSteadyTime from, const tClockTick& at) {
-  return std::chrono::duration<float64>(at.start - from).count() +
-         static_cast<float64>(at.tick) / at.rate;
-}
-
-// Whether the span began before the tick, which then reads it unless a later one began too.
-bool began(const tSpan& span, const tClockTick& at) {
-  return secondsTo(span.from, at) > 0;
-}
-
-// The span's volts just before the tick. A clock on the generator's own start and rate gives a
-// position of exactly its tick count, so that each of its ticks finds the sample generated since
-// the one before.
-float64 spanVolts(const tSpan& span, const tClockTick& at) {
-  if (!span.generator) return span.volts;
-  const tGenerator& generator = *span.generator;
-  float64 offset = std::chrono::duration<float64>(at.start - generator.start).count();
-  float64 position = offset * generator.rate +
-                     static_cast<float64>(at.tick) * (generator.rate / at.rate);  // in its periods
-  float64 due = position > 1 ? std::ceil(position) - 1 : 0;
-  uInt64 sample =
-      due < static_cast<float64>(generator.total) ? static_cast<uInt64>(due) : generator.total - 1;
-  int16 code = generator.scans[sample % generator.scanCount * generator.channels + span.column];
-  return span.scale.volts(code);
-}
-
-// The ticks of a read-back's clock, from `first.tick` to `last`, that are still to be read of one
-// output: back to the oldest sample its buffer holds.
-struct tUnreadTicks {
-  tClockTick first;
-  uInt64 last = 0;
-
-  tUnreadTicks(const tReadBack& reader, uInt64 unread) : first{reader.start, reader.rate, unread} {
-    uInt64 reach = unread + std::min(reader.reach, UINT64_MAX - unread);
-    last = std::min(reach, reader.lastTick);
-  }
-
-  // The first of them that `span` began before, or the last. The tick that the time gives is
-  // corrected by the test that a read makes, so that both agree.
-  uInt64 firstAfter(const tSpan& span) const {
-    tClockTick at = first;
-    float64 ticks = std::chrono::duration<float64>(span.from - first.start).count() * first.rate;
-    if (ticks > static_cast<float64>(first.tick))
-      at.tick = ticks < static_cast<float64>(last) ? static_cast<uInt64>(ticks) : last;
-    while (at.tick > first.tick && began(span, {at.start, at.rate, at.tick - 1})) --at.tick;
-    while (at.tick < last && !began(span, at)) ++at.tick;
-    return at.tick;
-  }
-
-  // Whether one of them reads `span`, which lasts until `next` begins; the oldest span kept
-  // stands for the time before it too.
-  bool read(const tSpan& span, const tSpan& next, bool oldest) const {
-    if (first.tick > last) return false;
-    tClockTick at = first;
-    if (!oldest) at.tick = firstAfter(span);
-    return (oldest || began(span, at)) && !began(next, at);
-  }
-};
-
-// An analog output's spans in the order of their times, while a tick that is still to be read
-// reads them: the oldest stands for all the time before it too, the newest is the output now.
-// The first kInlineSpans live inside the history; more move to the heap, whose block doubles
-// when more than half of it is still read and shrinks to twice what is when an eighth or less is.
-constexpr size_t kInlineSpans = 16;
-class tHistory {
- public:
-  tHistory() = default;
-  tHistory(const tHistory&) = delete;
-  tHistory& operator=(const tHistory&) = delete;
-  ~tHistory() {
-    if (spans_ != inline_) nQOPAL100::_memDelete(spans_);
-  }
-
-  size_t count() const { return count_; }
-  tSpan& at(size_t index) { return spans_[index]; }
-  const tSpan& newest() const { return spans_[count_ - 1]; }
-
-  // A span that begins later replaces what was to begin after it. `isRead(span, next, oldest)`
-  // tells whether a tick still to be read reads a span, when room must be made.
-  template <class IsRead>
-  void add(const tSpan& span, IsRead isRead) {
-    while (count_ > 1 && newest().from > span.from) --count_;
-    if (count_ == capacity_) makeRoom(isRead);
-    spans_[count_++] = span;
-  }
-
-  float64 voltsAt(const tClockTick& tick) const { return spanVolts(spans_[spanAt(tick)], tick); }
-
-  // The volts at `count` ticks from `first` on.
-  void read(tClockTick first, uInt32 count, float64* volts) const {
-    const tSpan* span = spans_ + spanAt(first);
-    const tSpan* newest = spans_ + count_ - 1;
-    for (const float64* end = volts + count; volts != end; ++volts, ++first.tick) {
-      while (span != newest && began(span[1], first)) ++span;
-      *volts = spanVolts(*span, first);
-    }
-  }
-
- private:
-  // Of the newest span that began before the tick, or the oldest. An on-demand read, at the time
-  // it runs, finds the newest at once.
-  size_t spanAt(const tClockTick& tick) const {
-    if (began(newest(), tick)) return count_ - 1;
-    const tSpan* after = std::partition_point(spans_, spans_ + count_,
-                                              [&](const tSpan& span) { return began(span, tick); });
-    return after == spans_ ? 0 : static_cast<size_t>(after - spans_) - 1;
-  }
-
-  // Forgets the spans that no tick still to be read reads, but the newest and the end of a
-  // generation, which forgetGenerator reads; then fits the storage to what is left. Without
-  // memory for more, the oldest span goes, and the output's present value is kept.
-  template <class IsRead>
-  void makeRoom(IsRead isRead) {
-    size_t kept = 0;
-    bool endsGeneration = false;
-    for (size_t at = 0; at < count_; ++at) {
-      bool keep = at + 1 == count_ || endsGeneration || isRead(spans_[at], spans_[at + 1], !kept);
-      endsGeneration = spans_[at].generator != nullptr;
-      if (keep) spans_[kept++] = spans_[at];
-    }
-    count_ = kept;
-    if (count_ * 2 > capacity_)
-      moveTo(capacity_ * 2);
-    else if (count_ * 8 <= capacity_)
-      moveTo(std::max(kInlineSpans, count_ * 2));
-    if (count_ < capacity_) return;
-    std::copy(spans_ + 1, spans_ + count_, spans_);
-    --count_;
-  }
-
-  // Nothing when the memory cannot be had.
-  void moveTo(size_t capacity) {
-    tSpan* storage = inline_;
-    if (capacity > kInlineSpans) {
-      if (capacity > SIZE_MAX / sizeof(tSpan)) return;
-      storage = static_cast<tSpan*>(nQOPAL100::_memNewUsingCRT(capacity * sizeof(tSpan)));
-      if (!storage) return;
-    }
-    if (storage == spans_) return;
-    std::copy(spans_, spans_ + count_, storage);
-    if (spans_ != inline_) nQOPAL100::_memDelete(spans_);
-    spans_ = storage;
-    capacity_ = capacity;
-  }
-
-  tSpan inline_[kInlineSpans];
-  tSpan* spans_ = inline_;
-  size_t capacity_ = kInlineSpans;
-  size_t count_ = 1;
-};
-
 struct tOutputs {
-  std::mutex lock;  // guards every line and the open read-backs
+  std::mutex lock;  // the device lock: guards every line
   tOutputLine lines[kDeviceCount][kAnalogOutputsPerDevice];
   tOutputLine counters[kDeviceCount][kCountersPerDevice];
-  tHistory histories[kDeviceCount][kAnalogOutputsPerDevice];
-  tReadBack* readers = nullptr;  // the open read-backs
 };
 tOutputs& outputs() {
   static tOutputs state;
@@ -271,18 +107,6 @@ tOutputs& outputs() {
 tOutputLine& lineOf(const tPhysicalChannel& line) {
   if (isCounterKind(line.kind)) return outputs().counters[line.device][line.index];
   return outputs().lines[line.device][line.index];
-}
-
-// From now on, with the device lock held, the analog output does what `span` says.
-void addSpan(uInt32 device, uInt32 output, const tSpan& span) {
-  auto isRead = [device, output](const tSpan& change, const tSpan& next, bool oldest) {
-    for (const tReadBack* reader = outputs().readers; reader; reader = reader->next) {
-      uInt64 unread = reader->unread[device][output];
-      if (unread && tUnreadTicks(*reader, unread).read(change, next, oldest)) return true;
-    }
-    return false;
-  };
-  outputs().histories[device][output].add(span, isRead);
 }
 
 // The first group whose kind `accepts` takes, so that a counter's name finds its input group
@@ -320,6 +144,42 @@ bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tChannelKind k
                          tPhysicalChannel& found) {
   return findChannelOf(
       name, [kind](tChannelKind group) { return group == kind; }, found);
+}
+
+namespace {
+
+struct tTimebase {
+  const char16_t* name;
+  float64 rate;
+};
+constexpr tTimebase timebases[] = {{u"20MHzTimebase", 2e7}, {u"100MHzTimebase", 1e8}};
+
+}  // namespace
+
+bool timebaseRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate) {
+  const char16_t* at = terminal.begin();
+  const char16_t* end = terminal.end();
+  if (at == end || *at++ != u'/' || !startsWithNoCase(at, end, deviceNames[device]) || at == end ||
+      *at++ != u'/')
+    return false;
+  for (const tTimebase& timebase : timebases) {
+    const char16_t* name = at;
+    if (startsWithNoCase(name, end, timebase.name) && name == end) {
+      rate = timebase.rate;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names) {
+  const char16_t* own = deviceNames[device];
+  bool kept = true;
+  for (const tTimebase& timebase : timebases)
+    kept = kept && (names.empty() || names.append(u", ", 2)) && names.append(u'/') &&
+           names.append(own, std::char_traits<char16_t>::length(own)) && names.append(u'/') &&
+           names.append(timebase.name, std::char_traits<char16_t>::length(timebase.name));
+  return kept;
 }
 
 bool physicalChannelName(const tPhysicalChannel& channel, tCaseInsensitiveBasicString& name) {
@@ -396,73 +256,6 @@ bool reserveOutput(const tPhysicalChannel& line, const void* owner) {
 void releaseOutput(const tPhysicalChannel& line, const void* owner) {
   std::lock_guard guard(outputs().lock);
   if (lineOf(line).owner == owner) lineOf(line).owner = nullptr;
-}
-
-void setOutputVolts(const tPhysicalChannel& line, float64 volts) {
-  tSteadyTime now = std::chrono::steady_clock::now();
-  std::lock_guard guard(outputs().lock);
-  addSpan(line.device, line.index, {now, volts});
-}
-
-void publishGenerator(const tPhysicalChannel& line, const tGenerator& generator, uInt32 column,
-                      const tRawScale& scale) {
-  std::lock_guard guard(outputs().lock);
-  addSpan(line.device, line.index, {generator.start, 0, &generator, column, scale});
-}
-
-void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now) {
-  if (line.kind != tChannelKind::analogOutput) return;
-  std::lock_guard guard(outputs().lock);
-  const tHistory& history = outputs().histories[line.device][line.index];
-  // A generation whose start has not come is dropped: the line goes on holding its value.
-  if (history.newest().generator) addSpan(line.device, line.index, {now, history.voltsAt({now})});
-}
-
-void forgetGenerator(const tGenerator& generator) {
-  std::lock_guard guard(outputs().lock);
-  tSteadyTime now = std::chrono::steady_clock::now();
-  for (auto& device : outputs().histories)
-    for (tHistory& history : device)
-      for (size_t at = 0; at < history.count(); ++at) {
-        tSpan& span = history.at(at);
-        if (span.generator != &generator) continue;
-        span.volts = spanVolts(span, {at + 1 < history.count() ? history.at(at + 1).from : now});
-        span.generator = nullptr;
-      }
-}
-
-void openReadBack(tReadBack& reader) {
-  std::lock_guard guard(outputs().lock);
-  tReadBack*& first = outputs().readers;
-  reader.previous = nullptr;
-  reader.next = first;
-  if (first) first->previous = &reader;
-  first = &reader;
-  reader.open = true;
-}
-
-void closeReadBack(tReadBack& reader) {
-  std::lock_guard guard(outputs().lock);
-  if (!reader.open) return;
-  (reader.previous ? reader.previous->next : outputs().readers) = reader.next;
-  if (reader.next) reader.next->previous = reader.previous;
-  reader = {};
-}
-
-void outputVoltsAt(tReadBack& reader, uInt32 device, uInt32 output, tClockTick first, uInt32 count,
-                   float64* volts) {
-  tOutputs& state = outputs();
-  std::lock_guard guard(state.lock);
-  state.histories[device][output].read(first, count, volts);
-  uInt64& unread = reader.unread[device][output];
-  if (unread) unread = std::max(unread, first.tick + count);
-}
-
-void restAnalogOutputs(uInt32 device) {
-  std::lock_guard guard(outputs().lock);
-  tSteadyTime now = std::chrono::steady_clock::now();
-  for (uInt32 output = 0; output < kAnalogOutputsPerDevice; ++output)
-    addSpan(device, output, {now, 0});
 }
 
 const char16_t* deviceNameOf(uInt32 device) {

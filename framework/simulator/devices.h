@@ -69,6 +69,12 @@ bool isDeviceNamed(uInt32 device, const tCaseInsensitiveBasicString& name);
 // The same for a name that is part of a longer text, found without copying it.
 bool findDevice(const char16_t* begin, const char16_t* end, uInt32& device);
 
+// The tick rate of a terminal of the device whose ticks a counter can count: its timebases,
+// "/Sim1/20MHzTimebase" and "/Sim1/100MHzTimebase". False for any other name.
+bool timebaseRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate);
+// Appends the device's timebases as a name list; false without memory for them.
+bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names);
+
 // The device channel of a name such as "Sim1/in3", compared without regard to case; false when
 // no device has it.
 bool findPhysicalChannel(const tCaseInsensitiveBasicString& name, tPhysicalChannel& found);
@@ -145,14 +151,67 @@ struct tGenerator {
   float64 rate = 1;
 };
 
-// The output lines and the counters. All of them are guarded by one device lock, which comes after
-// any task's body lock and is held only inside these functions. Each analog output keeps what it
-// did in its changes of value or generator while an open read-back (below) can still read them,
-// so that an input reads it at a time past.
-//
-// A task reserves a line or a counter before it uses it; the owner is its body's address.
+// One pulse of a train: how long it is high, then low, in seconds.
+struct tPulses {
+  float64 high = 0;
+  float64 low = 0;
+  float64 period() const { return high + low; }
+  float64 frequency() const { return 1 / period(); }
+};
+
+// The output lines and the counters that a task reserves before it uses them, guarded by the
+// device lock, which comes after any task's body lock and is held only inside these functions.
+// The owner is the reserving task's body.
 bool reserveOutput(const tPhysicalChannel& line, const void* owner);
 void releaseOutput(const tPhysicalChannel& line, const void* owner);
+
+// The sources that a running input reads, each with its history (sources.cpp): an analog output,
+// which in28:31 read back; the pulses at a counter's input, which are the output of the counter
+// wired to it or a fixed train; the lines of a port. A source keeps each change while a tick of
+// an open read-back (below) can still read it, so that an input reads it at a time past. Every
+// history is guarded by one source lock, which comes after any task's body lock and is held only
+// inside these functions.
+constexpr uInt32 kPortsPerDevice = 3;  // port0:2
+enum class tSourceKind : uInt32 { analogOutput, counterInput, port };
+constexpr uInt32 kSourcesPerDevice = kAnalogOutputsPerDevice + kCountersPerDevice + kPortsPerDevice;
+constexpr uInt32 kSourceCount = kDeviceCount * kSourcesPerDevice;
+constexpr uInt32 sourceIndex(tSourceKind kind, uInt32 device, uInt32 index) {
+  uInt32 first = kind == tSourceKind::analogOutput   ? 0
+                 : kind == tSourceKind::counterInput ? kAnalogOutputsPerDevice
+                                                     : kAnalogOutputsPerDevice + kCountersPerDevice;
+  return device * kSourcesPerDevice + first + index;
+}
+
+// Tick `tick` of a sample clock that runs at `rate` from `start`, which is tick 0. A clock's
+// sample k belongs to its tick k + 1. An on-demand read is one tick at the time it runs.
+struct tClockTick {
+  tSteadyTime start;
+  float64 rate = 1;
+  uInt64 tick = 0;
+};
+
+// The ticks of a clocked acquisition's samples that it can still read of its sources. Its task
+// fills it in and opens it at the start of a run, and closes it when the run ends and its samples
+// go; while it is open, it is guarded by the source lock. A source keeps every change that one of
+// those ticks reads, back to the oldest sample that the buffer can still hold; changes between
+// two ticks that no reader reads collapse to the last.
+struct tReadBack {
+  tSteadyTime start;  // of the run's clock
+  float64 rate = 1;
+  // For each source, the tick of the first sample not yet read; 0 for a source not read.
+  uInt64 unread[kSourceCount] = {};
+  uInt64 reach = 0;           // ticks from the first unread that the buffer can still hold
+  uInt64 lastTick = 0;        // of the run: a finite run's sample count
+  tReadBack* next = nullptr;  // in the list of open read-backs
+  tReadBack* previous = nullptr;
+  bool open = false;
+  // A change that one of its ticks reads could not be kept, for want of memory: its reads fail.
+  bool lost = false;
+};
+void openReadBack(tReadBack& reader);
+// Nothing for a read-back that is not open.
+void closeReadBack(tReadBack& reader);
+
 // From now on the analog output holds `volts`.
 void setOutputVolts(const tPhysicalChannel& line, float64 volts);
 // From the generator's start on the analog output follows column `column` of the generator, in
@@ -165,43 +224,39 @@ void unpublishGenerator(const tPhysicalChannel& line, tSteadyTime now);
 // The generator's buffer is about to change: what the outputs generated from it becomes its last
 // value in each of their changes.
 void forgetGenerator(const tGenerator& generator);
-
-// Tick `tick` of a sample clock that runs at `rate` from `start`, which is tick 0. A clock's
-// sample k belongs to its tick k + 1.
-struct tClockTick {
-  tSteadyTime start;
-  float64 rate = 1;
-  uInt64 tick = 0;
-};
-
-// The ticks of a clocked acquisition's samples that it can still read back from analog outputs.
-// Its task fills it in and opens it at the start of a run, and closes it when the run ends and
-// its samples go; while it is open, it is guarded by the device lock, and the outputs it reads
-// keep every change that one of those ticks reads.
-struct tReadBack {
-  tSteadyTime start;  // of the run's clock
-  float64 rate = 1;
-  // For each output, the tick of the first sample not yet read back; 0 for an output not read.
-  uInt64 unread[kDeviceCount][kAnalogOutputsPerDevice] = {};
-  uInt64 reach = 0;           // ticks from the first unread that the buffer can still hold
-  uInt64 lastTick = 0;        // of the run: a finite run's sample count
-  tReadBack* next = nullptr;  // in the list of open read-backs
-  tReadBack* previous = nullptr;
-  bool open = false;
-};
-void openReadBack(tReadBack& reader);
-// Nothing for a read-back that is not open.
-void closeReadBack(tReadBack& reader);
-
-// What the analog output held at `count` ticks of a clock, from `first` on, into `volts`: at each
-// tick the value it had just before, so that an input on a generation's own clock reads at its
-// tick k + 1 the sample k that the output generated from its tick k on. Before a generation's
-// start the output holds the value it had; a finite one holds its last sample. The ticks are
-// then read for `reader`, on the same clock: when it is open, the output need no longer keep
-// what they alone read.
-void outputVoltsAt(tReadBack& reader, uInt32 device, uInt32 output, tClockTick first, uInt32 count,
-                   float64* volts);
 // Every analog output of the device at 0 V, as a reset leaves it.
 void restAnalogOutputs(uInt32 device);
+
+// Reads of a source at `count` ticks of a clock, from `first` on: at each tick what the source
+// held just before, so that an input on a generation's own clock reads at its tick k + 1 the
+// sample k that the output generated from its tick k on. The ticks are then read for `reader`, on
+// the same clock: when it is open, the source need no longer keep what they alone read. False,
+// with nothing read, when the reader has lost a change that it needed.
+//
+// An analog output's volts. Before a generation's start the output holds the value it had; a
+// finite one holds its last sample.
+bool outputVoltsAt(tReadBack& reader, uInt32 device, uInt32 output, tClockTick first, uInt32 count,
+                   float64* volts);
+// The pulses at a counter's input, and the pulses it has seen since the history began, a count
+// that never falls: that of a time less that of another is the pulses between them.
+struct tPulsesSeen {
+  tPulses pulses;
+  float64 count = 0;
+};
+bool pulsesSeenAt(tReadBack& reader, uInt32 device, uInt32 counter, tClockTick first, uInt32 count,
+                  tPulsesSeen* seen);
+// A port's lines, as the bits of their states.
+bool portLinesAt(tReadBack& reader, uInt32 device, uInt32 port, tClockTick first, uInt32 count,
+                 uInt32* lines);
+
+// What a counter's input sees while the counter wired to it generates nothing: a fixed train of
+// 1000 × (C + 1) pulses a second for ctrC, each high for a quarter of its period.
+tPulses fixedPulsesOf(uInt32 counter);
+// From `from` on, the counter's input sees `pulses`.
+void setPulsesSeen(uInt32 device, uInt32 counter, tSteadyTime from, const tPulses& pulses);
+// From now on the lines of `mask` of the port are in the states of their bits in `lines`.
+void setPortLines(uInt32 device, uInt32 port, uInt32 mask, uInt32 lines);
+// Every line of the device low, as a reset leaves them.
+void lowerEveryLine(uInt32 device);
 
 }  // namespace nQOMSAI100

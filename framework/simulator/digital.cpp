@@ -21,7 +21,6 @@ constexpr uInt32 portWidths[kPortCount] = {8, 8, 32};
 
 struct tDigitalState {
   std::mutex lock;  // the digital-line lock: guards every field
-  uInt32 levels[kDeviceCount][kPortCount] = {};
   const void* owners[kDeviceCount][kPortCount][32] = {};
 };
 tDigitalState& digitalState() {
@@ -63,8 +62,32 @@ bool appendRun(tCaseInsensitiveBasicString& text, uInt32 device, uInt32 port, uI
 }
 
 template <class T>
-void storeEach(char* caller, size_t stride, uInt32 count, T value) {
-  for (uInt32 s = 0; s < count; ++s, caller += stride) std::memcpy(caller, &value, sizeof value);
+void storeAt(char* caller, T value) {
+  std::memcpy(caller, &value, sizeof value);
+}
+
+bool isDigitalFormat(tScaledDataFormat format) {
+  return format == kFormatU8 || format == kFormatU16 || format == kFormatU32 ||
+         format == kFormatDigitalLines;
+}
+
+// A sample in one of the digital formats: ports as their bits, cut to the element's width;
+// lines as one byte each.
+void storeSample(char* caller, uInt32 value, uInt32 lineCount, uInt32 lineBytes,
+                 tScaledDataFormat format) {
+  if (format == kFormatU8) return storeAt(caller, static_cast<uInt8>(value));
+  if (format == kFormatU16) return storeAt(caller, static_cast<uInt16>(value));
+  if (format == kFormatU32) return storeAt(caller, value);
+  for (uInt32 k = 0; k < lineBytes; ++k)
+    caller[k] = static_cast<char>(k < lineCount ? value >> k & 1u : 0);
+}
+
+// The lines' states as a channel's sample, the first line in bit 0, of the states of their ports.
+uInt32 sampleOf(const tDigitalLines& lines, const uInt32 (&ports)[kPortCount]) {
+  uInt32 value = 0;
+  for (uInt32 k = 0; k < lines.count; ++k)
+    value |= (ports[lines.port[k]] >> lines.line[k] & 1u) << k;
+  return value;
 }
 
 template <class T>
@@ -140,23 +163,14 @@ bool overlap(const tDigitalLines& a, const tDigitalLines& b) {
   return false;
 }
 
-uInt32 readLines(uInt32 device, const tDigitalLines& lines) {
-  tDigitalState& state = digitalState();
-  std::lock_guard guard(state.lock);
-  uInt32 value = 0;
-  for (uInt32 k = 0; k < lines.count; ++k)
-    value |= (state.levels[device][lines.port[k]] >> lines.line[k] & 1u) << k;
-  return value;
-}
-
 void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value) {
-  tDigitalState& state = digitalState();
-  std::lock_guard guard(state.lock);
+  uInt32 mask[kPortCount] = {}, states[kPortCount] = {};
   for (uInt32 k = 0; k < lines.count; ++k) {
-    uInt32& level = state.levels[device][lines.port[k]];
-    uInt32 bit = 1u << lines.line[k];
-    level = value >> k & 1u ? level | bit : level & ~bit;
+    mask[lines.port[k]] |= 1u << lines.line[k];
+    states[lines.port[k]] |= (value >> k & 1u) << lines.line[k];
   }
+  for (uInt32 port = 0; port < kPortCount; ++port)
+    if (mask[port]) setPortLines(device, port, mask[port], states[port]);
 }
 
 bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner) {
@@ -180,35 +194,15 @@ void releaseLinesOf(const void* owner) {
         if (held == owner) held = nullptr;
 }
 
-void lowerEveryLine(uInt32 device) {
-  tDigitalState& state = digitalState();
-  std::lock_guard guard(state.lock);
-  for (uInt32& level : state.levels[device]) level = 0;
-}
-
-// Ports read as their bits, cut to the element's width; lines as one byte each. An output takes
-// each sample in turn, so the last one is what the lines keep.
-void tDigitalScaler::scale(void* address, size_t stride, const tChunkSource&, uInt32 count,
+// An input reads its ports at each sample's tick, a block of ticks at a time; on demand one
+// moment serves every sample of the read. An output takes each sample in turn, so the last one
+// is what the lines keep.
+void tDigitalScaler::scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
                            tScaledDataFormat format, tStatus2& status) {
+  if (!isDigitalFormat(format))
+    return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
   auto* caller = static_cast<char*>(address);
-  if (!output) {
-    uInt32 value = readLines(device, *lines);
-    switch (format) {
-      case kFormatU8:
-        return storeEach(caller, stride, count, static_cast<uInt8>(value));
-      case kFormatU16:
-        return storeEach(caller, stride, count, static_cast<uInt16>(value));
-      case kFormatU32:
-        return storeEach(caller, stride, count, value);
-      case kFormatDigitalLines:
-        for (uInt32 s = 0; s < count; ++s, caller += stride)
-          for (uInt32 k = 0; k < lineBytes; ++k)
-            caller[k] = static_cast<char>(k < lines->count ? value >> k & 1u : 0);
-        return;
-      default:
-        return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
-    }
-  }
+  if (!output) return read(caller, stride, source.firstSample, count, format, status);
   if (count == 0) return;
   const char* last = caller + (count - 1) * stride;
   uInt32 value = 0;
@@ -222,13 +216,37 @@ void tDigitalScaler::scale(void* address, size_t stride, const tChunkSource&, uI
     case kFormatU32:
       value = loadAt<uInt32>(last);
       break;
-    case kFormatDigitalLines:
+    default:
       for (uInt32 k = 0; k < lines->count; ++k) value |= (last[k] ? 1u : 0u) << k;
       break;
-    default:
-      return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
   }
   driveLines(device, *lines, value);
+}
+
+void tDigitalScaler::read(char* caller, size_t stride, uInt64 first, uInt32 count,
+                          tScaledDataFormat format, tStatus2& status) const {
+  constexpr uInt32 kBlock = 64;
+  const tRun& run = body->run;
+  bool used[kPortCount] = {};
+  for (uInt32 k = 0; k < lines->count; ++k) used[lines->port[k]] = true;
+  uInt32 states[kBlock][kPortCount] = {};
+  for (uInt32 done = 0; done < count;) {
+    uInt32 block = std::min(count - done, kBlock);
+    uInt32 ticks = run.clocked ? block : 1;
+    tClockTick at = run.clocked ? tClockTick{run.start, run.rate, first + done + 1}
+                                : tClockTick{std::chrono::steady_clock::now()};
+    uInt32 ofPort[kBlock];
+    for (uInt32 port = 0; port < kPortCount; ++port) {
+      if (!used[port]) continue;
+      if (!portLinesAt(body->readBack, device, port, at, ticks, ofPort))
+        return raiseCode(status, kChangesLost, kUnit, __LINE__);
+      for (uInt32 s = 0; s < ticks; ++s) states[s][port] = ofPort[s];
+    }
+    for (uInt32 s = 0; s < block; ++s, caller += stride)
+      storeSample(caller, sampleOf(*lines, states[s < ticks ? s : 0]), lines->count, lineBytes,
+                  format);
+    done += block;
+  }
 }
 
 }  // namespace nQOMSAI100
@@ -396,6 +414,7 @@ bool prepareDigitalScalers(tTaskBody& body, tStatus2& status) {
   for (size_t k = 0; k < count; ++k) {
     const tChannel& channel = *body.channels[k];
     tDigitalScaler& scaler = body.digitalScalers[k];
+    scaler.body = &body;
     scaler.device = channel.physical.device;
     scaler.lines = &channel.lines;
     scaler.lineBytes = lineBytes;

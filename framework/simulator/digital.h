@@ -12,8 +12,9 @@ namespace nQOMSAI100 {
 using nQOMDBG100::tStatus2;
 using nQOMSRL100::tChunkSource;
 using nQOMSRL100::tScaledDataFormat;
+class tTaskBody;
 
-constexpr uInt32 kPortCount = 3;
+constexpr uInt32 kPortCount = kPortsPerDevice;
 constexpr uInt32 kMaximumLinesPerChannel = 32;
 
 struct tDigitalLines {
@@ -43,29 +44,32 @@ bool digitalLinesName(uInt32 device, const tDigitalLines& lines, tCaseInsensitiv
 // Whether two sets of lines of one device share a line.
 bool overlap(const tDigitalLines& a, const tDigitalLines& b);
 
-// The lines' states, guarded by the digital-line lock, which comes after any task's body lock
-// and is held only inside these functions. A task reserves the lines it drives; the owner is its
-// body's address.
-uInt32 readLines(uInt32 device, const tDigitalLines& lines);
+// From now on the lines are in the states of the bits of `value`, the first line in bit 0; the
+// ports keep their history (devices.h).
 void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value);
+// A task reserves the lines it drives, under the digital-line lock, which comes after any task's
+// body lock and is held only inside these functions; the owner is its body's address.
 bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner);
 void releaseLinesOf(const void* owner);
-// Every line of the device low, as a reset leaves them.
-void lowerEveryLine(uInt32 device);
 
 // Moves one digital channel's samples between its lines and the caller's array: an input reads
-// the lines' present state into every sample of the chunk, an output drives them to each sample
-// in turn, so that the last one stays. Lines formats give one byte of 0 or 1 for each line,
-// `lineBytes` bytes for every channel.
+// the lines' states at each sample's tick, or on demand their present state into every sample of
+// the chunk; an output drives them to each sample in turn, so that the last one stays. Lines
+// formats give one byte of 0 or 1 for each line, `lineBytes` bytes for every channel.
 class tDigitalScaler final : public nQOMSRL100::iScaler {
  public:
   void scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
              tScaledDataFormat format, tStatus2& status) override;
 
+  tTaskBody* body = nullptr;
   uInt32 device = 0;
   const tDigitalLines* lines = nullptr;
   uInt32 lineBytes = 0;
   bool output = false;
+
+ private:
+  void read(char* caller, size_t stride, uInt64 first, uInt32 count, tScaledDataFormat format,
+            tStatus2& status) const;
 };
 
 }  // namespace nQOMSAI100

@@ -62,10 +62,8 @@ bool signalDue(tRun& run, tSteadyTime now, tSteadyTime& next) {
 
 // When a run that has not ended yet will end by itself.
 tSteadyTime endOfRun(const tRun& run) {
-  if (run.total != kEndless) return run.timeOfTick(run.total);
-  if (run.input && run.mode == Ulvix_Val_ContinuousSamples)
-    return run.timeOfTick(run.overrunTick());
-  return tSteadyTime::max();
+  uInt64 end = std::min(run.total, run.overrunTick());
+  return end != kEndless ? run.timeOfTick(end) : tSteadyTime::max();
 }
 
 // Runs one callback of the action with the lock let go, marked as delivering.

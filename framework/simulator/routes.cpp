@@ -63,6 +63,18 @@ bool findTerminal(const tCaseInsensitiveBasicString& name, tTerminalAt& found, t
 
 }  // namespace
 
+bool isRouteTerminalOf(uInt32 device, const tCaseInsensitiveBasicString& name) {
+  tTerminalAt found{};
+  return findTerminal(name, found) && found.device == device;
+}
+
+bool appendRouteTerminalNames(uInt32 device, tCaseInsensitiveBasicString& names) {
+  const char16_t* own = deviceNameOf(device);
+  return (names.empty() || names.append(u", ", 2)) && names.append(u'/') &&
+         names.append(own, std::char_traits<char16_t>::length(own)) &&
+         names.append(u"/term0:", 7) && appendDecimal(names, kTerminalsPerDevice - 1);
+}
+
 void MAPIDAQConnectTerminals(tCaseInsensitiveBasicString& source,
                              tCaseInsensitiveBasicString& destination,
                              unsigned long signalModifiers, tStatus2& status) {

@@ -18,6 +18,10 @@ bool splitConnection(const tCaseInsensitiveBasicString& connection, tCaseInsensi
 // Where the rest of [begin, end) starts after "device/", ignoring case; nullptr when the name
 // does not start so, or nothing follows the slash.
 const char16_t* afterDevice(const char16_t* begin, const char16_t* end, const char16_t* device);
+// Whether the name is a terminal of the device that routes join, "/Sim1/term0" to "/Sim1/term15".
+bool isRouteTerminalOf(uInt32 device, const tCaseInsensitiveBasicString& name);
+// Appends the device's route terminals as a name list; false without memory for them.
+bool appendRouteTerminalNames(uInt32 device, tCaseInsensitiveBasicString& names);
 // Whether the switch device has the name.
 bool isSwitchDevice(const tCaseInsensitiveBasicString& name);
 void appendSwitchDeviceNames(tNameVector& names, tStatus2& status);

@@ -87,6 +87,19 @@ constexpr tUnsimulated counterFilter(int32 id, uInt32 kinds = kCounterInput) {
           isZero<tAttributeU32>, kinds};
 }
 
+// A counter counts the ticks of its device's timebases; those of another terminal are not
+// simulated.
+bool isTimebaseOrEmpty(const tJudged& judged) {
+  const auto& terminal = judged.value<tAttributeString>();
+  float64 rate = 0;
+  return terminal.empty() ||
+         (judged.channel && timebaseRateOf(judged.channel->physical.device, terminal, rate));
+}
+constexpr tUnsimulated counterTimebase(int32 id, uInt32 kinds) {
+  return {id, "an empty source, or one of the device's timebases, such as /Sim1/20MHzTimebase",
+          isTimebaseOrEmpty, kinds};
+}
+
 bool isOff(const tJudged& judged) {
   return judged.value<tAttributeI32>() == Ulvix_Val_Trigger_Off;
 }
@@ -196,6 +209,8 @@ constexpr tUnsimulated channelSettings[] = {
      },
      kCounterInput},
     counterFilter(Ulvix_Attr_CICtrTimebaseDigFltrEnable),
+    counterTimebase(Ulvix_Attr_CICtrTimebaseSrc, kCounterInput),
+    counterTimebase(Ulvix_Attr_COCtrTimebaseSrc, kCounterOutput),
     counterFilter(Ulvix_Attr_CIFreqDigFltrEnable),
     counterFilter(Ulvix_Attr_CIPeriodDigFltrEnable),
     counterFilter(Ulvix_Attr_CICountEdgesDigFltrEnable),
@@ -278,11 +293,12 @@ constexpr tUnsimulated channelSettings[] = {
 
 // Of the start, reference, pause, arm-start, advance and watchdog expiration triggers only a
 // start at a time is waited for; with any other the task would run at once and never pause, its
-// scan list never wait, or its watchdog never expire. A delay after a start at a time would move
-// the samples, and a start trigger that retriggers would make more than one record. The sample
-// clock ticks at its rate from the start, on no divisor of its own and with no sync pulse to wait
-// for, and each device's inputs convert together at its ticks, on no conversion clock from a
-// terminal.
+// scan list never wait, or its watchdog never expire. A delay after the start, with a trigger or
+// without, would move the samples, and a start trigger that retriggers would make more than one
+// record. The sample clock ticks at its rate from the start, on no divisor of its own and with no
+// sync pulse to wait for, and each device's inputs convert together at its ticks, on no
+// conversion clock from a terminal and with no delay from the tick; the delay is per device, so
+// each device's is judged, a later one's too.
 constexpr tUnsimulated timingSettings[] = {
     {Ulvix_Attr_StartTrigType,
      "no start trigger (UlvixDisableStartTrig), or a start at a time (UlvixCfgTimeStartTrig)",
@@ -300,10 +316,10 @@ constexpr tUnsimulated timingSettings[] = {
     {Ulvix_Attr_AdvTrigType, "no advance trigger: a scan list runs its entries in turn at once",
      isOff},
     {Ulvix_Attr_StartTrigDelay, "0, and a start at a time later by the delay",
-     [](const tJudged& judged) {
-       return judged.value<tAttributeF64>() == 0 ||
-              judged.timing(Ulvix_Attr_StartTrigType) != Ulvix_Val_Trigger_Time;
-     }},
+     isZero<tAttributeF64>},
+    {Ulvix_Attr_DelayFromSampClkDelay,
+     "0: each device's inputs convert at the sample clock's ticks; read the samples later instead",
+     isZero<tAttributeF64>},
     {Ulvix_Attr_SampTimingType,
      "on-demand timing, or for any task but a digital or counter output, the sample clock",
      timingTypeSimulated},
@@ -344,13 +360,18 @@ constexpr tUnsimulated timingSettings[] = {
      }},
 };
 
-// A device's own properties: a clocked output regenerates its buffer.
+// A device's own properties: a clocked output regenerates its buffer, and an acquisition never
+// overwrites unread samples: it overruns instead.
 constexpr tUnsimulated deviceSettings[] = {
     {Ulvix_Attr_WriteRegenMode,
      "the default, 0: a clocked output generates its buffer again and again",
      [](const tJudged& judged) {
        return judged.value<tAttributeI32>() == 0 || !judged.body.isOutput() || !judged.clocked();
      }},
+    {Ulvix_Attr_ReadOverWrite,
+     "the default, 0: unread samples are kept, and an acquisition that runs ahead of its reads "
+     "stops with an overrun; read more often, or make the input buffer larger",
+     isZero<tAttributeI32>},
 };
 
 // An output line's own properties: an expiration drives digital lines and analog outputs only.

@@ -130,8 +130,8 @@ struct tClaim {
 
 // Fills the columns of the input channels that read back an output with `count` scans from
 // `done` on: each sample reads what the output held when it was taken. The waveforms' scalers
-// read their tables instead.
-void fillReadBack(tTaskBody& body, tClaim& claim, uInt32 done, uInt32 count) {
+// read their tables instead. An acquisition that lost a change it needed reads nothing.
+void fillReadBack(tTaskBody& body, tClaim& claim, uInt32 done, uInt32 count, tStatus2& status) {
   size_t channels = body.channels.size();
   uInt32 times = claim.clocked ? count : 1;  // on demand, one time and one value serve all
   float64 volts[kChunkSamples];
@@ -143,7 +143,8 @@ void fillReadBack(tTaskBody& body, tClaim& claim, uInt32 done, uInt32 count) {
       claim.taken.start = steady_clock::now();
     tClockTick first = claim.taken;
     first.tick += claim.clocked ? done : 0;
-    outputVoltsAt(body.readBack, physical.device, output, first, times, volts);
+    if (!outputVoltsAt(body.readBack, physical.device, output, first, times, volts))
+      return raiseCode(status, kChangesLost, kUnit, __LINE__);
     const tRawScale& input = body.scalers[k].input;
     int16* code = body.chunk.data() + k;
     for (uInt32 s = 0; s < count; ++s) code[s * channels] = input.code(volts[s < times ? s : 0]);
@@ -158,7 +159,8 @@ uInt32 scaleInput(tTaskBody& body, tClaim& claim, uInt32 n, tScalingStrategy& st
   uInt32 done = 0;
   while (done < claim.count && !status.isError()) {
     uInt32 chunk = std::min(claim.count - done, kChunkSamples);
-    fillReadBack(body, claim, done, chunk);
+    fillReadBack(body, claim, done, chunk, status);
+    if (status.isError()) break;
     strategy.scaleChannels(n, done, chunk, {body.chunk.data(), rawStride, claim.first + done},
                            status);
     if (!status.isError()) done += chunk;
@@ -271,7 +273,7 @@ void writeNow(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool autoSt
   // A digital channel's scaler drives its lines itself; a counter's pulses are taken on above.
   for (size_t k = 0; n && k < channels && !body.isDigital() && !body.isCounter(); ++k) {
     int16 code = body.chunk[(lastCount - 1) * channels + k];
-    setOutputVolts(body.channels[k]->physical, body.scalers[k].raw.volts(code));
+    setOutputVolts(body.channels[k]->physical, body.scalers[k].input.volts(code));
   }
   written = n;
   body.samplesWritten += n;
@@ -517,9 +519,7 @@ uInt64 tReader::bufferSize(tStatus2& status) {
   if (!isClockedTiming(timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status))) return 0;
   uInt64 size = static_cast<uInt64>(
       std::fmax(10000.0, std::ceil(timing.get<tAttributeF64>(Ulvix_Attr_SampClkRate, status))));
-  if (timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) ==
-      Ulvix_Val_ContinuousSamples)
-    size = std::max(size, timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status));
+  size = std::max(size, timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status));
   return std::min<uInt64>(size, UINT32_MAX);
 }
 
@@ -695,15 +695,15 @@ bool runHasFailed(tTaskBody& body) {
   return body.state == tTaskState::done && body.run.failure != 0;
 }
 
-// Refuses a read of more samples per channel than a continuous acquisition's buffer holds: it
-// could never be served, so it takes no sample and leaves those acquired to the next read. A run
-// that has overrun is let through, for the claim to report that samples were lost: that comes
-// first.
+// Refuses a read of more samples per channel than a finite or continuous acquisition's buffer
+// holds: it could never be served, so it takes no sample and leaves those acquired to the next
+// read. A run that has overrun is let through, for the claim to report that samples were lost:
+// that comes first.
 void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 n,
                          tStatus2& status) {
   if (!clocked ||
-      body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) !=
-          Ulvix_Val_ContinuousSamples ||
+      body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) ==
+          Ulvix_Val_HWTimedSinglePoint ||
       runHasFailed(body))
     return;
   uInt64 room = reader.bufferSize(status);

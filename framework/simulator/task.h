@@ -90,7 +90,8 @@ class tScaler final : public nQOMSRL100::iScaler {
   tRawScale raw;
   tScale custom;  // the channel's custom scale, or none
   // Turns what an input sees, in volts, into its codes: `raw` for a voltage, else the device's
-  // whole range, which a sensor's codes span.
+  // whole range, which a sensor's codes span. Of an output, what an input that reads it back
+  // sees of its codes.
   tRawScale input;
   float64 minimum = 0, maximum = 0;
   bool output = false;
@@ -131,7 +132,8 @@ struct tRun {
 
   // Ticks of the sample clock since the start, up to the end of the run.
   uInt64 ticksAt(tSteadyTime now) const;
-  // The tick count that overruns a continuous acquisition: one more than its buffer holds.
+  // The tick count that overruns an acquisition: one more than its buffer holds; kEndless for a
+  // generation, a single-point one, or a finite one whose buffer holds the rest of its samples.
   uInt64 overrunTick() const;
   tSteadyTime timeOfTick(uInt64 tick) const;
 };

@@ -75,7 +75,8 @@ TEST_F(Buffers, AnAutomaticInputBufferFollowsTheSampleClock) {
   uInt32 size = 7;
   ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
   EXPECT_EQ(size, 0u) << "no buffer without a clock";
-  // A continuous acquisition's samples per channel make it larger, up to what it can show.
+  // An acquisition's samples per channel make it larger, up to what it can show: a finite one
+  // holds all its samples.
   struct {
     float64 rate;
     int32 mode;
@@ -83,7 +84,7 @@ TEST_F(Buffers, AnAutomaticInputBufferFollowsTheSampleClock) {
     uInt32 size;
   } cases[] = {{100, Ulvix_Val_ContinuousSamples, 1000, 10000},
                {1000, Ulvix_Val_ContinuousSamples, 50000, 50000},
-               {1000, Ulvix_Val_FiniteSamples, 50000, 10000},
+               {1000, Ulvix_Val_FiniteSamples, 50000, 50000},
                {1000, Ulvix_Val_ContinuousSamples, 1099511627776, 4294967295u},
                {25000, Ulvix_Val_ContinuousSamples, 1000, 25000}};
   for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "api/fixture.h"
@@ -104,18 +105,18 @@ TEST_F(Counters, EveryKindIsMadeWithItsArgumentsReadBack) {
 #include "counter_kind_rows.inc"
       {"CIPulseChanTicks",
        [](TaskHandle t) {
-         return UlvixCreateCIPulseChanTicks(t, "Sim1/ctr0", "", " /Sim1/PFI5 ", 2, 100000);
+         return UlvixCreateCIPulseChanTicks(t, "Sim1/ctr0", "", " /Sim1/term5 ", 2, 100000);
        },
-       {{get(UlvixGetCICtrTimebaseSrc), "/Sim1/PFI5"},
+       {{get(UlvixGetCICtrTimebaseSrc), "/Sim1/term5"},
         {get(UlvixGetCIMin), f64(2)},
         {get(UlvixGetCIMax), f64(100000)},
         {get(UlvixGetCIMeasType), i32(Ulvix_Val_Measure_PulseTicks)}}},
       {"COPulseChanTicks",
        [](TaskHandle t) {
-         return UlvixCreateCOPulseChanTicks(t, "Sim1/ctr1", "", "/Sim1/PFI2", Ulvix_Val_LevelHigh,
+         return UlvixCreateCOPulseChanTicks(t, "Sim1/ctr1", "", "/Sim1/term2", Ulvix_Val_LevelHigh,
                                             7, 300, 100);
        },
-       {{get(UlvixGetCOCtrTimebaseSrc), "/Sim1/PFI2"},
+       {{get(UlvixGetCOCtrTimebaseSrc), "/Sim1/term2"},
         {get(UlvixGetCOPulseIdleState), i32(Ulvix_Val_LevelHigh)},
         {get(UlvixGetCOPulseTicksInitialDelay), i32(7)},
         {get(UlvixGetCOPulseLowTicks), i32(300)},
@@ -512,6 +513,260 @@ TEST_F(Counters, AGeneratedTrainIsMeasuredByTheCounterWiredToIt) {
   ASSERT_EQ(UlvixStopTask(output), 0);
   ASSERT_EQ(UlvixReadCtrFreqScalar(input, 10, &frequency, &duty, nullptr), 0);
   EXPECT_NEAR(frequency, 2000, 1e-9) << "back to ctr1's fixed train";
+}
+
+// Every kind whose creator takes a time unit gives its times in the unit asked: the fixed
+// pulses at ctr0, in seconds and in ticks of its 20 MHz timebase.
+TEST_F(Counters, TimesComeInTheUnitsTheirCreatorTakes) {
+  using tCreate = int32 (*)(TaskHandle, int32 units);
+  struct {
+    const char* kind;
+    tCreate create;
+    float64 seconds[2];  // a value read, or the two of a pair
+    bool pair;
+  } kinds[] = {
+      {"period",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCIPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1e6, units, Ulvix_Val_RisingEdge,
+                                        Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       {fixedHigh + fixedLow, 0},
+       false},
+      {"pulse width",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCIPulseWidthChan(t, "Sim1/ctr0", "", 1e-7, 1e6, units,
+                                            Ulvix_Val_FallingEdge, "");
+       },
+       {fixedLow, 0},
+       false},
+      {"semi-period",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1e6, units, "");
+       },
+       {fixedHigh, 0},
+       false},
+      {"two-edge separation",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-7, 1e6, units,
+                                            Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge, "");
+       },
+       {fixedHigh, 0},
+       false},
+      {"pulse times",
+       [](TaskHandle t, int32 units) {
+         return UlvixCreateCIPulseChanTime(t, "Sim1/ctr0", "", 1e-7, 2e7, units);
+       },
+       {fixedHigh, fixedLow},
+       true},
+  };
+  const struct {
+    int32 units;
+    float64 perSecond;
+  } units[] = {{Ulvix_Val_Seconds, 1}, {Ulvix_Val_TimebaseTicks, 2e7}};
+  for (const auto& kind : kinds)
+    for (const auto& unit : units) {
+      SCOPED_TRACE(std::string(kind.kind) + (unit.perSecond == 1 ? " in seconds" : " in ticks"));
+      TaskHandle task = newTask();
+      ASSERT_EQ(kind.create(task, unit.units), 0) << lastErrorText();
+      float64 values[2] = {};
+      if (kind.pair)
+        ASSERT_EQ(UlvixReadCtrTimeScalar(task, 10, &values[0], &values[1], nullptr), 0)
+            << lastErrorText();
+      else
+        ASSERT_EQ(UlvixReadCounterScalarF64(task, 10, &values[0], nullptr), 0) << lastErrorText();
+      for (int k = 0; k < (kind.pair ? 2 : 1); ++k)
+        EXPECT_NEAR(values[k], kind.seconds[k] * unit.perSecond,
+                    1e-9 * kind.seconds[k] * unit.perSecond);
+      clear(task);
+    }
+}
+
+// How many samples a clocked task has acquired.
+uInt64 acquired(TaskHandle task) {
+  uInt64 count = 0;
+  EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(task, &count), 0) << lastErrorText();
+  return count;
+}
+
+// ctr0 measures ctr1's 1000 Hz at a quarter high, clocked at 100 Hz for 40 samples, while ctr1
+// changes to 10 Hz at half high after 15 samples: each sample, read only once all are taken,
+// measures the pulses in force at its own tick. Samples acquired before the change read the first
+// pulses, those taken after it the second.
+TEST_F(Counters, EachSampleMeasuresThePulsesInForceAtItsTick) {
+  constexpr float64 firstHigh = 0.25e-3, firstLow = 0.75e-3, secondHalf = 0.05;
+  struct {
+    const char* kind;
+    std::function<int32(TaskHandle)> create;
+    float64 first, second;  // of even samples; semi-periods alternate
+    float64 firstOdd, secondOdd;
+  } measurements[] = {
+      {"frequency",
+       [](TaskHandle t) {
+         return UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_Hertz,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       1000, 10, 1000, 10},
+      {"period",
+       [](TaskHandle t) {
+         return UlvixCreateCIPeriodChan(t, "Sim1/ctr0", "", 1e-6, 1, Ulvix_Val_Seconds,
+                                        Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       1e-3, 0.1, 1e-3, 0.1},
+      {"pulse width",
+       [](TaskHandle t) {
+         return UlvixCreateCIPulseWidthChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds,
+                                            Ulvix_Val_RisingEdge, "");
+       },
+       firstHigh, secondHalf, firstHigh, secondHalf},
+      {"semi-periods",
+       [](TaskHandle t) {
+         return UlvixCreateCISemiPeriodChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds, "");
+       },
+       firstHigh, secondHalf, firstLow, secondHalf},
+      {"two-edge separation",
+       [](TaskHandle t) {
+         return UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-7, 1, Ulvix_Val_Seconds,
+                                            Ulvix_Val_FallingEdge, Ulvix_Val_RisingEdge, "");
+       },
+       firstLow, secondHalf, firstLow, secondHalf},
+      {"duty cycle",
+       [](TaskHandle t) {
+         return UlvixCreateCIDutyCycleChan(t, "Sim1/ctr0", "", 1, 1e4, Ulvix_Val_RisingEdge, "");
+       },
+       0.25, 0.5, 0.25, 0.5},
+      {"linear velocity",
+       [](TaskHandle t) {
+         return UlvixCreateCILinVelocityChan(t, "Sim1/ctr0", "", 0, 10, Ulvix_Val_DecodeEveryEdge,
+                                             Ulvix_Val_MetresPerSecond, 0.002, "");
+       },
+       2, 0.02, 2, 0.02},
+  };
+  TaskHandle output = pulseOutput("Sim1/ctr1", 1000, 0.25);
+  for (const auto& measurement : measurements) {
+    SCOPED_TRACE(measurement.kind);
+    ASSERT_EQ(UlvixWriteCtrFreqScalar(output, 0, 10, 1000, 0.25, nullptr), 0) << lastErrorText();
+    ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+    TaskHandle input = newTask();
+    ASSERT_EQ(measurement.create(input), 0) << lastErrorText();
+    clock(input, 100, 40);
+    ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
+    while (acquired(input) < 15) std::this_thread::yield();
+    uInt64 before = acquired(input);
+    ASSERT_EQ(UlvixWriteCtrFreqScalar(output, 0, 10, 10, 0.5, nullptr), 0) << lastErrorText();
+    uInt64 after = acquired(input);
+    ASSERT_LT(after, 40u) << "the change came too late to be seen";
+    float64 values[40] = {};
+    int32 read = 0;
+    ASSERT_EQ(UlvixReadCounterF64(input, 40, 10, values, 40, &read, nullptr), 0) << lastErrorText();
+    ASSERT_EQ(read, 40);
+    for (uInt64 k = 0; k < 40; ++k) {
+      if (k >= before && k < after) continue;  // taken while the change was made
+      bool odd = k % 2 == 1;
+      float64 expected = k < before ? (odd ? measurement.firstOdd : measurement.first)
+                                    : (odd ? measurement.secondOdd : measurement.second);
+      ASSERT_NEAR(values[k], expected, 1e-9 * expected) << "sample " << k;
+    }
+    ASSERT_EQ(UlvixStopTask(output), 0);
+    clear(input);
+  }
+}
+
+// An edge count sums the pulses of every stretch since its start, however its source changes:
+// Sim1/ctr0 on demand and Sim2/ctr0 clocked at 100 Hz count ctr1's 1000 Hz, then 10 Hz, then,
+// ctr1 stopped, its fixed 2000 Hz. The clocked samples acquired before the change count 10 more
+// each; no count falls.
+TEST_F(Counters, AnEdgeCountNeverRunsBackWhenItsSourceChanges) {
+  TaskHandle output = pulseOutput("Sim1/ctr1, Sim2/ctr1", 1000, 0.5);
+  TaskHandle onDemand = edgeTask("Sim1/ctr0", 0, Ulvix_Val_CountingUp);
+  TaskHandle clocked = edgeTask("Sim2/ctr0", 0, Ulvix_Val_CountingUp);
+  clock(clocked, 100, 60);
+  ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(onDemand), 0) << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(clocked), 0) << lastErrorText();
+  uInt32 counts[60] = {};
+  int32 read = 0;
+  ASSERT_EQ(UlvixReadCounterU32(clocked, 20, 10, counts, 20, &read, nullptr), 0) << lastErrorText();
+  uInt32 last = 0, now = 0;
+  ASSERT_EQ(UlvixReadCounterScalarU32(onDemand, 10, &last, nullptr), 0) << lastErrorText();
+  EXPECT_GE(last, 200u) << "0.2 s of 1000 Hz";
+  while (acquired(clocked) < 35) std::this_thread::yield();
+  uInt64 before = acquired(clocked);
+  const float64 frequencies[] = {10, 10}, duties[] = {0.5, 0.5};
+  ASSERT_EQ(UlvixWriteCtrFreq(output, 1, 0, 10, Ulvix_Val_GroupByChannel, frequencies, duties,
+                              nullptr, nullptr),
+            0)
+      << lastErrorText();
+  ASSERT_EQ(UlvixReadCounterScalarU32(onDemand, 10, &now, nullptr), 0);
+  EXPECT_GE(now, last) << "after the change to 10 Hz";
+  last = now;
+  ASSERT_EQ(UlvixReadCounterU32(clocked, 40, 10, counts + 20, 40, &read, nullptr), 0)
+      << lastErrorText();
+  ASSERT_EQ(UlvixStopTask(output), 0);
+  ASSERT_EQ(UlvixReadCounterScalarU32(onDemand, 10, &now, nullptr), 0);
+  EXPECT_GE(now, last) << "after the generator stopped";
+  for (uInt64 k = 0; k < 60; ++k) {
+    if (k < before) {
+      ASSERT_EQ(counts[k], 10 * (k + 1)) << "sample " << k;
+    }
+    if (k) {
+      ASSERT_GE(counts[k], counts[k - 1]) << "sample " << k;
+    }
+  }
+  EXPECT_LE(counts[59] - counts[before], (59 - before) / 10 + 2) << "10 Hz counts 0.1 a sample";
+}
+
+// A channel in ticks counts those of the terminal it names: a timebase of its own device gives
+// ticks of its rate, which the rate attribute reads; another terminal of the device is kept and
+// refused at verify; a name that the device has as no terminal is refused by the creator, with
+// the terminals it has. ctr1 generates 300 low and 100 high ticks, which ctr0 measures.
+TEST_F(Counters, TicksAreThoseOfTheTerminalNamed) {
+  struct {
+    const char* terminal;
+    int32 created;
+    float64 rate;  // ticks a second, of both channels
+    int32 started;
+  } terminals[] = {
+      {"", 0, 1e8, 0},  // the output's own timebase; the input counts 20 MHz by its own
+      {"/Sim1/20MHzTimebase", 0, 2e7, 0},
+      {"/sim1/100mhztimebase", 0, 1e8, 0},
+      {"/Sim1/term3", 0, 0, -300006},
+      {"/Sim1/NoSuchTerminal", -300140, 0, 0},
+      {"/Sim2/20MHzTimebase", -300140, 0, 0},
+  };
+  for (const auto& t : terminals) {
+    SCOPED_TRACE(t.terminal);
+    TaskHandle output = newTask();
+    TaskHandle input = newTask();
+    ASSERT_EQ(UlvixCreateCOPulseChanTicks(output, "Sim1/ctr1", "", t.terminal, Ulvix_Val_LevelLow,
+                                          0, 300, 100),
+              t.created)
+        << lastErrorText();
+    EXPECT_EQ(UlvixCreateCIPulseChanTicks(input, "Sim1/ctr0", "", t.terminal, 2, 1e9), t.created);
+    if (t.created) {
+      std::string report = lastErrorText();
+      EXPECT_NE(report.find(t.terminal), std::string::npos) << report;
+      EXPECT_NE(report.find("/Sim1/20MHzTimebase, /Sim1/100MHzTimebase, /Sim1/term0:15"),
+                std::string::npos)
+          << report;
+      continue;
+    }
+    if (t.started) {
+      EXPECT_EQ(UlvixStartTask(output), t.started);
+      EXPECT_EQ(UlvixStartTask(input), t.started);
+      continue;
+    }
+    float64 outputRate = 0, inputRate = 0;
+    ASSERT_EQ(UlvixGetCOCtrTimebaseRate(output, "", &outputRate), 0);
+    ASSERT_EQ(UlvixGetCICtrTimebaseRate(input, "", &inputRate), 0);
+    EXPECT_EQ(outputRate, t.rate);
+    EXPECT_EQ(inputRate, *t.terminal ? t.rate : 2e7);
+    ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+    uInt32 high = 0, low = 0;
+    ASSERT_EQ(UlvixReadCtrTicksScalar(input, 10, &high, &low, nullptr), 0) << lastErrorText();
+    EXPECT_EQ(high, static_cast<uInt32>(100 * inputRate / outputRate));
+    EXPECT_EQ(low, static_cast<uInt32>(300 * inputRate / outputRate));
+    ASSERT_EQ(UlvixStopTask(output), 0);
+  }
 }
 
 // Pulses that no counter can generate are refused by every way of giving them, each judged by

@@ -1,6 +1,7 @@
 // Digital channels, and the binary and digital reads and writes, through the shared library.
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "api/fixture.h"
@@ -311,6 +312,45 @@ TEST_F(Digital, ShortLinesReadByChannelMovesWholeSamples) {
             << k << " " << s << " " << line;
   for (uInt32 at = 2 * read * 8; at < asked * 8; ++at) ASSERT_EQ(array.at(at), 0) << at;
   EXPECT_TRUE(array.guardsIntact());
+}
+
+// Sim1/port1 clocked at 100 Hz for 40 samples, driven to 0x01 and then, after 20 samples, to 0x02
+// by another task, and a channel of one line of each of two ports: each sample, read only once
+// all are taken, holds the lines of its own tick.
+TEST_F(Digital, AClockedInputReadsTheLinesOfEachTick) {
+  TaskHandle output = portsTask(true, {"Sim1/port0", "Sim1/port1", "Sim1/port2"});
+  TaskHandle input = portsTask(false, {"Sim1/port1"});
+  ASSERT_EQ(
+      UlvixCreateDIChan(input, "Sim1/port0/line0, Sim1/port2/line0", "", Ulvix_Val_ChanForAllLines),
+      0)
+      << lastErrorText();
+  const uInt8 first[] = {0x00, 0x01, 0x01}, second[] = {0x01, 0x02, 0x00};
+  ASSERT_EQ(UlvixWriteDigitalU8(output, 1, 1, 10, 1, first, nullptr, nullptr), 0);
+  ASSERT_EQ(
+      UlvixCfgSampClkTiming(input, "", 100, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 40), 0);
+  ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
+  auto acquired = [&] {
+    uInt64 count = 0;
+    EXPECT_EQ(UlvixGetReadTotalSampPerChanAcquired(input, &count), 0);
+    return count;
+  };
+  while (acquired() < 20) std::this_thread::yield();
+  uInt64 before = acquired();
+  ASSERT_EQ(UlvixWriteDigitalU8(output, 1, 1, 10, 1, second, nullptr, nullptr), 0);
+  uInt64 after = acquired();
+  ASSERT_LT(after, 40u) << "the change came too late to be seen";
+  uInt8 ports[80] = {};
+  int32 read = 0;
+  ASSERT_EQ(UlvixReadDigitalU8(input, 40, 10, Ulvix_Val_GroupByChannel, ports, 80, &read, nullptr),
+            0)
+      << lastErrorText();
+  ASSERT_EQ(read, 40);
+  for (uInt64 k = 0; k < 40; ++k) {
+    if (k >= before && k < after) continue;  // taken while the change was made
+    bool early = k < before;
+    ASSERT_EQ(ports[k], early ? 0x01 : 0x02) << "sample " << k;
+    ASSERT_EQ(ports[40 + k], early ? 0x02 : 0x01) << "port0/line0 and port2/line0, sample " << k;
+  }
 }
 
 TEST_F(Digital, OneValueTransfersRefuseTasksOfSeveralChannels) {

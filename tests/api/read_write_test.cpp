@@ -39,6 +39,44 @@ TEST_F(ReadWrite, VoltageWrittenToAnOutputIsReadBackWithinOneRawStep) {
   }
 }
 
+// A current output is read back as the volts it drives into 500 ohms: its -20 mA to 20 mA span
+// the input's -10 V to 10 V, whatever the output's own range, written on demand or generated.
+TEST_F(ReadWrite, ACurrentOutputIsReadBackAsTheVoltsItDrivesInto500Ohms) {
+  const struct {
+    float64 minimum, maximum, amps;
+    bool clocked;
+  } cases[] = {{-0.02, 0.02, 0.015, false}, {0, 0.02, 0.005, false}, {-0.02, 0.02, -0.012, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.amps << " A of " << c.minimum << " to " << c.maximum
+                                    << (c.clocked ? ", generated" : ", on demand"));
+    TaskHandle output = newTask();
+    ASSERT_EQ(UlvixCreateAOCurrentChan(output, "Sim1/out3", "", c.minimum, c.maximum,
+                                       Ulvix_Val_Amps, nullptr),
+              0)
+        << lastErrorText();
+    TaskHandle input = inputTask("Sim1/in31");
+    if (c.clocked) {
+      ASSERT_EQ(
+          UlvixCfgSampClkTiming(output, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 2),
+          0);
+    }
+    const float64 values[] = {c.amps, c.amps};
+    ASSERT_EQ(UlvixWriteAnalogF64(output, c.clocked ? 2 : 1, c.clocked ? 0 : 1, 10,
+                                  Ulvix_Val_GroupByChannel, values, nullptr, nullptr),
+              0)
+        << lastErrorText();
+    if (c.clocked) {
+      ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+      ASSERT_EQ(UlvixWaitUntilTaskDone(output, 10), 0) << lastErrorText();
+    }
+    float64 read = 99;
+    ASSERT_EQ(UlvixReadAnalogScalarF64(input, 10, &read, nullptr), 0) << lastErrorText();
+    EXPECT_NEAR(read, c.amps * 500, rawStep);
+    clear(output);
+    clear(input);
+  }
+}
+
 TEST_F(ReadWrite, ArrayWriteSetsEachOutputAndOutOfRangeIsRefused) {
   TaskHandle output = outputTask("Sim2/out0:1");
   TaskHandle input = inputTask("Sim2/in28:29");
@@ -536,28 +574,36 @@ TEST_F(WrittenOnDemand, EverySampleReadsTheValueWrittenBeforeItHoweverOftenItCha
   }
 }
 
-// An acquisition that is not read holds the output's changes only as far as its buffer reaches:
-// a finite one that is done holds none written after its last sample, and still reads what came
-// before; a continuous one that overran its buffer holds none at all. Thousands of changes then
+// An acquisition that is not read holds the output's changes only as far as its buffer reaches,
+// finite or continuous, at any rate: a finite one that is done holds none written after its last
+// sample, and still reads what came before; one that overran its buffer, whether or not a call
+// has seen the overrun, holds none written after the samples it lost. Thousands of changes then
 // take no memory.
 TEST_F(WrittenOnDemand, AnUnreadAcquisitionHoldsOnlyTheChangesItCanStillRead) {
   constexpr float64 kHeld = 1.5;
   constexpr uInt64 kFiniteSamples = 50;
   const struct {
-    bool finite;
-    int32 done;  // what the wait until done gives
-  } cases[] = {{true, 0}, {false, -300016}};
+    const char* what;
+    float64 rate;
+    int32 mode;
+    uInt64 samples;
+    uInt32 buffer;  // 0: automatic
+    int32 done;     // what the wait until done gives
+  } cases[] = {
+      {"finite, done", 1000, Ulvix_Val_FiniteSamples, kFiniteSamples, 0, 0},
+      {"continuous, overrun", 1000, Ulvix_Val_ContinuousSamples, 10000, 20, -300016},
+      {"finite at 1 MHz, overrun", 1e6, Ulvix_Val_FiniteSamples, 100000000, 20000, -300016},
+      {"continuous at 1 MHz, overrun", 1e6, Ulvix_Val_ContinuousSamples, 1000, 20000, -300016},
+  };
   TaskHandle output = outputTask("Sim1/out0");
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.finite ? "finite" : "continuous, overrun");
+    SCOPED_TRACE(c.what);
     ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, kHeld, nullptr), 0);
     TaskHandle input = acquisition();
-    if (c.finite)
-      ASSERT_EQ(UlvixCfgSampClkTiming(input, "", 1000, Ulvix_Val_RisingEdge,
-                                      Ulvix_Val_FiniteSamples, kFiniteSamples),
-                0);
-    else
-      ASSERT_EQ(UlvixCfgInputBuffer(input, 20), 0);
+    ASSERT_EQ(UlvixCfgSampClkTiming(input, "", c.rate, Ulvix_Val_RisingEdge, c.mode, c.samples), 0);
+    if (c.buffer) {
+      ASSERT_EQ(UlvixCfgInputBuffer(input, c.buffer), 0);
+    }
     ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
     ASSERT_EQ(UlvixWaitUntilTaskDone(input, 10), c.done);
     auto writeMany = [&](uInt32 writes) {
@@ -568,7 +614,7 @@ TEST_F(WrittenOnDemand, AnUnreadAcquisitionHoldsOnlyTheChangesItCanStillRead) {
     uInt64 before = nQOSEAM100::allocationCount();
     writeMany(20000);
     EXPECT_EQ(nQOSEAM100::allocationCount() - before, 0u) << "allocations for 20000 changes";
-    if (c.finite) {
+    if (c.done == 0) {
       std::vector<float64> samples = read(input, kFiniteSamples);
       ASSERT_EQ(samples.size(), kFiniteSamples);
       for (uInt64 s = 0; s < kFiniteSamples; ++s)
@@ -576,6 +622,31 @@ TEST_F(WrittenOnDemand, AnUnreadAcquisitionHoldsOnlyTheChangesItCanStillRead) {
     }
     clear(input);
   }
+}
+
+// An output that cannot keep a change for want of memory fails the acquisition that still had
+// to read it: out0, written at each of 40 samples that are not read yet, cannot keep more than the
+// room inside it, and the read gives -300205 rather than the value of a later change.
+TEST_F(WrittenOnDemand, AnAcquisitionThatLostAChangeFailsRatherThanReadAWrongValue) {
+  TaskHandle output = outputTask("Sim1/out0");
+  TaskHandle input = acquisition();
+  ASSERT_EQ(UlvixStartTask(input), 0) << lastErrorText();
+  // What the first write and the first count make on first use.
+  ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 5, nullptr), 0);
+  acquired(input);
+  for (uInt32 write = 0; write < 40; ++write) {
+    uInt64 now = acquired(input);
+    nQOSEAM100::failAllocation(1);  // a write allocates only for more room for changes
+    ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 0.1 * write, nullptr), 0);
+    nQOSEAM100::failAllocation(0);
+    while (acquired(input) <= now + 1) std::this_thread::yield();
+  }
+  std::vector<float64> samples(200);
+  int32 read = 0;
+  EXPECT_EQ(UlvixReadAnalogF64(input, 200, 10, Ulvix_Val_GroupByChannel, samples.data(), 200, &read,
+                               nullptr),
+            -300205);
+  EXPECT_NE(lastErrorText().find("changed more often"), std::string::npos) << lastErrorText();
 }
 
 }  // namespace

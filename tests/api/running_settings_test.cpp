@@ -241,6 +241,14 @@ const tSetting unsimulatedSettings[] = {
     {"UlvixSetStartTrigDelay after a start at a time", tRunning::startedAtATime,
      "Property: StartTrigDelay", [](TaskHandle t) { return UlvixSetStartTrigDelay(t, 0.5); },
      taskValue(UlvixGetStartTrigDelay)},
+    {"UlvixSetStartTrigDelay without a start trigger", tRunning::acquisition,
+     "Property: StartTrigDelay", [](TaskHandle t) { return UlvixSetStartTrigDelay(t, 1); },
+     taskValue(UlvixGetStartTrigDelay)},
+    {"UlvixSetDelayFromSampClkDelay", tRunning::acquisition, "Property: DelayFromSampClkDelay",
+     [](TaskHandle t) { return UlvixSetDelayFromSampClkDelay(t, 1e-6); },
+     taskValue(UlvixGetDelayFromSampClkDelay)},
+    {"UlvixSetReadOverWrite", tRunning::acquisition, "Property: ReadOverWrite",
+     [](TaskHandle t) { return UlvixSetReadOverWrite(t, 1); }, taskValue(UlvixGetReadOverWrite)},
     {"UlvixCfgHandshakingTiming", tRunning::acquisition, "Property: SampTimingType",
      [](TaskHandle t) { return UlvixCfgHandshakingTiming(t, Ulvix_Val_ContinuousSamples, 100); },
      taskValue(UlvixGetSampTimingType)},
@@ -527,6 +535,22 @@ TEST_F(RunningTask, ALaterDevicesConversionClockFromATerminalIsRefused) {
   EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), -300006);
   EXPECT_NE(lastErrorText().find("Property: AIConvSrc\n"), std::string::npos) << lastErrorText();
   ASSERT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", ""), 0) << lastErrorText();
+  EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+}
+
+// A device's delay from the sample clock is its own: a later device's is judged as the first
+// device's is, as none would leave a device's inputs converting at the clock's ticks.
+TEST_F(RunningTask, ALaterDevicesDelayFromTheSampleClockIsRefused) {
+  TaskHandle task = inputTask("Sim1/in0, Sim2/in0");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                                  1000),
+            0);
+  ASSERT_EQ(UlvixSetDelayFromSampClkDelayEx(task, "Sim2", 1e-6), 0) << lastErrorText();
+  EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), -300006);
+  EXPECT_NE(lastErrorText().find("Property: DelayFromSampClkDelay\n"), std::string::npos)
+      << lastErrorText();
+  EXPECT_EQ(UlvixStartTask(task), -300006);
+  ASSERT_EQ(UlvixSetDelayFromSampClkDelayEx(task, "Sim2", 0), 0) << lastErrorText();
   EXPECT_EQ(UlvixStartTask(task), 0) << lastErrorText();
 }
 

@@ -133,6 +133,7 @@ enum : int32 {
   kRangeReversed = -300202,        // a range whose minimum is not below its maximum
   kEventHasNoTimestamp = -300203,  // a wait for the timestamp of an event that records none
   kStartTriggerPending = -300204,  // a wait that ended before the task's start trigger came
+  kChangesLost = -300205,          // a source changed more often than memory could keep for a read
 };
 
 }  // namespace nQOMSAI100
