@@ -155,8 +155,8 @@ void eventLoop(tTaskBody* body, uInt64 run) {
   tTaskTable::instance().dropReference(slot);  // may free the body
 }
 
-// Puts the action in its place, with the body lock held; false when the task is started. Whether
-// an action fits the task is judged when the task is verified, so it is verified again.
+// Puts the action in its place; false when the task is started or being cleared. Whether an
+// action fits the task is judged when the task is verified, so it is verified again.
 template <class A>
 bool replaceAction(tTaskBody& body, A*& place, A* action, tStatus2& status) {
   iEventAction* earlier = nullptr;
