@@ -42,11 +42,26 @@ const tAcceptedValues ranges[] = {
 #include "accepted_values.inc"
 #include "counter_ranges.inc"
 };
+// The counter kinds' rows again, which verification checks a counter channel's values by.
+const tAcceptedValues counterRanges[] = {
+#include "counter_ranges.inc"
+};
 
 const tAcceptedValues* findRange(int32 id, tScope scope) {
   for (const auto& range : ranges)
     if (range.id == id && range.scope == scope) return &range;
   return nullptr;
+}
+
+// The value of a numeric attribute as a number; NaN for any other.
+float64 numberOf(tAttributeBase& held) {
+  if (auto* f64 = static_cast<tAttributeF64*>(held.dynamicCast(tAttributeF64::classID)))
+    return f64->coercedValue;
+  if (auto* u32 = static_cast<tAttributeU32*>(held.dynamicCast(tAttributeU32::classID)))
+    return u32->coercedValue;
+  if (auto* i32 = static_cast<tAttributeI32*>(held.dynamicCast(tAttributeI32::classID)))
+    return i32->coercedValue;
+  return NAN;
 }
 
 void addNumber(tStatus2Description& description, int32 item, float64 value, tStatus2& status) {
@@ -121,6 +136,12 @@ void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStat
 
 void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status) {
   if (const tAcceptedValues* range = findRange(id, scope)) refuseOutside(*range, value, status);
+}
+
+void checkCounterBounds(tAttributeStore& store, tStatus2& status) {
+  for (const auto& range : counterRanges)
+    if (tAttributeBase* held = status.isError() ? nullptr : store.made(range.id))
+      refuseOutside(range, numberOf(*held), status);
 }
 
 bool hasAcceptedValues(int32 id, tScope scope) {
