@@ -528,8 +528,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateWatchdogTimerTaskEx(const char deviceNa
  * Expiration states of the lines that channelNames names (a name list, expanded: it must give
  * arraySize names), element k for name k: analog outputs take a value and an output type,
  * counter outputs and digital lines a state (a counter's other than Ulvix_Val_NoChange is kept,
- * and its task refuses to start on the simulated devices). A NULL argument gives -200230, the last NULL
- * argument's position in its report; a count that differs, -200672. Not while the task runs.
+ * and its task refuses to start on the simulated devices). A NULL argument gives -200230, the last
+ * NULL argument's position in its report; a count that differs, -200672. Not while the task runs.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgWatchdogAOExpirStates(TaskHandle taskHandle,
                                                             const char channelNames[],
@@ -1159,9 +1159,9 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetAITEDSUnits(TaskHandle taskHandle, const c
  * and reset; and the timestamps that the devices record, read only: the start trigger's and
  * the first sample's hold the start's time from the task's first start on (a start at a time
  * gives that time, before it has come), the reference trigger's the time it was sent in the
- * run, and each is 0 before then. A Get of a task writes all 16 bytes at data: zeros when the value cannot be read.
- * A handle that names no task, NULL or a cleared task's, fails and leaves the 16 bytes
- * untouched; a NULL data gives -200604.
+ * run, and each is 0 before then. A Get of a task writes all 16 bytes at data: zeros when the value
+ * cannot be read. A handle that names no task, NULL or a cleared task's, fails and leaves the 16
+ * bytes untouched; a NULL data gives -200604.
  */
 #define Ulvix_Attr_ArmStartTrigTrigWhen 0x3131
 #define Ulvix_Attr_StartTrigTrigWhen 0x304D
