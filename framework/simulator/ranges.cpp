@@ -42,10 +42,6 @@ const tAcceptedValues ranges[] = {
 #include "accepted_values.inc"
 #include "counter_ranges.inc"
 };
-// The counter kinds' rows again, which verification checks a counter channel's values by.
-const tAcceptedValues counterRanges[] = {
-#include "counter_ranges.inc"
-};
 
 const tAcceptedValues* findRange(int32 id, tScope scope) {
   for (const auto& range : ranges)
@@ -139,8 +135,10 @@ void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status) {
 }
 
 void checkCounterBounds(tAttributeStore& store, tStatus2& status) {
-  for (const auto& range : counterRanges)
-    if (tAttributeBase* held = status.isError() ? nullptr : store.made(range.id))
+  // A counter's store holds no attribute of the other channel rows: only its kinds' bounds apply.
+  for (const auto& range : ranges)
+    if (tAttributeBase* held =
+            range.scope != store.scope() || status.isError() ? nullptr : store.made(range.id))
       refuseOutside(range, numberOf(*held), status);
 }
 
