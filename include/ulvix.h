@@ -500,8 +500,10 @@ typedef struct {
 
 /*
  * Creates a watchdog task on deviceName: once started, it expires unless reset within timeout
- * seconds (-1: never), driving each output line of the device to its expiration state and
- * reading back WatchdogHasExpired 1 until cleared. The fixed pair (lines, expState) gives the
+ * seconds (-1: never), driving each digital line and analog output of the device that has an
+ * expiration state to it and reading back WatchdogHasExpired 1 until cleared. An expiration
+ * drives no counter on the simulated devices: a counter's expiration state other than
+ * Ulvix_Val_NoChange refuses to start. The fixed pair (lines, expState) gives the
  * first digital lines' state (NULL or "" names none); further pairs of a line text and an int32
  * state follow, ended by a NULL line text. taskName as for UlvixCreateTask; a NULL taskHandle
  * gives -200604 and nothing is made. The caller removes the arguments.
@@ -525,8 +527,9 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateWatchdogTimerTaskEx(const char deviceNa
 /*
  * Expiration states of the lines that channelNames names (a name list, expanded: it must give
  * arraySize names), element k for name k: analog outputs take a value and an output type,
- * counter outputs and digital lines a state. A NULL argument gives -200230, the last NULL
- * argument's position in its report; a count that differs, -200672. Not while the task runs.
+ * counter outputs and digital lines a state (a counter's other than Ulvix_Val_NoChange is kept,
+ * and its task refuses to start on the simulated devices). A NULL argument gives -200230, the last
+ * NULL argument's position in its report; a count that differs, -200672. Not while the task runs.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgWatchdogAOExpirStates(TaskHandle taskHandle,
                                                             const char channelNames[],
@@ -1153,10 +1156,12 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetAITEDSUnits(TaskHandle taskHandle, const c
 /*
  * Absolute-time attributes, copied word for word both ways: the times at which the start and
  * arm-start triggers fire, of the sync pulse and of the first sample clock, which can be set
- * and reset; and the timestamps that the devices record, read only, which are 0 until they
- * are recorded. A Get of a task writes all 16 bytes at data: zeros when the value cannot be read.
- * A handle that names no task, NULL or a cleared task's, fails and leaves the 16 bytes
- * untouched; a NULL data gives -200604.
+ * and reset; and the timestamps that the devices record, read only: the start trigger's and
+ * the first sample's hold the start's time from the task's first start on (a start at a time
+ * gives that time, before it has come), the reference trigger's the time it was sent in the
+ * run, and each is 0 before then. A Get of a task writes all 16 bytes at data: zeros when the value
+ * cannot be read. A handle that names no task, NULL or a cleared task's, fails and leaves the 16
+ * bytes untouched; a NULL data gives -200604.
  */
 #define Ulvix_Attr_ArmStartTrigTrigWhen 0x3131
 #define Ulvix_Attr_StartTrigTrigWhen 0x304D

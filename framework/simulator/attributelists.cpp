@@ -81,15 +81,20 @@ const tNameVector& emptyDeviceList() {
 }
 
 // A Get reads every value as it was kept: what verification refuses as not simulated, or as an
-// event that the task never fires, does not keep the task's values from being read.
+// event that the task never fires, does not keep the task's values from being read. The task
+// keeps that verdict until its settings change, so that such a Get verifies nothing again. A
+// scale changed by name counts as such a change first.
 void verifyAttributes(tTask& task, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("verifyAttributes", "", status)) return;
   tTaskBody* body = bodyOf(task, status);
-  if (!body || body->currentState() >= tTaskState::verified) return;
+  if (!body) return;
+  takeScaleChanges(*body);
+  if (body->currentState() >= tTaskState::verified || body->readableAsRefused) return;
   tStatus2 verdict;
   raiseTaskTo(*body, tTaskState::verified, verdict);
-  if (verdict.code() != kNotSimulated && verdict.code() != kEventDoesNotFitTask)
-    status.merge(verdict);
+  body->readableAsRefused =
+      verdict.code() == kNotSimulated || verdict.code() == kEventDoesNotFitTask;
+  if (!body->readableAsRefused) status.merge(verdict);
 }
 
 void getClockMasterTimingAttributePtrList(tTask& task, const tNameVector& devices,

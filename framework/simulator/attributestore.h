@@ -202,6 +202,10 @@ class tAttributeStore {
   nQOULVS100::tVector<tAttributeBase*> attributes_;
 };
 
+// Refuses, as checkAccepted does, the first value held in a counter channel's store that is
+// outside the bounds of the counter kinds' settings: a form loaded takes values as kept.
+void checkCounterBounds(tAttributeStore& store, tStatus2& status);
+
 // The attribute `id` of the task, made on first use: of the channel named `channel` when the ID
 // is a channel attribute, else of the task, its timing, reader or writer. nullptr without an
 // error when the task has no such attribute. For the tests, and for the library's accessors

@@ -33,9 +33,10 @@ void releaseOutputLines(tTaskBody& body) {
 }
 
 void verifyChannel(tChannel& channel, tStatus2& status) {
-  // A digital channel has no range to check; a counter's settings were judged when it was made.
-  if (isDigitalKind(channel.physical.kind) || isCounterKind(channel.physical.kind)) return;
-  verifyAnalogChannel(channel, status);
+  // A digital channel has no range to check. A counter's bounded settings were judged when they
+  // were made or set, but not those of a loaded form, which takes its values as kept.
+  if (isCounterKind(channel.physical.kind)) return checkCounterBounds(channel.attributes, status);
+  if (!isDigitalKind(channel.physical.kind)) verifyAnalogChannel(channel, status);
 }
 
 void verifySettings(tTaskBody& body, tStatus2& status) {
@@ -447,6 +448,7 @@ void lowerTaskTo(tTaskBody& body, tTaskState target) {
 void settingsChanged(tTaskBody& body) {
   body.streamsCurrent = false;
   body.simulatedPlaces = 0;
+  body.readableAsRefused = false;
   uInt32 devices = 0;
   forEachDevice(body, [&](uInt32 device) { devices |= 1u << device; });
   body.devicesUsed.store(devices, std::memory_order_release);

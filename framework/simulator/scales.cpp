@@ -708,7 +708,7 @@ uInt64 scaleChangeCount() {
 
 void takeScaleChanges(tTaskBody& body) {
   uInt64 changes = scaleChangeCount();
-  if (body.scaleChangesTaken == changes) return;
+  if (body.scaleChangesTaken == changes || body.currentState() >= tTaskState::running) return;
   body.scaleChangesTaken = changes;
   for (tChannel* channel : body.channels)
     if (channel->attributes.namesScale()) return settingsChanged(body);

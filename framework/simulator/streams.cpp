@@ -90,12 +90,14 @@ bool transferAccepted(uInt32 channels, bool hasKind, uInt32 dataKind, uInt32 n,
 // is started and stopped when `start` says so (a clocked read), else brought up to committed,
 // through the verification that a start needs, and down again. With its streams current, which
 // that verification passed, and no output line to reserve, the latter would change nothing, and
-// the transfer uses the streams as they are.
+// the transfer uses the streams as they are; a scale changed by name since is first taken as a
+// change of the settings, which makes them again.
 class tRunForTransfer {
  public:
   tRunForTransfer(tTaskBody& body, bool start, tStatus2& status) : body_(body) {
     before_ = body.currentState();
     if (status.isError() || before_ >= tTaskState::running) return;
+    takeScaleChanges(body);
     if (start) {
       startTask(body, status);
       started_ = !status.isError();

@@ -367,6 +367,9 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // The places whose settings were judged simulated since they last changed (settingsChanged),
   // bit k for tSettingPlace k (checkSettingsSimulated).
   uInt32 simulatedPlaces = 0;
+  // Verification refused the settings since they last changed only as not simulated, or for an
+  // event that the task never fires, which a Get reads past (verifyAttributes).
+  bool readableAsRefused = false;
   // A clocked output's buffer: the scans written since the last run; published while it runs,
   // and then left unchanged.
   tVector<int16> outputScans;
@@ -636,7 +639,7 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
 // A scale changed by name since the task last looked is, for a task with a channel that names a
-// scale, a change of its settings (scales.cpp).
+// scale, a change of its settings (scales.cpp); a running task takes it at its next start.
 void takeScaleChanges(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // Whether the task has started and not been stopped (it runs, or its finite run has ended),

@@ -865,26 +865,73 @@ TEST_F(Counters, EveryWayOfGivingPulsesRefusesThoseNoCounterCanGenerate) {
   }
 }
 
-// A saved form takes its values as kept: pulses that no counter can generate stop its task at
-// the start, as a Set of them would have been refused.
-TEST_F(Counters, ALoadedTaskWithPulsesNoCounterCanGenerateDoesNotStart) {
-  char text[8192] = {};
-  ASSERT_EQ(
-      UlvixInternalSaveTaskToString(pulseOutput("Sim1/ctr1", 100, 0.5), "", 0, text, sizeof text),
-      0)
-      << lastErrorText();
-  std::string form = text;
-  char key[32];
-  std::snprintf(key, sizeof key, "0x%X = ", static_cast<unsigned>(Ulvix_Attr_COPulseFreq));
-  size_t at = form.find(key);
-  ASSERT_NE(at, std::string::npos) << form;
-  form.replace(at, form.find('\n', at) - at, std::string(key) + "set 0");
-  TaskHandle loaded = nullptr;
-  ASSERT_EQ(UlvixInternalCreateTaskFromString(form.c_str(), 0, "loaded", &loaded), 0)
-      << lastErrorText() << form;
-  EXPECT_EQ(UlvixStartTask(loaded), -300005);
-  EXPECT_NE(lastErrorText().find("Property: COPulseFreq\n"), std::string::npos) << lastErrorText();
-  EXPECT_EQ(UlvixClearTask(loaded), 0);
+// A saved form takes its values as kept: a bounded counter setting that no counter takes
+// stops its task at verification, and so at every action that verifies it, with one report.
+TEST_F(Counters, ALoadedTaskWithSettingsNoCounterTakesDoesNotVerify) {
+  auto frequencyInput = [&] {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateCIFreqChan(task, "Sim1/ctr0", "", 2, 5000, Ulvix_Val_Hertz,
+                                    Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.01, 7, ""),
+              0)
+        << lastErrorText();
+    return task;
+  };
+  auto delayedOutput = [&] {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateCOPulseChanFreq(task, "Sim1/ctr1", "", Ulvix_Val_Hertz, Ulvix_Val_LevelLow,
+                                         0.5, 100, 0.4),
+              0)
+        << lastErrorText();
+    return task;
+  };
+  // Each value given to the creator, so that the form holds it.
+  struct {
+    const char* property;
+    int32 id;
+    const char* value;
+    std::function<TaskHandle()> make;
+  } cases[] = {
+      {"COPulseFreq", Ulvix_Attr_COPulseFreq, "0",
+       [&] { return pulseOutput("Sim1/ctr1", 100, 0.4); }},
+      {"COPulseDutyCyc", Ulvix_Attr_COPulseDutyCyc, "1",
+       [&] { return pulseOutput("Sim1/ctr1", 100, 0.4); }},
+      {"COPulseFreqInitialDelay", Ulvix_Attr_COPulseFreqInitialDelay, "-1", delayedOutput},
+      {"CIFreqDiv", Ulvix_Attr_CIFreqDiv, "0", frequencyInput},
+  };
+  const struct {
+    const char* action;
+    std::function<int32(TaskHandle)> act;
+  } actions[] = {
+      {"verify", [](TaskHandle t) { return UlvixTaskControl(t, Ulvix_Val_Task_Verify); }},
+      {"reserve", [](TaskHandle t) { return UlvixTaskControl(t, Ulvix_Val_Task_Reserve); }},
+      {"commit", [](TaskHandle t) { return UlvixTaskControl(t, Ulvix_Val_Task_Commit); }},
+      {"start", [](TaskHandle t) { return UlvixStartTask(t); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    char text[8192] = {};
+    ASSERT_EQ(UlvixInternalSaveTaskToString(c.make(), "", 0, text, sizeof text), 0)
+        << lastErrorText();
+    std::string form = text;
+    char key[32];
+    std::snprintf(key, sizeof key, "0x%X = ", static_cast<unsigned>(c.id));
+    size_t at = form.find(key);
+    ASSERT_NE(at, std::string::npos) << form;
+    form.replace(at, form.find('\n', at) - at, std::string(key) + "set " + c.value);
+    TaskHandle loaded = nullptr;
+    ASSERT_EQ(UlvixInternalCreateTaskFromString(form.c_str(), 0, "loaded", &loaded), 0)
+        << lastErrorText() << form;
+    std::string first;
+    for (const auto& action : actions) {
+      EXPECT_EQ(action.act(loaded), -300005) << action.action;
+      std::string report = lastErrorText();
+      EXPECT_NE(report.find("Property: " + std::string(c.property) + "\n"), std::string::npos)
+          << action.action << ": " << report;
+      if (first.empty()) first = report;
+      EXPECT_EQ(report, first) << action.action;
+    }
+    EXPECT_EQ(UlvixClearTask(loaded), 0);
+  }
 }
 
 // An output's state is its level now: each pulse starts high when the task starts, and a task

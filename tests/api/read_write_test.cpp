@@ -188,6 +188,40 @@ TEST_F(ReadWrite, ContinuousAcquisitionAllocatesNothingWhileItRuns) {
   EXPECT_EQ(nQOSEAM100::allocationCount() - before, 0u);
 }
 
+// Repeated Gets allocate nothing, also on a task whose verification refuses a setting that is
+// not simulated: the task keeps that verdict until a setting changes.
+TEST_F(ReadWrite, RepeatedGetsAllocateNothing) {
+  TaskHandle clocked = inputTask("Sim1/in0:3");
+  TaskHandle attenuated = inputTask("Sim1/in0:3");
+  for (TaskHandle task : {clocked, attenuated})
+    ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge,
+                                    Ulvix_Val_ContinuousSamples, 1000),
+              0);
+  ASSERT_EQ(UlvixSetAIAtten(attenuated, "", 10), 0);
+  ASSERT_EQ(UlvixTaskControl(attenuated, Ulvix_Val_Task_Verify), -300006);
+  float64 value = 0;
+  struct {
+    const char* what;
+    std::function<int32()> get;
+  } gets[] = {
+      {"a timing Get", [&] { return UlvixGetSampClkRate(clocked, &value); }},
+      {"a channel Get", [&] { return UlvixGetAIMax(clocked, "Sim1/in2", &value); }},
+      {"a timing Get, a setting not simulated",
+       [&] { return UlvixGetSampClkRate(attenuated, &value); }},
+      {"a channel Get, a setting not simulated",
+       [&] { return UlvixGetAIMax(attenuated, "Sim1/in2", &value); }},
+  };
+  for (const auto& get : gets) {
+    SCOPED_TRACE(get.what);
+    ASSERT_EQ(get.get(), 0) << lastErrorText();
+    uInt64 before = nQOSEAM100::allocationCount();
+    for (int at = 0; at < 10; ++at) ASSERT_EQ(get.get(), 0);
+    EXPECT_EQ(nQOSEAM100::allocationCount() - before, 0u);
+  }
+  ASSERT_EQ(UlvixSetAIAtten(attenuated, "", 1), 0);
+  EXPECT_EQ(UlvixStartTask(attenuated), 0) << "a setting changed is judged again";
+}
+
 TEST_F(ReadWrite, ArgumentsAreTestedInTheirOrder) {
   TaskHandle task = inputTask("Sim1/in0:3");
   float64 data[40];

@@ -261,29 +261,47 @@ TEST_F(Scales, ARangeEndSetAloneIsJudgedAsItsCreatorJudgesIt) {
       << "the range query describes what a set takes: " << range;
 }
 
-// A scale changed by name reaches its channels when their task is next verified, committed or
-// started; a range that no longer fits the device is refused then as its creator refuses it.
-TEST_F(Scales, AChangedScaleIsTakenWhenTheTaskIsNextVerified) {
+// A scale changed by name reaches its channels at the next action of their task that uses it:
+// an on-demand read, a Get, a verify, commit or start, the task committed or not; a range that
+// no longer fits the device is refused then as its creator refuses it. A running task keeps the
+// scale it started with.
+TEST_F(Scales, AChangedScaleIsTakenByTheTasksNextAction) {
   ASSERT_EQ(UlvixCreateLinScale("changedLine", 2, 1, Ulvix_Val_Volts, "u"), 0);  // 1 V reads 3
   TaskHandle output = outputTask("Sim1/out3");
   ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 10, 1, nullptr), 0);
   TaskHandle input = scaledInput("Sim1/in31", "changedLine", -19, 21);
   EXPECT_NEAR(readOne(input), 3, 6 * rawStep) << "the read commits the task";
+  float64 slope = 2;
+  // The channel's range in volts, -20 / slope to 20 / slope, as its codes' gain shows it.
+  auto gainIsTaken = [&] {
+    float64 coefficients[2] = {};
+    int32 code = UlvixGetAIDevScalingCoeff(input, "", coefficients, 2);
+    EXPECT_NEAR(coefficients[1], 40 / slope / 65535, 1e-9) << "the Get's";
+    return code;
+  };
   struct {
     const char* action;
     std::function<int32()> act;
-    float64 slope;
   } cases[] = {
-      {"verify", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Verify); }, 3},
-      {"commit", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Commit); }, 4},
-      {"start", [&] { return UlvixStartTask(input); }, 5},
+      {"an on-demand read", [] { return 0; }},
+      {"a Get", gainIsTaken},
+      {"a read once more", [] { return 0; }},
+      {"a commit", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Commit); }},
+      {"a verify", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Verify); }},
+      {"a commit again", [&] { return UlvixTaskControl(input, Ulvix_Val_Task_Commit); }},
+      {"a start", [&] { return UlvixStartTask(input); }},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", c.slope), 0);
+    ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", ++slope), 0);
     EXPECT_EQ(c.act(), 0) << c.action << ": " << lastErrorText();
-    EXPECT_NEAR(readOne(input), c.slope + 1, 3 * c.slope * rawStep) << c.action;
-    ASSERT_EQ(UlvixStopTask(input), 0);
+    EXPECT_NEAR(readOne(input), slope + 1, 3 * slope * rawStep) << c.action;
   }
+  ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", 10), 0);
+  EXPECT_NEAR(readOne(input), slope + 1, 3 * slope * rawStep) << "the running task's scale";
+  ASSERT_EQ(UlvixStopTask(input), 0);
+  EXPECT_EQ(UlvixStartTask(input), 0);
+  EXPECT_NEAR(readOne(input), 11, 30 * rawStep) << "taken at the next start";
+  ASSERT_EQ(UlvixStopTask(input), 0);
 
   // -19 is now -40 V.
   ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", 0.5), 0);
