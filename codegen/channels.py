@@ -373,10 +373,11 @@ def counter_body(row):
             "  create(__func__, task, counter, nameToAssign, request, channels, status);\n}")
 
 
-def counter_ranges(kinds):
-    """The rows of the bounded attributes of the counter kinds; every kind that keeps one of them
-    gives it the same bounds."""
-    bounds, rows = {}, []
+def counter_bounds(kinds):
+    """The bounded attributes of the counter kinds, each with its least value, its greatest (None
+    where it has none) and the kind and parameter that first give them; every kind that keeps one
+    of them gives it the same bounds. The attribute reference shows them too."""
+    bounds, seen = {}, {}
     for row in kinds:
         if family_of(row["kind"]) not in COUNTERS:
             continue
@@ -384,14 +385,20 @@ def counter_ranges(kinds):
             if not p["store"] or p["type"] == "enum":
                 continue
             limits = tuple(p["limits"])
-            first = bounds.setdefault(p["store"], (limits, row["where"]))
+            first = seen.setdefault(p["store"], (limits, row["where"]))
             if first[0] != limits:
                 fail(row["where"], f"{p['store']} is bounded otherwise at {first[1]}")
-            if limits and first[1] == row["where"]:
-                most = limits[1] if len(limits) > 1 else "HUGE_VAL"
-                rows.append(f"{{Ulvix_Attr_{p['store']}, tScope::channel, {limits[0]}, {most}}},"
-                            f"  // {row['kind']} {p['name']}")
-    return "\n".join(rows)
+            if limits and p["store"] not in bounds:
+                most = limits[1] if len(limits) > 1 else None
+                bounds[p["store"]] = (limits[0], most, f"{row['kind']} {p['name']}")
+    return bounds
+
+
+def counter_ranges(kinds):
+    """The rows of the simulator's table of accepted values of the counter kinds' bounds."""
+    return "\n".join(f"{{Ulvix_Attr_{store}, tScope::channel, {least}, {most or 'HUGE_VAL'}}},"
+                     f"  // {origin}"
+                     for store, (least, most, origin) in counter_bounds(kinds).items())
 
 
 def generated_bodies(kinds, families, body):

@@ -20,7 +20,9 @@ of the header line. From it this writes, into the output folder:
   constant_names.inc        the public constants that no other constant shares a value with
 
 The accepted values are codegen/accepted.tsv; the public headers give the constants' values, so
-that the reference names an enumeration's values by their constants. A row whose access is `hand` has accessors written by hand: it writes nothing for it but its
+that the reference names an enumeration's values by their constants. The reference also gives the
+bounds of the counter kinds' attributes, read from the channel kinds' tables (channels.py), which
+the simulator checks them by. A row whose access is `hand` has accessors written by hand: it writes nothing for it but its
 place in its group. A malformed or duplicate row is refused with its file and line.
 """
 import argparse
@@ -28,6 +30,7 @@ import pathlib
 import re
 import sys
 
+import channels
 import dispatch
 
 COLUMNS = ["name", "id", "type", "ops", "key", "access", "class", "text", "retry", "group",
@@ -501,6 +504,23 @@ def read_accepted(path, rows, constants):
     return accepted
 
 
+def counter_accepted(tables, rows, accepted):
+    """The bounds of the counter kinds' attributes as rows of accepted values, for the reference
+    alone: the simulator takes them from the channel kinds' generator."""
+    by_name = {row["name"]: row for row in rows}
+    listed = {row["name"] for entry in accepted for row in entry["attributes"]}
+    entries = []
+    for store, (least, most, origin) in channels.counter_bounds(
+            channels.read_catalogue(tables)).items():
+        if store not in by_name:
+            raise CatalogueError(f"{origin}: {store} is no attribute")
+        if store in listed:
+            raise CatalogueError(f"{store}: bounded by {origin} and by accepted.tsv")
+        entries.append({"name": store, "attributes": [by_name[store]], "bounds": (least, most),
+                        "values": None, "only": ""})
+    return entries
+
+
 def constant_name(name):
     return "k" + name[0].upper() + name[1:]
 
@@ -549,8 +569,12 @@ def shown_default(row, constants):
 def shown_accepted(entry):
     if not entry:
         return ""
-    text = (f"{entry['bounds'][0]} to {entry['bounds'][1]}" if entry["bounds"] else
-            ", ".join(entry["values"]))
+    if not entry["bounds"]:
+        text = ", ".join(entry["values"])
+    elif entry["bounds"][1] is None:
+        text = f"at least {entry['bounds'][0]}"
+    else:
+        text = f"{entry['bounds'][0]} to {entry['bounds'][1]}"
     return f"{text} ({entry['only']})" if entry["only"] else text
 
 
@@ -614,12 +638,14 @@ def main():
     parser.add_argument("--catalogue", required=True)
     parser.add_argument("--accepted", required=True)
     parser.add_argument("--constants", required=True, nargs="+")
+    parser.add_argument("--channel-tables", required=True, nargs="+", type=pathlib.Path)
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
     try:
         rows = read_catalogue(args.catalogue)
         constants = read_constants(args.constants)
         accepted = read_accepted(args.accepted, rows, constants)
+        counters = counter_accepted(args.channel_tables, rows, accepted)
     except CatalogueError as error:
         sys.exit(f"catalogue: {error}")
     pathlib.Path(args.output).mkdir(parents=True, exist_ok=True)
@@ -648,7 +674,7 @@ def main():
           f"\n#pragma once\n\n#include \"ulvix.h\"\n\nnamespace nQOMSAI100 {{\n\n"
           f"{accepted_header(accepted)}\n\n}}  // namespace nQOMSAI100\n")
     write(args.output, "accepted_values.inc", f"// {BANNER}\n{accepted_rows(accepted)}\n")
-    write(args.output, "attributes.md", reference(rows, accepted, constants))
+    write(args.output, "attributes.md", reference(rows, accepted + counters, constants))
     attribute_names, constant_names = name_tables(rows, constants)
     write(args.output, "attribute_names.inc", f"// {BANNER}\n{attribute_names}\n")
     write(args.output, "constant_names.inc", f"// {BANNER}\n{constant_names}\n")

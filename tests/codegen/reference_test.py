@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The attribute reference: each attribute's default on the simulated devices, with an
 enumeration's by its constant, the values the devices accept and its unit, as the catalogue, the
-accepted values and the public headers give them; and a row of accepted values that names what is
-no attribute kept by the devices, or no public constant, stops the generator with its line."""
+accepted values, the counter kinds' bounds and the public headers give them; and a row of
+accepted values that names what is no attribute kept by the devices, or no public constant, or an
+attribute that a counter kind bounds, stops the generator."""
 import pathlib
 import subprocess
 import sys
@@ -20,7 +21,8 @@ class Reference(unittest.TestCase):
         (folder / "accepted.tsv").write_text(accepted, encoding="utf-8")
         result = subprocess.run(
             [sys.executable, GENERATOR, "--catalogue", CODEGEN / "catalogue", "--accepted",
-             folder / "accepted.tsv", "--constants", *HEADERS, "--output", folder / "out"],
+             folder / "accepted.tsv", "--constants", *HEADERS, "--channel-tables",
+             *sorted((CODEGEN / "channels").glob("*.tsv")), "--output", folder / "out"],
             capture_output=True, text=True)
         reference = folder / "out" / "attributes.md"
         return result, reference.read_text(encoding="utf-8") if reference.exists() else ""
@@ -45,6 +47,13 @@ class Reference(unittest.TestCase):
             # a default written as a number is named by the one constant of its value
             "CIFreqUnits": "| CIFreqUnits | 0x18A1 | int32 | Get Set Reset | channel "
                            "| Ulvix_Val_Hertz |  |  | Chan |",
+            # a counter kind's bounds, from the channel kinds' tables, closed or open above
+            "COPulseFreq": "| COPulseFreq | 0x1178 | float64 | Get Set Reset | channel | 50.0 "
+                           "| 1e-3 to 1e7 | hertz | Chan |",
+            "COPulseDutyCyc": "| COPulseDutyCyc | 0x1176 | float64 | Get Set Reset | channel "
+                              "| 0.5 | 1e-6 to 0.999999 |  | Chan |",
+            "CIFreqDiv": "| CIFreqDiv | 0x147 | uInt32 | Get Set Reset | channel | 4 | at least 1 "
+                         "|  | Chan |",
             # the devices compute it: no default
             "DevAIMinRate": "| DevAIMinRate | 0x298E | float64 | Get | device |  |  |  | "
                             "Device |",
@@ -60,6 +69,8 @@ class Reference(unittest.TestCase):
             ("configs\tAITermCfg\tUlvix_Val_RSE Ulvix_Val_Differential\t-\n",
              "accepted.tsv:1: 'Ulvix_Val_RSE Ulvix_Val_Differential' is neither"),
             ("configs\tAITermCfg\tUlvix_Val_RSE\n", "accepted.tsv:1: 3 columns, expected 4"),
+            ("pulses\tCOPulseFreq\t1 to 2\t-\n",
+             "COPulseFreq: bounded by COPulseChanFreq freq and by accepted.tsv"),
         ]
         for row, refusal in cases:
             with self.subTest(row=row):
