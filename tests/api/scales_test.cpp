@@ -303,10 +303,15 @@ TEST_F(Scales, AChangedScaleIsTakenByTheTasksNextAction) {
   EXPECT_NEAR(readOne(input), 11, 30 * rawStep) << "taken at the next start";
   ASSERT_EQ(UlvixStopTask(input), 0);
 
-  // -19 is now -40 V.
+  // -19 is now -40 V; the stop left the task committed, and a Get of a kept value refuses it
+  // as a verify does.
   ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", 0.5), 0);
+  float64 maximum = 0;
+  EXPECT_EQ(UlvixGetAIMax(input, "", &maximum), -300005) << "a Get on the committed task";
+  std::string got = lastErrorText();
   EXPECT_EQ(UlvixTaskControl(input, Ulvix_Val_Task_Verify), -300005);
   std::string verified = lastErrorText();
+  EXPECT_EQ(got, verified);
   EXPECT_EQ(UlvixStartTask(input), -300005);
   EXPECT_EQ(UlvixCreateAIVoltageChan(newTask(), "Sim1/in31", "", Ulvix_Val_Cfg_Default, -19, 21,
                                      Ulvix_Val_FromCustomScale, "changedLine"),
