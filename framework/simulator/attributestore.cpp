@@ -109,6 +109,15 @@ tAttributeBase* tAttributeStore::made(int32 id) const {
   return nullptr;
 }
 
+float64 numberHeld(tAttributeBase& attribute) {
+  if (auto* i32 = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID)))
+    return i32->coercedValue;
+  if (auto* u32 = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID)))
+    return u32->coercedValue;
+  auto* f64 = static_cast<tAttributeF64*>(attribute.dynamicCast(tAttributeF64::classID));
+  return f64 ? f64->coercedValue : 0;
+}
+
 tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   if (status.isError()) return nullptr;
   if (tAttributeBase* attribute = made(id)) return attribute;

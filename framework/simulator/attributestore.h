@@ -202,6 +202,9 @@ class tAttributeStore {
   nQOULVS100::tVector<tAttributeBase*> attributes_;
 };
 
+// The number that an attribute holds: texts, times and vectors hold none, 0.
+float64 numberHeld(tAttributeBase& attribute);
+
 // Refuses, as checkAccepted does, the first value held in a counter channel's store that is
 // outside the bounds of the counter kinds' settings: a form loaded takes values as kept.
 void checkCounterBounds(tAttributeStore& store, tStatus2& status);

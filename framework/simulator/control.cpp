@@ -326,6 +326,11 @@ uInt64 tRun::ticksAt(tSteadyTime now) const {
   return ticks >= static_cast<float64>(endTicks) ? endTicks : static_cast<uInt64>(ticks);
 }
 
+tClockTick tickOf(const tRun& run, uInt64 sample) {
+  if (run.clocked) return {run.start, run.rate, sample + 1};
+  return {steady_clock::now()};
+}
+
 uInt64 tRun::overrunTick() const {
   uInt64 tick = std::max(readPosition, readingTo) + bufferSize + 1;
   return input && mode != Ulvix_Val_HWTimedSinglePoint && tick <= total ? tick : kEndless;

@@ -52,6 +52,7 @@ struct tSetting {
   float64 number = 0;  // also a count or a choice
   const tCaseInsensitiveBasicString* text = nullptr;
   std::span<const int32> accepted{};  // of a choice
+  int32 rateID = 0;                   // of a timebase: the attribute that keeps its tick rate
 };
 
 tSetting number(int32 id, float64 value) {
@@ -65,7 +66,7 @@ tSetting choice(int32 id, int32 value, std::span<const int32> accepted) {
 }
 // The terminal whose ticks a channel counts, whose rate `rateID` keeps.
 tSetting timebase(int32 id, int32 rateID, const tCaseInsensitiveBasicString& terminal) {
-  return {tSetting::tKind::timebase, id, static_cast<float64>(rateID), &terminal};
+  return {tSetting::tKind::timebase, id, 0, &terminal, {}, rateID};
 }
 // A scale name, which must name a scale when it is not empty.
 tSetting scale(const tCaseInsensitiveBasicString& value) {
@@ -84,25 +85,6 @@ void checkSetting(const tSetting& setting, tStatus2& status) {
     checkAccepted(setting.id, tScope::channel, setting.number, status);
 }
 
-// Refuses a terminal that the counter's device does not have, with the terminals it has.
-void raiseNoSuchTerminal(tStatus2& status, uInt32 line, const tCaseInsensitiveBasicString& terminal,
-                         uInt32 device) {
-  if (!nQOMDBG100::statusTakes(status.code(), kTerminalNotFound)) return;
-  nQOMDBG100::tStatus2Description description;
-  tStatus2 ignored;  // without memory for an item the code still says what went wrong
-  auto describe = [&](int32 item, const tCaseInsensitiveBasicString& name) {
-    nQOULVS100::tPlainWideString text(name.data(), name.size());
-    description.addReportItem(
-        item, nQOMDBG100::tIntrinsicTypeReportable<nQOULVS100::tPlainWideString>(text, ignored),
-        ignored);
-  };
-  describe(kReportValueGiven, terminal);
-  tCaseInsensitiveBasicString accepted;
-  if (appendTimebaseNames(device, accepted) && appendRouteTerminalNames(device, accepted))
-    describe(kReportAcceptedValues, accepted);
-  status.raise(kTerminalNotFound, "qoulvfu", kUnit, line, &description);
-}
-
 // A timebase of the counter's own device sets the rate that the channel's ticks count; another
 // of its terminals is kept, and its task refuses to verify (simulated.cpp); any other name is
 // refused.
@@ -113,9 +95,9 @@ void assignTimebase(tAttributeStore& store, const tSetting& setting,
   float64 rate = 0;
   if (terminal.empty() || !findPhysicalChannel(physical, counter)) return;
   if (timebaseRateOf(counter.device, terminal, rate))
-    store.setDefault<tAttributeF64>(static_cast<int32>(setting.number), rate, status);
+    store.setDefault<tAttributeF64>(setting.rateID, rate, status);
   else if (!isRouteTerminalOf(counter.device, terminal))
-    return raiseNoSuchTerminal(status, __LINE__, terminal, counter.device);
+    return raiseNoSuchTerminal(status, kUnit, __LINE__, terminal, counter.device);
   store.setDefault<tAttributeString>(setting.id, terminal, status);
 }
 
@@ -215,12 +197,6 @@ tMoment momentOf(const tTaskBody& body, const tCounterScaler& scaler, uInt64 sam
     seconds = std::chrono::duration<float64>(steady_clock::now() - run.start).count();
   }
   return {seconds, pulsesSinceStart(seen, scaler)};
-}
-
-// The clock tick of a sample, or the moment of an on-demand read.
-tClockTick tickOf(const tRun& run, uInt64 sample) {
-  if (run.clocked) return {run.start, run.rate, sample + 1};
-  return {steady_clock::now()};
 }
 
 bool isPulseMeasurement(int32 measurement) {
@@ -489,28 +465,21 @@ void tCounterScaler::scale(void* address, size_t stride, const tChunkSource& sou
   measure(address, stride, source.firstSample, count, format, status);
 }
 
-// Each sample measures the pulses in force at its tick, a block of ticks at a time; on demand one
-// moment serves every sample of the read.
+// Each sample measures the pulses in force at its tick.
 void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 count,
                              tScaledDataFormat format, tStatus2& status) const {
-  constexpr uInt32 kBlock = 64;
-  const tRun& run = body->run;
   auto* caller = static_cast<char*>(address);
-  tPulsesSeen seen[kBlock];
-  for (uInt32 done = 0; done < count;) {
-    uInt32 block = std::min(count - done, kBlock);
-    uInt32 ticks = run.clocked ? block : 1;
-    if (!pulsesSeenAt(body->readBack, physical.device, physical.index, tickOf(run, first + done),
-                      ticks, seen))
-      return raiseCode(status, kChangesLost, kUnit, __LINE__);
-    for (uInt32 s = 0; s < block; ++s, caller += stride) {
-      const tPulsesSeen& at = seen[s < ticks ? s : 0];
-      uInt64 sample = first + done + s;
-      storeSample(caller, settings, custom, at.pulses, momentOf(*body, *this, sample, at), sample,
-                  format);
-    }
-    done += block;
-  }
+  bool read = readAtTicks<tPulsesSeen>(
+      body->run, first, count,
+      [&](const tClockTick& tick, uInt32 ticks, tPulsesSeen* seen) {
+        return pulsesSeenAt(body->readBack, physical.device, physical.index, tick, ticks, seen);
+      },
+      [&](uInt64 sample, const tPulsesSeen& seen) {
+        storeSample(caller, settings, custom, seen.pulses, momentOf(*body, *this, sample, seen),
+                    sample, format);
+        caller += stride;
+      });
+  if (!read) raiseCode(status, kChangesLost, kUnit, __LINE__);
 }
 
 void tCounterScaler::take(const void* address, size_t stride, uInt32 count,

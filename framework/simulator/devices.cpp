@@ -172,13 +172,18 @@ bool timebaseRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, 
   return false;
 }
 
-bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names) {
+bool appendTerminalName(tCaseInsensitiveBasicString& names, uInt32 device,
+                        const char16_t* terminal) {
   const char16_t* own = deviceNames[device];
+  return (names.empty() || names.append(u", ", 2)) && names.append(u'/') &&
+         names.append(own, std::char_traits<char16_t>::length(own)) && names.append(u'/') &&
+         names.append(terminal, std::char_traits<char16_t>::length(terminal));
+}
+
+bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names) {
   bool kept = true;
   for (const tTimebase& timebase : timebases)
-    kept = kept && (names.empty() || names.append(u", ", 2)) && names.append(u'/') &&
-           names.append(own, std::char_traits<char16_t>::length(own)) && names.append(u'/') &&
-           names.append(timebase.name, std::char_traits<char16_t>::length(timebase.name));
+    kept = kept && appendTerminalName(names, device, timebase.name);
   return kept;
 }
 

@@ -72,6 +72,10 @@ bool findDevice(const char16_t* begin, const char16_t* end, uInt32& device);
 // The tick rate of a terminal of the device whose ticks a counter can count: its timebases,
 // "/Sim1/20MHzTimebase" and "/Sim1/100MHzTimebase". False for any other name.
 bool timebaseRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate);
+// Appends "/<device>/<terminal>" to a name list, after ", " unless the list is empty; false
+// without memory for it.
+bool appendTerminalName(tCaseInsensitiveBasicString& names, uInt32 device,
+                        const char16_t* terminal);
 // Appends the device's timebases as a name list; false without memory for them.
 bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names);
 

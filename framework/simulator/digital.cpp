@@ -2,6 +2,7 @@
 // moves digital samples.
 #include "digital.h"
 
+#include <array>
 #include <mutex>
 #include <utility>
 
@@ -82,8 +83,11 @@ void storeSample(char* caller, uInt32 value, uInt32 lineCount, uInt32 lineBytes,
     caller[k] = static_cast<char>(k < lineCount ? value >> k & 1u : 0);
 }
 
+// The states of a device's ports, as their bits.
+using tPortStates = std::array<uInt32, kPortCount>;
+
 // The lines' states as a channel's sample, the first line in bit 0, of the states of their ports.
-uInt32 sampleOf(const tDigitalLines& lines, const uInt32 (&ports)[kPortCount]) {
+uInt32 sampleOf(const tDigitalLines& lines, const tPortStates& ports) {
   uInt32 value = 0;
   for (uInt32 k = 0; k < lines.count; ++k)
     value |= (ports[lines.port[k]] >> lines.line[k] & 1u) << k;
@@ -225,28 +229,24 @@ void tDigitalScaler::scale(void* address, size_t stride, const tChunkSource& sou
 
 void tDigitalScaler::read(char* caller, size_t stride, uInt64 first, uInt32 count,
                           tScaledDataFormat format, tStatus2& status) const {
-  constexpr uInt32 kBlock = 64;
-  const tRun& run = body->run;
   bool used[kPortCount] = {};
   for (uInt32 k = 0; k < lines->count; ++k) used[lines->port[k]] = true;
-  uInt32 states[kBlock][kPortCount] = {};
-  for (uInt32 done = 0; done < count;) {
-    uInt32 block = std::min(count - done, kBlock);
-    uInt32 ticks = run.clocked ? block : 1;
-    tClockTick at = run.clocked ? tClockTick{run.start, run.rate, first + done + 1}
-                                : tClockTick{std::chrono::steady_clock::now()};
-    uInt32 ofPort[kBlock];
-    for (uInt32 port = 0; port < kPortCount; ++port) {
-      if (!used[port]) continue;
-      if (!portLinesAt(body->readBack, device, port, at, ticks, ofPort))
-        return raiseCode(status, kChangesLost, kUnit, __LINE__);
-      for (uInt32 s = 0; s < ticks; ++s) states[s][port] = ofPort[s];
-    }
-    for (uInt32 s = 0; s < block; ++s, caller += stride)
-      storeSample(caller, sampleOf(*lines, states[s < ticks ? s : 0]), lines->count, lineBytes,
-                  format);
-    done += block;
-  }
+  bool read = readAtTicks<tPortStates>(
+      body->run, first, count,
+      [&](const tClockTick& tick, uInt32 ticks, tPortStates* states) {
+        uInt32 ofPort[kTickBlock];
+        for (uInt32 port = 0; port < kPortCount; ++port) {
+          if (!used[port]) continue;
+          if (!portLinesAt(body->readBack, device, port, tick, ticks, ofPort)) return false;
+          for (uInt32 s = 0; s < ticks; ++s) states[s][port] = ofPort[s];
+        }
+        return true;
+      },
+      [&](uInt64, const tPortStates& states) {
+        storeSample(caller, sampleOf(*lines, states), lines->count, lineBytes, format);
+        caller += stride;
+      });
+  if (!read) raiseCode(status, kChangesLost, kUnit, __LINE__);
 }
 
 }  // namespace nQOMSAI100

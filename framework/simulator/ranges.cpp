@@ -49,17 +49,6 @@ const tAcceptedValues* findRange(int32 id, tScope scope) {
   return nullptr;
 }
 
-// The value of a numeric attribute as a number; NaN for any other.
-float64 numberOf(tAttributeBase& held) {
-  if (auto* f64 = static_cast<tAttributeF64*>(held.dynamicCast(tAttributeF64::classID)))
-    return f64->coercedValue;
-  if (auto* u32 = static_cast<tAttributeU32*>(held.dynamicCast(tAttributeU32::classID)))
-    return u32->coercedValue;
-  if (auto* i32 = static_cast<tAttributeI32*>(held.dynamicCast(tAttributeI32::classID)))
-    return i32->coercedValue;
-  return NAN;
-}
-
 void addNumber(tStatus2Description& description, int32 item, float64 value, tStatus2& status) {
   tIntrinsicTypeReportable<tPlainWideString> reportable(numberText(value), status);
   description.addReportItem(item, reportable, status);
@@ -139,7 +128,7 @@ void checkCounterBounds(tAttributeStore& store, tStatus2& status) {
   for (const auto& range : ranges)
     if (tAttributeBase* held =
             range.scope != store.scope() || status.isError() ? nullptr : store.made(range.id))
-      refuseOutside(range, numberOf(*held), status);
+      refuseOutside(range, numberHeld(*held), status);
 }
 
 bool hasAcceptedValues(int32 id, tScope scope) {

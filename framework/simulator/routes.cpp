@@ -69,10 +69,8 @@ bool isRouteTerminalOf(uInt32 device, const tCaseInsensitiveBasicString& name) {
 }
 
 bool appendRouteTerminalNames(uInt32 device, tCaseInsensitiveBasicString& names) {
-  const char16_t* own = deviceNameOf(device);
-  return (names.empty() || names.append(u", ", 2)) && names.append(u'/') &&
-         names.append(own, std::char_traits<char16_t>::length(own)) &&
-         names.append(u"/term0:", 7) && appendDecimal(names, kTerminalsPerDevice - 1);
+  return appendTerminalName(names, device, u"term0:") &&
+         appendDecimal(names, kTerminalsPerDevice - 1);
 }
 
 void MAPIDAQConnectTerminals(tCaseInsensitiveBasicString& source,

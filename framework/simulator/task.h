@@ -9,6 +9,7 @@
 // Each field below names the lock that guards it.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -137,6 +138,29 @@ struct tRun {
   uInt64 overrunTick() const;
   tSteadyTime timeOfTick(uInt64 tick) const;
 };
+
+// The tick at which a run's sample is taken: of a clocked run, its tick k + 1 of the run's clock;
+// on demand, the moment of the read.
+tClockTick tickOf(const tRun& run, uInt64 sample);
+
+// Reads a source for `count` samples from `first` on, as a clocked input takes them, each at its
+// own tick, kTickBlock ticks at a time; on demand one moment serves every sample of the read.
+// `read(tick, ticks, values)` fills the values of `ticks` ticks from `tick`, false when it lost a
+// change it needed; `store(sample, value)` then takes each sample's value in turn. False, with
+// what was stored before, when a read failed.
+constexpr uInt32 kTickBlock = 64;
+template <class T, class Read, class Store>
+bool readAtTicks(const tRun& run, uInt64 first, uInt32 count, Read read, Store store) {
+  T values[kTickBlock]{};
+  for (uInt32 done = 0; done < count;) {
+    uInt32 block = std::min(count - done, kTickBlock);
+    uInt32 ticks = run.clocked ? block : 1;
+    if (!read(tickOf(run, first + done), ticks, values)) return false;
+    for (uInt32 s = 0; s < block; ++s) store(first + done + s, values[s < ticks ? s : 0]);
+    done += block;
+  }
+  return true;
+}
 
 struct tEventActions {
   nQOMSAI100::iEveryNSamplesEventAction* acquired = nullptr;
@@ -616,6 +640,10 @@ void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 as
 // channels of that kind.
 void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
                         const tCaseInsensitiveBasicString& name, tChannelKind kind);
+// The device has no terminal whose ticks a counter can count of that name
+// (kTerminalNotFound): the name given, and the device's timebases and route terminals.
+void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line,
+                         const tCaseInsensitiveBasicString& terminal, uInt32 device);
 // An argument's value refused: the argument by its name, and the value.
 void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
                       const char* argument, float64 value);

@@ -11,6 +11,7 @@
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
+#include "services.h"
 #include "task.h"
 #include "texts.h"
 
@@ -48,6 +49,17 @@ tSegment* newSegment() {
 // segments[0, segmentCount) are published; a new segment is stored before the count grows.
 std::atomic<tSegment*> segments[maximumSegments];
 std::atomic<size_t> segmentCount{0};
+
+// The slot index that a handle holds, and the slot of an index whose segment is published.
+size_t indexOf(uintptr_t handle) {
+  return (handle >> 1) & kIndexMask;
+}
+tTask* slotAt(size_t index) {
+  return &segments[index / slotsPerSegment]
+              .load(std::memory_order_relaxed)
+              ->slots[index % slotsPerSegment]
+              .task;
+}
 
 struct tFreeList {
   std::mutex lock;  // guards head, tail, count and the slots' nextFree
@@ -132,12 +144,9 @@ tTask* tTaskTable::handleOf(const tTask* slot) {
 tTask* tTaskTable::slotOf(const tTask* task) const {
   auto value = reinterpret_cast<uintptr_t>(task);
   if (!(value & 1)) return isSlot(task) ? const_cast<tTask*>(task) : nullptr;
-  size_t index = (value >> 1) & kIndexMask;
+  size_t index = indexOf(value);
   if (index / slotsPerSegment >= segmentCount.load(std::memory_order_acquire)) return nullptr;
-  return &segments[index / slotsPerSegment]
-              .load(std::memory_order_relaxed)
-              ->slots[index % slotsPerSegment]
-              .task;
+  return slotAt(index);
 }
 
 // The reference comes first: held, it keeps the slot's task, whose handle is then compared.
@@ -165,12 +174,7 @@ void tTaskTable::dropReference(tTask* task) {
 // The caller holds a reference: an even value is the slot itself, and a handle's index is in range.
 tTask* tTaskTable::heldSlotOf(tTask* task) {
   auto value = reinterpret_cast<uintptr_t>(task);
-  if (!(value & 1)) return task;
-  size_t index = (value >> 1) & kIndexMask;
-  return &segments[index / slotsPerSegment]
-              .load(std::memory_order_relaxed)
-              ->slots[index % slotsPerSegment]
-              .task;
+  return value & 1 ? slotAt(indexOf(value)) : task;
 }
 
 bool tTaskTable::remove(tTask* slot) {
@@ -537,16 +541,6 @@ void raiseNotSimulatedAs(tStatus2& status, const char* unit, uInt32 line, int32 
   status.raise(kNotSimulated, "qoulvfu", unit, line, &description);
 }
 
-// The number that a setting holds: texts and times hold none.
-float64 numberHeld(tAttributeBase& setting) {
-  if (auto* i32 = static_cast<tAttributeI32*>(setting.dynamicCast(tAttributeI32::classID)))
-    return i32->coercedValue;
-  if (auto* u32 = static_cast<tAttributeU32*>(setting.dynamicCast(tAttributeU32::classID)))
-    return u32->coercedValue;
-  auto* f64 = static_cast<tAttributeF64*>(setting.dynamicCast(tAttributeF64::classID));
-  return f64 ? f64->coercedValue : 0;
-}
-
 }  // namespace
 
 void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
@@ -638,14 +632,37 @@ void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 as
   status.raise(kReadPastEnd, "qoulvfu", unit, line, &description);
 }
 
+namespace {
+
+// A name that no one of a list has: the name under `nameItem`, and under `listItem` the list that
+// `list` makes, when it could be made.
+template <class List>
+void raiseNotAmong(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 nameItem,
+                   const tCaseInsensitiveBasicString& name, int32 listItem, List list) {
+  if (!nQOMDBG100::statusTakes(status.code(), code)) return;
+  nQOMDBG100::tStatus2Description description;
+  describeText(description, nameItem, name);
+  tCaseInsensitiveBasicString names;
+  if (list(names)) describeText(description, listItem, names);
+  status.raise(code, "qoulvfu", unit, line, &description);
+}
+
+}  // namespace
+
 void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
                         const tCaseInsensitiveBasicString& name, tChannelKind kind) {
-  if (!nQOMDBG100::statusTakes(status.code(), kPhysicalChannelNotFound)) return;
-  nQOMDBG100::tStatus2Description description;
-  describeText(description, kReportChannelName, name);
-  tCaseInsensitiveBasicString names;
-  if (channelNamesOfKind(kind, names)) describeText(description, kReportChannelsOfKind, names);
-  status.raise(kPhysicalChannelNotFound, "qoulvfu", unit, line, &description);
+  raiseNotAmong(
+      status, kPhysicalChannelNotFound, unit, line, kReportChannelName, name, kReportChannelsOfKind,
+      [&](tCaseInsensitiveBasicString& names) { return channelNamesOfKind(kind, names); });
+}
+
+void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line,
+                         const tCaseInsensitiveBasicString& terminal, uInt32 device) {
+  raiseNotAmong(status, kTerminalNotFound, unit, line, kReportValueGiven, terminal,
+                kReportAcceptedValues, [&](tCaseInsensitiveBasicString& names) {
+                  return appendTimebaseNames(device, names) &&
+                         appendRouteTerminalNames(device, names);
+                });
 }
 
 void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
