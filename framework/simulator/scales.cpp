@@ -14,7 +14,7 @@
 
 #include "qo/codes.h"
 #include "qo/seam.h"
-#include "savedstore.h"
+#include "store/savedstore.h"
 #include "task.h"
 #include "ulvix.h"
 
