@@ -403,7 +403,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixInternalSaveTaskToString(TaskHandle taskHandl
  * them with GetProcAddress under those names). NULL texts are empty ones; a NULL taskHandle
  * gives -200604. UlvixGetTaskAsINI reads the task through taskHandle; bufferSize counts 16-bit
  * units: NULL or 0 asks for the size (the terminating 0 included, so 1 for an empty text), and
- * a buffer too small gets nothing and -200228.
+ * a buffer too small gets nothing and -200228. It waits for a call in progress on the task, such
+ * as a read, so that the text is of the task as no other call is changing it.
  */
 ULVIX_EXPORT_DECORATED int32 ULVIX_CALL UlvixCreateTaskFromINI(const UlvixWideChar iniText[],
                                                                const UlvixWideChar taskName[],
@@ -530,6 +531,7 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCreateWatchdogTimerTaskEx(const char deviceNa
  * counter outputs and digital lines a state (a counter's other than Ulvix_Val_NoChange is kept,
  * and its task refuses to start on the simulated devices). A NULL argument gives -200230, the last
  * NULL argument's position in its report; a count that differs, -200672. Not while the task runs.
+ * They wait for a call in progress on the task, as the Sets of those states do.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgWatchdogAOExpirStates(TaskHandle taskHandle,
                                                             const char channelNames[],

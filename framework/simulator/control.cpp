@@ -599,21 +599,6 @@ void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
 
 namespace {
 
-// The library calls the control actions without the task lock, so they take it themselves for
-// what changes the task's streams and states: a call that holds the lock, such as a read, never
-// sees them change under it. A stop needs no lock of its own: it ends the run under the body
-// lock, which also wakes a call that waits in the run.
-class tHeldTaskLock {
- public:
-  explicit tHeldTaskLock(tTask& task) : mutex_(task.mutex()) { mutex_.acquire(); }
-  tHeldTaskLock(const tHeldTaskLock&) = delete;
-  tHeldTaskLock& operator=(const tHeldTaskLock&) = delete;
-  ~tHeldTaskLock() { mutex_.release(); }
-
- private:
-  tMutexWrapper& mutex_;
-};
-
 void lowerStoppedTask(tTaskBody& body, tStatus2& status) {
   if (!refusedWhileStarted(body, "an unreserve", status)) lowerTaskTo(body, tTaskState::verified);
 }
@@ -641,6 +626,8 @@ void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) 
   if (!body) return;
   if (action == Ulvix_Val_Task_Stop || action == 7) stopTask(*body, kTaskNotRunning);
   if (action == Ulvix_Val_Task_Stop) return;
+  // The other actions change the task's streams and states. A stop needs no lock of its own: it
+  // ends the run under the body lock, which also wakes a call that waits in the run.
   tHeldTaskLock held(*body->slot);
   switch (action) {
     case Ulvix_Val_Task_Start:

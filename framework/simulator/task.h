@@ -2,7 +2,9 @@
 //
 // Locks, in the order they are taken:
 //   1. the task lock (tTask::mutex), held by the library for a whole call, except for MAPIAbort
-//      and MAPIDestroyTask, which must reach a task whose lock a waiting call holds;
+//      and MAPIDestroyTask, which must reach a task whose lock a waiting call holds; the
+//      operations that the library calls without it take it themselves (tHeldTaskLock) where
+//      they read or change what it guards, and the others touch only what the body lock guards;
 //   2. the body lock (tTaskBody::lock), held briefly, never while an event action fires and
 //      never while a waiting call sleeps (it waits on tTaskBody::changed);
 //   3. the device lock (devices.cpp), held inside the device functions only.
@@ -359,7 +361,8 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
     tAttributeStore timing{tScope::timing};
     tAttributeStore properties{tScope::device};
   } devices[kDeviceCount];
-  // The properties of the output lines named so far, such as their watchdog expiration states.
+  // The properties of the output lines named so far, such as their watchdog expiration states,
+  // which the configurations of those states, called without the task lock, change under it.
   struct tLineAttributes {
     tPhysicalChannel line;
     tAttributeStore attributes{tScope::line};
@@ -449,6 +452,22 @@ class tTaskAccess {
  private:
   tTask* task_ = nullptr;  // the slot
   tTaskBody* body_ = nullptr;
+};
+
+// The task lock, taken by a framework operation that the library calls without it and that reads
+// or changes what the lock guards: the control actions other than stop and abort, a task's INI
+// text, and a watchdog's expiration states. A call that holds the lock, such as a read, never
+// sees the task change under it, and the operation waits for that call as a locked one does.
+// The slot is that of a task the caller holds a reference to (tTaskAccess).
+class tHeldTaskLock {
+ public:
+  explicit tHeldTaskLock(tTask& slot) : mutex_(slot.mutex()) { mutex_.acquire(); }
+  tHeldTaskLock(const tHeldTaskLock&) = delete;
+  tHeldTaskLock& operator=(const tHeldTaskLock&) = delete;
+  ~tHeldTaskLock() { mutex_.release(); }
+
+ private:
+  tMutexWrapper& mutex_;
 };
 
 // The slots behind task handles. Look-ups take no lock; creation and destruction take the

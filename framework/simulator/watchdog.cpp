@@ -33,9 +33,11 @@ bool linesOfDevice(uInt32 device, const tCaseInsensitiveBasicString& name, tChan
   return false;
 }
 
-// The body of a watchdog task whose expiration states may change now, else nullptr.
+// The body of a watchdog task whose expiration states may change now, else nullptr. The caller
+// holds the task lock, which the library leaves to these operations: it guards the lines' stores
+// and the channels and settings that a change of them marks, against a Set, a channel creation
+// or a start on another thread.
 tTaskBody* stoppedWatchdog(tTaskAccess& body, tStatus2& status) {
-  if (!body) return nullptr;
   if (!body->watchdog) raiseCode(status, kNotAWatchdogTask, kUnit, __LINE__);
   refusedWhileStarted(*body, "a change of expiration states", status);
   return status.isError() ? nullptr : &*body;
@@ -81,7 +83,9 @@ void configureLevels(const char* operation, tTask* task, const tNameVector& name
                      tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
   tTaskAccess access(task, status);
-  for (size_t k = 0; access && k < states.size(); ++k)
+  if (!access) return;
+  tHeldTaskLock held(*access->slot);
+  for (size_t k = 0; k < states.size(); ++k)
     judgeNewValue<tAttributeI32>(*access, tSettingPlace::line, attributeID, states[k], status);
   if (tTaskBody* body = stoppedWatchdog(access, status))
     assignLevels(*body, names, kind, attributeID, states, status);
@@ -214,6 +218,8 @@ void CfgWatchdogAOExpirStates(tTask* task, const tNameVector& names, const tVect
   if (status.isError() || nQOSEAM100::enterOperation("CfgWatchdogAOExpirStates", "", status))
     return;
   tTaskAccess access(task, status);
+  if (!access) return;
+  tHeldTaskLock held(*access->slot);
   tTaskBody* body = stoppedWatchdog(access, status);
   if (!body) return;
   const tChannelGroup& outputs = groupOf(tChannelKind::analogOutput);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,6 +63,16 @@ class tBlockedRead {
   std::atomic<bool> ended_ = false;
   int32 result_ = 0;
 };
+
+// Spins for a delay spread evenly over its logarithm, from 0 to about `most` microseconds, so
+// that a race is tried early and late.
+inline void spinAtRandom(std::mt19937& random, float64 most) {
+  std::uniform_real_distribution<float64> exponent(0, std::log10(most + 1));
+  auto until = std::chrono::steady_clock::now() +
+               std::chrono::duration<float64, std::micro>(std::pow(10.0, exponent(random)) - 1);
+  while (std::chrono::steady_clock::now() < until) {
+  }
+}
 
 // The thread's last error in full.
 inline std::string lastErrorText() {

@@ -17,6 +17,7 @@ namespace {
 
 using std::chrono::steady_clock;
 using testing_support::lastErrorText;
+using testing_support::spinAtRandom;
 
 // Waits until the condition holds; false after `seconds`.
 template <class Condition>
@@ -361,16 +362,6 @@ TEST(TaskLife, AClearedHandleDoesNotComeBack) {
   float64 rate = 0;
   EXPECT_EQ(UlvixGetSampClkRate(cleared, &rate), -300000);
   EXPECT_EQ(UlvixClearTask(cleared), -300000);
-}
-
-// Spins for a delay spread evenly over its logarithm, from 0 to about `most` microseconds, so
-// that a race is tried early and late.
-void spinAtRandom(std::mt19937& random, float64 most) {
-  std::uniform_real_distribution<float64> exponent(0, std::log10(most + 1));
-  auto until = steady_clock::now() +
-               std::chrono::duration<float64, std::micro>(std::pow(10.0, exponent(random)) - 1);
-  while (steady_clock::now() < until) {
-  }
 }
 
 // A clear while another thread adds channels to the task and reads and sets its attributes.

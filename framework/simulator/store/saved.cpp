@@ -40,14 +40,12 @@ void createFromText(tTask** task, const tCaseInsensitiveBasicString& text,
   if (body) publishTask(body, task, status);
 }
 
-void serialise(tTask* task, const tCaseInsensitiveBasicString& name,
+void serialise(tTaskBody& body, const tCaseInsensitiveBasicString& name,
                tCaseInsensitiveBasicString& text, tStatus2& status) {
-  tTaskAccess body(task, status);
-  if (!body) return;
   text.clear();
   tFormWriter out(text);
-  const tCaseInsensitiveBasicString& written = name.empty() ? body->name : name;
-  writeTask(*body, written, out, status);
+  const tCaseInsensitiveBasicString& written = name.empty() ? body.name : name;
+  writeTask(body, written, out, status);
   if (text.allocationFailed() && !status.isError()) status.setCode(kOutOfMemory);
   refuseOversizedForm(text, written, status);
 }
@@ -115,7 +113,7 @@ void MAPISaveTaskToString(const tLocalQVSGlobalSystemStorageURL&, tTask* task,
                           tCaseInsensitiveBasicString& text, tStatus2& status) {
   if (!entered("MAPISaveTaskToString", status)) return;
   checkFormat(format, status);
-  serialise(task, name, text, status);
+  if (tTaskAccess body{task, status}) serialise(*body, name, text, status);
 }
 
 void MAPISaveTaskToUTF8INIString(const tLocalQVSGlobalSystemStorageURL&, tTask* task,
@@ -123,7 +121,12 @@ void MAPISaveTaskToUTF8INIString(const tLocalQVSGlobalSystemStorageURL&, tTask* 
                                  tCaseInsensitiveBasicString& text, tStatus2& status) {
   if (!entered("MAPISaveTaskToUTF8INIString", status)) return;
   checkFormat(format, status);
-  serialise(task, name, text, status);
+  tTaskAccess body(task, status);
+  if (!body) return;
+  // The library calls this without the task lock, which guards all that the text reads: the
+  // channels and every store of settings, which a creation or a Set changes under it.
+  tHeldTaskLock held(*body->slot);
+  serialise(*body, name, text, status);
 }
 
 void MAPIAddChannelsToTask(tTask* task, const tCaseInsensitiveBasicString& names,
