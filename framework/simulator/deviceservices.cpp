@@ -19,15 +19,20 @@ constexpr char kUnit[] = "deviceservices";
 
 }  // namespace
 
-void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName, tStatus2& status) {
+void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName, iRunEndObserver& observer,
+                     tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIDeviceReset", "", status)) return;
   if (isSwitchDevice(deviceName)) return openEveryRelay();
   if (isNetworkDevice(deviceName))
     return raiseForNameItem(status, kNotSupported, kUnit, __LINE__, kReportDeviceName, deviceName);
   uInt32 device = 0;
   if (!findNamedDevice(deviceName, device, status)) return;
-  forEachLiveTask([device](tTaskBody& body) {
-    if (body.devicesUsed.load(std::memory_order_acquire) >> device & 1) resetTaskForDevice(body);
+  forEachLiveTask([device, &observer](tTaskBody& body) {
+    if (!(body.devicesUsed.load(std::memory_order_acquire) >> device & 1)) return;
+    tTask* task = tTaskTable::handleOf(body.slot);
+    observer.runEnding(task);
+    resetTaskForDevice(body);
+    observer.runEnded(task);
   });
   restAnalogOutputs(device);
   lowerEveryLine(device);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,8 +19,36 @@ namespace platform {
 namespace {
 
 thread_local DWORD lastError = 0;
-std::atomic<DWORD> nextThreadId{1};
 thread_local DWORD threadId = 0;
+
+// Windows gives an ended thread's ID to a later thread once a few hundred others have been made;
+// so does the host, so that code which knows a thread by its ID is tried alike. An ID comes back
+// once the thread's end has been told to the modules.
+struct tThreadIds {
+  static constexpr size_t heldBack = 256;
+  std::mutex lock;  // guards next and ended
+  DWORD next = 1;
+  std::deque<DWORD> ended;  // in the order the threads ended
+};
+tThreadIds& threadIds() {
+  static tThreadIds ids;
+  return ids;
+}
+
+DWORD takeThreadId() {
+  tThreadIds& ids = threadIds();
+  std::lock_guard guard(ids.lock);
+  if (ids.ended.size() <= tThreadIds::heldBack) return ids.next++ * 4;  // multiples of 4
+  DWORD id = ids.ended.front();
+  ids.ended.pop_front();
+  return id;
+}
+
+void giveBackThreadId(DWORD id) {
+  if (id == 0) return;
+  std::lock_guard guard(threadIds().lock);
+  threadIds().ended.push_back(id);
+}
 
 // Windows offers 1,088 slots a process; so does the host, so that exhaustion can be tested alike.
 constexpr DWORD slotCount = 1088;
@@ -42,6 +71,7 @@ std::once_flag threadEndKeyOnce;
 void onThreadEnd(void*) {
   notifyThreadDetach();
   destroyThreadWindows();
+  giveBackThreadId(threadId);
 }
 
 }  // namespace
@@ -64,8 +94,12 @@ void WINAPI SetLastError(DWORD error) {
   lastError = error;
 }
 
+// A thread that has an ID is told to the modules when it ends, and its ID then comes back.
 DWORD WINAPI GetCurrentThreadId(void) {
-  if (threadId == 0) threadId = nextThreadId.fetch_add(1) * 4;  // Windows' IDs are multiples of 4
+  if (threadId == 0) {
+    threadId = takeThreadId();
+    markThreadForDetach();
+  }
   return threadId;
 }
 

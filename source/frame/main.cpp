@@ -2,7 +2,8 @@
 //
 //   process attach: phase 0 (nothing), then phase 2 (thread slots, instance handle, window class)
 //   thread attach:  phase 4 (nothing)
-//   thread detach:  phase 5 (the thread's window and records)
+//   thread detach:  phase 5 (the thread's window and records; the event registry's records
+//                   that name it name no thread from then on)
 //   process detach: phase 3 (the calling thread's window, the class, all records and slots),
 //                   then phase 1 (nothing)
 //
@@ -35,6 +36,7 @@ void detachThreadStorageAndWindows(tStatus2& status) {
 
 void releaseThread(tStatus2& status) {
   destroyThreadEventWindow();
+  retireEndingThread();
   tTlsManager::instance().releaseThreadRecords(status);
 }
 

@@ -1,11 +1,14 @@
-// Task life cycle, control and waits.
+// Task life cycle, control and waits, and the device reset, which ends the runs of a device's
+// tasks.
 //
-// The actions that end a task's activity (stop, unreserve, abort, action 7, clear) first put the
-// task into the suppression set, so that no callback of it gets through, and afterwards queue the
-// fence that lifts it. Only the thread that registered a task's synchronous callbacks may run
-// them, and start.
+// The actions that end a task's activity (stop, unreserve, abort, action 7, clear, and a reset
+// for each task of the device) first put the task into the suppression set, so that no callback
+// of it gets through, and afterwards queue the fence that lifts it. Only the thread that
+// registered a task's synchronous callbacks may run them, and start; a reset may come from any
+// thread.
 #include "buffers.h"
 #include "eventwindow.h"
+#include "qo/devices.h"
 #include "qo/mapi.h"
 #include "qo/saved.h"
 #include "taskcontrol.h"
@@ -65,6 +68,14 @@ void clearTask(TaskHandle handle, tStatus2& status) {
   postUnsuppressTaskEvents(handle);
   eraseTaskEventRecord(handle);
 }
+
+// Around each run that a device reset ends, what a stop does around its end. The fence goes to
+// the window of the task's registering thread, whichever thread the reset came from.
+class tDropCallbacksOfEndedRuns final : public nQOMSAI100::iRunEndObserver {
+ public:
+  void runEnding(tTask* task) override { suppressTaskEvents(task); }
+  void runEnded(tTask* task) override { postUnsuppressTaskEvents(task); }
+};
 
 }  // namespace
 
@@ -219,6 +230,17 @@ int32 ULVIX_CALL UlvixStartTask(TaskHandle taskHandle) {
 int32 ULVIX_CALL UlvixStopTask(TaskHandle taskHandle) {
   tCallFrame call(__func__, traced("taskHandle", taskHandle, kTracePointer));
   return call.finishWith(UlvixTaskControl(taskHandle, Ulvix_Val_Task_Stop));
+}
+
+// No task lock and no thread test: a reset reaches the device's tasks from any thread, even
+// while their calls hold their locks.
+int32 ULVIX_CALL UlvixResetDevice(const char deviceName[]) {
+  tCallFrame call(__func__, tracedText("deviceName", deviceName));
+  tCaseInsensitiveBasicString device(tCaseInsensitiveBasicString::firstBuffer);
+  utf8ToFilteredName(deviceName, device, call.status());
+  tDropCallbacksOfEndedRuns dropCallbacks;
+  nQOMSAI100::MAPIDeviceReset(device, dropCallbacks, call.status());
+  return call.finish();
 }
 
 int32 ULVIX_CALL UlvixWaitUntilTaskDone(TaskHandle taskHandle, float64 timeout) {

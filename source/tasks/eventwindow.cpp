@@ -14,6 +14,8 @@ constexpr DWORD windowStyle = 0x00CF0000;  // overlapped, never shown
 constexpr int32 slotEventIds[] = {12521, 12580, 12581, 12530, 12487, 12511, 12494};
 constexpr size_t slotCount = std::size(slotEventIds);
 
+// The thread is known by its ID while it lives. Its detach puts 0 in its place, which no thread
+// has: a later thread may be given the ID, and the task stays bound to the thread that ended.
 struct tEventRecord {
   TaskHandle task;
   uInt32 thread;
@@ -206,10 +208,19 @@ void eraseTaskEventRecord(TaskHandle task) {
   eraseWhere(registry.records, [task](const tEventRecord& r) { return r.task == task; });
 }
 
+void retireEndingThread() {
+  uInt32 ending = GetCurrentThreadId();
+  std::lock_guard guard(registry.lock);
+  for (tEventRecord& record : registry.records)
+    if (record.thread == ending) record.thread = 0;
+}
+
 int32 eventThreadRelation(TaskHandle task) {
-  uInt32 thread = task ? getEventThreadOfTask(task) : 0;
-  if (thread == 0) return 0;
-  return thread == GetCurrentThreadId() ? 1 : -1;
+  if (!task) return 0;
+  std::lock_guard guard(registry.lock);
+  const tEventRecord* record = findTask(registry.records, task);
+  if (!record) return 0;
+  return record->thread == GetCurrentThreadId() ? 1 : -1;
 }
 
 namespace {

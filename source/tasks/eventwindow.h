@@ -63,14 +63,20 @@ void suppressTaskEvents(TaskHandle task);
 void unsuppressTaskEventsNow(TaskHandle task);
 
 // Event registry, by event ID (done 12521, every-N acquired 12580 and transferred 12581, and
-// the signals 12530, 12487, 12511 and 12494); other IDs have no slot.
+// the signals 12530, 12487, 12511 and 12494); other IDs have no slot. A task stays bound to its
+// registering thread until its record goes, also once that thread has ended.
+//
+// The registering thread's ID while it lives; 0 when the task has none, or it has ended.
 uInt32 getEventThreadOfTask(TaskHandle task);
 bool threadHasEventRegistrations(uInt32 threadId);
 // False when the task had no record and none could be made.
 bool recordEventCallback(TaskHandle task, int32 eventId, void* callback);
 void clearEventCallback(TaskHandle task, int32 eventId);
 void eraseTaskEventRecord(TaskHandle task);
-// 0: no registering thread; 1: the calling thread; -1: another thread.
+// At the calling thread's detach, before a later thread can be given its ID: the tasks it
+// registered stay bound to it, and so to no thread that lives.
+void retireEndingThread();
+// 0: no registering thread; 1: the calling thread; -1: another thread, or one that has ended.
 int32 eventThreadRelation(TaskHandle task);
 
 // Queues the fence behind the task's callback messages on the registering thread's window, from

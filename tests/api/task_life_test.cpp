@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <random>
 #include <thread>
 
 #include "fixture.h"
+#include "platform/win32.h"
 
 namespace {
 
@@ -181,6 +183,102 @@ TEST(TaskLife, TwoTasksWhoseCallbacksEndEachOtherBothEnd) {
     }
     EXPECT_EQ(late, 0) << "callbacks that began after their task was ended";
   }
+}
+
+// Dispatches the messages queued for this thread.
+void pumpPending() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+bool messageQueued() {
+  MSG message;
+  return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
+}
+
+int32 ULVIX_CDECL countEveryN(TaskHandle, int32, uInt32, void* data) {
+  ++*static_cast<std::atomic<int>*>(data);
+  return 0;
+}
+int32 ULVIX_CDECL countDoneOf(TaskHandle, int32, void* data) {
+  ++*static_cast<std::atomic<int>*>(data);
+  return 0;
+}
+
+// A task on Sim2 whose callback, on the framework's thread, resets Sim1 when asked to, and reads
+// what was acquired, so that the run never overruns.
+struct tResetInCallback {
+  TaskHandle task = nullptr;
+  std::atomic<bool> asked{false};
+  std::atomic<int32> result{1};
+  int32 reset() {
+    result = 1;
+    asked = true;
+    waitOrEnd([this] { return result != 1; }, "a reset from a callback");
+    return result;
+  }
+};
+
+int32 ULVIX_CDECL resetWhenAsked(TaskHandle task, int32, uInt32, void* data) {
+  auto* resetter = static_cast<tResetInCallback*>(data);
+  if (resetter->asked.exchange(false)) resetter->result = UlvixResetDevice("Sim1");
+  float64 samples[1000];
+  UlvixReadAnalogF64(task, Ulvix_Val_Auto, 0, 0, samples, 1000, nullptr, nullptr);
+  return 0;
+}
+
+// A run's synchronous callbacks, queued on the registering thread while it does not pump, are
+// dropped at dispatch once the end of the run has returned: a stop or abort from that thread, or
+// a reset of the device from that thread, from another or from a callback on the framework's
+// thread, whose fence reaches the registering thread's window all the same. So is the done
+// event of a finite run that ended by itself. Each round's next run shows that the fence came.
+TEST(TaskLife, QueuedSynchronousCallbacksOfAnEndedRunAreDropped) {
+  tResetInCallback resetter;
+  resetter.task = clockedInput("Sim2/in0", 1000, Ulvix_Val_ContinuousSamples, 1000);
+  ASSERT_EQ(UlvixRegisterEveryNSamplesEvent(resetter.task, Ulvix_Val_Acquired_Into_Buffer, 1, 0,
+                                            resetWhenAsked, &resetter),
+            0);
+  ASSERT_EQ(UlvixStartTask(resetter.task), 0) << lastErrorText();
+  const std::pair<const char*, std::function<int32(TaskHandle)>> ends[] = {
+      {"stop", stopTask},
+      {"abort", abortTask},
+      {"reset", resetSim1},
+      {"reset from another thread",
+       [](TaskHandle) {
+         int32 result = 1;
+         std::thread([&result] { result = UlvixResetDevice("Sim1"); }).join();
+         return result;
+       }},
+      {"reset from a callback", [&resetter](TaskHandle) { return resetter.reset(); }},
+  };
+  constexpr int kRounds = 300;
+  for (bool finite : {false, true})
+    for (const auto& [name, end] : ends) {
+      SCOPED_TRACE(std::string(name) + (finite ? ", done event" : ", every 10 samples"));
+      std::atomic<int> calls = 0;
+      TaskHandle task = clockedInput("Sim1/in0", 10000,
+                                     finite ? Ulvix_Val_FiniteSamples : Ulvix_Val_ContinuousSamples,
+                                     finite ? 20 : 10000);
+      ASSERT_EQ(finite ? UlvixRegisterDoneEvent(task, Ulvix_Val_SynchronousEventCallbacks,
+                                                countDoneOf, &calls)
+                       : UlvixRegisterEveryNSamplesEvent(task, Ulvix_Val_Acquired_Into_Buffer, 10,
+                                                         Ulvix_Val_SynchronousEventCallbacks,
+                                                         countEveryN, &calls),
+                0);
+      int late = 0;
+      for (int round = 0; round < kRounds; ++round) {
+        ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+        ASSERT_TRUE(waitFor(messageQueued)) << "no callback queued in round " << round;
+        ASSERT_EQ(end(task), 0) << lastErrorText();
+        calls = 0;
+        pumpPending();
+        late += calls;
+      }
+      EXPECT_EQ(late, 0) << "callbacks of ended runs, in " << kRounds << " rounds";
+      EXPECT_EQ(UlvixClearTask(task), 0);
+      pumpPending();  // the clear's fence
+    }
+  EXPECT_EQ(UlvixClearTask(resetter.task), 0);
 }
 
 // Starts and stops of a clocked output, and of two pulse outputs on one counter, against device

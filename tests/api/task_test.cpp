@@ -1,8 +1,11 @@
 // Task handles, control and waits, through the shared library.
+#include <atomic>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
 #include "api/fixture.h"
+#include "platform/win32.h"
 
 namespace {
 
@@ -208,6 +211,52 @@ TEST_F(TaskLife, RegisteringThreadStaysItsTasksThreadAfterItEnded) {
               0);
   }).join();
   EXPECT_EQ(UlvixStartTask(task), -200979);
+}
+
+int32 ULVIX_CDECL countCallback(TaskHandle, int32, uInt32, void* data) {
+  ++*static_cast<std::atomic<int>*>(data);
+  return 0;
+}
+
+// An ended thread's ID is given to a later thread. That thread is another thread all the same:
+// the task stays bound to the one that ended.
+TEST_F(TaskLife, ALaterThreadWithTheEndedRegisteringThreadsIDIsAnotherThread) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 10000, Ulvix_Val_RisingEdge,
+                                  Ulvix_Val_ContinuousSamples, 10000),
+            0);
+  std::atomic<int> calls = 0;
+  DWORD ended = 0;
+  std::thread([&] {
+    ASSERT_EQ(
+        UlvixRegisterEveryNSamplesEvent(task, Ulvix_Val_Acquired_Into_Buffer, 10,
+                                        Ulvix_Val_SynchronousEventCallbacks, countCallback, &calls),
+        0);
+    ASSERT_EQ(UlvixStartTask(task), 0);
+    MSG message;
+    while (calls < 3 && GetMessageA(&message, nullptr, 0, 0)) DispatchMessageA(&message);
+    EXPECT_EQ(UlvixStopTask(task), 0);
+    ended = GetCurrentThreadId();
+  }).join();
+
+  constexpr int kMostThreads = 20000;  // Windows gives an ID again after a few hundred threads
+  int made = 0;
+  bool reused = false;
+  while (!reused && made++ < kMostThreads) {
+    std::thread([&] {
+      if (GetCurrentThreadId() != ended) return;
+      reused = true;
+      EXPECT_EQ(UlvixStartTask(task), -200979);
+      EXPECT_EQ(UlvixStopTask(task), -200979);
+      EXPECT_EQ(UlvixClearTask(task), -200979);
+      EXPECT_EQ(UlvixRegisterEveryNSamplesEvent(task, Ulvix_Val_Acquired_Into_Buffer, 10,
+                                                Ulvix_Val_SynchronousEventCallbacks, countCallback,
+                                                &calls),
+                -200990);
+    }).join();
+  }
+  ASSERT_TRUE(reused) << "no thread of " << kMostThreads << " got the ended thread's ID";
+  std::printf("the ended thread's ID came back with the %dth thread made after it\n", made);
 }
 
 // A clear or an abort goes through at once while a read blocks in the task; the read, woken,

@@ -13,11 +13,26 @@ using nQOULVS100::tCaseInsensitiveBasicString;
 using nQOULVS100::tNarrowString;
 using nQOULVS100::tVector;
 
+class tTask;
+
+// Told of each task whose run a device reset ends, right before the end and right after it, on
+// the resetting thread with no lock of the framework held; the task is named by its handle. The
+// library drops the run's callbacks in between, as it does around a stop.
+class iRunEndObserver {
+ public:
+  virtual void runEnding(tTask* task) = 0;
+  virtual void runEnded(tTask* task) = 0;
+
+ protected:
+  ~iRunEndObserver() = default;
+};
+
 // Aborts every task that uses the device, as an abort would (the tasks stay valid and can be
-// started again), lets go of their hold on its outputs and brings the outputs to rest, counters
-// idle, and the analog outputs and digital lines to their power-up states (qo/services.h; at
-// first 0 V and low). An unknown device is an error naming it.
-QO_API void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName, tStatus2& status);
+// started again), each between the observer's two calls, lets go of their hold on its outputs and
+// brings the outputs to rest, counters idle, and the analog outputs and digital lines to their
+// power-up states (qo/services.h; at first 0 V and low). An unknown device is an error naming it.
+QO_API void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName,
+                            iRunEndObserver& observer, tStatus2& status);
 // Passes for a device that exists; an unknown one is an error naming it.
 QO_API void MAPIDeviceSelfTest(const tCaseInsensitiveBasicString& deviceName, tStatus2& status);
 
