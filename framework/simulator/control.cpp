@@ -412,7 +412,7 @@ bool isClockedTiming(int32 timingType) {
 
 void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
   if (status.isError() || body.currentState() >= tTaskState::running) return;
-  takeScaleChanges(body);
+  takeSettingsChanges(body);
   tTaskState now = body.currentState();
   if (now >= target) return;
   if (now < tTaskState::verified) {
@@ -458,6 +458,20 @@ void settingsChanged(tTaskBody& body) {
   forEachDevice(body, [&](uInt32 device) { devices |= 1u << device; });
   body.devicesUsed.store(devices, std::memory_order_release);
   lowerTaskTo(body, tTaskState::unverified);
+}
+
+void markSettingsChanged(tTaskBody& body) {
+  body.changedWithoutTaskLock.store(true, std::memory_order_release);
+}
+
+// A mark made after the exchange stays for the next call: none is lost to a verdict in progress.
+// The load first keeps the exchange off the path of every transfer.
+void takeSettingsChanges(tTaskBody& body) {
+  std::atomic<bool>& marked = body.changedWithoutTaskLock;
+  if (body.currentState() >= tTaskState::running) return;
+  if (marked.load(std::memory_order_relaxed) && marked.exchange(false, std::memory_order_acq_rel))
+    settingsChanged(body);
+  takeScaleChanges(body);
 }
 
 bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status) {

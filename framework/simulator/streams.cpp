@@ -97,7 +97,7 @@ class tRunForTransfer {
   tRunForTransfer(tTaskBody& body, bool start, tStatus2& status) : body_(body) {
     before_ = body.currentState();
     if (status.isError() || before_ >= tTaskState::running) return;
-    takeScaleChanges(body);
+    takeSettingsChanges(body);
     if (start) {
       startTask(body, status);
       started_ = !status.isError();

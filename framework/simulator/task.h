@@ -428,6 +428,9 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // Written under `lock`; an atomic so that the attribute calls can test it without.
   std::atomic<bool> destroyed{false};
   tLoggingSettings logging;
+  // A change of the settings by a call that takes no task lock, which the next call that holds it
+  // takes as settingsChanged (takeSettingsChanges). An atomic: any thread marks it.
+  std::atomic<bool> changedWithoutTaskLock{false};
 
   // Bit k: a channel of the task is on device k. Written under the task lock whenever the
   // channels change; read without it by a device reset.
@@ -666,6 +669,12 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // A setting or the channels changed: the task is verified, its streams made and its settings
 // judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
+// The same from a call that takes no task lock (the logging and watchdog expiration-state
+// functions), on any thread: a call that holds the task lock takes it as settingsChanged before it
+// looks at the verdicts, and a running task at its next start (takeSettingsChanges).
+void markSettingsChanged(tTaskBody& body);
+// Takes what changed the settings without the task lock: a mark, and a scale changed by name.
+void takeSettingsChanges(tTaskBody& body);
 // A scale changed by name since the task last looked is, for a task with a channel that names a
 // scale, a change of its settings (scales.cpp); a running task takes it at its next start.
 void takeScaleChanges(tTaskBody& body);

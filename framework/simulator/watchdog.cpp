@@ -56,7 +56,7 @@ void assignLineStates(tTaskBody& body, const tNameVector& names, tChannelKind ki
     for (uInt32 at = 0; at < lines.count && !status.isError(); ++at)
       if (tAttributeStore* store = lineAttributes(body, lines.line[at], status)) assign(*store, k);
   }
-  settingsChanged(body);
+  markSettingsChanged(body);
 }
 
 void assignLevels(tTaskBody& body, const tNameVector& names, tChannelKind kind, int32 attributeID,
