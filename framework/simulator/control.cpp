@@ -489,6 +489,8 @@ bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& statu
 
 void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError() || refusedWhileStarted(body, "a start of the task", status)) return;
+  refuseHeldOutputs(body, status);
+  if (status.isError()) return;
   tTaskState before = body.currentState();
   if (isScanTask(body)) return runScanList(body, status);
   std::unique_lock held(body.lock, std::defer_lock);
@@ -535,6 +537,7 @@ void resetTaskForDevice(tTaskBody& body) {
   std::unique_lock held(body.lock);
   std::thread taken = endRunLocked(body, kAbortedWhileWaiting, tRunEnd::fromOutside);
   lowerLocked(body, tTaskState::verified);
+  if (body.watchdog) clearExpiration(*body.watchdog);  // the reset rests the outputs it held
   waitForEndedRun(body, held, tRunEnd::fromOutside);
   held.unlock();
   finishEventThread(taken, tRunEnd::fromOutside);

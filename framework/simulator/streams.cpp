@@ -774,6 +774,7 @@ void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& 
 
 void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status) {
   checkSettingsSimulated(body_, tSettingPlace::write, status);
+  refuseHeldOutputs(body_, status);
   bool clocked =
       isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   tTaskState state = body_.currentState();

@@ -201,6 +201,9 @@ struct tWatchdog {
   float64 timeout = -1;                       // of the present run, in seconds; -1: never
   tSteadyTime deadline = tSteadyTime::max();  // max while no timer runs
   bool expired = false;
+  // The outputs of the plan keep their expiration states: no task writes them, nor starts on
+  // them, until the expiration is cleared or the device reset (refuseHeldOutputs).
+  bool holding = false;
   tVector<tExpiration> plan;  // made at start, from the lines' expiration states
 };
 
@@ -647,6 +650,11 @@ void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
 // (kTerminalNotFound): the name given, and the device's timebases and route terminals.
 void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line,
                          const tCaseInsensitiveBasicString& terminal, uInt32 device);
+// An output that an expired watchdog holds (kOutputHeldByWatchdog): the watchdog task's name, and
+// the output's.
+void raiseOutputHeld(tStatus2& status, const char* unit, uInt32 line,
+                     const tCaseInsensitiveBasicString& watchdogTask,
+                     const tPhysicalChannel& output);
 // An argument's value refused: the argument by its name, and the value.
 void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
                       const char* argument, float64 value);
@@ -785,6 +793,12 @@ void checkLoggingSimulated(tTaskBody& body, tStatus2& status);
 void planWatchdogExpiry(tTaskBody& body, tStatus2& status);
 void armWatchdog(tWatchdog& watchdog);
 bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& next);
+// With the body lock held: WatchdogHasExpired back to 0, and the outputs it held free again.
+void clearExpiration(tWatchdog& watchdog);
+// Refuses, with kOutputHeldByWatchdog naming the watchdog task and the output, a write or a start
+// of a task with an output that an expired watchdog holds. With the task lock held and no body
+// lock; while no watchdog holds an output it costs one load.
+void refuseHeldOutputs(tTaskBody& body, tStatus2& status);
 // The live WatchdogHasExpired of any task: 0 for a task that is no watchdog.
 bool isWatchdogLive(int32 id);
 void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute);
