@@ -491,7 +491,7 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedScale(const char scaleName[]);
 
 /* Actions of UlvixControlWatchdogTask, besides Ulvix_Val_Task_Abort. */
 #define Ulvix_Val_ResetTimer 20905      /* the running timer starts again from its timeout */
-#define Ulvix_Val_ClearExpiration 20906 /* WatchdogHasExpired back to 0; the timer restarts */
+#define Ulvix_Val_ClearExpiration 20906 /* not expired, the outputs free; the timer restarts */
 
 /* One line text (a digital line or port, or a name list of them) and its expiration state. */
 typedef struct {
@@ -502,8 +502,12 @@ typedef struct {
 /*
  * Creates a watchdog task on deviceName: once started, it expires unless reset within timeout
  * seconds (-1: never), driving each digital line and analog output of the device that has an
- * expiration state to it and reading back WatchdogHasExpired 1 until cleared. An expiration
- * drives no counter on the simulated devices: a counter's expiration state other than
+ * expiration state to it and reading back WatchdogHasExpired 1 until cleared. An expired watchdog
+ * holds those outputs in their expiration states, also once it is stopped, until its expiration
+ * is cleared (UlvixControlWatchdogTask) or the device reset: meanwhile a write of another task to
+ * one of them, and the start of a task that has one, is refused with -300103, naming the
+ * watchdog task and the output; a task that ran before the expiry runs on. An expiration drives
+ * no counter on the simulated devices: a counter's expiration state other than
  * Ulvix_Val_NoChange refuses to start. The fixed pair (lines, expState) gives the
  * first digital lines' state (NULL or "" names none); further pairs of a line text and an int32
  * state follow, ended by a NULL line text. taskName as for UlvixCreateTask; a NULL taskHandle

@@ -163,6 +163,12 @@ constexpr tText descriptions[] = {
      "The data-sheet file cannot be opened or read.\n"
      "Check the path that the report names, and that the file exists and may be read."},
     // Watchdog tasks.
+    {-300103,
+     "The output is held in its expiration state by a watchdog task that has expired: the "
+     "report names the watchdog task and the output, which keeps that state until the "
+     "expiration is cleared.\n"
+     "Clear the watchdog's expiration (UlvixControlWatchdogTask with Ulvix_Val_ClearExpiration) "
+     "or reset the device, then write or start again."},
     {-300102,
      "A watchdog task cannot be saved or turned into text: it would load as a task without "
      "channels.\n"
@@ -613,6 +619,7 @@ constexpr tLabel labels[] = {
     {kReportBeyondAddressSpace, "Bytes Claimed Beyond The Address Space"},
     {kReportTextUnits, "Size In UTF-16 Units"},
     {kReportMostTextUnits, "Most UTF-16 Units Taken"},
+    {kReportWatchdogTask, "Watchdog Task"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

@@ -88,7 +88,7 @@ void verifyAttributes(tTask& task, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("verifyAttributes", "", status)) return;
   tTaskBody* body = bodyOf(task, status);
   if (!body) return;
-  takeScaleChanges(*body);
+  takeSettingsChanges(*body);
   if (body->currentState() >= tTaskState::verified || body->readableAsRefused) return;
   tStatus2 verdict;
   raiseTaskTo(*body, tTaskState::verified, verdict);

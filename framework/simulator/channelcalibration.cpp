@@ -76,6 +76,7 @@ void performChannelCalibration(tTask* task, const tCaseInsensitiveBasicString& l
   for (tChannel* channel : channels)
     if (channel->physical.kind == tChannelKind::analogInput)
       calibrate(*channel, calibration, status);
+  settingsChanged(*access);
 }
 
 }  // namespace nQOMSAI100

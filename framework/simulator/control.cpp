@@ -412,7 +412,7 @@ bool isClockedTiming(int32 timingType) {
 
 void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
   if (status.isError() || body.currentState() >= tTaskState::running) return;
-  takeScaleChanges(body);
+  takeSettingsChanges(body);
   tTaskState now = body.currentState();
   if (now >= target) return;
   if (now < tTaskState::verified) {
@@ -460,6 +460,20 @@ void settingsChanged(tTaskBody& body) {
   lowerTaskTo(body, tTaskState::unverified);
 }
 
+void markSettingsChanged(tTaskBody& body) {
+  body.changedWithoutTaskLock.store(true, std::memory_order_release);
+}
+
+// A mark made after the exchange stays for the next call: none is lost to a verdict in progress.
+// The load first keeps the exchange off the path of every transfer.
+void takeSettingsChanges(tTaskBody& body) {
+  std::atomic<bool>& marked = body.changedWithoutTaskLock;
+  if (body.currentState() >= tTaskState::running) return;
+  if (marked.load(std::memory_order_relaxed) && marked.exchange(false, std::memory_order_acq_rel))
+    settingsChanged(body);
+  takeScaleChanges(body);
+}
+
 bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status) {
   refreshRun(body, steady_clock::now());
   if (body.state < tTaskState::running) return false;
@@ -475,6 +489,8 @@ bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& statu
 
 void startTask(tTaskBody& body, tStatus2& status) {
   if (status.isError() || refusedWhileStarted(body, "a start of the task", status)) return;
+  refuseHeldOutputs(body, status);
+  if (status.isError()) return;
   tTaskState before = body.currentState();
   if (isScanTask(body)) return runScanList(body, status);
   std::unique_lock held(body.lock, std::defer_lock);
@@ -521,6 +537,7 @@ void resetTaskForDevice(tTaskBody& body) {
   std::unique_lock held(body.lock);
   std::thread taken = endRunLocked(body, kAbortedWhileWaiting, tRunEnd::fromOutside);
   lowerLocked(body, tTaskState::verified);
+  if (body.watchdog) clearExpiration(*body.watchdog);  // the reset rests the outputs it held
   waitForEndedRun(body, held, tRunEnd::fromOutside);
   held.unlock();
   finishEventThread(taken, tRunEnd::fromOutside);

@@ -136,7 +136,9 @@ void MAPIConfigureLogging(tTask* task, const tCaseInsensitiveBasicString& filePa
   std::lock_guard guard(body->lock);
   judgeNewValue<tAttributeI32>(*body, tSettingPlace::logging, Ulvix_Attr_LoggingMode, loggingMode,
                                status);
-  if (!status.isError()) std::swap(body->logging, settings);
+  if (status.isError()) return;
+  std::swap(body->logging, settings);
+  markSettingsChanged(*body);
 }
 
 void MAPIStartNewFile(tTask* task, const tCaseInsensitiveBasicString& filePath, tStatus2& status) {
@@ -148,6 +150,7 @@ void MAPIStartNewFile(tTask* task, const tCaseInsensitiveBasicString& filePath, 
   if (status.isError()) return;
   std::lock_guard guard(body->lock);
   std::swap(body->logging.filePath, path);
+  markSettingsChanged(*body);
 }
 
 }  // namespace nQOMSAI100

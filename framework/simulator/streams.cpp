@@ -97,7 +97,7 @@ class tRunForTransfer {
   tRunForTransfer(tTaskBody& body, bool start, tStatus2& status) : body_(body) {
     before_ = body.currentState();
     if (status.isError() || before_ >= tTaskState::running) return;
-    takeScaleChanges(body);
+    takeSettingsChanges(body);
     if (start) {
       startTask(body, status);
       started_ = !status.isError();
@@ -774,6 +774,7 @@ void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& 
 
 void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status) {
   checkSettingsSimulated(body_, tSettingPlace::write, status);
+  refuseHeldOutputs(body_, status);
   bool clocked =
       isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   tTaskState state = body_.currentState();

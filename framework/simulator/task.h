@@ -203,6 +203,9 @@ struct tWatchdog {
   float64 timeout = -1;                       // of the present run, in seconds; -1: never
   tSteadyTime deadline = tSteadyTime::max();  // max while no timer runs
   bool expired = false;
+  // The outputs of the plan keep their expiration states: no task writes them, nor starts on
+  // them, until the expiration is cleared or the device reset (refuseHeldOutputs).
+  bool holding = false;
   tVector<tExpiration> plan;  // made at start, from the lines' expiration states
 };
 
@@ -431,6 +434,9 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // Written under `lock`; an atomic so that the attribute calls can test it without.
   std::atomic<bool> destroyed{false};
   tLoggingSettings logging;
+  // A change of the settings by a call that takes no task lock, which the next call that holds it
+  // takes as settingsChanged (takeSettingsChanges). An atomic: any thread marks it.
+  std::atomic<bool> changedWithoutTaskLock{false};
 
   // Bit k: a channel of the task is on device k. Written under the task lock whenever the
   // channels change; read without it by a device reset.
@@ -663,6 +669,11 @@ void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
 // (kTerminalNotFound): the name given, and the device's timebases and route terminals.
 void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line,
                          const tCaseInsensitiveBasicString& terminal, uInt32 device);
+// An output that an expired watchdog holds (kOutputHeldByWatchdog): the watchdog task's name, and
+// the output's.
+void raiseOutputHeld(tStatus2& status, const char* unit, uInt32 line,
+                     const tCaseInsensitiveBasicString& watchdogTask,
+                     const tPhysicalChannel& output);
 // An argument's value refused: the argument by its name, and the value.
 void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
                       const char* argument, float64 value);
@@ -685,6 +696,12 @@ void lowerTaskTo(tTaskBody& body, tTaskState target);
 // A setting or the channels changed: the task is verified, its streams made and its settings
 // judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
+// The same from a call that takes no task lock (the logging and watchdog expiration-state
+// functions), on any thread: a call that holds the task lock takes it as settingsChanged before it
+// looks at the verdicts, and a running task at its next start (takeSettingsChanges).
+void markSettingsChanged(tTaskBody& body);
+// Takes what changed the settings without the task lock: a mark, and a scale changed by name.
+void takeSettingsChanges(tTaskBody& body);
 // A scale changed by name since the task last looked is, for a task with a channel that names a
 // scale, a change of its settings (scales.cpp); a running task takes it at its next start.
 void takeScaleChanges(tTaskBody& body);
@@ -795,6 +812,12 @@ void checkLoggingSimulated(tTaskBody& body, tStatus2& status);
 void planWatchdogExpiry(tTaskBody& body, tStatus2& status);
 void armWatchdog(tWatchdog& watchdog);
 bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& next);
+// With the body lock held: WatchdogHasExpired back to 0, and the outputs it held free again.
+void clearExpiration(tWatchdog& watchdog);
+// Refuses, with kOutputHeldByWatchdog naming the watchdog task and the output, a write or a start
+// of a task with an output that an expired watchdog holds. With the task lock held and no body
+// lock; while no watchdog holds an output it costs one load.
+void refuseHeldOutputs(tTaskBody& body, tStatus2& status);
 // The live WatchdogHasExpired of any task: 0 for a task that is no watchdog.
 bool isWatchdogLive(int32 id);
 void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute);

@@ -281,6 +281,7 @@ tTaskBody::~tTaskBody() {
   releaseDigitalOutputs(*this);
   for (tChannel* channel : channels) nQOPAL100::release(channel);
   for (tLineAttributes* line : lines) nQOPAL100::release(line);
+  if (watchdog) clearExpiration(*watchdog);
   nQOPAL100::release(watchdog);
   for (tFaultReport* fault : faults) nQOPAL100::release(fault);
 }
@@ -634,8 +635,8 @@ void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 as
 
 namespace {
 
-// A name that no one of a list has: the name under `nameItem`, and under `listItem` the list that
-// `list` makes, when it could be made.
+// A name under `nameItem`, and under `listItem` the list, or the name, that `list` makes, when it
+// could be made: the name that no one of a list has, or the holder of an output and the output.
 template <class List>
 void raiseNotAmong(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 nameItem,
                    const tCaseInsensitiveBasicString& name, int32 listItem, List list) {
@@ -654,6 +655,14 @@ void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
   raiseNotAmong(
       status, kPhysicalChannelNotFound, unit, line, kReportChannelName, name, kReportChannelsOfKind,
       [&](tCaseInsensitiveBasicString& names) { return channelNamesOfKind(kind, names); });
+}
+
+void raiseOutputHeld(tStatus2& status, const char* unit, uInt32 line,
+                     const tCaseInsensitiveBasicString& watchdogTask,
+                     const tPhysicalChannel& output) {
+  raiseNotAmong(status, kOutputHeldByWatchdog, unit, line, kReportWatchdogTask, watchdogTask,
+                kReportChannelName,
+                [&](tCaseInsensitiveBasicString& name) { return outputLineName(output, name); });
 }
 
 void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line,

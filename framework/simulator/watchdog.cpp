@@ -6,6 +6,7 @@
 // that the thread reads no attribute while the caller may set one.
 #include "qo/watchdog.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +20,10 @@ namespace nQOMSAI100 {
 namespace {
 
 constexpr char kUnit[] = "watchdog";
+
+// The watchdogs, of every device, that hold their outputs: while there is none, a write or a
+// start looks no further.
+std::atomic<uInt32> holdingWatchdogs{0};
 
 bool isLevel(int32 state) {
   return state == Ulvix_Val_High || state == Ulvix_Val_Low || state == Ulvix_Val_NoChange;
@@ -58,7 +63,7 @@ void assignLineStates(tTaskBody& body, const tNameVector& names, tChannelKind ki
     for (uInt32 at = 0; at < lines.count && !status.isError(); ++at)
       if (tAttributeStore* store = lineAttributes(body, lines.line[at], status)) assign(*store, k);
   }
-  settingsChanged(body);
+  markSettingsChanged(body);
 }
 
 void assignLevels(tTaskBody& body, const tNameVector& names, tChannelKind kind, int32 attributeID,
@@ -125,6 +130,23 @@ bool expirationOf(tTaskBody::tLineAttributes& held, tExpiration& expiration, tSt
   return store.get<tAttributeI32>(Ulvix_Attr_WatchdogAOOutputType, status) == Ulvix_Val_Voltage;
 }
 
+// Whether the channel drives the output that an expiration holds.
+bool drivesHeldOutput(const tChannel& channel, const tPhysicalChannel& held) {
+  const tPhysicalChannel& own = channel.physical;
+  if (own.device != held.device || own.kind != held.kind) return false;
+  if (held.kind == tChannelKind::digitalOutput) return overlap(channel.lines, digitalLineOf(held));
+  return own.index == held.index;
+}
+
+// Refuses the first output of the task that the watchdog holds. With the watchdog's body lock
+// held.
+void refuseIfHeld(const tTaskBody& body, const tTaskBody& watchdogTask, tStatus2& status) {
+  for (const tExpiration& expiration : watchdogTask.watchdog->plan)
+    for (const tChannel* channel : body.channels)
+      if (drivesHeldOutput(*channel, expiration.line))
+        return raiseOutputHeld(status, kUnit, __LINE__, watchdogTask.name, expiration.line);
+}
+
 void drive(uInt32 device, const tExpiration& expiration) {
   if (expiration.line.kind == tChannelKind::analogOutput)
     return setOutputVolts(expiration.line, expiration.volts);
@@ -165,7 +187,25 @@ bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& ne
   for (const tExpiration& expiration : watchdog.plan) drive(watchdog.device, expiration);
   watchdog.expired = true;
   watchdog.deadline = tSteadyTime::max();
+  if (!watchdog.holding) holdingWatchdogs.fetch_add(1, std::memory_order_release);
+  watchdog.holding = true;
   return true;
+}
+
+void clearExpiration(tWatchdog& watchdog) {
+  if (watchdog.holding) holdingWatchdogs.fetch_sub(1, std::memory_order_release);
+  watchdog.holding = false;
+  watchdog.expired = false;
+}
+
+void refuseHeldOutputs(tTaskBody& body, tStatus2& status) {
+  if (status.isError() || holdingWatchdogs.load(std::memory_order_acquire) == 0 || !body.isOutput())
+    return;
+  forEachLiveTask([&](tTaskBody& other) {
+    if (!other.watchdog || status.isError()) return;
+    std::lock_guard guard(other.lock);
+    if (other.watchdog->holding && !other.destroyed) refuseIfHeld(body, other, status);
+  });
 }
 
 bool isWatchdogLive(int32 id) {
@@ -272,7 +312,7 @@ void WatchdogControl1620(tTask* task, int32 action, uInt32, tStatus2& status) {
     if (!running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
     if (watchdog.expired) return raiseCode(status, kWatchdogExpired, kUnit, __LINE__);
   } else if (action == Ulvix_Val_ClearExpiration) {
-    watchdog.expired = false;
+    clearExpiration(watchdog);
   } else {
     return raiseNoneOf(status, kUnknownTaskAction, kUnit, __LINE__, action, watchdogActions);
   }

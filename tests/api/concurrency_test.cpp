@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "fixture.h"
 #include "ulvix_attributes.h"
@@ -176,6 +177,41 @@ TEST(Concurrency, AStopOrAnAbortAsAReadBeginsEndsTheRead) {
     EXPECT_EQ(unexpected, 0) << "of " << runs << " runs";
     EXPECT_EQ(UlvixClearTask(task), 0);
   }
+}
+
+// A logging configuration, which takes no task lock, changes the settings while another thread's
+// reads judge them: the mark of the change is never lost to a verdict in progress, so that this
+// thread's next read refuses to log, and reads again once logging is off. The rounds are bounded
+// in time, with a floor on their number.
+TEST(Concurrency, ALoggingChangeDuringReadsIsJudgedByTheNextRead) {
+  using std::chrono::steady_clock;
+  constexpr int kRounds = 2000, kLeastRounds = 200;
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in3", "", Ulvix_Val_Cfg_Default, -10, 10,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  std::atomic<bool> done = false;
+  std::atomic<int> otherReads = 0;
+  std::thread reader([&] {
+    for (float64 value = 0; !done; otherReads.fetch_add(1, std::memory_order_relaxed))
+      UlvixReadAnalogScalarF64(task, 10, &value, nullptr);
+  });
+  auto until = steady_clock::now() + std::chrono::seconds(20);
+  int rounds = 0, wrong = 0;
+  float64 value = 0;
+  for (; rounds < kRounds && (steady_clock::now() < until || rounds < kLeastRounds); ++rounds) {
+    ASSERT_EQ(UlvixConfigureLogging(task, "run.log", Ulvix_Val_LogAndRead, "", Ulvix_Val_LogCreate),
+              0);
+    wrong += UlvixReadAnalogScalarF64(task, 10, &value, nullptr) != -300006;
+    ASSERT_EQ(UlvixConfigureLogging(task, "", Ulvix_Val_LogOff, "", Ulvix_Val_LogCreate), 0);
+    wrong += UlvixReadAnalogScalarF64(task, 10, &value, nullptr) != 0;
+  }
+  done = true;
+  reader.join();
+  std::printf("%d rounds, %d reads of the other thread\n", rounds, otherReads.load());
+  EXPECT_EQ(wrong, 0) << "reads that judged the settings wrongly, of " << 2 * rounds;
+  EXPECT_EQ(UlvixClearTask(task), 0);
 }
 
 }  // namespace

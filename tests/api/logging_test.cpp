@@ -91,6 +91,29 @@ TEST_F(Logging, TaskThatWouldLogRefusesToStart) {
   }
 }
 
+// A configuration that takes no task lock still changes the settings that the task judged at its
+// last transfer: each transfer and verification after it refuses to log, and a path changed by
+// the next file is no change that lets a transfer by.
+TEST_F(Logging, ConfigurationAfterATransferIsJudgedByTheNext) {
+  TaskHandle task = inputTask("Sim1/in3");
+  float64 value = 0;
+  ASSERT_EQ(UlvixReadAnalogScalarF64(task, 10, &value, nullptr), 0) << lastErrorText();
+  ASSERT_EQ(UlvixConfigureLogging(task, "after.log", Ulvix_Val_LogAndRead, "g",
+                                  Ulvix_Val_LogCreateOrReplace),
+            0);
+  EXPECT_EQ(UlvixReadAnalogScalarF64(task, 10, &value, nullptr), -300006);
+  float64 samples[10];
+  int32 read = -1;
+  EXPECT_EQ(UlvixReadAnalogF64(task, 10, 10, 0, samples, 10, &read, nullptr), -300006);
+  EXPECT_EQ(read, 0);
+  EXPECT_EQ(UlvixStartNewFile(task, "next.log"), 0);
+  EXPECT_EQ(UlvixReadAnalogScalarF64(task, 10, &value, nullptr), -300006);
+  EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), -300006);
+  EXPECT_EQ(mode(task), Ulvix_Val_LogAndRead);
+  ASSERT_EQ(UlvixConfigureLogging(task, "", Ulvix_Val_LogOff, "", Ulvix_Val_LogOpenOrCreate), 0);
+  EXPECT_EQ(UlvixReadAnalogScalarF64(task, 10, &value, nullptr), 0) << lastErrorText();
+}
+
 // Neither function takes the task lock, which a blocked read holds.
 TEST_F(Logging, DoesNotWaitForAReadHoldingTheTaskLock) {
   TaskHandle task = inputTask("Sim1/in0");

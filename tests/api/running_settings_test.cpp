@@ -495,6 +495,35 @@ TEST_F(RunningTask, EachActionThatVerifiesRefusesWhatStartRefuses) {
   }
 }
 
+// Every way of changing a setting, those that take no task lock among them, makes a task that
+// passed verification judge its settings again: the next verification refuses what the change
+// gave, naming it.
+TEST_F(RunningTask, AChangeAfterAVerificationIsJudgedByTheNext) {
+  struct tChange {
+    const char* how;
+    tRunning task;
+    const char* property;
+    std::function<int32(TaskHandle)> change;
+    int32 code;
+  };
+  std::vector<tChange> changes = {
+      {"UlvixCfgInputBuffer of no samples", tRunning::acquisition, "Property: BufInputBufSize",
+       [](TaskHandle t) { return UlvixCfgInputBuffer(t, 0); }, -300005},
+      {"an every-N-samples event on demand", tRunning::analogOutput, "", registerEveryTen, -300027},
+  };
+  for (const tSetting& setting : unsimulatedSettings)
+    changes.push_back({setting.how, setting.task, setting.property, setting.set, -300006});
+  for (const tChange& c : changes) {
+    SCOPED_TRACE(c.how);
+    TaskHandle task = prepared(c.task);
+    ASSERT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), 0) << lastErrorText();
+    ASSERT_EQ(c.change(task), 0) << lastErrorText();
+    EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), c.code);
+    EXPECT_NE(lastErrorText().find(c.property), std::string::npos) << lastErrorText();
+    EXPECT_EQ(clear(task), 0);
+  }
+}
+
 // A task runs by its first device's timing: a later device's that differs, as a text of the
 // task can give it, is refused as not simulated, naming it.
 TEST_F(RunningTask, ALaterDevicesTimingThatDiffersFromTheFirstsIsRefused) {

@@ -1,7 +1,9 @@
 // Watchdog timer tasks through the shared library: creation with line states, expiration states,
 // the timer's expiry onto the device's outputs, resets, and an abort from any thread.
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -274,6 +276,86 @@ TEST_F(Watchdog, ExpiryDrivesTheOutputsToTheirStates) {
   EXPECT_TRUE(hasExpired(task)) << "until cleared";
   EXPECT_EQ(UlvixControlWatchdogTask(task, Ulvix_Val_ClearExpiration), 0) << lastErrorText();
   EXPECT_FALSE(hasExpired(task));
+}
+
+// An expired watchdog holds the outputs that it drove: a write from another task, or a start of
+// a task on them, is refused naming the watchdog and the output, which keeps its expiration state,
+// also after the watchdog stops, until the expiration is cleared or the device reset. Before the
+// expiry and after, the writes go through.
+TEST_F(Watchdog, AnExpiredWatchdogHoldsItsOutputsUntilClearedOrReset) {
+  TaskHandle watchdog = nullptr;
+  ASSERT_EQ(
+      UlvixCreateWatchdogTimerTask("Sim1", "guard", &watchdog, 0.01, "Sim1/port0/line0:3",
+                                   Ulvix_Val_Low, "Sim1/port0/line7", Ulvix_Val_High, nullptr),
+      0)
+      << lastErrorText();
+  kept(watchdog);
+  const float64 volts[] = {-4.5};
+  const int32 types[] = {Ulvix_Val_Voltage};
+  ASSERT_EQ(UlvixCfgWatchdogAOExpirStates(watchdog, "Sim1/out2", volts, types, 1), 0);
+  TaskHandle port = newTask(), lines = newTask();
+  ASSERT_EQ(UlvixCreateDOChan(port, "Sim1/port0", "", Ulvix_Val_ChanForAllLines), 0);
+  ASSERT_EQ(UlvixCreateDIChan(lines, "Sim1/port0", "", Ulvix_Val_ChanForAllLines), 0);
+  TaskHandle analog = outputTask("Sim1/out2"), readback = inputTask("Sim1/in30");
+  const struct {
+    const char* output;
+    TaskHandle writer;
+    std::function<int32(float64)> write;
+    std::function<float64()> read;
+    float64 written, held;
+  } outputs[] = {
+      {"Sim1/port0/line0", port,
+       [&](float64 value) {
+         return UlvixWriteDigitalU8(port, 1, 0, 10, 0, std::array<uInt8, 1>{uInt8(value)}.data(),
+                                    nullptr, nullptr);
+       },
+       [&] {
+         uInt32 value = 0;
+         EXPECT_EQ(UlvixReadDigitalScalarU32(lines, 10, &value, nullptr), 0) << lastErrorText();
+         return static_cast<float64>(value);
+       },
+       0x0F, 0x80},
+      {"Sim1/out2", analog,
+       [&](float64 value) { return UlvixWriteAnalogScalarF64(analog, 0, 10, value, nullptr); },
+       [&] {
+         float64 value = 0;
+         EXPECT_EQ(UlvixReadAnalogScalarF64(readback, 10, &value, nullptr), 0) << lastErrorText();
+         return std::round(value * 1000) / 1000;
+       },
+       1.5, -4.5},
+  };
+  const std::pair<const char*, std::function<int32()>> releases[] = {
+      {"a clear", [&] { return UlvixControlWatchdogTask(watchdog, Ulvix_Val_ClearExpiration); }},
+      {"a device reset", [] { return UlvixResetDevice("Sim1"); }},
+  };
+  for (const auto& [how, release] : releases) {
+    SCOPED_TRACE(how);
+    for (const auto& o : outputs) {
+      EXPECT_EQ(o.write(o.written), 0) << o.output << ": " << lastErrorText();
+      EXPECT_EQ(o.read(), o.written) << o.output;
+    }
+    ASSERT_EQ(UlvixStartTask(watchdog), 0) << lastErrorText();
+    ASSERT_TRUE(pumpUntil([&] { return hasExpired(watchdog); }));
+    EXPECT_EQ(UlvixStopTask(watchdog), 0);
+    for (const auto& o : outputs) {
+      SCOPED_TRACE(o.output);
+      EXPECT_EQ(o.read(), o.held);
+      EXPECT_EQ(o.write(o.written), -300103);
+      std::string report = lastErrorText();
+      EXPECT_NE(report.find("Watchdog Task: guard\n"), std::string::npos) << report;
+      EXPECT_NE(report.find(std::string("Channel Name: ") + o.output + "\n"), std::string::npos)
+          << report;
+      EXPECT_EQ(UlvixStartTask(o.writer), -300103);
+      EXPECT_EQ(o.read(), o.held) << "the output keeps its expiration state";
+    }
+    EXPECT_TRUE(hasExpired(watchdog));
+    ASSERT_EQ(release(), 0) << lastErrorText();
+    EXPECT_FALSE(hasExpired(watchdog));
+    for (const auto& o : outputs) {
+      EXPECT_EQ(o.write(o.written), 0) << o.output << ": " << lastErrorText();
+      EXPECT_EQ(o.read(), o.written) << o.output;
+    }
+  }
 }
 
 // A hardware trigger that would make the watchdog expire is kept, but not waited for.

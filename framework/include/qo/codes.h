@@ -81,9 +81,10 @@ enum : int32 {
   kSavedFileInUse = -300070,       // an object's file that others kept open too long to be used
 
   // Watchdog tasks.
-  kWatchdogExpired = -300100,   // a reset of a watchdog that has expired and not been cleared
-  kNotAWatchdogTask = -300101,  // a watchdog operation on a task of another kind
-  kWatchdogNotSaved = -300102,  // a watchdog task cannot be saved or serialised
+  kWatchdogExpired = -300100,       // a reset of a watchdog that has expired and not been cleared
+  kNotAWatchdogTask = -300101,      // a watchdog operation on a task of another kind
+  kWatchdogNotSaved = -300102,      // a watchdog task cannot be saved or serialised
+  kOutputHeldByWatchdog = -300103,  // a write to an output that an expired watchdog holds
 
   // Sensor data sheets (TEDS).
   kTedsFileUnreadable = -300120,  // a data-sheet file that cannot be opened or read

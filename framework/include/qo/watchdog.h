@@ -2,7 +2,11 @@
 // its timer counts down from its timeout (WatchdogTimeout, seconds; -1 never expires); a reset
 // starts it again. When the timer runs out the task expires: each output line of the device that
 // has an expiration state is driven to it, as if written by an output task, and
-// WatchdogHasExpired reads 1 until the expiration is cleared. An expired task stays running.
+// WatchdogHasExpired reads 1 until the expiration is cleared. An expired task stays running, and
+// holds those outputs in their states, also once stopped, until the expiration is cleared or
+// the device reset (which clears it): a write of another task to one of them, and a start of a
+// task with one, is refused with kOutputHeldByWatchdog, naming the watchdog task and the output.
+// A task that ran on them before the expiry runs on, but its writes are refused.
 //
 // Expiration states, by line kind:
 //   digital lines ("Sim1/port0/line3", or a port for all its lines): Ulvix_Val_High, _Low,
@@ -22,7 +26,7 @@
 //   Ulvix_Val_ResetTimer: the timer starts again from the timeout; the task must run
 //     (kTaskNotRunning) and must not have expired (kWatchdogExpired);
 //   Ulvix_Val_ClearExpiration: WatchdogHasExpired goes back to 0 and, on a running task, the
-//     timer starts again; the outputs keep the states they were driven to.
+//     timer starts again; the outputs keep the states they were driven to, and take writes again.
 // Any other value is refused with kUnknownTaskAction. Start, stop and abort are the task's usual
 // controls: a start arms the timer, unless the task has expired. An expiration trigger
 // (WatchdogExpirTrigType other than off) is kept but not simulated: start refuses it.
