@@ -130,6 +130,7 @@ tTask* tTaskTable::add(tTaskBody* body) {
   slot->readTimeoutCache = slot->writeTimeoutCache = 10.0;
   slot->readAllAvailSampCache = 0;
   slot->body_ = body;
+  body->slot = slot;  // before the release below, so that a visit of the live tasks sees it
   ++slot->uses_;
   slot->handle_.store((((slot->uses_ & kUseMask) << kIndexBits) | slot->index_) << 1 | 1,
                       std::memory_order_relaxed);
@@ -755,7 +756,6 @@ void describeLoadedTask(tTask& slot, tTaskBody& body, tStatus2& status) {
 void publishTask(tTaskBody* body, tTask** task, tStatus2& status) {
   tTask* created = status.isError() ? nullptr : tTaskTable::instance().add(body);
   if (created) {
-    body->slot = created;
     describeLoadedTask(*created, *body, status);
     if (!status.isError()) {
       *task = tTaskTable::handleOf(created);
