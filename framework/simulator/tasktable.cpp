@@ -781,7 +781,7 @@ void MAPIDestroyTask(tTask* task, void*, tStatus2& status) {
   tTaskAccess body(task, status);
   if (!body) return;
   iEventAction* released[4] = {};
-  std::thread taken;
+  tEventThread taken;
   {
     std::unique_lock held(body->lock);
     body->destroyed = true;  // before the run ends, so that no start can follow
