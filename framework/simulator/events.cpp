@@ -33,10 +33,17 @@ constexpr auto kSignalPeriod = std::chrono::milliseconds(1);
 
 // Marks the event threads, in a slot of the system's thread storage: in the 32-bit DLL a
 // thread_local flag proved unreliable here (the test of two tasks' callbacks ending each other
-// hung with it now and then).
+// hung with it now and then). The slot goes back at unload.
+struct tEventThreadSlot {
+  tEventThreadSlot() = default;
+  tEventThreadSlot(const tEventThreadSlot&) = delete;
+  tEventThreadSlot& operator=(const tEventThreadSlot&) = delete;
+  ~tEventThreadSlot() { TlsFree(index); }
+  DWORD index = TlsAlloc();
+};
 DWORD eventThreadSlot() {
-  static const DWORD slot = TlsAlloc();
-  return slot;
+  static const tEventThreadSlot slot;
+  return slot.index;
 }
 
 // Whether another multiple of N has been reached since the event last fired, which counts it as
@@ -156,6 +163,9 @@ void eventLoop(tTaskBody* body, uInt64 run) {
       if (next == tSteadyTime::max() && !body->watchdog) break;
       waitOnBody(*body, held, next);
     }
+    // A run that ended by itself still has its thread, which no stop need wait for now: let
+    // go of it, so that it is not kept by a task that is never stopped.
+    if (body->deliverableRun == run) body->eventThread.detach();
   }
   tTaskTable::instance().dropReference(slot);  // may free the body
 }

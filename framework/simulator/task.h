@@ -489,6 +489,8 @@ class tTaskAccess {
 class tTaskTable {
  public:
   static tTaskTable& instance();
+  // At unload: gives the segments back, unless a slot is still in use.
+  static void releaseSegments();
   // A slot for the body with the table's reference taken, or nullptr when none can be had.
   tTask* add(tTaskBody* body);
   // The handle of a slot's present task.
