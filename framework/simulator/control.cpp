@@ -289,7 +289,7 @@ bool prepareStart(tTaskBody& body, std::unique_lock<std::mutex>& held, tRun& run
 
 }  // namespace
 
-std::thread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end) {
+tEventThread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end) {
   tSteadyTime now = steady_clock::now();
   refreshRun(body, now);  // a run that has reached its end ended by itself
   bool running = body.state >= tTaskState::running;
@@ -519,13 +519,13 @@ void startTask(tTaskBody& body, tStatus2& status) {
   ++body.generation;
   body.changed.notify_all();
   if (startEventThread(body)) return;
-  std::thread none = endRunLocked(body, kTaskNotRunning, tRunEnd::fromInside);
+  tEventThread none = endRunLocked(body, kTaskNotRunning, tRunEnd::fromInside);
   status.setCode(kOutOfMemory);
 }
 
 void stopTask(tTaskBody& body, int32 cause, tRunEnd end) {
   std::unique_lock held(body.lock);
-  std::thread taken = endRunLocked(body, cause, end);
+  tEventThread taken = endRunLocked(body, cause, end);
   waitForEndedRun(body, held, end);
   held.unlock();
   finishEventThread(taken, end);
@@ -535,7 +535,7 @@ void stopTask(tTaskBody& body, int32 cause, tRunEnd end) {
 // sees the task lowered under that lock, reserves them again.
 void resetTaskForDevice(tTaskBody& body) {
   std::unique_lock held(body.lock);
-  std::thread taken = endRunLocked(body, kAbortedWhileWaiting, tRunEnd::fromOutside);
+  tEventThread taken = endRunLocked(body, kAbortedWhileWaiting, tRunEnd::fromOutside);
   lowerLocked(body, tTaskState::verified);
   if (body.watchdog) clearExpiration(*body.watchdog);  // the reset rests the outputs it held
   waitForEndedRun(body, held, tRunEnd::fromOutside);

@@ -2,13 +2,18 @@
 //
 // The thread is started by start when the task has actions or is a watchdog, whose timer it
 // keeps, and holds a reference to the task until it ends, so that stopping or clearing the task
-// from inside an action cannot free the body under it. It fires one event at a time with no lock
-// held: each callback begins only after a look, under the body lock, that its run's events are
-// still deliverable, so none begins once a stop, abort, clear or reset has returned, and the
-// repetitions left of a count are dropped. The action whose callback runs is marked as delivering:
-// a stop from outside waits for it, a callback of the next run waits for it, and an action let go
-// meanwhile is released after it.
+// from inside an action cannot free the body under it, and references to the framework's module
+// and to the library's, whose actions it fires, so that an unload while it runs leaves both
+// loaded until it has ended, which it does by FreeLibraryAndExitThread. It fires one event at a
+// time with no lock held: each callback begins only after a look, under the body lock, that its
+// run's events are still deliverable, so none begins once a stop, abort, clear or reset has
+// returned, and the repetitions left of a count are dropped. The action whose callback runs is
+// marked as delivering: a stop from outside waits for it, a callback of the next run waits for it,
+// and an action let go meanwhile is released after it.
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 #include "platform/win32.h"
@@ -28,10 +33,17 @@ constexpr auto kSignalPeriod = std::chrono::milliseconds(1);
 
 // Marks the event threads, in a slot of the system's thread storage: in the 32-bit DLL a
 // thread_local flag proved unreliable here (the test of two tasks' callbacks ending each other
-// hung with it now and then).
+// hung with it now and then). The slot goes back at unload.
+struct tEventThreadSlot {
+  tEventThreadSlot() = default;
+  tEventThreadSlot(const tEventThreadSlot&) = delete;
+  tEventThreadSlot& operator=(const tEventThreadSlot&) = delete;
+  ~tEventThreadSlot() { TlsFree(index); }
+  DWORD index = TlsAlloc();
+};
 DWORD eventThreadSlot() {
-  static const DWORD slot = TlsAlloc();
-  return slot;
+  static const tEventThreadSlot slot;
+  return slot.index;
 }
 
 // Whether another multiple of N has been reached since the event last fired, which counts it as
@@ -151,8 +163,76 @@ void eventLoop(tTaskBody* body, uInt64 run) {
       if (next == tSteadyTime::max() && !body->watchdog) break;
       waitOnBody(*body, held, next);
     }
+    // A run that ended by itself still has its thread, which no stop need wait for now: let
+    // go of it, so that it is not kept by a task that is never stopped.
+    if (body->deliverableRun == run) body->eventThread.detach();
   }
   tTaskTable::instance().dropReference(slot);  // may free the body
+}
+
+// The module whose actions the event threads fire, by an address in it.
+std::atomic<const void*> actionModule{nullptr};
+
+// A reference to the module that holds the address, or nullptr.
+HMODULE moduleReference(const void* address) {
+  HMODULE module = nullptr;
+  if (address && !GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                                     static_cast<LPCSTR>(address), &module))
+    return nullptr;
+  return module;
+}
+
+// What a new event thread is given: its run, and the references to the modules whose code it
+// runs, the framework's and the actions', which it holds until it has ended. It copies them and
+// says so before the start goes on.
+struct tEventThreadStart {
+  tEventThreadStart(tTaskBody& body, HMODULE framework, HMODULE actions)
+      : body(&body), run(body.generation), framework(framework), actions(actions) {}
+  tTaskBody* body;
+  uInt64 run;
+  HMODULE framework;
+  HMODULE actions;
+  std::mutex lock;  // guards taken
+  std::condition_variable takenChanged;
+  bool taken = false;
+};
+
+// The last reference to a module may go with the thread: the actions' is let go once none of
+// them can fire, and the framework's as the thread ends, so that an unload that they held back
+// happens with no code of either running here.
+DWORD WINAPI eventThreadMain(LPVOID parameter) {
+  auto& start = *static_cast<tEventThreadStart*>(parameter);
+  tTaskBody* body = start.body;
+  uInt64 run = start.run;
+  HMODULE framework = start.framework;
+  HMODULE actions = start.actions;
+  {
+    std::lock_guard guard(start.lock);
+    start.taken = true;
+    start.takenChanged.notify_one();
+  }
+  eventLoop(body, run);
+  if (actions) FreeLibrary(actions);
+  FreeLibraryAndExitThread(framework, 0);
+  return 0;
+}
+
+// The thread and its references; false when either cannot be had.
+bool launchEventThread(tTaskBody& body) {
+  tEventThreadStart start(body, moduleReference(reinterpret_cast<const void*>(&eventThreadMain)),
+                          moduleReference(actionModule.load()));
+  bool referenced = start.framework && (start.actions || !actionModule.load());
+  HANDLE thread =
+      referenced ? CreateThread(nullptr, 0, eventThreadMain, &start, 0, nullptr) : nullptr;
+  if (!thread) {
+    if (start.actions) FreeLibrary(start.actions);
+    if (start.framework) FreeLibrary(start.framework);
+    return false;
+  }
+  std::unique_lock held(start.lock);
+  start.takenChanged.wait(held, [&start] { return start.taken; });
+  body.eventThread = tEventThread(thread);
+  return true;
 }
 
 // Puts the action in its place; false when the task is started or being cleared. Whether an
@@ -199,13 +279,13 @@ bool startEventThread(tTaskBody& body) {
   body.deliverableRun = body.generation;
   if (!body.actions.any() && !body.watchdog) return true;
   if (!tTaskTable::instance().addReference(body.slot)) return false;
-  try {
-    body.eventThread = std::thread(eventLoop, &body, body.generation);
-    return true;
-  } catch (...) {  // no thread to be had: the reference goes back, and start fails
-    tTaskTable::instance().dropReference(body.slot);
-    return false;
-  }
+  if (launchEventThread(body)) return true;
+  tTaskTable::instance().dropReference(body.slot);  // no thread to be had: start fails
+  return false;
+}
+
+void setEventActionModule(const void* anyAddress) {
+  actionModule = anyAddress;
 }
 
 bool onEventThread() {
@@ -222,7 +302,7 @@ iEventAction* letGoOfAction(tTaskBody& body, iEventAction* action) {
   return nullptr;
 }
 
-void finishEventThread(std::thread& thread, tRunEnd end) {
+void finishEventThread(tEventThread& thread, tRunEnd end) {
   if (!thread.joinable()) return;
   if (end == tRunEnd::fromInside || onEventThread())
     thread.detach();

@@ -17,12 +17,13 @@
 #include <mutex>
 #include <optional>
 #include <span>
-#include <thread>
+#include <utility>
 
 #include "attributestore.h"
 #include "counters.h"
 #include "devices.h"
 #include "digital.h"
+#include "platform/win32.h"
 #include "qo/codes.h"
 #include "qo/events.h"
 #include "scales.h"
@@ -172,6 +173,35 @@ struct tEventActions {
   nQOMSAI100::iDoneEventAction* done = nullptr;
   nQOMSAI100::iSignalEventAction* sampleClock = nullptr;
   bool any() const { return acquired || transferred || done || sampleClock; }
+};
+
+// A run's event thread: a system thread, so that it can end with FreeLibraryAndExitThread and
+// keep the framework's code loaded until nothing of it runs there. Joined or let go as a
+// standard thread is; one let go ends by itself.
+class tEventThread {
+ public:
+  tEventThread() = default;
+  explicit tEventThread(HANDLE thread) : thread_(thread) {}
+  tEventThread(tEventThread&& other) noexcept : thread_(std::exchange(other.thread_, nullptr)) {}
+  tEventThread& operator=(tEventThread&& other) noexcept {
+    detach();
+    thread_ = std::exchange(other.thread_, nullptr);
+    return *this;
+  }
+  tEventThread(const tEventThread&) = delete;
+  tEventThread& operator=(const tEventThread&) = delete;
+  ~tEventThread() { detach(); }
+  bool joinable() const { return thread_ != nullptr; }
+  void join() {
+    WaitForSingleObject(thread_, INFINITE);
+    detach();
+  }
+  void detach() {
+    if (thread_) CloseHandle(std::exchange(thread_, nullptr));
+  }
+
+ private:
+  HANDLE thread_ = nullptr;
 };
 
 class tTaskBody;
@@ -418,7 +448,7 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   int32 stopCause = 0;    // what a call that waited under the last stop ends with
   tRun run;
   tEventActions actions;
-  std::thread eventThread;
+  tEventThread eventThread;
   // The run whose callbacks may still begin: the one running, or one that ended by itself and
   // that the transfer which started it has stopped, whose done event is still owed; 0 for
   // none. A stop, abort, clear or reset makes it 0 at once.
@@ -484,6 +514,8 @@ class tHeldTaskLock {
 class tTaskTable {
  public:
   static tTaskTable& instance();
+  // At unload: gives the segments back, unless a slot is still in use.
+  static void releaseSegments();
   // A slot for the body with the table's reference taken, or nullptr when none can be had.
   tTask* add(tTaskBody* body);
   // The handle of a slot's present task.
@@ -733,7 +765,7 @@ void resetTaskForDevice(tTaskBody& body);
 // The same in pieces, with the body lock held: ends the run and hands back its event thread;
 // then waits, letting go of the lock meanwhile, for a callback of the ended run in progress, as
 // an end from outside does; and, once the lock is let go, finishEventThread.
-std::thread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end);
+tEventThread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end);
 void waitForEndedRun(tTaskBody& body, std::unique_lock<std::mutex>& held, tRunEnd end);
 // For a call that holds the task lock and is about to act on the run (a read, a write, a wait):
 // true, with the run's error raised, when a stop, abort, clear or reset ended the run since the
@@ -834,6 +866,6 @@ void waitForDelivery(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt64
 iEventAction* letGoOfAction(tTaskBody& body, iEventAction* action);
 // Joins a thread taken out of a body, unless `end` or the calling thread, an event thread, lets it
 // go: it then ends itself after its present action.
-void finishEventThread(std::thread& thread, tRunEnd end);
+void finishEventThread(tEventThread& thread, tRunEnd end);
 
 }  // namespace nQOMSAI100

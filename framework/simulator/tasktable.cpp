@@ -1,5 +1,5 @@
-// Task handles: slots in segments that are never freed, so that any value can be tested against
-// them without a lock, and a free list that reuses the oldest freed slot last. A handle is
+// Task handles: slots in segments that are freed only at unload, so that any value can be tested
+// against them without a lock, and a free list that reuses the oldest freed slot last. A handle is
 // (uses << kIndexBits | index) << 1 | 1: odd, unlike a slot's address, and given again only
 // when a slot's count of uses has gone round, after 2^kUseBits uses of it.
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "qo/codes.h"
 #include "qo/mapi.h"
@@ -37,18 +38,20 @@ struct tSegment {
   tSlot slots[slotsPerSegment];
 };
 
-// A segment at a cache-line boundary, which the allocator does not promise. Segments are never
-// freed, so the start of the memory need not be kept.
-tSegment* newSegment() {
+// segments[0, segmentCount) are published; a new segment is stored before the count grows.
+// Each segment's memory, which it starts within, is kept for the unload.
+std::atomic<tSegment*> segments[maximumSegments];
+std::atomic<size_t> segmentCount{0};
+void* segmentMemory[maximumSegments];
+
+// Segment `at`, at a cache-line boundary, which the allocator does not promise.
+tSegment* newSegment(size_t at) {
   void* memory = nQOPAL100::_memNewUsingCRT(sizeof(tSegment) + cacheLine - 1);
   if (!memory) return nullptr;
+  segmentMemory[at] = memory;
   auto address = (reinterpret_cast<uintptr_t>(memory) + cacheLine - 1) & ~(cacheLine - 1);
   return new (reinterpret_cast<void*>(address)) tSegment;
 }
-
-// segments[0, segmentCount) are published; a new segment is stored before the count grows.
-std::atomic<tSegment*> segments[maximumSegments];
-std::atomic<size_t> segmentCount{0};
 
 // The slot index that a handle holds, and the slot of an index whose segment is published.
 size_t indexOf(uintptr_t handle) {
@@ -79,6 +82,35 @@ tTaskTable& tTaskTable::instance() {
   return table;
 }
 
+namespace {
+
+// Its destructor runs at unload; the table's own must stay trivial, or every look-up of the
+// table would test a guard.
+struct tSegmentsAtUnload {
+  tSegmentsAtUnload() = default;
+  tSegmentsAtUnload(const tSegmentsAtUnload&) = delete;
+  tSegmentsAtUnload& operator=(const tSegmentsAtUnload&) = delete;
+  ~tSegmentsAtUnload() { tTaskTable::releaseSegments(); }
+} segmentsAtUnload;
+
+}  // namespace
+
+// Segments are never freed while the framework is loaded, so that any value can be tested
+// against them without a lock. At the unload no slot may be in use: a task left alive keeps its
+// body and so the segments, and so does a reference that a thread still holds, as when the
+// process ends with calls or event threads running, whose static objects go while they run.
+void tTaskTable::releaseSegments() {
+  size_t count = segmentCount.load(std::memory_order_acquire);
+  for (size_t at = 0; at < count; ++at)
+    for (tSlot& slot : segments[at].load(std::memory_order_relaxed)->slots)
+      if (slot.task.references_.load(std::memory_order_acquire) != 0) return;
+  segmentCount.store(0, std::memory_order_release);
+  for (size_t at = 0; at < count; ++at) {
+    segments[at].exchange(nullptr, std::memory_order_relaxed)->~tSegment();
+    nQOPAL100::_memDelete(std::exchange(segmentMemory[at], nullptr));
+  }
+}
+
 bool tTaskTable::isSlot(const tTask* task) const {
   auto address = reinterpret_cast<uintptr_t>(task);
   size_t count = segmentCount.load(std::memory_order_acquire);
@@ -95,7 +127,7 @@ bool tTaskTable::isSlot(const tTask* task) const {
 void tTaskTable::appendSegment() {
   auto& list = freeList();
   size_t count = segmentCount.load();
-  tSegment* segment = count == maximumSegments ? nullptr : newSegment();
+  tSegment* segment = count == maximumSegments ? nullptr : newSegment(count);
   if (!segment) return;
   for (size_t at = 0; at < slotsPerSegment; ++at) {
     tTask& slot = segment->slots[at].task;
@@ -790,7 +822,7 @@ void MAPIDestroyTask(tTask* task, void*, tStatus2& status) {
   tTaskAccess body(task, status);
   if (!body) return;
   iEventAction* released[4] = {};
-  std::thread taken;
+  tEventThread taken;
   {
     std::unique_lock held(body->lock);
     body->destroyed = true;  // before the run ends, so that no start can follow

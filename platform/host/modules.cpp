@@ -121,6 +121,17 @@ FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name) {
   return reinterpret_cast<FARPROC>(symbol);
 }
 
+BOOL WINAPI GetModuleHandleExA(DWORD flags, LPCSTR name, HMODULE* module) {
+  Dl_info info{};
+  if (flags != GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS || !module || !dladdr(name, &info) ||
+      !info.dli_fname)
+    return FALSE;
+  void* library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+  if (!library) return FALSE;
+  *module = new platformModule{info.dli_fname, library};
+  return TRUE;
+}
+
 BOOL WINAPI FreeLibrary(HMODULE module) {
   if (!module || !module->library) return FALSE;
   dlclose(module->library);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -168,6 +169,24 @@ struct tThread {
   std::once_flag joined;
   std::thread thread;
 };
+// The module that FreeLibraryAndExitThread gives back once the thread's stack has been unwound.
+thread_local HMODULE moduleToFree = nullptr;
+
+// The end of a thread of CreateThread, also when FreeLibraryAndExitThread unwinds it: the module
+// is freed, and then the thread counts as ended.
+struct tThreadEnd {
+  explicit tThreadEnd(tThread& thread) : thread(thread) {}
+  ~tThreadEnd() {
+    if (HMODULE module = std::exchange(moduleToFree, nullptr)) FreeLibrary(module);
+    std::lock_guard guard(thread.lock);
+    thread.ended = true;
+    thread.endedChanged.notify_all();
+  }
+  tThreadEnd(const tThreadEnd&) = delete;
+  tThreadEnd& operator=(const tThreadEnd&) = delete;
+  tThread& thread;
+};
+
 // Closing the handle lets the thread run on by itself unless it was joined.
 struct tThreadHandle final : tHandle {
   explicit tThreadHandle(std::shared_ptr<tThread> shared) : thread(std::move(shared)) {}
@@ -187,12 +206,10 @@ HANDLE WINAPI CreateThread(void*, size_t, LPTHREAD_START_ROUTINE start, LPVOID p
   auto* handle = new tThreadHandle(std::make_shared<tThread>());
   std::atomic<DWORD> startedId{0};
   handle->thread->thread = std::thread([thread = handle->thread, start, parameter, &startedId] {
+    tThreadEnd end(*thread);
     startedId = GetCurrentThreadId();
     startedId.notify_one();
     start(parameter);
-    std::lock_guard guard(thread->lock);
-    thread->ended = true;
-    thread->endedChanged.notify_all();
   });
   startedId.wait(0);
   if (id) *id = startedId;
@@ -209,6 +226,12 @@ DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
   }
   std::call_once(thread.joined, [&thread] { thread.thread.join(); });
   return WAIT_OBJECT_0;
+}
+
+// pthread_exit unwinds the stack, destroying the thread's objects; tThreadEnd frees the module.
+void WINAPI FreeLibraryAndExitThread(HMODULE module, DWORD exitCode) {
+  moduleToFree = module;
+  pthread_exit(reinterpret_cast<void*>(static_cast<uintptr_t>(exitCode)));
 }
 
 BOOL WINAPI CloseHandle(HANDLE handle) {

@@ -1,11 +1,15 @@
 // The module entry: the loader's notifications become the numbered module phases.
 //
-//   process attach: phase 0 (nothing), then phase 2 (thread slots, instance handle, window class)
+//   process attach: phase 0 (nothing), then phase 2 (thread slots, instance handle, window class,
+//                   the module that event threads keep loaded)
 //   thread attach:  phase 4 (nothing)
 //   thread detach:  phase 5 (the thread's window and records; the event registry's records
 //                   that name it name no thread from then on)
 //   process detach: phase 3 (the calling thread's window, the class, all records and slots),
 //                   then phase 1 (nothing)
+//
+// An event thread of the framework holds this module and the framework until it has ended, so
+// the detach comes only once no task's events can fire.
 //
 // The process-wide objects are built by their static initialisers before the first phase.
 #include <cstdio>
@@ -13,6 +17,7 @@
 
 #include "eventwindow.h"
 #include "platform/win32.h"
+#include "qo/events.h"
 #include "tTlsManager.h"
 
 namespace nQOZKA100 {
@@ -27,9 +32,11 @@ void attachThreadStorageAndWindows(tStatus2& status) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!instance) raise(status, kThreadDataNotStored);
   if (!registerEventWindowClass(instance)) raise(status, kThreadDataNotStored);
+  nQOMSAI100::setEventActionModule(&libraryModule);
 }
 
 void detachThreadStorageAndWindows(tStatus2& status) {
+  nQOMSAI100::setEventActionModule(nullptr);
   unregisterEventWindowClass();
   tTlsManager::instance().freeThreadSlots(status);
 }

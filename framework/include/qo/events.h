@@ -62,4 +62,10 @@ QO_API void unregisterEvent(tTask* task, int32 eventID, tStatus2& status);
 // under the lock that such an end takes, so that no callback begins after the end has returned.
 QO_API bool callbackMayBegin(tTask* task);
 
+// Names the module whose actions the event threads fire, by any address in it, or nullptr for
+// none: each event thread keeps that module and the framework loaded from its start until it
+// has ended, so that no code of either runs after an unload. The library names itself as it
+// is loaded.
+QO_API void setEventActionModule(const void* anyAddress);
+
 }  // namespace nQOMSAI100

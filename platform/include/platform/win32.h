@@ -70,6 +70,7 @@ typedef intptr_t (*FARPROC)(void);
 #define DLL_THREAD_ATTACH 2
 #define DLL_THREAD_DETACH 3
 #define LOAD_WITH_ALTERED_SEARCH_PATH 0x00000008
+#define GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS 0x00000004
 #define ERROR_INSUFFICIENT_BUFFER 122
 #define ERROR_NO_UNICODE_TRANSLATION 1113
 #define ERROR_INVALID_PARAMETER 87
@@ -209,6 +210,12 @@ PLATFORM_IMPORT HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE reserved, DWOR
 PLATFORM_IMPORT FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
 PLATFORM_IMPORT BOOL WINAPI FreeLibrary(HMODULE module);
 PLATFORM_IMPORT HMODULE WINAPI GetModuleHandleA(LPCSTR name);
+/* The host takes GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS alone: a reference to the module that
+   holds the address, which FreeLibrary gives back. */
+PLATFORM_IMPORT BOOL WINAPI GetModuleHandleExA(DWORD flags, LPCSTR name, HMODULE* module);
+/* On the host, for a thread of CreateThread: its stack is unwound, and the module is freed once
+   nothing of the thread runs in it. */
+PLATFORM_IMPORT void WINAPI FreeLibraryAndExitThread(HMODULE module, DWORD exitCode);
 PLATFORM_IMPORT DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 
 /* Code pages: CP_UTF8, and CP_ACP, which the host takes to be ISO 8859-1. Flags must be 0. */
