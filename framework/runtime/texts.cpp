@@ -529,8 +529,11 @@ constexpr tText descriptions[] = {
      "The arrays given are too small for the power-up states of the channels named.\n"
      "Pass arrays of at least as many elements as the report gives, and their size with them."},
     {-89000,
-     "An object of an unexpected kind was met inside the driver.\n"
-     "This points to a fault in the driver; report what the call was doing."},
+     "An attribute or object is not of the kind that the call asked for: a default or range "
+     "query of another value type than the attribute's, or, in any other call, a fault in the "
+     "driver.\n"
+     "Ask a query in the attribute's own value type, which the attribute reference gives; "
+     "otherwise report what the call was doing."},
     {-52019,
      "A text conversion found its output buffer too small.\n"
      "This points to a fault in the driver; report the text that was converted."},
