@@ -48,8 +48,9 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
 // What was saved with the object.
 void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                            tSavedHeader& header, tStatus2& status);
-// The names of the saved objects of the kind, as saved, in order. A file that cannot be read is
-// listed under the name its file name gives, so that it can still be deleted.
+// The names of the saved objects of the kind, as saved, in order; each reaches its file. A file
+// that cannot be read is listed under the name its file name gives, when it gives one (a long
+// name's file gives none), so that it can still be deleted.
 void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status);
 
 // The attributes of saved objects, asked by name like those of a device (capabilities.cpp).
