@@ -1214,8 +1214,9 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetFirstSampTimestampVal(TaskHandle taskHandl
  * the task); their defaults must agree (-200658 when no channel was named, else -200657, or
  * -200659 when one name stands for several channels). Timing and Trig: a timing or trigger
  * attribute of the task, which the two names read alike; the devices' defaults must agree
- * (-200708). The suffix is the attribute's value type: I32, U32 (bool32 too), U64, F64, or String,
- * whose text has the size rule above with -200228 for a buffer that is too small. A scalar default
+ * (-200708). The suffix is the attribute's value type: I32, U32 (bool32 too), U64, F64, or String
+ * (channel and scale names too), whose text has the size rule above with -200228 for a buffer that
+ * is too small; a suffix of another type than the attribute's gives -89000. A scalar default
  * gets -1 (I32) or 0 in *data before anything else, and keeps it when the call fails; a NULL data
  * gives -200604.
  *

@@ -201,9 +201,8 @@ constexpr tText descriptions[] = {
      "Shorten what the object holds, such as a channel's description, or check that the text "
      "or file is a saved task, channel or scale."},
     {-300066,
-     "The name of a saved object is empty, or too long to be kept in the data folder: its file "
-     "name may hold at most 160 characters, each character that a file name cannot hold taking "
-     "three or six.\n"
+     "The name of a saved object is empty, or longer than the 160 UTF-16 units (a character "
+     "beyond U+FFFF taking two) that a saved object's name may have.\n"
      "Give a shorter name."},
     {-300065,
      "A saved object of this name exists already, and the save was not asked to replace it.\n"
@@ -269,8 +268,11 @@ constexpr tText descriptions[] = {
      "A custom scale of that name exists already.\n"
      "Give the new scale a name of its own; names ignore case."},
     {-300033,
-     "The scale name is empty, or it names several scales.\n"
-     "Give one name, without commas or ranges."},
+     "The name could not be given again to the calls that reach its object: it is empty, names "
+     "several scales or global channels (a comma or a range such as x0:3), or holds white space, "
+     "NUL or half of a UTF-16 surrogate pair, which a name in UTF-8 cannot give. Nothing was "
+     "created or saved.\n"
+     "Give one name, without commas, ranges or white space."},
     {-300032,
      "The samples written do not fit in the task's output buffer, so none of them "
      "were kept.\n"
@@ -533,8 +535,11 @@ constexpr tText descriptions[] = {
      "The arrays given are too small for the power-up states of the channels named.\n"
      "Pass arrays of at least as many elements as the report gives, and their size with them."},
     {-89000,
-     "An object of an unexpected kind was met inside the driver.\n"
-     "This points to a fault in the driver; report what the call was doing."},
+     "An attribute or object is not of the kind that the call asked for: a default or range "
+     "query of another value type than the attribute's, or, in any other call, a fault in the "
+     "driver.\n"
+     "Ask a query in the attribute's own value type, which the attribute reference gives; "
+     "otherwise report what the call was doing."},
     {-52019,
      "A text conversion found its output buffer too small.\n"
      "This points to a fault in the driver; report the text that was converted."},

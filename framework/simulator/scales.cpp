@@ -137,22 +137,13 @@ size_t firstOutOfOrder(const tVector<float64>& column) {
   return 0;
 }
 
-// A scale name names exactly one scale: not empty, no list and no range of several names.
-void checkName(const tCaseInsensitiveBasicString& name, tStatus2& status) {
-  tNameVector names;
-  cpStringWcToVector(name, names, status);
-  if (!status.isError() && names.size() != 1)
-    raiseForScale(status, kScaleNameInvalid, kUnit, __LINE__, name,
-                  static_cast<float64>(names.size()));
-}
-
 // The checks every scale has, then the kind's own, then the registry's.
 template <class Check>
 void createScale(const char* operation, int32 type, const tCaseInsensitiveBasicString& name,
                  int32 preScaledUnits, const tCaseInsensitiveBasicString& scaledUnits,
                  tCaseInsensitiveBasicString& created, tStatus2& status, Check checkAndFill) {
   if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
-  checkName(name, status);
+  checkObjectName(tSavedKind::scale, name, status);
   if (!status.isError() && preScaledUnits != Ulvix_Val_Volts)
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_ScalePreScaledUnits,
                       preScaledUnits);

@@ -1,6 +1,6 @@
 // UTF-8 and ISO 8859-1 to and from UTF-16, with Windows' rules: an invalid sequence becomes
-// U+FFFD (one for each maximal ill-formed part), an unpaired surrogate too, and a count of -1
-// takes the text up to and including its NUL.
+// U+FFFD, one for each part that Windows' converter takes as one (decodeUtf8), an unpaired
+// surrogate too, and a count of -1 takes the text up to and including its NUL.
 #include <cstring>
 #include <string>
 
@@ -11,12 +11,13 @@ namespace {
 
 constexpr char32_t replacement = 0xFFFD;
 
-int sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
+// The bytes that follow a lead byte, or -1 for a byte that starts no sequence.
+int followingBytes(unsigned char lead) {
+  if (lead < 0x80) return 0;
+  if (lead >= 0xC2 && lead <= 0xDF) return 1;
+  if (lead >= 0xE0 && lead <= 0xEF) return 2;
+  if (lead >= 0xF0 && lead <= 0xF4) return 3;
+  return -1;
 }
 
 // The range of the second byte, which excludes overlong forms, surrogates and values past U+10FFFF.
@@ -29,20 +30,31 @@ bool secondByteFits(unsigned char lead, unsigned char second) {
   return second >= low && second <= high;
 }
 
-// Decodes one code point at text[at] and advances at past what it used.
+bool isContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+// Decodes one code point at text[at] and advances at past what it used, as Windows' converter
+// does: a sequence that its lead says runs past the end of the text makes the rest of the text one
+// U+FFFD; one cut by a byte that continues no sequence is one U+FFFD, and the byte starts what
+// follows; a second byte that continues a sequence but is out of the lead's range (an overlong
+// form, a surrogate, a value past U+10FFFF) ends the U+FFFD with it.
 char32_t decodeUtf8(const unsigned char* text, size_t count, size_t& at) {
   unsigned char lead = text[at++];
-  int length = sequenceLength(lead);
-  if (length == 1) return lead;
-  if (length == 0) return replacement;
-  char32_t value = lead & (0xFF >> (length + 1));
-  for (int i = 1; i < length; ++i) {
-    if (at >= count) return replacement;
+  int following = followingBytes(lead);
+  if (following == 0) return lead;
+  if (following < 0) return replacement;
+  if (count - at < static_cast<size_t>(following)) {
+    at = count;
+    return replacement;
+  }
+  char32_t value = lead & (0x3F >> following);
+  for (int i = 1; i <= following; ++i) {
     unsigned char next = text[at];
-    bool fits = i == 1 ? secondByteFits(lead, next) : (next & 0xC0) == 0x80;
-    if (!fits) return replacement;
-    value = (value << 6) | (next & 0x3F);
+    if (!isContinuation(next)) return replacement;
     ++at;
+    if (i == 1 && !secondByteFits(lead, next)) return replacement;
+    value = (value << 6) | (next & 0x3F);
   }
   return value;
 }

@@ -12,7 +12,27 @@
 namespace nQOZKA100 {
 namespace {
 
+using nQOMEL200::tAttributeChannelName;
+using nQOMEL200::tAttributeScaleName;
 using nQOMEL200::tAttributeString;
+
+// A text attribute is a plain string, or a channel or scale name, which differ only in how they
+// are saved: a text query takes whichever class the attribute is of, and fails with
+// kUnexpectedObjectKind when it is of none of them.
+template <class Ask>
+void askTextAttribute(Ask ask, tStatus2& status) {
+  tStatus2 answer;
+  ask.template operator()<tAttributeString>(answer);
+  if (answer.code() == kUnexpectedObjectKind) {
+    answer.clear();
+    ask.template operator()<tAttributeScaleName>(answer);
+  }
+  if (answer.code() == kUnexpectedObjectKind) {
+    answer.clear();
+    ask.template operator()<tAttributeChannelName>(answer);
+  }
+  mergeStatus(status, answer);
+}
 
 // Where a query finds its attribute objects: on the channels that a channel text names...
 struct tChannelsOf {
@@ -70,7 +90,12 @@ int32 textDefault(TaskHandle taskHandle, Where where, int32 attribute, char* dat
   tCaseInsensitiveBasicString text(tCaseInsensitiveBasicString::firstBuffer);
   if (tTask* task = call.lockTask(taskHandle)) {
     checkAllocation(text, call.status());
-    where.template readDefault<tAttributeString>(*task, attribute, text, call.status());
+    if (!call.failed())
+      askTextAttribute(
+          [&]<class A>(tStatus2& status) {
+            where.template readDefault<A>(*task, attribute, text, status);
+          },
+          call.status());
   }
   if (call.failed()) return call.finish();
   return deliverText(call, text, data, bufferSize);
@@ -84,8 +109,15 @@ int32 rangeText(TaskHandle taskHandle, Where where, int32 attribute, char* data,
   tCallFrame call(tCallFrame::untraced);
   tStatus2 range;
   tCaseInsensitiveBasicString json;
-  if (tTask* task = call.lockTask(taskHandle))
-    where.template describeRange<A>(*task, attribute, range, call.status());
+  if (tTask* task = call.lockTask(taskHandle)) {
+    auto describe = [&]<class B>(tStatus2& status) {
+      where.template describeRange<B>(*task, attribute, range, status);
+    };
+    if constexpr (std::is_same_v<A, tAttributeString>)
+      askTextAttribute(describe, call.status());
+    else
+      describe.template operator()<A>(call.status());
+  }
   tStringResource untranslated(call.status());
   if (call.failed()) return call.finish();
   nQOMERC100::statusDescriptionToJson(range, untranslated.get(), json);

@@ -10,7 +10,8 @@ namespace {
 using testing_support::lastErrorText;
 
 // Channel attributes that the header does not name yet.
-constexpr int32 kAITermCfg = 0x1097, kAIMax = 0x17DD, kPhysicalChanName = 0x18F5;
+constexpr int32 kAITermCfg = 0x1097, kAIMax = 0x17DD, kPhysicalChanName = 0x18F5,
+                kAICustomScaleName = 0x17E0;
 constexpr int32 kValueNotAccepted = -300005;
 
 template <class T>
@@ -90,6 +91,8 @@ TEST_F(AttributeDefaults, EachValueTypeGivesTheDefaultNotTheValueSet) {
        std::to_string(10.0)},
       {"String channel",
        chanText(UlvixInternalGetChanAttributeDefaultString, " b ", kPhysicalChanName), "Sim1/in1"},
+      {"String channel, a scale name",
+       chanText(UlvixInternalGetChanAttributeDefaultString, "a", kAICustomScaleName), ""},
       {"I32 timing",
        timing<int32>(UlvixInternalGetTimingAttributeDefaultI32, Ulvix_Attr_SampQuantSampMode),
        std::to_string(Ulvix_Val_FiniteSamples)},
@@ -241,8 +244,12 @@ TEST_F(AttributeRanges, RangeNeedsOneAttributeThatDescribesIt) {
       {"a timing count without a range",
        timingText(UlvixInternalGetTimingAttributeRangeU64, Ulvix_Attr_SampQuantSampPerChan),
        -50256},
+      {"a scale name, which takes any name",
+       chanText(UlvixInternalGetChanAttributeRangeString, "Sim1/in0", kAICustomScaleName), -50256},
       {"another value type", chanText(UlvixInternalGetChanAttributeRangeI32, "Sim1/in0", kAIMax),
        -89000},
+      {"another value type, unsigned",
+       chanText(UlvixInternalGetChanAttributeRangeU32, "Sim1/in0", kAIMax), -89000},
       {"an unknown attribute", timingText(UlvixInternalGetTimingAttributeRangeI32, 0x7777),
        -300028},
   };

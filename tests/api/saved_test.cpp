@@ -107,7 +107,7 @@ TEST_F(Saved, EachFormGivesBackTheTask) {
     acquires(task);
     UlvixStopTask(task);
   }
-  std::string file = fileText(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"));
+  std::string file = fileText(dataFolder() / std::filesystem::path("task-pr%u00FCfung.ini"));
   EXPECT_NE(file.find("author = \"Ann Lee\""), std::string::npos) << file;
 }
 
@@ -276,7 +276,8 @@ TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
   ASSERT_EQ(UlvixSaveTask(task, "Other", "", 0), 0);
   std::string text = fileText(dataFolder() / "task-other.ini");
   {
-    std::ofstream out(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"), std::ios::binary);
+    std::ofstream out(dataFolder() / std::filesystem::path("task-pr%u00FCfung.ini"),
+                      std::ios::binary);
     out << text.substr(0, text.size() / 2) << "\xC3(";  // cut short, and not UTF-8
   }
   TaskHandle loaded = nullptr;
@@ -310,7 +311,7 @@ TEST_F(Saved, ADamagedTaskIsNamedInTheReport) {
     TaskHandle task = nullptr;
     int32 code = 0;
     if (std::string(each.route) == "file") {
-      std::ofstream(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"), std::ios::binary)
+      std::ofstream(dataFolder() / std::filesystem::path("task-pr%u00FCfung.ini"), std::ios::binary)
           << "[saved]\nname = \"Prüfung\"\n"
           << each.text;
       code = UlvixLoadTask(each.asked, &task);
@@ -349,23 +350,128 @@ TEST_F(Saved, NamesStayInsideTheDataFolder) {
   EXPECT_EQ(UlvixSaveTask(task, std::string(200, 'n').c_str(), "", 0), -300066);
 }
 
+std::string savedTasks() {
+  int32 size = UlvixGetSysTasks(nullptr, 0);
+  std::string names(size > 0 ? size : 1, '\0');
+  EXPECT_EQ(UlvixGetSysTasks(names.data(), static_cast<uInt32>(names.size())), 0);
+  return ", " + std::string(names.c_str()) + ", ";
+}
+
+std::string savedTaskAuthor(const char* name) {
+  char author[16] = "?";
+  int32 code = UlvixGetPersistedTaskAuthor(name, author, sizeof author);
+  return code ? std::to_string(code) : author;
+}
+
+// Two names are one object exactly when the names compare equal, whatever the file system
+// folds: the comparison folds ASCII, "ß" and "É", not Cyrillic, Greek, "ẞ" or the Kelvin sign,
+// while Windows' file system folds them all.
+TEST_F(Saved, NamesThatCompareApartAreObjectsApart) {
+  struct tCase {
+    const char* first;
+    const char* second;
+    bool same;
+  } const cases[] = {
+      {"Zähler", "ZÄHLER", true}, {"Maß", "MASS", true},     {"Étage", "étage", true},
+      {"Жа", "жа", false},        {"Ωmega", "ωmega", false}, {"ẞ", "ß", false},
+      {"\u212A", "k", false},     {"ΣΑ", "σα", false},
+  };
+  TaskHandle task = newTask("T");
+  for (const tCase& each : cases) {
+    SCOPED_TRACE(std::string(each.first) + " " + each.second);
+    ASSERT_EQ(UlvixSaveTask(task, each.first, "first", Ulvix_Val_Save_Overwrite), 0)
+        << lastErrorText();
+    ASSERT_EQ(UlvixSaveTask(task, each.second, "second", Ulvix_Val_Save_Overwrite), 0);
+    EXPECT_EQ(savedTaskAuthor(each.first), each.same ? "second" : "first");
+    EXPECT_EQ(savedTaskAuthor(each.second), "second");
+    std::string list = savedTasks();
+    bool firstListed = list.find(std::string(", ") + each.first + ", ") != std::string::npos;
+    EXPECT_EQ(firstListed, !each.same) << list;
+    EXPECT_NE(list.find(std::string(", ") + each.second + ", "), std::string::npos) << list;
+    EXPECT_EQ(UlvixDeleteSavedTask(each.second), 0);
+    EXPECT_EQ(UlvixDeleteSavedTask(each.first), each.same ? -300064 : 0);
+  }
+}
+
+// Every name of up to 160 UTF-16 units is an object of its own, of any script; two long names
+// that differ in their last character alone are two objects.
+TEST_F(Saved, EveryNameWithinTheLimitIsAnObjectOfItsOwn) {
+  std::string cjk;
+  for (int k = 0; k < 80; ++k) cjk += "漢";
+  std::string clef;
+  for (int k = 0; k < 80; ++k) clef += "\xF0\x9D\x84\x9E";  // two units each
+  const std::string names[] = {cjk + "A", cjk + "B", clef, std::string(160, 'n'),
+                               std::string(159, '.') + "Ж"};
+  TaskHandle task = newTask("T");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(UlvixSaveTask(task, name.c_str(), name.c_str(), 0), 0) << lastErrorText();
+    EXPECT_NE(savedTasks().find(", " + name + ", "), std::string::npos);
+  }
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    TaskHandle loaded = nullptr;
+    ASSERT_EQ(UlvixLoadTask(name.c_str(), &loaded), 0) << lastErrorText();
+    adopt(loaded);
+    std::string got(1000, '\0');
+    ASSERT_EQ(UlvixGetTaskName(loaded, got.data(), 1000), 0);
+    EXPECT_EQ(got.c_str(), name);
+    ASSERT_EQ(UlvixDeleteSavedTask(name.c_str()), 0);
+    EXPECT_EQ(savedTasks().find(", " + name + ", "), std::string::npos);
+    EXPECT_EQ(UlvixDeleteSavedTask(name.c_str()), -300064);
+  }
+  EXPECT_EQ(UlvixSaveTask(task, (cjk + cjk + "A").c_str(), "", 0), -300066);
+}
+
+// A save refuses, as the creators of scales refuse it, a name that the calls which load, add or
+// delete its object could not give again.
+TEST_F(Saved, ANameThatCouldNotBeGivenAgainIsNotSaved) {
+  static const int32 scaleMade = UlvixCreateLinScale("Namen_ok", 2, 1, Ulvix_Val_Volts, "");
+  ASSERT_EQ(scaleMade, 0);
+  TaskHandle task = newTask("T");
+  ASSERT_EQ(UlvixCreateAIVoltageChan(task, "Sim1/in0", "v", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  for (const char* name : {"QZTa:b", "C:\\QZTx", "w,y", "z0:3"}) {
+    EXPECT_EQ(UlvixSaveGlobalChan(task, "v", name, "", Ulvix_Val_Save_Overwrite), -300033) << name;
+    EXPECT_NE(lastErrorText().find(name), std::string::npos) << lastErrorText();
+    EXPECT_EQ(UlvixSaveScale("Namen_ok", name, "", Ulvix_Val_Save_Overwrite), -300033) << name;
+    EXPECT_EQ(UlvixCreateLinScale(name, 1, 0, Ulvix_Val_Volts, ""), -300033) << name;
+  }
+  EXPECT_EQ(UlvixSaveTask(task, "w,y", "", Ulvix_Val_Save_Overwrite), 0)
+      << "a task's name is no list";
+  EXPECT_EQ(UlvixDeleteSavedTask("w,y"), 0);
+  tIniFunctions ini;
+  const std::u16string text = u"[task]\nname = \"T\"\n";
+  for (const std::u16string name : {u"x\xD800y", u"x\xDC00", u"x y", u"x\x3000y"}) {
+    TaskHandle made = nullptr;
+    ASSERT_EQ(ini.create(reinterpret_cast<const UlvixWideChar*>(text.c_str()),
+                         reinterpret_cast<const UlvixWideChar*>(name.c_str()), &made),
+              0)
+        << lastErrorText();
+    adopt(made);
+    EXPECT_EQ(UlvixSaveTask(made, nullptr, "", Ulvix_Val_Save_Overwrite), -300033);
+  }
+  EXPECT_EQ(savedTasks().find("\xEF\xBF\xBD"), std::string::npos) << savedTasks();
+}
+
 TEST_F(Saved, ASaveReplacesOnlyWhenAskedAndNeverHalfway) {
   TaskHandle first = newTask("Prüfung");
   ASSERT_EQ(UlvixSaveTask(first, nullptr, "", 0), 0);
-  std::string before = fileText(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"));
+  std::string before = fileText(dataFolder() / std::filesystem::path("task-pr%u00FCfung.ini"));
   TaskHandle second = measurement();
   EXPECT_EQ(UlvixSaveTask(second, nullptr, "", Ulvix_Val_Save_AllowInteractiveEditing), -300065);
   nQOSEAM100::raiseOnOperation("replaceSavedFile", -300068);
   EXPECT_EQ(UlvixSaveTask(second, nullptr, "", Ulvix_Val_Save_Overwrite), -300068);
   nQOSEAM100::reset();
-  EXPECT_EQ(fileText(dataFolder() / std::filesystem::path(u8"task-prüfung.ini")), before);
+  EXPECT_EQ(fileText(dataFolder() / std::filesystem::path("task-pr%u00FCfung.ini")), before);
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
     files += entry.path().extension() == ".new";
   EXPECT_EQ(files, 0u);
 
   ASSERT_EQ(UlvixSaveTask(second, nullptr, "", 5), 0);
-  std::string after = fileText(dataFolder() / std::filesystem::path(u8"task-prüfung.ini"));
+  std::string after = fileText(dataFolder() / std::filesystem::path("task-pr%u00FCfung.ini"));
   EXPECT_NE(after.find("allowInteractiveEditing = 0"), std::string::npos) << after;
   EXPECT_NE(after.find("allowInteractiveDeletion = 1"), std::string::npos) << after;
   EXPECT_NE(after.find("[channel]"), std::string::npos) << after;

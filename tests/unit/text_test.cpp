@@ -29,6 +29,37 @@ TEST(Conversion, Utf8ToUtf16) {
   EXPECT_EQ(units(wide("a\xFFz")), u"a\uFFFDz") << "malformed UTF-8 is no error";
 }
 
+// Malformed UTF-8 becomes what Windows' converter makes of it, in both builds, so that one text
+// is one name everywhere. The units are those the 32-bit build's converter gave for each.
+TEST(Conversion, MalformedUtf8AsWindowsConvertsIt) {
+  struct tCase {
+    const char* bytes;
+    std::u16string units;
+  } cases[] = {
+      {"\xE0\x80\xAF", u"\uFFFD\uFFFD"},                  // overlong: lead and second byte are one
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD"},                  // a surrogate
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD"},        // past U+10FFFF
+      {"\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},        // overlong
+      {"\xE0\xA0\x80", u"\u0800"},                        // the shortest three-byte form
+      {"\xF0\x90\x80\x80", u"\xD800\xDC00"},              // and four-byte form
+      {"\xC0\xAF/", u"\uFFFD\uFFFD/"},                    // a lead that starts nothing
+      {"\xF5\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // nor does this one
+      {"\xE1\x80"
+       "ab",
+       u"\uFFFDab"},  // cut by a byte that continues nothing
+      {"\xF0\x90\x80"
+       "a",
+       u"\uFFFDa"},
+      {"\xF1\x80\xC2\xA9", u"\uFFFD\u00A9"},
+      {"a\xE1\x80", u"a\uFFFD"},  // cut by the end
+      {"a\xE1/", u"a\uFFFD"},     // the rest of the text goes with it
+      {"a\xF0./", u"a\uFFFD"},
+      {"a\xF0./x", u"a\uFFFD./x"},
+      {"\xC2\xC2\xA9", u"\uFFFD\u00A9"},
+  };
+  for (const tCase& c : cases) EXPECT_EQ(units(wide(c.bytes)), c.units) << c.bytes;
+}
+
 TEST(Conversion, RecordHoldingAnErrorChangesNothingButAWarningDoesNot) {
   tCaseInsensitiveBasicString text = wide("before");
   tLocalStatus record = initLocalStatus();

@@ -52,8 +52,8 @@ enum : int32 {
   kOutputBufferFull = -300032,          // a write needs more room than the output buffer has
 
   // Custom scales: what a scale, or the fit of a reverse polynomial, cannot be made of.
-  kScaleNameInvalid = -300033,         // a scale name that is empty or names several scales
-  kScaleNameTaken = -300034,           // a scale of that name exists already
+  kObjectNameInvalid = -300033,  // a name of a scale or saved object that could not be named again
+  kScaleNameTaken = -300034,     // a scale of that name exists already
   kScaleValueNotFinite = -300035,      // a scale's number that is infinite or not a number
   kScaleSlopeZero = -300036,           // a linear scale of slope 0, which has no inverse
   kScaleMapEndsEqual = -300037,        // a map scale whose two ends are equal on one side

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "digest.h"
 #include "files.h"
 #include "folding.h"
 #include "platform/win32.h"
@@ -22,10 +23,15 @@ using nQOMEL200::tValueKind;
 using nQOULVS100::tNarrowString;
 
 constexpr char kUnit[] = "savedstore";
-// The longest file name made of a saved object's name, in UTF-16 units: within what every file
-// system takes for one name, and short enough to keep a path of the data folder within the
-// 260 units that Windows takes without a long-path prefix.
-constexpr size_t kMaximumFileNameUnits = 160;
+// The longest name of a saved object, in UTF-16 units.
+constexpr size_t kMaximumNameUnits = 160;
+// The longest escaped name that a file name holds whole; a longer one is cut to at most
+// kCutEscapeUnits and followed by '~' and the digest of the whole folded name. A file name thus
+// keeps within 110 units, what every file system takes for one name, and leaves a path of the
+// data folder room within the 260 units that Windows takes without a long-path prefix.
+constexpr size_t kWholeEscapeUnits = 96;
+constexpr size_t kCutEscapeUnits = 60;
+constexpr size_t kDigestBytesInFileName = 16;
 
 const char16_t* prefixOf(tSavedKind kind) {
   switch (kind) {
@@ -43,48 +49,77 @@ bool appendText(tCaseInsensitiveBasicString& text, const char16_t* units) {
   return text.append(units, std::char_traits<char16_t>::length(units));
 }
 
+bool appendAscii(tCaseInsensitiveBasicString& text, const char* ascii) {
+  for (; *ascii; ++ascii) text.append(static_cast<char16_t>(*ascii));
+  return !text.allocationFailed();
+}
+
 LPCWSTR wide(const tCaseInsensitiveBasicString& text) {
   return platform::asWCHAR(text.data());
 }
 
-// Letters and digits of ASCII, '_', '-' and every character from U+00A0 on stand as they are;
-// the rest (separators, dots, blanks, quotes, controls, unpaired surrogates) is escaped as %XX or
-// %uXXXX, so that no name can leave the folder or mean a device.
-bool keptInFileName(const tCaseInsensitiveBasicString& folded, size_t at) {
-  char16_t unit = folded[at];
-  if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') || unit == u'_' ||
-      unit == u'-')
-    return true;
-  if (unit < 0xA0) return false;
-  bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
-  if (high) return at + 1 < folded.size() && folded[at + 1] >= 0xDC00 && folded[at + 1] <= 0xDFFF;
-  if (low) return at > 0 && folded[at - 1] >= 0xD800 && folded[at - 1] <= 0xDBFF;
-  return true;
+// Lower-case letters of ASCII, digits, '_' and '-' stand as they are in a file name.
+bool keptInFileName(char16_t unit) {
+  return (unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') || unit == u'_' ||
+         unit == u'-';
 }
 
-// The object's file name: kind prefix, escaped folded name, ".ini".
+// A folded name's unit as the file name holds it: itself, or %XX (below U+0080) or %uXXXX with
+// upper-case digits. File names are thus ASCII, in which a file system that ignores case or
+// normalises Unicode tells apart what the name's folding tells apart: the folded name keeps no
+// upper-case letter of ASCII, and an escape's digits are upper case in every file name.
+void appendEscaped(tCaseInsensitiveBasicString& fileName, char16_t unit) {
+  if (keptInFileName(unit)) {
+    fileName.append(unit);
+    return;
+  }
+  char escape[8];
+  std::snprintf(escape, sizeof escape, unit < 0x80 ? "%%%02X" : "%%u%04X",
+                static_cast<unsigned>(unit));
+  appendAscii(fileName, escape);
+}
+
+// '~' and the first bytes of the SHA-256 of the folded name's units (little-endian), in
+// lower-case hexadecimal.
+void appendDigest(tCaseInsensitiveBasicString& fileName,
+                  const tCaseInsensitiveBasicString& folded) {
+  tVector<uInt8> bytes;
+  if (!bytes.resize(folded.size() * 2)) return fileName.markAllocationFailed();
+  for (size_t at = 0; at < folded.size(); ++at) {
+    bytes[2 * at] = static_cast<uInt8>(folded[at] & 0xFF);
+    bytes[2 * at + 1] = static_cast<uInt8>(folded[at] >> 8);
+  }
+  tDigest digest = sha256(bytes.data(), bytes.size());
+  fileName.append(u'~');
+  for (size_t k = 0; k < kDigestBytesInFileName; ++k) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(digest.bytes[k]));
+    appendAscii(fileName, hex);
+  }
+}
+
+// The object's file name: kind prefix, the escaped folded name (cut and followed by its digest
+// when it is long), ".ini". Two names share a file name exactly when they compare equal.
 void fileNameOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                 tCaseInsensitiveBasicString& fileName, tStatus2& status) {
   if (status.isError()) return;
+  if (name.empty() || name.size() > kMaximumNameUnits)
+    return raiseForNameItem(status, kSavedNameInvalid, kUnit, __LINE__, kReportSavedObject, name);
   tCaseInsensitiveBasicString folded;
   if (!nQOULVS100::foldCase(name, folded)) return status.setCode(kOutOfMemory);
   fileName.clear();
   appendText(fileName, prefixOf(kind));
-  for (size_t at = 0; at < folded.size(); ++at) {
-    char16_t unit = folded[at];
-    if (keptInFileName(folded, at)) {
-      fileName.append(unit);
-      continue;
-    }
-    char escape[8];
-    std::snprintf(escape, sizeof escape, unit < 0x80 ? "%%%02X" : "%%u%04X",
-                  static_cast<unsigned>(unit));
-    for (const char* c = escape; *c; ++c) fileName.append(static_cast<char16_t>(*c));
+  size_t first = fileName.size(), cut = first;
+  for (char16_t unit : folded) {
+    appendEscaped(fileName, unit);
+    if (fileName.size() - first <= kCutEscapeUnits) cut = fileName.size();
+  }
+  if (fileName.size() - first > kWholeEscapeUnits) {
+    fileName.resize(cut);
+    appendDigest(fileName, folded);
   }
   appendText(fileName, u".ini");
-  if (fileName.allocationFailed()) return status.setCode(kOutOfMemory);
-  if (name.empty() || fileName.size() > kMaximumFileNameUnits)
-    raiseForNameItem(status, kSavedNameInvalid, kUnit, __LINE__, kReportSavedObject, name);
+  if (fileName.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
 void raiseFileFailed(tStatus2& status, const tCaseInsensitiveBasicString& name) {
@@ -231,15 +266,19 @@ void writeHeader(tFormWriter& out, const tSavedHeader& header) {
   out.integerEntry("allowInteractiveDeletion", header.allowInteractiveDeletion);
 }
 
-// The name that a file name of the kind gives back: the folded name, unescaped; false for a file
-// that is no saved object of the kind.
+// Whether the entry of the folder is a file of the kind, "<prefix>...ini".
+bool isFileOfKind(tSavedKind kind, const tCaseInsensitiveBasicString& entry) {
+  const char16_t* prefix = prefixOf(kind);
+  size_t units = std::char_traits<char16_t>::length(prefix);
+  return entry.size() > units + 4 && startsWith(entry, prefix, units) && endsWith(entry, u".ini");
+}
+
+// The name that a file name of the kind gives back when it holds the whole escaped name: the
+// folded name, unescaped; false for a file name with a digest, or of no saved object of the kind.
 bool nameOfFile(tSavedKind kind, const tCaseInsensitiveBasicString& fileName,
                 tCaseInsensitiveBasicString& name) {
-  const char16_t* prefix = prefixOf(kind);
-  size_t first = std::char_traits<char16_t>::length(prefix), suffix = 4;
-  if (fileName.size() <= first + suffix || !startsWith(fileName, prefix, first) ||
-      !endsWith(fileName, u".ini"))
-    return false;
+  if (!isFileOfKind(kind, fileName)) return false;
+  size_t first = std::char_traits<char16_t>::length(prefixOf(kind)), suffix = 4;
   name.clear();
   for (size_t at = first; at < fileName.size() - suffix;) {
     char16_t unit = fileName[at++];
@@ -255,10 +294,123 @@ bool nameOfFile(tSavedKind kind, const tCaseInsensitiveBasicString& fileName,
         code = code * 16 + (decimal ? digit - u'0' : digit - u'A' + 10);
       }
       unit = static_cast<char16_t>(code);
+    } else if (!keptInFileName(unit)) {
+      return false;
     }
     name.append(unit);
   }
   return !name.allocationFailed();
+}
+
+// The path of the entry of the folder.
+bool pathOfEntry(const tCaseInsensitiveBasicString& folder,
+                 const tCaseInsensitiveBasicString& entry, tCaseInsensitiveBasicString& path) {
+  return path.assign(folder.data(), folder.size()) && path.append(u'/') && path.append(entry);
+}
+
+// Calls `visit` with the name of each entry of the folder, while it returns true; false without
+// memory for a name. A folder that cannot be searched has no entry.
+template <class Visit>
+bool forEachEntry(const tCaseInsensitiveBasicString& folder, Visit visit) {
+  tCaseInsensitiveBasicString entry = folder;
+  if (!appendText(entry, u"/*") || entry.allocationFailed()) return false;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(wide(entry), &found);
+  if (search == INVALID_HANDLE_VALUE) return true;
+  bool whole = true;
+  do {
+    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
+    whole = entry.assign(units, std::char_traits<char16_t>::length(units));
+    if (whole && !visit(static_cast<const tCaseInsensitiveBasicString&>(entry))) break;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return whole;
+}
+
+// The whole text of the file at `path`, of the object `name`.
+void readFileText(const tCaseInsensitiveBasicString& path, const tCaseInsensitiveBasicString& name,
+                  tCaseInsensitiveBasicString& text, tStatus2& status) {
+  if (status.isError()) return;
+  tVector<uInt8> bytes;
+  switch (readWholeFile(path.data(), kMaximumSavedFileBytes, bytes)) {
+    case tFileRead::done:
+      break;
+    case tFileRead::missing:
+      return raiseForNameItem(status, kSavedObjectNotFound, kUnit, __LINE__, kReportSavedObject,
+                              name);
+    case tFileRead::tooLarge:
+      return raiseForNameItem(status, kSavedTooLarge, kUnit, __LINE__, kReportSavedObject, name);
+    case tFileRead::noMemory:
+      return status.setCode(kOutOfMemory);
+    case tFileRead::failed:
+      return raiseFileFailed(status, name);
+    case tFileRead::held:
+      return raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, name);
+  }
+  utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
+}
+
+// The object's whole text, from its file; `clearing` as pathOf's.
+void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bool clearing,
+                    tCaseInsensitiveBasicString& text, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("readSavedObject", "", status)) return;
+  tCaseInsensitiveBasicString path;
+  pathOf(kind, name, path, status, clearing);
+  readFileText(path, name, text, status);
+}
+
+// The [saved] section of the file at `path`.
+void readHeaderAt(const tCaseInsensitiveBasicString& path, const tCaseInsensitiveBasicString& name,
+                  tSavedHeader& header, tStatus2& status) {
+  tCaseInsensitiveBasicString text;
+  readFileText(path, name, text, status);
+  tFormReader in(text, name, status);
+  in.next();
+  readSavedHeader(in, header);
+}
+
+// The name under which the listing gives the folder's entry: the name saved in the file, when
+// that name's file is this one; for a file that cannot be read, the name that its file name
+// gives back. False for an entry that no name of the kind reaches, so that every name listed
+// reaches its object.
+bool nameOfListedFile(tSavedKind kind, const tCaseInsensitiveBasicString& folder,
+                      const tCaseInsensitiveBasicString& entry, tCaseInsensitiveBasicString& name) {
+  if (!isFileOfKind(kind, entry)) return false;
+  tCaseInsensitiveBasicString path, fileName;
+  tSavedHeader header;
+  tStatus2 unreadable;
+  if (!pathOfEntry(folder, entry, path)) return false;
+  readHeaderAt(path, entry, header, unreadable);
+  bool named = unreadable.isError() || header.name.empty()
+                   ? nameOfFile(kind, entry, name)
+                   : name.assign(header.name.data(), header.name.size());
+  if (!named) return false;
+  tStatus2 unnamed;
+  fileNameOf(kind, name, fileName, unnamed);
+  return !unnamed.isError() && fileName.size() == entry.size() &&
+         std::equal(fileName.begin(), fileName.end(), entry.begin());
+}
+
+// Earlier versions kept the characters from U+00A0 on unescaped in file names, which a file system
+// that ignores case takes for one another. The first use of the folder in a process moves each
+// such file, still readable, to the file name of the name saved in it; a file whose new name is
+// taken stays where it is.
+void moveEarlierFiles(const tCaseInsensitiveBasicString& folder) {
+  tCaseInsensitiveBasicString path, fileName, moved;
+  forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
+    if (std::none_of(entry.begin(), entry.end(), [](char16_t unit) { return unit >= 0x80; }))
+      return true;
+    for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale}) {
+      tSavedHeader header;
+      tStatus2 status;
+      if (!isFileOfKind(kind, entry) || !pathOfEntry(folder, entry, path)) continue;
+      readHeaderAt(path, entry, header, status);
+      fileNameOf(kind, header.name, fileName, status);
+      if (!status.isError() && pathOfEntry(folder, fileName, moved))
+        MoveFileExW(wide(path), wide(moved), MOVEFILE_WRITE_THROUGH);
+    }
+    return true;
+  });
 }
 
 }  // namespace
@@ -284,7 +436,49 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
   // The framework's first use of the folder in a process clears what cut-off saves of every
   // object left there; a later one clears those of the object it saves or loads.
   static std::atomic<bool> cleared{false};
-  if (!cleared.exchange(true)) clearInterruptedSaves(folder, {});
+  if (!cleared.exchange(true)) {
+    clearInterruptedSaves(folder, {});
+    moveEarlierFiles(folder);
+  }
+}
+
+namespace {
+
+bool isUnpairedSurrogate(const tCaseInsensitiveBasicString& text, size_t at) {
+  auto high = [&](size_t k) { return text[k] >= 0xD800 && text[k] <= 0xDBFF; };
+  auto low = [&](size_t k) { return text[k] >= 0xDC00 && text[k] <= 0xDFFF; };
+  if (high(at)) return at + 1 == text.size() || !low(at + 1);
+  return low(at) && (at == 0 || !high(at - 1));
+}
+
+// Whether the calls that reach an object of the kind take `name` back as it is: a name in UTF-8
+// loses its white space, cannot hold NUL or half a surrogate pair, and the names of global
+// channels and scales are read as a list of names, of which the name must be the only one.
+bool givenBackWhole(tSavedKind kind, const tCaseInsensitiveBasicString& name, tNameVector& listed,
+                    tStatus2& status) {
+  tStatus2 parsed;
+  tCaseInsensitiveBasicString filtered = name;
+  filterWhiteSpaceW(filtered, parsed);
+  if (kind != tSavedKind::task) cpStringWcToVector(name, listed, parsed);
+  if (filtered.allocationFailed() || parsed.code() == kOutOfMemory)
+    return status.setCode(kOutOfMemory), false;
+  for (size_t at = 0; at < name.size(); ++at)
+    if (name[at] == 0 || isUnpairedSurrogate(name, at)) return false;
+  bool one = listed.size() == 1 && listed[0].size() == name.size() &&
+             std::equal(name.begin(), name.end(), listed[0].begin());
+  return filtered.size() == name.size() && (kind == tSavedKind::task || one);
+}
+
+}  // namespace
+
+void checkObjectName(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (status.isError()) return;
+  tNameVector listed;
+  if (givenBackWhole(kind, name, listed, status) || status.isError()) return;
+  if (kind == tSavedKind::scale)
+    return raiseForScale(status, kObjectNameInvalid, kUnit, __LINE__, name,
+                         static_cast<float64>(listed.size()));
+  raiseForNameItem(status, kObjectNameInvalid, kUnit, __LINE__, kReportSavedObject, name);
 }
 
 void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
@@ -292,6 +486,7 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
                       tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("writeSavedObject", "", status)) return;
   tCaseInsensitiveBasicString path, text, temporary;
+  checkObjectName(kind, header.name, status);
   pathOf(kind, header.name, path, status, true);
   tFormWriter out(text);
   writeHeader(out, header);
@@ -325,36 +520,6 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
     raiseFileFailed(status, header.name);
 }
 
-namespace {
-
-// The object's whole text, from its file; `clearing` as pathOf's.
-void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bool clearing,
-                    tCaseInsensitiveBasicString& text, tStatus2& status) {
-  if (status.isError() || nQOSEAM100::enterOperation("readSavedObject", "", status)) return;
-  tCaseInsensitiveBasicString path;
-  pathOf(kind, name, path, status, clearing);
-  if (status.isError()) return;
-  tVector<uInt8> bytes;
-  switch (readWholeFile(path.data(), kMaximumSavedFileBytes, bytes)) {
-    case tFileRead::done:
-      break;
-    case tFileRead::missing:
-      return raiseForNameItem(status, kSavedObjectNotFound, kUnit, __LINE__, kReportSavedObject,
-                              name);
-    case tFileRead::tooLarge:
-      return raiseForNameItem(status, kSavedTooLarge, kUnit, __LINE__, kReportSavedObject, name);
-    case tFileRead::noMemory:
-      return status.setCode(kOutOfMemory);
-    case tFileRead::failed:
-      return raiseFileFailed(status, name);
-    case tFileRead::held:
-      return raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, name);
-  }
-  utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
-}
-
-}  // namespace
-
 void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                      tCaseInsensitiveBasicString& text, tStatus2& status) {
   readObjectFile(kind, name, true, text, status);
@@ -382,27 +547,13 @@ void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& n
 void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("listSavedObjects", "", status)) return;
   names.clear();
-  tCaseInsensitiveBasicString pattern;
-  findDataFolder(pattern, status);
-  if (!status.isError() && !appendText(pattern, u"/*")) status.setCode(kOutOfMemory);
+  tCaseInsensitiveBasicString folder, name;
+  findDataFolder(folder, status);
   if (status.isError()) return;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(wide(pattern), &found);
-  if (search == INVALID_HANDLE_VALUE) return;  // no entry at all
-  tCaseInsensitiveBasicString fileName, name;
-  do {
-    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
-    if (!fileName.assign(units, std::char_traits<char16_t>::length(units)) ||
-        !nameOfFile(kind, fileName, name))
-      continue;
-    tSavedHeader header;
-    tStatus2 unreadable;
-    readSavedObjectHeader(kind, name, header, unreadable);
-    if (!names.push_back(unreadable.isError() || header.name.empty() ? name : header.name)) break;
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  if (anyAllocationFailed(names) || fileName.allocationFailed())
-    return status.setCode(kOutOfMemory);
+  bool whole = forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
+    return !nameOfListedFile(kind, folder, entry, name) || names.push_back(name);
+  });
+  if (!whole || anyAllocationFailed(names)) return status.setCode(kOutOfMemory);
   std::sort(names.begin(), names.end());
 }
 

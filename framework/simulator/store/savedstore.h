@@ -1,7 +1,9 @@
 // The files of saved objects (savedstore.cpp). An object is the file "<kind>-<name>.ini" of the
-// data folder, its name folded to one letter case and escaped so that it stays one plain file
-// name: "../x" becomes "task-%2E%2E%2Fx.ini", "CON" "task-con.ini". A file begins with a [saved]
-// section that records the object's name as given, its author and its two interactive flags.
+// data folder, its name folded to one letter case and escaped so that it stays one plain ASCII
+// file name: "../x" becomes "task-%2E%2E%2Fx.ini", "CON" "task-con.ini", "Жа"
+// "task-%u0416%u0430.ini"; a long name is cut and followed by a digest of it. A file begins with a
+// [saved] section that records the object's name as given, its author and its two interactive
+// flags.
 #pragma once
 
 #include "qo/capabilities.h"
@@ -27,6 +29,11 @@ struct tSaveOptions {
 // HOME/.local/share/qoulv.
 void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status);
 
+// Whether the calls that load, add or delete an object of the kind can name it `name` again:
+// kObjectNameInvalid when they cannot (a scale's report as its creator gives it). Saves and the
+// creators of scales check their names with it.
+void checkObjectName(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);
+
 // Writes the header and then `body`, the object's own sections, to a new file, which then
 // replaces the object's file in one step. Without `overwrite` an existing object is kept and
 // kSavedObjectExists raised.
@@ -41,8 +48,9 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
 // What was saved with the object.
 void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                            tSavedHeader& header, tStatus2& status);
-// The names of the saved objects of the kind, as saved, in order. A file that cannot be read is
-// listed under the name its file name gives, so that it can still be deleted.
+// The names of the saved objects of the kind, as saved, in order; each reaches its file. A file
+// that cannot be read is listed under the name its file name gives, when it gives one (a long
+// name's file gives none), so that it can still be deleted.
 void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status);
 
 // The attributes of saved objects, asked by name like those of a device (capabilities.cpp).
