@@ -473,7 +473,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveTask(TaskHandle taskHandle, const char sa
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveGlobalChan(TaskHandle taskHandle, const char channelName[],
                                                   const char saveAs[], const char author[],
                                                   uInt32 options);
-/* Saves a custom scale made by this process; a channel of any process can then name it. */
+/* Saves a custom scale made by this process; a channel of any process can then name it, and its
+   properties read by its name there. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveScale(const char scaleName[], const char saveAs[],
                                              const char author[], uInt32 options);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedTask(const char taskName[]);

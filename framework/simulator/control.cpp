@@ -32,13 +32,6 @@ void releaseOutputLines(tTaskBody& body) {
   releaseDigitalOutputs(body);
 }
 
-void verifyChannel(tChannel& channel, tStatus2& status) {
-  // A digital channel has no range to check. A counter's bounded settings were judged when they
-  // were made or set, but not those of a loaded form, which takes its values as kept.
-  if (isCounterKind(channel.physical.kind)) return checkCounterBounds(channel.attributes, status);
-  if (!isDigitalKind(channel.physical.kind)) verifyAnalogChannel(channel, status);
-}
-
 void verifySettings(tTaskBody& body, tStatus2& status) {
   // A watchdog task and a switch scan task have no channels of their own.
   if (body.channels.empty() && !body.watchdog && !isScanTask(body))
@@ -288,6 +281,13 @@ bool prepareStart(tTaskBody& body, std::unique_lock<std::mutex>& held, tRun& run
 }
 
 }  // namespace
+
+void verifyChannel(tChannel& channel, tStatus2& status) {
+  // A digital channel has no range to check. A counter's bounded settings were judged when they
+  // were made or set, but not those of a loaded form, which takes its values as kept.
+  if (isCounterKind(channel.physical.kind)) return checkCounterBounds(channel.attributes, status);
+  if (!isDigitalKind(channel.physical.kind)) verifyAnalogChannel(channel, status);
+}
 
 std::thread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end) {
   tSteadyTime now = steady_clock::now();

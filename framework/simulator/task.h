@@ -553,6 +553,9 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status);
 // Refuses channels of `kind` on a running task or beside channels of another kind.
 void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status);
+// The verification's checks of one channel's settings (control.cpp), which a global channel
+// also passes when it joins a task.
+void verifyChannel(tChannel& channel, tStatus2& status);
 
 // Binds the attributes of a channel made or loaded, whose physical channel is set: to the task,
 // as their owner and the strategy of the live values, to the judge of its settings, and to its

@@ -537,3 +537,44 @@ TEST_F(Saved, AReusedHandleStartsEmpty) {
 }
 
 }  // namespace
+
+// A scale that this process knows only as saved reads by its name as one it made does, and a
+// global channel whose scale the process cannot find is refused when it joins a task.
+TEST_F(Saved, AScaleKnownOnlyAsSavedIsReadByNameAndNeededAtOnce) {
+  static const int32 made = UlvixCreateLinScale("Quelle", 2, 1, Ulvix_Val_Volts, "Ω");
+  ASSERT_EQ(made, 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetScaleDescr("Quelle", "Kraft"), 0);
+  ASSERT_EQ(UlvixSaveScale("Quelle", "Gespeichert", "", Ulvix_Val_Save_Overwrite), 0);
+  char units[8] = "?", description[8] = "?";
+  int32 type = 0;
+  float64 slope = 0;
+  EXPECT_EQ(UlvixGetScaleScaledUnits("gespeichert", units, sizeof units), 0) << lastErrorText();
+  EXPECT_STREQ(units, "Ω");
+  EXPECT_EQ(UlvixGetScaleDescr("Gespeichert", description, sizeof description), 0);
+  EXPECT_STREQ(description, "Kraft");
+  EXPECT_EQ(UlvixGetScaleType("Gespeichert", &type), 0);
+  EXPECT_EQ(type, Ulvix_Val_Scale_Linear);
+  EXPECT_EQ(UlvixGetScaleLinSlope("Gespeichert", &slope), 0);
+  EXPECT_EQ(slope, 2);
+  EXPECT_EQ(UlvixGetScaleMapScaledMax("Gespeichert", &slope), -300200);  // not a map scale
+  EXPECT_EQ(UlvixSetScaleLinSlope("Gespeichert", 3), -300011);  // changed only where it is made
+
+  TaskHandle source = newTask();
+  ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "Global_ü", Ulvix_Val_Cfg_Default, -9, 11,
+                                     Ulvix_Val_FromCustomScale, "Gespeichert"),
+            0)
+      << lastErrorText();
+  ASSERT_EQ(UlvixSaveGlobalChan(source, "Global_ü", "Global_ü", "", 0), 0) << lastErrorText();
+  ASSERT_EQ(UlvixDeleteSavedScale("Gespeichert"), 0);
+  EXPECT_EQ(UlvixTaskControl(source, Ulvix_Val_Task_Verify), -300011);
+  TaskHandle task = newTask();
+  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), -300011);
+  EXPECT_NE(lastErrorText().find("Gespeichert"), std::string::npos) << lastErrorText();
+  uInt32 count = 9;
+  UlvixGetTaskNumChans(task, &count);
+  EXPECT_EQ(count, 0u);
+  ASSERT_EQ(UlvixSaveScale("Quelle", "Gespeichert", "", 0), 0);
+  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), 0) << lastErrorText();
+  float64 samples[10];
+  EXPECT_EQ(UlvixReadAnalogF64(task, 10, 1, 0, samples, 10, nullptr, nullptr), 0);
+}
