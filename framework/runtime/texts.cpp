@@ -210,9 +210,10 @@ constexpr tText descriptions[] = {
      "not of this driver's form. Nothing was created or changed.\n"
      "The report names the object and the line; correct that line, or save the object again."},
     {-300062,
-     "The trigger named cannot be sent from software to this task: only a running task's "
-     "reference trigger can.\n"
-     "Start the task, and send Ulvix_Val_ReferenceTrigger."},
+     "The simulated devices take no trigger sent from software: a task starts when it is "
+     "started, or at the time of its start trigger, and has no reference trigger.\n"
+     "Leave the call out: start the task when it is to run, or give it a start at a time "
+     "(UlvixCfgTimeStartTrig)."},
     {-300061,
      "A task holds channels of one kind only, and this one already has channels of another "
      "kind.\n"

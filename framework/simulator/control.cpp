@@ -583,9 +583,8 @@ void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& stat
 }
 
 // Hardware triggers count as having fired at start, and the first sample is taken then, so
-// those timestamps are the time of the last start; 0 before the first. The reference trigger's
-// is the time of the run's software trigger. A start, which holds no task lock, writes those
-// times under the body lock, so they are read under it too.
+// those timestamps are the time of the last start; 0 before the first. A start, which holds no
+// task lock, writes that time under the body lock, so it is read under it too.
 void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
   int32 id = static_cast<tAttributeBase&>(attribute).id;
   if (isWatchdogLive(id)) return retrieveWatchdogExpired(*this, attribute);
@@ -593,8 +592,7 @@ void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
   auto* time = static_cast<tAttributeTime*>(attribute.dynamicCast(tAttributeTime::classID));
   if (!time) return;
   std::lock_guard guard(lock);
-  time->desiredValue = time->coercedValue =
-      time->id == Ulvix_Attr_RefTrigTimestampVal ? run.referenceAbsolute : run.startAbsolute;
+  time->desiredValue = time->coercedValue = run.startAbsolute;
 }
 
 namespace {
@@ -731,20 +729,15 @@ void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64 timeou
   }
 }
 
-// The reference trigger of a running task is the one trigger sent from software: its timestamp
-// becomes the time it was sent.
+// The simulated devices take no trigger from software: a task starts when it is started, or at
+// the time of its start trigger, and has no reference trigger (the start refuses one).
 void MAPISendSoftwareTrigger(tTask* task, int32 triggerID, tStatus2& status) {
   char arguments[16];
   std::snprintf(arguments, sizeof arguments, "%d", triggerID);
   if (status.isError() || nQOSEAM100::enterOperation("MAPISendSoftwareTrigger", arguments, status))
     return;
-  tTaskAccess body(task, status);
-  if (!body) return;
-  if (triggerID != Ulvix_Val_ReferenceTrigger)
-    return raiseForAttribute(status, kTriggerNotSoftware, kUnit, __LINE__, 0, triggerID);
-  std::lock_guard guard(body->lock);
-  if (body->state < tTaskState::running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
-  body->run.referenceAbsolute = absoluteTimeOf(steady_clock::now());
+  if (tTaskAccess body{task, status})
+    raiseForAttribute(status, kTriggerNotSoftware, kUnit, __LINE__, 0, triggerID);
 }
 
 void setAttributeStateNotVerified(tTask& task, tStatus2& status) {

@@ -306,7 +306,9 @@ constexpr tUnsimulated timingSettings[] = {
        int32 type = judged.value<tAttributeI32>();
        return type == Ulvix_Val_Trigger_Off || type == Ulvix_Val_Trigger_Time;
      }},
-    {Ulvix_Attr_RefTrigType, "no reference trigger (UlvixDisableRefTrig), and a finite acquisition",
+    {Ulvix_Attr_RefTrigType,
+     "no reference trigger (UlvixDisableRefTrig); for the samples before an event, read a "
+     "continuous acquisition as it runs, keep the last ones, and stop the task after the event",
      isOff},
     {Ulvix_Attr_PauseTrigType, "no pause trigger, and stop and start the task to pause it", isOff},
     {Ulvix_Attr_ArmStartTrigType, "no arm start trigger, and start the task when it is to run",

@@ -118,7 +118,6 @@ struct tRun {
   uInt64 endTicks = kEndless;  // set when the run ends: its last tick count
   tSteadyTime start;
   tSSTimeAbsolute startAbsolute{};
-  tSSTimeAbsolute referenceAbsolute{};  // when the reference trigger was sent; 0 until then
   uInt64 readPosition = 0;  // the next sample a read returns; on demand, also the acquired
   // The end of the samples that a waiting read takes as they come, so that they take no room in
   // the buffer; 0 while no read waits.

@@ -251,10 +251,10 @@ tTaskAccess::~tTaskAccess() {
 
 namespace {
 
-// The timing attributes whose values the body hands out: the timestamps of the last start.
+// The timing attributes whose values the body hands out: the timestamps of the last start. The
+// reference trigger's stays zero, as no reference trigger is simulated.
 bool hasTimestamp(int32 id) {
-  return id == Ulvix_Attr_StartTrigTimestampVal || id == Ulvix_Attr_FirstSampTimestampVal ||
-         id == Ulvix_Attr_RefTrigTimestampVal;
+  return id == Ulvix_Attr_StartTrigTimestampVal || id == Ulvix_Attr_FirstSampTimestampVal;
 }
 
 }  // namespace

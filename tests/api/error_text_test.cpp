@@ -212,6 +212,24 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        -300006,
        {"Property: SampClkSrc\n", "Value Given: /Sim1/term3\n",
         "Use Instead: the onboard sample clock: an empty source, or OnboardClock\n"}},
+      {"a start with a reference trigger",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixCfgAnlgEdgeRefTrig(task, "Sim1/in0", Ulvix_Val_Slope_Rising, 0.5, 200);
+         return UlvixStartTask(task);
+       },
+       -300006,
+       {"Property: RefTrigType\n", "Value Given: 20400 (Ulvix_Val_Trigger_AnalogEdge)\n",
+        "Use Instead: no reference trigger (UlvixDisableRefTrig); for the samples before an "
+        "event, read a continuous acquisition as it runs"}},
+      {"a reference trigger sent from software",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixStartTask(task);
+         return UlvixSendSoftwareTrigger(task, Ulvix_Val_ReferenceTrigger);
+       },
+       -300062,
+       {"Value Given: 12488 (Ulvix_Val_ReferenceTrigger)\n", "UlvixCfgTimeStartTrig"}},
       // Attributes reached by the wrong generic function, and scale properties of another type.
       {"an attribute given to another group's generic function",
        [](TaskHandle task) { return UlvixSetTimingAttribute(task, Ulvix_Attr_AIMax, 1.0); },

@@ -68,7 +68,7 @@ enum : int32 {
   // Digital channels and software triggers.
   kLinesNotOneChannel = -300060,  // digital lines of several devices, or over 32 in one channel
   kMixedChannelKinds = -300061,   // channels of different kinds in one task
-  kTriggerNotSoftware = -300062,  // a trigger that the task cannot be sent from software
+  kTriggerNotSoftware = -300062,  // a trigger sent from software, which the devices do not take
 
   // Saved objects and serialised tasks.
   kSavedTextMalformed = -300063,  // a serialised text or saved file with a line that cannot be read
