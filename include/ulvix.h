@@ -705,7 +705,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterEveryNSamplesEvent(
 ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterDoneEvent(TaskHandle task, uInt32 options,
                                                      UlvixDoneEventCallbackPtr callbackFunction,
                                                      void* callbackData);
-/* Calls callbackFunction on each occurrence of a signal (Ulvix_Val_SampleClock). */
+/* Calls callbackFunction on each occurrence of a signal: Ulvix_Val_SampleClock, the one signal
+   whose events the simulated devices produce (any other: -300027, naming it). */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterSignalEvent(TaskHandle task, int32 signalID,
                                                        uInt32 options,
                                                        UlvixSignalEventCallbackPtr callbackFunction,

@@ -58,9 +58,16 @@ void judgeSettings(tTaskBody& body, tStatus2& status) {
   std::lock_guard guard(body.lock);
   checkLoggingSimulated(body, status);
   const tEventActions& actions = body.actions;
-  if ((actions.acquired && !(clocked && body.isInput())) ||
-      (actions.transferred && !(clocked && body.isOutput())) || (actions.sampleClock && !clocked))
-    raiseCode(status, kEventDoesNotFitTask, kUnit, __LINE__);
+  if (actions.acquired && !(clocked && body.isInput()))
+    raiseEventNotProduced(
+        status, kUnit, __LINE__,
+        "every N samples acquired into the buffer (Ulvix_Val_Acquired_Into_Buffer)", 0);
+  if (actions.transferred && !(clocked && body.isOutput()))
+    raiseEventNotProduced(
+        status, kUnit, __LINE__,
+        "every N samples transferred from the buffer (Ulvix_Val_Transferred_From_Buffer)", 0);
+  if (actions.sampleClock && !clocked)
+    raiseEventNotProduced(status, kUnit, __LINE__, nullptr, Ulvix_Val_SampleClock);
 }
 
 void reserveLines(tTaskBody& body, tStatus2& status) {

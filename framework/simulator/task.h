@@ -620,8 +620,15 @@ nQOULVS100::tPlainWideString numberText(float64 value);
 // The same with the name under report item `item`.
 void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
                       const tCaseInsensitiveBasicString& name);
-// Names the channel (report item 0) in the report of an error that has one and names none yet.
+// Adds the name under report item `item` to the report of an error that has one and names none
+// under it yet; nameChannelInReport names the channel (item 0), nameDeviceInReport the device.
+void addNameToReport(tStatus2& status, int32 item, const tCaseInsensitiveBasicString& name);
 void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel);
+void nameDeviceInReport(tStatus2& status, uInt32 device);
+// An event that the task cannot produce: kEventDoesNotFitTask naming it, by `event`, or when that
+// is null by the signal's value and constant.
+void raiseEventNotProduced(tStatus2& status, const char* unit, uInt32 line, const char* event,
+                           int32 signal);
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& scale, float64 value);
 // A property of the named scale refused: the scale, the attribute and the `count` numbers given

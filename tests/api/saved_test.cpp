@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "api/saved_forms.h"
+#include "platform/win32.h"
 #include "qo/seam.h"
 #include "ulvix_attributes.h"
 
@@ -347,6 +348,23 @@ TEST_F(Saved, NamesStayInsideTheDataFolder) {
   for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
     EXPECT_TRUE(entry.is_regular_file()) << entry.path();
   EXPECT_EQ(UlvixSaveTask(task, std::string(200, 'n').c_str(), "", 0), -300066);
+}
+
+// A data folder that cannot be made is named as a path, apart from the object that needed it.
+TEST_F(Saved, AFolderThatCannotBeMadeIsNamedApartFromTheObject) {
+  TaskHandle task = measurement();
+  const WCHAR* variable = platform::asWCHAR(u"QOULV_DATA_DIR");
+  std::u16string kept = dataFolder().u16string();
+  std::u16string missing = kept + u"/missing/deeper";
+  ASSERT_TRUE(SetEnvironmentVariableW(variable, platform::asWCHAR(missing.c_str())));
+  int32 saved = UlvixSaveTask(task, "", "", 0);
+  std::string report = lastErrorText();
+  ASSERT_TRUE(SetEnvironmentVariableW(variable, platform::asWCHAR(kept.c_str())));
+  EXPECT_EQ(saved, -300068);
+  EXPECT_NE(report.find("Saved Object: Prüfung\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("File Path: " + dataFolder().string() + "/missing/deeper\n"),
+            std::string::npos)
+      << report;
 }
 
 TEST_F(Saved, ASaveReplacesOnlyWhenAskedAndNeverHalfway) {

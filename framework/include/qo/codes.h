@@ -134,6 +134,7 @@ enum : int32 {
   kEventHasNoTimestamp = -300203,  // a wait for the timestamp of an event that records none
   kStartTriggerPending = -300204,  // a wait that ended before the task's start trigger came
   kChangesLost = -300205,          // a source changed more often than memory could keep for a read
+  kNotLineOfWatchdog = -300206,    // an expiration state's line that is not one of the device's
 };
 
 }  // namespace nQOMSAI100

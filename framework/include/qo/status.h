@@ -239,6 +239,7 @@ enum : int32 {
   kReportBeyondAddressSpace = 20016,  // bytes that an array's size claims past the address space
   kReportTextUnits = 20017,           // the UTF-16 units of a saved object's text
   kReportMostTextUnits = 20018,       // the most that a saved object's text may hold
+  kReportEvent = 20019,               // an event that the task cannot produce
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };
