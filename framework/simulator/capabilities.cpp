@@ -228,15 +228,17 @@ const tNamedAttribute attributes[] = {
     {Ulvix_Attr_DevTCPIPHostname, kNobody, kText, false},
     {Ulvix_Attr_DevTCPIPEthernetIP, kNobody, kText, false},
     {Ulvix_Attr_DevTCPIPWirelessIP, kNobody, kText, false},
-    // What a device can do. Triggers are kept but a task with them refuses to start, and the
-    // simulator moves samples without DMA, time triggers or timestamps.
+    // What a device can do. Of the triggers a start at a time alone is waited for, one for each
+    // task: analog and digital ones are kept but a task with them refuses to start. The
+    // simulator moves samples without DMA, and times the start by the host's clock, with no
+    // timestamp engine.
     {Ulvix_Attr_DevAnlgTrigSupported, kDevice, kU32, true, 0},
     {Ulvix_Attr_DevDigTrigSupported, kDevice, kU32, true, 0},
-    {Ulvix_Attr_DevTimeTrigSupported, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevTimeTrigSupported, kDevice, kU32, true, 1},
     {Ulvix_Attr_DevTEDSHWTEDSSupported, kDevice, kU32, false, 1},  // in0 has TEDS data
     {Ulvix_Attr_DevNumDMAChans, kDevice, kU32, true, 0},
     {Ulvix_Attr_DevTerminals, kNobody, kNames, false},
-    {Ulvix_Attr_DevNumTimeTrigs, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevNumTimeTrigs, kDevice, kU32, true, 1},
     {Ulvix_Attr_DevNumTimestampEngines, kDevice, kU32, true, 0},
     {Ulvix_Attr_DevAITrigUsage, kDevice, kI32s, true, 0, analogTrigUsage},
     {Ulvix_Attr_DevAOTrigUsage, kDevice, kI32s, true, 0, analogTrigUsage},
