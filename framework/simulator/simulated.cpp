@@ -522,7 +522,9 @@ bool linePropertiesHold(tTaskBody& body, const tAttributeBase& setting) {
 // must be the first's. A refusal in a task of several devices names the device that held it.
 void judgeTiming(tTaskBody& body, tStatus2& status) {
   uInt32 devices = 0, first = 0;
-  forEachDevice(body, [&](uInt32 device) { first = devices++ ? first : device; });
+  forEachDevice(body, [&](uInt32 device) {
+    if (devices++ == 0) first = device;
+  });
   judgeHeldSettings(body, tSettingPlace::timing, body.timing, nullptr, status);
   if (devices > 1) nameDeviceInReport(status, first);
   forEachDevice(body, [&](uInt32 device) {
