@@ -1,5 +1,4 @@
-# Every example and the tests that run it, for this project's build and for a program of a user
-# of the installed package (tests/package): qozka_add_examples(DATA folder LIBRARIES targets...).
+# Every example and the tests that run it: qozka_add_examples(DATA folder LIBRARIES targets...).
 # Each example is its own program; `saved` saves a task in one run and loads it in the next, in
 # the data folder given.
 set(QOZKA_EXAMPLES_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -474,7 +474,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveTask(TaskHandle taskHandle, const char sa
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveGlobalChan(TaskHandle taskHandle, const char channelName[],
                                                   const char saveAs[], const char author[],
                                                   uInt32 options);
-/* Saves a custom scale made by this process; a channel of any process can then name it. */
+/* Saves a custom scale made by this process; a channel of any process can then name it, and its
+   properties read by its name there. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSaveScale(const char scaleName[], const char saveAs[],
                                              const char author[], uInt32 options);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDeleteSavedTask(const char taskName[]);
@@ -614,7 +615,9 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingExportClock(
 /* Each function sets the trigger's type and the attributes of its form on every device of the
    task, or turns the trigger off; while the task runs: -300012. A digital-edge source names one
    terminal (several: -200098, the trigger stays as it was); the multi-edge sources are a channel
-   list passed as given, with one slope and one level for each (NULL array: -200230). */
+   list passed as given, with one slope and one level for each (NULL array: -200230). Of the start
+   triggers the simulated devices wait for a start at a time (UlvixCfgTimeStartTrig) alone: a
+   task with any other refuses to start with -300006. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDisableStartTrig(TaskHandle taskHandle);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigEdgeStartTrig(TaskHandle taskHandle,
                                                        const char triggerSource[],
@@ -637,6 +640,11 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigPatternStartTrig(TaskHandle taskHandle,
                                                           const char triggerSource[],
                                                           const char triggerPattern[],
                                                           int32 triggerWhen);
+/* The reference triggers are kept and read back, but the simulated devices take none: a task with
+   one refuses to start with -300006, and the devices' trigger usages (UlvixGetDevAITrigUsage)
+   name the start trigger alone. A pretrigger count acts only with a reference trigger. For the
+   samples before an event, turn the reference trigger off (UlvixDisableRefTrig), read a
+   continuous acquisition as it runs, keep the last samples, and stop the task after the event. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixDisableRefTrig(TaskHandle taskHandle);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgDigEdgeRefTrig(TaskHandle taskHandle,
                                                      const char triggerSource[], int32 triggerEdge,
@@ -703,7 +711,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterEveryNSamplesEvent(
 ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterDoneEvent(TaskHandle task, uInt32 options,
                                                      UlvixDoneEventCallbackPtr callbackFunction,
                                                      void* callbackData);
-/* Calls callbackFunction on each occurrence of a signal (Ulvix_Val_SampleClock). */
+/* Calls callbackFunction on each occurrence of a signal: Ulvix_Val_SampleClock, the one signal
+   whose events the simulated devices produce (any other: -300027, naming it). */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixRegisterSignalEvent(TaskHandle task, int32 signalID,
                                                        uInt32 options,
                                                        UlvixSignalEventCallbackPtr callbackFunction,
@@ -992,8 +1001,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWriteDigitalLines(TaskHandle taskHandle, int3
                                                      bool32 dataLayout, const uInt8 writeArray[],
                                                      int32* sampsPerChanWritten, bool32* reserved);
 
-/* Asserts a trigger of a running task from software: on the simulated devices, the reference
-   trigger (Ulvix_Val_ReferenceTrigger), whose timestamp becomes the time it was sent. */
+/* Asserts a trigger of a running task from software. The simulated devices take no trigger sent
+   from software (they have no reference trigger): every trigger gives -300062. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixSendSoftwareTrigger(TaskHandle taskHandle, int32 triggerID);
 
 /*
@@ -1164,10 +1173,10 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixGetAITEDSUnits(TaskHandle taskHandle, const c
  * arm-start triggers fire, of the sync pulse and of the first sample clock, which can be set
  * and reset; and the timestamps that the devices record, read only: the start trigger's and
  * the first sample's hold the start's time from the task's first start on (a start at a time
- * gives that time, before it has come), the reference trigger's the time it was sent in the
- * run, and each is 0 before then. A Get of a task writes all 16 bytes at data: zeros when the value
- * cannot be read. A handle that names no task, NULL or a cleared task's, fails and leaves the 16
- * bytes untouched; a NULL data gives -200604.
+ * gives that time, before it has come), and are 0 before then; the reference and arm-start
+ * triggers', which the devices do not take, stay 0. A Get of a task writes all 16 bytes at
+ * data: zeros when the value cannot be read. A handle that names no task, NULL or a cleared
+ * task's, fails and leaves the 16 bytes untouched; a NULL data gives -200604.
  */
 #define Ulvix_Attr_ArmStartTrigTrigWhen 0x3131
 #define Ulvix_Attr_StartTrigTrigWhen 0x304D

@@ -19,6 +19,11 @@ struct tText {
 
 // Sorted by code, for the binary search.
 constexpr tText descriptions[] = {
+    {-300206,
+     "A line given an expiration state is not an output of the watchdog's device of the kind "
+     "that the function sets, named in full: the report gives the name and the device.\n"
+     "Name each line, port, analog output or counter in full on the watchdog's device, as "
+     "Sim1/port1/line0 for a watchdog of Sim1."},
     {-300205,
      "A source that the acquisition reads (an analog output read back, a counter's pulses or "
      "digital lines) changed more often between its unread samples than memory could keep, so "
@@ -215,9 +220,10 @@ constexpr tText descriptions[] = {
      "not of this driver's form. Nothing was created or changed.\n"
      "The report names the object and the line; correct that line, or save the object again."},
     {-300062,
-     "The trigger named cannot be sent from software to this task: only a running task's "
-     "reference trigger can.\n"
-     "Start the task, and send Ulvix_Val_ReferenceTrigger."},
+     "The simulated devices take no trigger sent from software: a task starts when it is "
+     "started, or at the time of its start trigger, and has no reference trigger.\n"
+     "Leave the call out: start the task when it is to run, or give it a start at a time "
+     "(UlvixCfgTimeStartTrig)."},
     {-300061,
      "A task holds channels of one kind only, and this one already has channels of another "
      "kind.\n"
@@ -292,10 +298,11 @@ constexpr tText descriptions[] = {
      "Name channels or devices of the task that have the property, or add such channels "
      "first."},
     {-300027,
-     "The task has an event registered that it cannot produce, so it cannot start: "
-     "every-N-samples and sample clock events need a sample clock, an "
-     "acquired-into-buffer event needs input channels and a transferred-from-buffer "
-     "event output channels.\n"
+     "The task cannot produce the event that the report names: every-N-samples and sample "
+     "clock events need a sample clock, an acquired-into-buffer event needs input channels "
+     "and a transferred-from-buffer event output channels, and no simulated task produces "
+     "another signal's events. A signal is refused when it is registered, any other event "
+     "when the task is verified or started.\n"
      "Configure sample clock timing, or unregister the event before starting the "
      "task."},
     {-300026,
@@ -625,6 +632,7 @@ constexpr tLabel labels[] = {
     {kReportTextUnits, "Size In UTF-16 Units"},
     {kReportMostTextUnits, "Most UTF-16 Units Taken"},
     {kReportWatchdogTask, "Watchdog Task"},
+    {kReportEvent, "Event"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

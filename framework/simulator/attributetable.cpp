@@ -21,7 +21,9 @@ constexpr tAttributeRow rows[] = {
     {Ulvix_Attr_PhysicalChanName, string, channel, 0, u""},
     {kAttrKondiCalEnable, u32, channel, 0, nullptr},
     {Ulvix_Attr_ChanIsGlobal, u32, channel, 0, nullptr},  // no creator makes one
-    {kAttrAutoStart, i32, task, 0, nullptr},
+    // A write's wish, kept with the writer's settings: taken while the task runs, when it starts
+    // nothing, so that the write itself is judged.
+    {kAttrAutoStart, i32, write, 0, nullptr},
     // The absolute times, all 1904-01-01 00:00 until set or recorded.
     {Ulvix_Attr_ArmStartTrigTrigWhen, time, timing, 0, nullptr},
     {Ulvix_Attr_StartTrigTrigWhen, time, timing, 0, nullptr},

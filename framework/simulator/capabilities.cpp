@@ -42,8 +42,8 @@ struct tNamed {
 // _Diff and _PseudoDiff; an output's is fixed.
 constexpr int32 inputTermCfgs[] = {10083, 10078, 10106, 12529};
 constexpr int32 outputTermCfgs[] = {10083};
-constexpr int32 inputTrigUsage[] = {Ulvix_Val_ReferenceTrigger, Ulvix_Val_StartTrigger};
-constexpr int32 outputTrigUsage[] = {Ulvix_Val_StartTrigger};
+// Analog inputs and outputs take the start trigger alone: a reference trigger refuses to start.
+constexpr int32 analogTrigUsage[] = {Ulvix_Val_StartTrigger};
 constexpr int32 inputCouplings[] = {10050};  // DC only
 constexpr int32 inputSampModes[] = {Ulvix_Val_FiniteSamples, Ulvix_Val_ContinuousSamples,
                                     Ulvix_Val_HWTimedSinglePoint};
@@ -228,18 +228,20 @@ const tNamedAttribute attributes[] = {
     {Ulvix_Attr_DevTCPIPHostname, kNobody, kText, false},
     {Ulvix_Attr_DevTCPIPEthernetIP, kNobody, kText, false},
     {Ulvix_Attr_DevTCPIPWirelessIP, kNobody, kText, false},
-    // What a device can do. Triggers are kept but a task with them refuses to start, and the
-    // simulator moves samples without DMA, time triggers or timestamps.
+    // What a device can do. Of the triggers a start at a time alone is waited for, one for each
+    // task: analog and digital ones are kept but a task with them refuses to start. The
+    // simulator moves samples without DMA, and times the start by the host's clock, with no
+    // timestamp engine.
     {Ulvix_Attr_DevAnlgTrigSupported, kDevice, kU32, true, 0},
     {Ulvix_Attr_DevDigTrigSupported, kDevice, kU32, true, 0},
-    {Ulvix_Attr_DevTimeTrigSupported, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevTimeTrigSupported, kDevice, kU32, true, 1},
     {Ulvix_Attr_DevTEDSHWTEDSSupported, kDevice, kU32, false, 1},  // in0 has TEDS data
     {Ulvix_Attr_DevNumDMAChans, kDevice, kU32, true, 0},
     {Ulvix_Attr_DevTerminals, kNobody, kNames, false},
-    {Ulvix_Attr_DevNumTimeTrigs, kDevice, kU32, true, 0},
+    {Ulvix_Attr_DevNumTimeTrigs, kDevice, kU32, true, 1},
     {Ulvix_Attr_DevNumTimestampEngines, kDevice, kU32, true, 0},
-    {Ulvix_Attr_DevAITrigUsage, kDevice, kI32s, true, 0, inputTrigUsage},
-    {Ulvix_Attr_DevAOTrigUsage, kDevice, kI32s, true, 0, outputTrigUsage},
+    {Ulvix_Attr_DevAITrigUsage, kDevice, kI32s, true, 0, analogTrigUsage},
+    {Ulvix_Attr_DevAOTrigUsage, kDevice, kI32s, true, 0, analogTrigUsage},
     {Ulvix_Attr_DevDITrigUsage, kNobody, kI32s, true},
     {Ulvix_Attr_DevDOTrigUsage, kNobody, kI32s, true},
     {Ulvix_Attr_DevCITrigUsage, kNobody, kI32s, true},

@@ -32,13 +32,6 @@ void releaseOutputLines(tTaskBody& body) {
   releaseDigitalOutputs(body);
 }
 
-void verifyChannel(tChannel& channel, tStatus2& status) {
-  // A digital channel has no range to check. A counter's bounded settings were judged when they
-  // were made or set, but not those of a loaded form, which takes its values as kept.
-  if (isCounterKind(channel.physical.kind)) return checkCounterBounds(channel.attributes, status);
-  if (!isDigitalKind(channel.physical.kind)) verifyAnalogChannel(channel, status);
-}
-
 void verifySettings(tTaskBody& body, tStatus2& status) {
   // A watchdog task and a switch scan task have no channels of their own.
   if (body.channels.empty() && !body.watchdog && !isScanTask(body))
@@ -65,9 +58,16 @@ void judgeSettings(tTaskBody& body, tStatus2& status) {
   std::lock_guard guard(body.lock);
   checkLoggingSimulated(body, status);
   const tEventActions& actions = body.actions;
-  if ((actions.acquired && !(clocked && body.isInput())) ||
-      (actions.transferred && !(clocked && body.isOutput())) || (actions.sampleClock && !clocked))
-    raiseCode(status, kEventDoesNotFitTask, kUnit, __LINE__);
+  if (actions.acquired && !(clocked && body.isInput()))
+    raiseEventNotProduced(
+        status, kUnit, __LINE__,
+        "every N samples acquired into the buffer (Ulvix_Val_Acquired_Into_Buffer)", 0);
+  if (actions.transferred && !(clocked && body.isOutput()))
+    raiseEventNotProduced(
+        status, kUnit, __LINE__,
+        "every N samples transferred from the buffer (Ulvix_Val_Transferred_From_Buffer)", 0);
+  if (actions.sampleClock && !clocked)
+    raiseEventNotProduced(status, kUnit, __LINE__, nullptr, Ulvix_Val_SampleClock);
 }
 
 void reserveLines(tTaskBody& body, tStatus2& status) {
@@ -288,6 +288,13 @@ bool prepareStart(tTaskBody& body, std::unique_lock<std::mutex>& held, tRun& run
 }
 
 }  // namespace
+
+void verifyChannel(tChannel& channel, tStatus2& status) {
+  // A digital channel has no range to check. A counter's bounded settings were judged when they
+  // were made or set, but not those of a loaded form, which takes its values as kept.
+  if (isCounterKind(channel.physical.kind)) return checkCounterBounds(channel.attributes, status);
+  if (!isDigitalKind(channel.physical.kind)) verifyAnalogChannel(channel, status);
+}
 
 tEventThread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end) {
   tSteadyTime now = steady_clock::now();
@@ -600,9 +607,8 @@ void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& stat
 }
 
 // Hardware triggers count as having fired at start, and the first sample is taken then, so
-// those timestamps are the time of the last start; 0 before the first. The reference trigger's
-// is the time of the run's software trigger. A start, which holds no task lock, writes those
-// times under the body lock, so they are read under it too.
+// those timestamps are the time of the last start; 0 before the first. A start, which holds no
+// task lock, writes that time under the body lock, so it is read under it too.
 void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
   int32 id = static_cast<tAttributeBase&>(attribute).id;
   if (isWatchdogLive(id)) return retrieveWatchdogExpired(*this, attribute);
@@ -610,8 +616,7 @@ void tTaskBody::retrieve(iAttribute& attribute, tStatus2& status) {
   auto* time = static_cast<tAttributeTime*>(attribute.dynamicCast(tAttributeTime::classID));
   if (!time) return;
   std::lock_guard guard(lock);
-  time->desiredValue = time->coercedValue =
-      time->id == Ulvix_Attr_RefTrigTimestampVal ? run.referenceAbsolute : run.startAbsolute;
+  time->desiredValue = time->coercedValue = run.startAbsolute;
 }
 
 namespace {
@@ -735,20 +740,15 @@ void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64 timeou
   }
 }
 
-// The reference trigger of a running task is the one trigger sent from software: its timestamp
-// becomes the time it was sent.
+// The simulated devices take no trigger from software: a task starts when it is started, or at
+// the time of its start trigger, and has no reference trigger (the start refuses one).
 void MAPISendSoftwareTrigger(tTask* task, int32 triggerID, tStatus2& status) {
   char arguments[16];
   std::snprintf(arguments, sizeof arguments, "%d", triggerID);
   if (status.isError() || nQOSEAM100::enterOperation("MAPISendSoftwareTrigger", arguments, status))
     return;
-  tTaskAccess body(task, status);
-  if (!body) return;
-  if (triggerID != Ulvix_Val_ReferenceTrigger)
-    return raiseForAttribute(status, kTriggerNotSoftware, kUnit, __LINE__, 0, triggerID);
-  std::lock_guard guard(body->lock);
-  if (body->state < tTaskState::running) return raiseCode(status, kTaskNotRunning, kUnit, __LINE__);
-  body->run.referenceAbsolute = absoluteTimeOf(steady_clock::now());
+  if (tTaskAccess body{task, status})
+    raiseForAttribute(status, kTriggerNotSoftware, kUnit, __LINE__, 0, triggerID);
 }
 
 void setAttributeStateNotVerified(tTask& task, tStatus2& status) {

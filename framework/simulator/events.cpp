@@ -341,9 +341,9 @@ void registerSignalEvent(tTask* task, int32 signalID, iSignalEventAction* action
   if (status.isError() || nQOSEAM100::enterOperation("registerSignalEvent", "", status)) return;
   tTaskAccess body(task, status);
   if (!body) return;
+  // The sample clock's is the one signal's event that a simulated task produces.
   if (signalID != Ulvix_Val_SampleClock)
-    return raiseNotSimulated(status, kUnit, __LINE__, 0, signalID,
-                             "Ulvix_Val_SampleClock, the one signal whose events are simulated");
+    return raiseEventNotProduced(status, kUnit, __LINE__, nullptr, signalID);
   replaceAction(*body, body->actions.sampleClock, action, status);
 }
 

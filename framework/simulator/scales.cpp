@@ -376,15 +376,20 @@ void loadSavedScale(const tCaseInsensitiveBasicString& name, tNamedScale& named,
   readScale(in, named, status);
 }
 
+// A copy of the scale of that name: one made by this process, else a saved one; kScaleNotFound
+// when there is none. The one look-up of a scale by its name for its channels and its Gets.
+void lookUpScale(const tCaseInsensitiveBasicString& name, tNamedScale& copy, tStatus2& status) {
+  if (status.isError()) return;
+  if (!registry().copy(name, copy)) loadSavedScale(name, copy, status);
+  if (!status.isError() && copy.allocationFailed()) status.setCode(kOutOfMemory);
+}
+
 }  // namespace
 
 void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2& status) {
-  if (status.isError()) return;
   tNamedScale copy;
-  if (!registry().copy(name, copy)) loadSavedScale(name, copy, status);
-  if (status.isError()) return;
-  if (copy.scale.allocationFailed()) return status.setCode(kOutOfMemory);
-  scale = static_cast<tScale&&>(copy.scale);
+  lookUpScale(name, copy, status);
+  if (!status.isError()) scale = static_cast<tScale&&>(copy.scale);
 }
 
 void writeSavedScale(const tCaseInsensitiveBasicString& name,
@@ -654,22 +659,22 @@ std::span<const float64> numbersGiven(const tScaleAttribute& attribute, const vo
   return {column.data(), column.size()};
 }
 
-// Calls access(scale, held) on the named scale, when it is of a type that has the attribute;
-// `setting` tells whether `value` holds a value given.
-template <class Access>
-void accessScale(const tCaseInsensitiveBasicString& name, int32 id, nQOAVL100::iValue& value,
-                 bool setting, tStatus2& status, Access access) {
-  const tScaleAttribute* attribute = findScaleAttribute(id);
-  if (status.isError()) return;
-  void* held = value.valueOfKind(attribute->kind);
-  if (!held) return status.setCode(kUnexpectedObjectKind);
-  registry().visit(name, status, [&](tNamedScale& scale) {
-    if (attribute->type && attribute->type != scale.type)
-      return raiseForScaleProperty(
-          status, kScaleAttributeOfOtherType, kUnit, __LINE__, name, id,
-          setting ? numbersGiven(*attribute, held) : std::span<const float64>());
-    access(scale, held);
-  });
+// The value holder of the attribute's kind; null when the holder is of another kind.
+void* heldValue(const tScaleAttribute& attribute, nQOAVL100::iValue& value, tStatus2& status) {
+  void* held = value.valueOfKind(attribute.kind);
+  if (!held && !status.isError()) status.setCode(kUnexpectedObjectKind);
+  return held;
+}
+
+// Whether the scale named `name` is of a type that has the attribute; refuses it when it is
+// not. `setting` tells whether `held` holds a value given.
+bool hasAttribute(const tCaseInsensitiveBasicString& name, const tNamedScale& scale,
+                  const tScaleAttribute& attribute, const void* held, bool setting,
+                  tStatus2& status) {
+  if (!attribute.type || attribute.type == scale.type) return true;
+  raiseForScaleProperty(status, kScaleAttributeOfOtherType, kUnit, __LINE__, name, attribute.id,
+                        setting ? numbersGiven(attribute, held) : std::span<const float64>());
+  return false;
 }
 
 }  // namespace
@@ -680,14 +685,22 @@ bool isScaleAttribute(int32 attributeID) {
 
 void getScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                        nQOAVL100::iValue& value, tStatus2& status) {
-  accessScale(name, attributeID, value, false, status, [&](tNamedScale& scale, void* held) {
+  const tScaleAttribute* attribute = findScaleAttribute(attributeID);
+  void* held = heldValue(*attribute, value, status);
+  tNamedScale scale;
+  lookUpScale(name, scale, status);
+  if (!status.isError() && hasAttribute(name, scale, *attribute, held, false, status))
     readProperty(scale, attributeID, held, status);
-  });
 }
 
+// A change by name is made to the scale of this process, under the registry lock.
 void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                        nQOAVL100::iValue& value, tStatus2& status) {
-  accessScale(name, attributeID, value, true, status, [&](tNamedScale& scale, void* held) {
+  const tScaleAttribute* attribute = findScaleAttribute(attributeID);
+  void* held = heldValue(*attribute, value, status);
+  if (status.isError()) return;
+  registry().visit(name, status, [&](tNamedScale& scale) {
+    if (!hasAttribute(name, scale, *attribute, held, true, status)) return;
     writeProperty(scale, attributeID, held, status);
     if (!status.isError()) scaleChanges.fetch_add(1, std::memory_order_release);
   });

@@ -306,7 +306,9 @@ constexpr tUnsimulated timingSettings[] = {
        int32 type = judged.value<tAttributeI32>();
        return type == Ulvix_Val_Trigger_Off || type == Ulvix_Val_Trigger_Time;
      }},
-    {Ulvix_Attr_RefTrigType, "no reference trigger (UlvixDisableRefTrig), and a finite acquisition",
+    {Ulvix_Attr_RefTrigType,
+     "no reference trigger (UlvixDisableRefTrig); for the samples before an event, read a "
+     "continuous acquisition as it runs, keep the last ones, and stop the task after the event",
      isOff},
     {Ulvix_Attr_PauseTrigType, "no pause trigger, and stop and start the task to pause it", isOff},
     {Ulvix_Attr_ArmStartTrigType, "no arm start trigger, and start the task when it is to run",
@@ -489,6 +491,7 @@ void judgeLaterDevices(tTaskBody& body, tStatus2& status) {
     if (tAttributeBase* differing = timing.firstDifferenceFrom(body.timing, status))
       raiseNotSimulated(status, kUnit, __LINE__, *differing,
                         "the first device's value: set it without naming devices, for all of them");
+    nameDeviceInReport(status, device);
   });
 }
 
@@ -516,13 +519,19 @@ bool linePropertiesHold(tTaskBody& body, const tAttributeBase& setting) {
 
 // Each device's timing: the first's, which the task runs by, and a later one's, whose settings
 // of its own (such as its conversion clock) are judged as the first's are, and whose others
-// must be the first's.
+// must be the first's. A refusal in a task of several devices names the device that held it.
 void judgeTiming(tTaskBody& body, tStatus2& status) {
+  uInt32 devices = 0, first = 0;
+  forEachDevice(body, [&](uInt32 device) {
+    if (devices++ == 0) first = device;
+  });
   judgeHeldSettings(body, tSettingPlace::timing, body.timing, nullptr, status);
+  if (devices > 1) nameDeviceInReport(status, first);
   forEachDevice(body, [&](uInt32 device) {
     tAttributeStore& timing = timingOf(body, device);
-    if (!status.isError() && &timing != &body.timing)
-      judgeHeldSettings(body, tSettingPlace::timing, timing, nullptr, status);
+    if (status.isError() || &timing == &body.timing) return;
+    judgeHeldSettings(body, tSettingPlace::timing, timing, nullptr, status);
+    nameDeviceInReport(status, device);
   });
   judgeLaterDevices(body, status);
 }

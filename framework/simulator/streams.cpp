@@ -778,8 +778,8 @@ void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tS
   bool clocked =
       isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
   tTaskState state = body_.currentState();
-  bool autoStart = state < tTaskState::running &&
-                   body_.taskAttributes.get<tAttributeI32>(kAttrAutoStart, status) == 1;
+  bool autoStart =
+      state < tTaskState::running && attributes.get<tAttributeI32>(kAttrAutoStart, status) == 1;
   if (status.isError()) return;
   if (clocked && !body_.isCounter())
     writeBuffer(body_, n, strategy, autoStart, written, status);

@@ -121,7 +121,6 @@ struct tRun {
   uInt64 endTicks = kEndless;  // set when the run ends: its last tick count
   tSteadyTime start;
   tSSTimeAbsolute startAbsolute{};
-  tSSTimeAbsolute referenceAbsolute{};  // when the reference trigger was sent; 0 until then
   uInt64 readPosition = 0;  // the next sample a read returns; on demand, also the acquired
   // The end of the samples that a waiting read takes as they come, so that they take no room in
   // the buffer; 0 while no read waits.
@@ -610,6 +609,9 @@ void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChan
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status);
 // Refuses channels of `kind` on a running task or beside channels of another kind.
 void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status);
+// The verification's checks of one channel's settings (control.cpp), which a global channel
+// also passes when it joins a task.
+void verifyChannel(tChannel& channel, tStatus2& status);
 
 // Binds the attributes of a channel made or loaded, whose physical channel is set: to the task,
 // as their owner and the strategy of the live values, to the judge of its settings, and to its
@@ -675,8 +677,15 @@ nQOULVS100::tPlainWideString numberText(float64 value);
 // The same with the name under report item `item`.
 void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
                       const tCaseInsensitiveBasicString& name);
-// Names the channel (report item 0) in the report of an error that has one and names none yet.
+// Adds the name under report item `item` to the report of an error that has one and names none
+// under it yet; nameChannelInReport names the channel (item 0), nameDeviceInReport the device.
+void addNameToReport(tStatus2& status, int32 item, const tCaseInsensitiveBasicString& name);
 void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel);
+void nameDeviceInReport(tStatus2& status, uInt32 device);
+// An event that the task cannot produce: kEventDoesNotFitTask naming it, by `event`, or when that
+// is null by the signal's value and constant.
+void raiseEventNotProduced(tStatus2& status, const char* unit, uInt32 line, const char* event,
+                           int32 signal);
 void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& scale, float64 value);
 // A property of the named scale refused: the scale, the attribute and the `count` numbers given

@@ -284,10 +284,10 @@ tTaskAccess::~tTaskAccess() {
 
 namespace {
 
-// The timing attributes whose values the body hands out: the timestamps of the last start.
+// The timing attributes whose values the body hands out: the timestamps of the last start. The
+// reference trigger's stays zero, as no reference trigger is simulated.
 bool hasTimestamp(int32 id) {
-  return id == Ulvix_Attr_StartTrigTimestampVal || id == Ulvix_Attr_FirstSampTimestampVal ||
-         id == Ulvix_Attr_RefTrigTimestampVal;
+  return id == Ulvix_Attr_StartTrigTimestampVal || id == Ulvix_Attr_FirstSampTimestampVal;
 }
 
 }  // namespace
@@ -403,7 +403,7 @@ nQOMSRL100::iWriter* tTask::writer() {
 
 nQOMEL200::tAttributeI32* tTask::autoStartAttribute() {
   tStatus2 status;
-  return body_ ? body_->taskAttributes.typed<nQOMEL200::tAttributeI32>(kAttrAutoStart, status)
+  return body_ ? body_->writer.attributes.typed<nQOMEL200::tAttributeI32>(kAttrAutoStart, status)
                : nullptr;
 }
 
@@ -755,14 +755,37 @@ void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 lin
   status.raise(code, "qoulvfu", unit, line, &description);
 }
 
-void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel) {
+void addNameToReport(tStatus2& status, int32 item, const tCaseInsensitiveBasicString& name) {
   const nQOMDBG100::tStatus2Description* held = status.description();
-  if (!status.isError() || !held || held->find(kReportChannelName)) return;
+  if (!status.isError() || !held || held->find(item)) return;
   nQOMDBG100::tStatus2Description description;
   tStatus2 copied;
   description.copyFrom(*held, copied);
-  describeText(description, kReportChannelName, channel);
+  describeText(description, item, name);
   if (!copied.isError()) status.setDescription(description);
+}
+
+void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel) {
+  addNameToReport(status, kReportChannelName, channel);
+}
+
+void nameDeviceInReport(tStatus2& status, uInt32 device) {
+  const char16_t* name = deviceNameOf(device);
+  addNameToReport(status, kReportDeviceName,
+                  tCaseInsensitiveBasicString(name, std::char_traits<char16_t>::length(name)));
+}
+
+void raiseEventNotProduced(tStatus2& status, const char* unit, uInt32 line, const char* event,
+                           int32 signal) {
+  if (!nQOMDBG100::statusTakes(status.code(), kEventDoesNotFitTask)) return;
+  nQOMDBG100::tStatus2Description description;
+  nQOULVS100::tPlainWideString text;
+  if (event)
+    appendAscii(text, event);
+  else
+    appendValue(text, 0, signal);
+  describeWide(description, kReportEvent, text);
+  status.raise(kEventDoesNotFitTask, "qoulvfu", unit, line, &description);
 }
 
 namespace {

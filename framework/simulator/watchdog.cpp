@@ -29,12 +29,14 @@ bool isLevel(int32 state) {
   return state == Ulvix_Val_High || state == Ulvix_Val_Low || state == Ulvix_Val_NoChange;
 }
 
-// The output lines of `kind` that a name gives on the watchdog's device; kNotInTask otherwise.
+// The output lines of `kind` that a name gives in full on the watchdog's device;
+// kNotLineOfWatchdog, naming the name and the device, otherwise.
 bool linesOfDevice(uInt32 device, const tCaseInsensitiveBasicString& name, tChannelKind kind,
                    tOutputLines& found, tStatus2& status) {
   if (findOutputLines(name, found) && found.line[0].device == device && found.line[0].kind == kind)
     return true;
-  raiseForName(status, kNotInTask, kUnit, __LINE__, name);
+  raiseForName(status, kNotLineOfWatchdog, kUnit, __LINE__, name);
+  nameDeviceInReport(status, device);
   return false;
 }
 

@@ -11,7 +11,7 @@ namespace {
 using testing_support::lastErrorText;
 using testing_support::tGuarded;
 
-constexpr int32 kOutputLineInUse = -300022, kTaskNotRunning = -300013;
+constexpr int32 kOutputLineInUse = -300022;
 constexpr int32 kNotOneChannel = -300060, kMixedKinds = -300061, kNotSoftware = -300062;
 constexpr int32 kPhysicalChannelNotFound = -300007, kDuplicateName = -300008;
 
@@ -582,17 +582,17 @@ TEST_F(Digital, EachWriteTestsItsArgumentsInItsOwnOrder) {
   EXPECT_EQ(UlvixWriteDigitalU16(output, -5, 0, 10, 0, wide, &written, nullptr), -200622);
 }
 
-TEST_F(Digital, SoftwareReferenceTriggerStampsItsTimestamp) {
+// The devices take no trigger from software, so none is recorded: the reference trigger's
+// timestamp stays zero.
+TEST_F(Digital, NoTriggerIsTakenFromSoftware) {
   TaskHandle task = inputTask("Sim1/in0");
-  EXPECT_EQ(UlvixSendSoftwareTrigger(task, Ulvix_Val_ReferenceTrigger), kTaskNotRunning);
+  EXPECT_EQ(UlvixSendSoftwareTrigger(task, Ulvix_Val_ReferenceTrigger), kNotSoftware);
   ASSERT_EQ(UlvixStartTask(task), 0);
-  EXPECT_EQ(UlvixSendSoftwareTrigger(task, 7), kNotSoftware);
-  EXPECT_EQ(UlvixSendSoftwareTrigger(task, Ulvix_Val_StartTrigger), kNotSoftware);
-  UlvixAbsoluteTime before{}, after{};
+  for (int32 trigger : {Ulvix_Val_ReferenceTrigger, Ulvix_Val_StartTrigger, 7})
+    EXPECT_EQ(UlvixSendSoftwareTrigger(task, trigger), kNotSoftware) << trigger;
+  UlvixAbsoluteTime before{}, zero{};
   ASSERT_EQ(UlvixGetRefTrigTimestampVal(task, &before), 0);
-  ASSERT_EQ(UlvixSendSoftwareTrigger(task, Ulvix_Val_ReferenceTrigger), 0) << lastErrorText();
-  ASSERT_EQ(UlvixGetRefTrigTimestampVal(task, &after), 0);
-  EXPECT_NE(std::memcmp(&before, &after, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&before, &zero, sizeof before), 0);
   testing_support::startJournal();
   EXPECT_LT(UlvixSendSoftwareTrigger(reinterpret_cast<TaskHandle>(&before), 12491), 0);
   std::string journal(nQOSEAM100::journal(nullptr, 0), '\0');

@@ -212,6 +212,24 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        -300006,
        {"Property: SampClkSrc\n", "Value Given: /Sim1/term3\n",
         "Use Instead: the onboard sample clock: an empty source, or OnboardClock\n"}},
+      {"a start with a reference trigger",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixCfgAnlgEdgeRefTrig(task, "Sim1/in0", Ulvix_Val_Slope_Rising, 0.5, 200);
+         return UlvixStartTask(task);
+       },
+       -300006,
+       {"Property: RefTrigType\n", "Value Given: 20400 (Ulvix_Val_Trigger_AnalogEdge)\n",
+        "Use Instead: no reference trigger (UlvixDisableRefTrig); for the samples before an "
+        "event, read a continuous acquisition as it runs"}},
+      {"a reference trigger sent from software",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixStartTask(task);
+         return UlvixSendSoftwareTrigger(task, Ulvix_Val_ReferenceTrigger);
+       },
+       -300062,
+       {"Value Given: 12488 (Ulvix_Val_ReferenceTrigger)\n", "UlvixCfgTimeStartTrig"}},
       // Attributes reached by the wrong generic function, and scale properties of another type.
       {"an attribute given to another group's generic function",
        [](TaskHandle task) { return UlvixSetTimingAttribute(task, Ulvix_Attr_AIMax, 1.0); },
@@ -352,6 +370,65 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
         "Accepted Values: 0 (Ulvix_Val_Task_Start), 1 (Ulvix_Val_Task_Stop), 2 "
         "(Ulvix_Val_Task_Verify), 3 (Ulvix_Val_Task_Commit), 4 (Ulvix_Val_Task_Reserve), 5 "
         "(Ulvix_Val_Task_Unreserve), 6 (Ulvix_Val_Task_Abort), 7 (stop and unreserve)\n"}},
+      {"a write with auto-start to a running regenerating output",
+       [](TaskHandle task) {
+         UlvixCreateAOVoltageChan(task, "Sim1/out0", "", -10, 10, Ulvix_Val_Volts, nullptr);
+         UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                               100);
+         const float64 values[100] = {};
+         UlvixWriteAnalogF64(task, 100, 0, 10, 0, values, nullptr, nullptr);
+         UlvixStartTask(task);
+         return UlvixWriteAnalogF64(task, 100, 1, 10, 0, values, nullptr, nullptr);
+       },
+       -300012,
+       {"Operation: a write to a clocked output's buffer\n", "Task State: running\n"},
+       {"Property"}},
+      {"a watchdog line named without its device",
+       [](TaskHandle) {
+         TaskHandle watchdog = nullptr;
+         return UlvixCreateWatchdogTimerTask("Sim1", "", &watchdog, 1, "port1/line0",
+                                             Ulvix_Val_High, nullptr);
+       },
+       -300206,
+       {"Channel Name: port1/line0\n", "Device Name: Sim1\n"}},
+      {"a watchdog line of another device",
+       [](TaskHandle) {
+         TaskHandle watchdog = nullptr;
+         return UlvixCreateWatchdogTimerTask("Sim1", "", &watchdog, 1, "Sim2/port1/line0",
+                                             Ulvix_Val_High, nullptr);
+       },
+       -300206,
+       {"Channel Name: Sim2/port1/line0\n", "Device Name: Sim1\n"}},
+      {"an event of a signal that no task produces",
+       [](TaskHandle task) {
+         finiteInput(task);
+         return UlvixRegisterSignalEvent(
+             task, Ulvix_Val_WDTExpiredEvent, 0,
+             [](TaskHandle, int32, void*) -> int32 { return 0; }, nullptr);
+       },
+       -300027,
+       {"Event: 12512 (Ulvix_Val_WDTExpiredEvent)\n"}},
+      {"a sample clock event of a task without a sample clock",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         UlvixRegisterSignalEvent(
+             task, Ulvix_Val_SampleClock, 0, [](TaskHandle, int32, void*) -> int32 { return 0; },
+             nullptr);
+         return UlvixTaskControl(task, Ulvix_Val_Task_Verify);
+       },
+       -300027,
+       {"Event: 12487 (Ulvix_Val_SampleClock)\n"}},
+      {"a delay from the sample clock on the second device",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0, Sim2/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 10);
+         UlvixSetDelayFromSampClkDelayEx(task, "Sim2", 0.001);
+         return UlvixStartTask(task);
+       },
+       -300006,
+       {"Property: DelayFromSampClkDelay\n", "Device Name: Sim2\n"}},
       {"an event every 0 samples",
        [](TaskHandle task) {
          finiteInput(task);

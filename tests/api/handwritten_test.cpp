@@ -114,9 +114,9 @@ TEST(CapabilityMasks, DevicesAndPhysicalChannels) {
     const char* name;
     int32 mask;
   } cases[] = {
-      {UlvixGetDevAITrigUsage, "Sim1", 1 | 8},  // reference and start trigger
-      {UlvixGetDevAOTrigUsage, " sim2 ", 8},    // blanks and case do not matter
-      {UlvixGetDevDITrigUsage, "Sim1", 0},      // no digital lines or counters
+      {UlvixGetDevAITrigUsage, "Sim1", 8},    // the start trigger: a reference one is refused
+      {UlvixGetDevAOTrigUsage, " sim2 ", 8},  // blanks and case do not matter
+      {UlvixGetDevDITrigUsage, "Sim1", 0},    // no digital lines or counters
       {UlvixGetDevDOTrigUsage, "Sim1", 0},
       {UlvixGetDevCITrigUsage, "Sim1", 0},
       {UlvixGetDevCOTrigUsage, "Sim1", 0},

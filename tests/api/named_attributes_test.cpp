@@ -138,6 +138,11 @@ TEST(NamedAttributes, WhatTheDevicesLackIsNone) {
   bool32 supported = 7;
   EXPECT_EQ(UlvixGetDevAnlgTrigSupported("Sim1", &supported), 0);
   EXPECT_EQ(supported, 0u);
+  EXPECT_EQ(UlvixGetDevTimeTrigSupported("Sim1", &supported), 0);
+  EXPECT_EQ(supported, 1u) << "a start at a time is simulated";
+  uInt32 timeTriggers = 0;
+  EXPECT_EQ(UlvixGetDevNumTimeTrigs("Sim2", &timeTriggers), 0);
+  EXPECT_EQ(timeTriggers, 1u);
   EXPECT_EQ(UlvixSetPhysicalChanAIPowerControlEnable("Sim1/in0", 2), -200197);
   EXPECT_EQ(UlvixResetPhysicalChanAIPowerControlEnable("Sim1/in0"), -200197);
   EXPECT_EQ(UlvixResetAOPowerAmpChannelEnable("Sim1/out9"), nQOMSAI100::kDeviceNotFound);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "api/saved_forms.h"
+#include "platform/win32.h"
 #include "qo/seam.h"
 #include "ulvix_attributes.h"
 
@@ -455,6 +456,23 @@ TEST_F(Saved, ANameThatCouldNotBeGivenAgainIsNotSaved) {
   EXPECT_EQ(savedTasks().find("\xEF\xBF\xBD"), std::string::npos) << savedTasks();
 }
 
+// A data folder that cannot be made is named as a path, apart from the object that needed it.
+TEST_F(Saved, AFolderThatCannotBeMadeIsNamedApartFromTheObject) {
+  TaskHandle task = measurement();
+  const WCHAR* variable = platform::asWCHAR(u"QOULV_DATA_DIR");
+  std::u16string kept = dataFolder().u16string();
+  std::u16string missing = kept + u"/missing/deeper";
+  ASSERT_TRUE(SetEnvironmentVariableW(variable, platform::asWCHAR(missing.c_str())));
+  int32 saved = UlvixSaveTask(task, "", "", 0);
+  std::string report = lastErrorText();
+  ASSERT_TRUE(SetEnvironmentVariableW(variable, platform::asWCHAR(kept.c_str())));
+  EXPECT_EQ(saved, -300068);
+  EXPECT_NE(report.find("Saved Object: Prüfung\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("File Path: " + dataFolder().string() + "/missing/deeper\n"),
+            std::string::npos)
+      << report;
+}
+
 TEST_F(Saved, ASaveReplacesOnlyWhenAskedAndNeverHalfway) {
   TaskHandle first = newTask("Prüfung");
   ASSERT_EQ(UlvixSaveTask(first, nullptr, "", 0), 0);
@@ -643,3 +661,44 @@ TEST_F(Saved, AReusedHandleStartsEmpty) {
 }
 
 }  // namespace
+
+// A scale that this process knows only as saved reads by its name as one it made does, and a
+// global channel whose scale the process cannot find is refused when it joins a task.
+TEST_F(Saved, AScaleKnownOnlyAsSavedIsReadByNameAndNeededAtOnce) {
+  static const int32 made = UlvixCreateLinScale("Quelle", 2, 1, Ulvix_Val_Volts, "Ω");
+  ASSERT_EQ(made, 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetScaleDescr("Quelle", "Kraft"), 0);
+  ASSERT_EQ(UlvixSaveScale("Quelle", "Gespeichert", "", Ulvix_Val_Save_Overwrite), 0);
+  char units[8] = "?", description[8] = "?";
+  int32 type = 0;
+  float64 slope = 0;
+  EXPECT_EQ(UlvixGetScaleScaledUnits("gespeichert", units, sizeof units), 0) << lastErrorText();
+  EXPECT_STREQ(units, "Ω");
+  EXPECT_EQ(UlvixGetScaleDescr("Gespeichert", description, sizeof description), 0);
+  EXPECT_STREQ(description, "Kraft");
+  EXPECT_EQ(UlvixGetScaleType("Gespeichert", &type), 0);
+  EXPECT_EQ(type, Ulvix_Val_Scale_Linear);
+  EXPECT_EQ(UlvixGetScaleLinSlope("Gespeichert", &slope), 0);
+  EXPECT_EQ(slope, 2);
+  EXPECT_EQ(UlvixGetScaleMapScaledMax("Gespeichert", &slope), -300200);  // not a map scale
+  EXPECT_EQ(UlvixSetScaleLinSlope("Gespeichert", 3), -300011);  // changed only where it is made
+
+  TaskHandle source = newTask();
+  ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "Global_ü", Ulvix_Val_Cfg_Default, -9, 11,
+                                     Ulvix_Val_FromCustomScale, "Gespeichert"),
+            0)
+      << lastErrorText();
+  ASSERT_EQ(UlvixSaveGlobalChan(source, "Global_ü", "Global_ü", "", 0), 0) << lastErrorText();
+  ASSERT_EQ(UlvixDeleteSavedScale("Gespeichert"), 0);
+  EXPECT_EQ(UlvixTaskControl(source, Ulvix_Val_Task_Verify), -300011);
+  TaskHandle task = newTask();
+  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), -300011);
+  EXPECT_NE(lastErrorText().find("Gespeichert"), std::string::npos) << lastErrorText();
+  uInt32 count = 9;
+  UlvixGetTaskNumChans(task, &count);
+  EXPECT_EQ(count, 0u);
+  ASSERT_EQ(UlvixSaveScale("Quelle", "Gespeichert", "", 0), 0);
+  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), 0) << lastErrorText();
+  float64 samples[10];
+  EXPECT_EQ(UlvixReadAnalogF64(task, 10, 1, 0, samples, 10, nullptr, nullptr), 0);
+}

@@ -152,8 +152,8 @@ TEST_F(Watchdog, CreationRefusesWhatTheDeviceLacks) {
   } cases[] = {
       {"Sim3", 1, "", Ulvix_Val_High, -300031},
       {"Sim1", -2, "", Ulvix_Val_High, -300005},
-      {"Sim1", 1, "Sim2/port0/line0", Ulvix_Val_High, -300029},
-      {"Sim1", 1, "Sim1/out0", Ulvix_Val_High, -300029},
+      {"Sim1", 1, "Sim2/port0/line0", Ulvix_Val_High, -300206},
+      {"Sim1", 1, "Sim1/out0", Ulvix_Val_High, -300206},
       {"Sim1", 1, "Sim1/port0/line0", 5, -300005},
   };
   for (const auto& c : cases) {
@@ -240,7 +240,7 @@ TEST_F(Watchdog, ExpirationStatesReadBackPerLine) {
   EXPECT_EQ(UlvixCfgWatchdogAOExpirStates(task, "Sim1/out2:3", outOfRange, types, 2), -300005);
   EXPECT_EQ(UlvixGetWatchdogAOExpirState(task, "Sim1/out2", &state), 0);
   EXPECT_EQ(state, 2.5);
-  EXPECT_EQ(UlvixCfgWatchdogDOExpirStates(task, "Sim1/out0", port, 1), -300029) << "wrong kind";
+  EXPECT_EQ(UlvixCfgWatchdogDOExpirStates(task, "Sim1/out0", port, 1), -300206) << "wrong kind";
   EXPECT_EQ(UlvixCfgWatchdogDOExpirStates(inputTask("Sim1/in0"), "Sim1/port0", port, 1), -300101);
 }
 

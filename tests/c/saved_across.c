@@ -3,7 +3,7 @@
  * with two channels, one on a custom scale, a clock and a start trigger, saves the scale and the
  * task, and writes the task's text and INI forms into FOLDER. "saved_across load FOLDER" loads
  * the task, and makes tasks of both texts; each must have the first process's text form, and
- * acquire.
+ * acquire. The saved scale's properties read by its name as in the process that made it.
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -93,6 +93,19 @@ static int matches(TaskHandle task, const char* expected, const char* form) {
   return read != 100 || failed(UlvixClearTask(task), form);
 }
 
+/* The scale that the first process saved, read by its name. */
+static int scaleReads(void) {
+  char units[8] = "";
+  float64 slope = 0, intercept = 0;
+  if (failed(UlvixGetScaleScaledUnits("skala_Ω", units, sizeof units), "scale units") ||
+      failed(UlvixGetScaleLinSlope("Skala_Ω", &slope), "scale slope") ||
+      failed(UlvixGetScaleLinYIntercept("Skala_Ω", &intercept), "scale y-intercept"))
+    return 1;
+  if (strcmp(units, "Ω") == 0 && slope == 2 && intercept == 1) return 0;
+  fprintf(stderr, "the saved scale reads %s, %g, %g\n", units, slope, intercept);
+  return 1;
+}
+
 static int load(const char* folder) {
   static char expected[TEXT_BYTES];
   static UlvixWideChar ini[TEXT_BYTES];
@@ -102,6 +115,7 @@ static int load(const char* folder) {
   if (bytes == 0 || iniBytes == 0) return fprintf(stderr, "the first process left no texts\n"), 1;
   expected[bytes] = 0;
   ini[iniBytes / sizeof ini[0]] = 0;
+  if (scaleReads()) return 1;
   if (failed(UlvixLoadTask("prüfung_quer", &task), "load") || matches(task, expected, "saved"))
     return 1;
   if (failed(UlvixInternalCreateTaskFromString(expected, 0, "", &task), "from text") ||

@@ -144,7 +144,7 @@ TEST(Events, SampleClockAndTransferredEventsAndTheirRefusals) {
   ASSERT_EQ(task.addAO("Sim2/out1"), 0);
   tStatus2 status;
   registerSignalEvent(task.get(), Ulvix_Val_StartTrigger, &ticks, 0, status);
-  EXPECT_EQ(status.code(), kNotSimulated);
+  EXPECT_EQ(status.code(), kEventDoesNotFitTask) << "no simulated task produces it";
   tStatus2 registered;
   registerSignalEvent(task.get(), Ulvix_Val_SampleClock, &ticks, 0, registered);
   registerEveryNSamplesTransferredFromBufferEvent(task.get(), 20, &transferred, 0, registered);

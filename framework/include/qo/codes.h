@@ -68,7 +68,7 @@ enum : int32 {
   // Digital channels and software triggers.
   kLinesNotOneChannel = -300060,  // digital lines of several devices, or over 32 in one channel
   kMixedChannelKinds = -300061,   // channels of different kinds in one task
-  kTriggerNotSoftware = -300062,  // a trigger that the task cannot be sent from software
+  kTriggerNotSoftware = -300062,  // a trigger sent from software, which the devices do not take
 
   // Saved objects and serialised tasks.
   kSavedTextMalformed = -300063,  // a serialised text or saved file with a line that cannot be read
@@ -135,6 +135,7 @@ enum : int32 {
   kEventHasNoTimestamp = -300203,  // a wait for the timestamp of an event that records none
   kStartTriggerPending = -300204,  // a wait that ended before the task's start trigger came
   kChangesLost = -300205,          // a source changed more often than memory could keep for a read
+  kNotLineOfWatchdog = -300206,    // an expiration state's line that is not one of the device's
 };
 
 }  // namespace nQOMSAI100

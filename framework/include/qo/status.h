@@ -240,6 +240,7 @@ enum : int32 {
   kReportTextUnits = 20017,           // the UTF-16 units of a saved object's text
   kReportMostTextUnits = 20018,       // the most that a saved object's text may hold
   kReportWatchdogTask = 20019,        // the expired watchdog task that holds an output
+  kReportEvent = 20020,               // an event that the task cannot produce
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };

@@ -64,7 +64,8 @@ bool allocationFailed(const tSavedHeader& header) {
   return header.name.allocationFailed() || header.author.allocationFailed();
 }
 
-// The channels saved under the names, read apart from the task and checked against it.
+// The channels saved under the names, read apart from the task and checked against it, and each
+// as its task's verification will check it: a scale that it names must be found.
 void readGlobalChannels(tTaskBody& body, const tNameVector& names, tVector<tChannel*>& made,
                         tStatus2& status) {
   tCaseInsensitiveBasicString text;
@@ -77,6 +78,7 @@ void readGlobalChannels(tTaskBody& body, const tNameVector& names, tVector<tChan
     tChannel* channel = readChannel(in, body, made, status);
     if (!channel) return;
     if (in.current() != tFormReader::tLine::end) in.refuse();
+    verifyChannel(*channel, status);
     channel->attributes.set<tAttributeU32>(Ulvix_Attr_ChanIsGlobal, 1, status);
     if (status.isError() || !made.push_back(channel)) {
       nQOPAL100::release(channel);

@@ -126,6 +126,12 @@ void raiseFileFailed(tStatus2& status, const tCaseInsensitiveBasicString& name) 
   raiseForNameItem(status, kSavedFileFailed, kUnit, __LINE__, kReportSavedObject, name);
 }
 
+// The data folder that could not be found or made, named as a path: the object that needed it
+// is named apart (pathOf).
+void raiseFolderFailed(tStatus2& status, const tCaseInsensitiveBasicString& folder) {
+  raiseForNameItem(status, kSavedFileFailed, kUnit, __LINE__, kReportFilePath, folder);
+}
+
 // Makes the folder unless it exists.
 bool madeFolder(const tCaseInsensitiveBasicString& folder) {
   return CreateDirectoryW(wide(folder), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
@@ -217,6 +223,7 @@ void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   tCaseInsensitiveBasicString fileName;
   fileNameOf(kind, name, fileName, status);
   findDataFolder(path, status);
+  addNameToReport(status, kReportSavedObject, name);
   if (status.isError()) return;
   if (clearing) clearInterruptedSaves(path, fileName);
   if (!path.append(u'/') || !path.append(fileName)) status.setCode(kOutOfMemory);
@@ -423,16 +430,16 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
     if (!readEnvironment(u"LOCALAPPDATA", base)) return status.setCode(kOutOfMemory);
     bool local = !base.empty();
     if (!local && !readEnvironment(u"HOME", base)) return status.setCode(kOutOfMemory);
-    if (base.empty()) return raiseFileFailed(status, folder);
+    if (base.empty()) return raiseFolderFailed(status, folder);
     folder = base;
     if (!local && (!appendText(folder, u"/.local") || !madeFolder(folder) ||
                    !appendText(folder, u"/share") || !madeFolder(folder)))
       return folder.allocationFailed() ? status.setCode(kOutOfMemory)
-                                       : raiseFileFailed(status, folder);
+                                       : raiseFolderFailed(status, folder);
     appendText(folder, u"/qoulv");
   }
   if (folder.allocationFailed()) return status.setCode(kOutOfMemory);
-  if (!madeFolder(folder)) return raiseFileFailed(status, folder);
+  if (!madeFolder(folder)) return raiseFolderFailed(status, folder);
   // The framework's first use of the folder in a process clears what cut-off saves of every
   // object left there; a later one clears those of the object it saves or loads.
   static std::atomic<bool> cleared{false};
