@@ -62,15 +62,8 @@ void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStat
 // Whether the range table judges the attribute's values.
 bool hasAcceptedValues(int32 id, tScope scope);
 
-// Values of SampTimingType and ChanType that the public header does not number yet.
+// Values of ChanType that the public header does not number yet.
 enum : int32 {
-  kTimingSampleClock = 20011,
-  kTimingOnDemand = 20012,
-  kTimingHandshake = 20013,
-  kTimingImplicit = 20014,
-  kTimingChangeDetection = 20015,
-  kTimingBurstHandshake = 20016,
-  kTimingPipelinedSampleClock = 20017,
   kChanTypeAnalogInput = 20018,
   kChanTypeAnalogOutput = 20019,
   kChanTypeDigitalInput = 20400,

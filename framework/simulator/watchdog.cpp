@@ -20,10 +20,6 @@ namespace {
 
 constexpr char kUnit[] = "watchdog";
 
-bool isLevel(int32 state) {
-  return state == Ulvix_Val_High || state == Ulvix_Val_Low || state == Ulvix_Val_NoChange;
-}
-
 // The output lines of `kind` that a name gives on the watchdog's device; kNotInTask otherwise.
 bool linesOfDevice(uInt32 device, const tCaseInsensitiveBasicString& name, tChannelKind kind,
                    tOutputLines& found, tStatus2& status) {
@@ -63,10 +59,7 @@ void assignLevels(tTaskBody& body, const tNameVector& names, tChannelKind kind, 
                   const tVector<int32>& states, tStatus2& status) {
   assignLineStates(
       body, names, kind,
-      [&](size_t k) {
-        if (!isLevel(states[k]))
-          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, attributeID, states[k]);
-      },
+      [&](size_t k) { checkAccepted(attributeID, tScope::line, states[k], status); },
       [&](tAttributeStore& store, size_t k) {
         store.set<tAttributeI32>(attributeID, states[k], status);
       },
@@ -220,10 +213,8 @@ void CfgWatchdogAOExpirStates(tTask* task, const tNameVector& names, const tVect
   assignLineStates(
       *body, names, tChannelKind::analogOutput,
       [&](size_t k) {
-        if (outputTypes[k] != Ulvix_Val_Voltage && outputTypes[k] != Ulvix_Val_NoChange)
-          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
-                            Ulvix_Attr_WatchdogAOOutputType, outputTypes[k]);
-        else if (!(states[k] >= outputs.minimum && states[k] <= outputs.maximum))
+        checkAccepted(Ulvix_Attr_WatchdogAOOutputType, tScope::line, outputTypes[k], status);
+        if (!status.isError() && !(states[k] >= outputs.minimum && states[k] <= outputs.maximum))
           raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
                             Ulvix_Attr_WatchdogAOExpirState, states[k]);
       },
