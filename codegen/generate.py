@@ -496,6 +496,11 @@ def read_constants(paths):
     return constants
 
 
+def is_named(row):
+    """Whether the row is what a name keys, reached by its own getter and setter."""
+    return row["access"].startswith("named:")
+
+
 def read_accepted(path, rows, constants):
     """The rows of accepted.tsv: a name, the attributes and either (least, greatest) or the
     constants' names, and for what alone the check holds ("" for every channel)."""
@@ -509,7 +514,8 @@ def read_accepted(path, rows, constants):
             raise CatalogueError(f"{where}: {len(cells)} columns, expected 4")
         name, attributes, values, only = cells
         for attribute in attributes.split():
-            if attribute not in by_name or not stored(by_name[attribute]):
+            if attribute not in by_name or not (stored(by_name[attribute]) or
+                                                is_named(by_name[attribute])):
                 raise CatalogueError(f"{where}: {attribute} is no attribute that the devices keep")
         bounds = re.fullmatch(r"(-?[0-9.]+) to (-?[0-9.]+)", values)
         names = values.split()
@@ -566,7 +572,7 @@ def accepted_rows(accepted):
         values = (f"{named}Minimum, {named}Maximum" if entry["bounds"] else
                   f"0, 0, {named}, std::size({named})")
         for row in entry["attributes"]:
-            scope = FAMILIES[stored(row)[0]][1]
+            scope = FAMILIES[stored(row)[0]][1] if stored(row) else "named"
             lines.append(f"{{{row['id']}, tScope::{scope}, {values}}},  // {row['name']}")
     return "\n".join(lines)
 

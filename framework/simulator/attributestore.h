@@ -30,8 +30,20 @@ using nQOMEL200::tAttributeU64;
 using nQOMEL200::tValueKind;
 
 // `calibration` is a device's own, whatever task uses the device (calibration.cpp); `scan` is a
-// switch scan task's, for the switch device that it runs on.
-enum class tScope : uInt32 { task, timing, read, write, device, line, channel, calibration, scan };
+// switch scan task's, for the switch device that it runs on; `named` is what a name keys (a
+// scale's, a switch channel's), which no store holds and whose own setter checks its values.
+enum class tScope : uInt32 {
+  task,
+  timing,
+  read,
+  write,
+  device,
+  line,
+  channel,
+  calibration,
+  scan,
+  named
+};
 
 // One row of the attribute table (attributetable.cpp). A number default serves the numeric
 // kinds, a text default the text kinds.

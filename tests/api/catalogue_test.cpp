@@ -168,11 +168,9 @@ class tAccessor {
 std::string sampleValue(const tCatalogueRow& row) {
   const std::string type = row.type, name = row.name;
   if (row.accepted) return std::to_string(row.accepted);
-  if (name == "SwitchChanUsage") return std::to_string(Ulvix_Val_Load);
   if (name == "PwrCurrentSetpoint") return "0.500000";  // within the supply's 2 A
   if (name == "COPulseDutyCyc") return "0.250000";      // a pulse's part, between 0 and 1
   if (name == "PhysicalChanName") return "Sim1/in5";
-  if (name == "ScalePreScaledUnits") return std::to_string(Ulvix_Val_Volts);
   // A scale must exist to be named, and the simulated devices have none until one is made.
   if (type == "string" && name.ends_with("ScaleName")) return "";
   // A counter counts a terminal of its own device.
