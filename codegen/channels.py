@@ -30,9 +30,9 @@ value names trace it when that is not the store, =test the value that the kind's
 The parameters minVal, maxVal (or minFreq, maxFreq), units, customScaleName and terminalConfig
 are the channel's range, units, scale and terminal configuration.
 
-A counter kind judges its own arguments, so its parameters say what the devices accept:
-enum(set) names the array of counters.cpp that holds the values of a choice, and f64(least..most),
-u32(least..most) or i32(least..most) bounds a number or count, whose most may be left out
+A counter kind judges its own arguments: a choice (enum) by the values of its attribute's row of
+codegen/accepted.tsv, which generate.py requires, and its parameters bound a number or count with
+f64(least..most), u32(least..most) or i32(least..most), whose most may be left out
 (divisor:u32(1..)@CIFreqDiv=8). The bounds are those of the attribute that keeps the parameter,
 which every Set, write and start of the channel is judged by too, so every kind that keeps an
 attribute gives it the same bounds. Every counter parameter but customScaleName names the
@@ -105,11 +105,9 @@ def family_of(kind):
 
 
 def parse_limits(name, kind, text, where):
-    """The accepted set of a choice, or the least and the greatest value of a number or count."""
+    """The least and the greatest value of a number or count."""
     if text is None:
         return []
-    if kind == "enum" and re.fullmatch(r"\w+", text):
-        return [text]
     least, dots, most = text.partition("..")
     if kind in ("f64", "u32", "i32") and dots and least:
         return [least] + ([most] if most else [])
@@ -350,10 +348,7 @@ def counter_setting(p, where):
         fail(where, f"a counter keeps no {p['type']} setting such as {p['name']}")
     if not p["store"]:
         fail(where, f"{p['name']} names no attribute that keeps it")
-    if maker == "choice" and not p["limits"]:
-        fail(where, f"{p['name']} names no accepted set")
-    arguments = [f"Ulvix_Attr_{p['store']}", p["name"]] + (p["limits"] if maker == "choice" else [])
-    return f"{maker}({', '.join(arguments)})"
+    return f"{maker}(Ulvix_Attr_{p['store']}, {p['name']})"
 
 
 def counter_body(row):
@@ -392,6 +387,18 @@ def counter_bounds(kinds):
                 most = limits[1] if len(limits) > 1 else None
                 bounds[p["store"]] = (limits[0], most, f"{row['kind']} {p['name']}")
     return bounds
+
+
+def counter_choices(kinds):
+    """The attributes that keep the counter kinds' choices, each with the kind and parameter that
+    first give it: the simulator judges them by their rows of accepted values."""
+    choices = {}
+    for row in kinds:
+        if family_of(row["kind"]) in COUNTERS:
+            for p in row["parameters"]:
+                if p["type"] == "enum":
+                    choices.setdefault(p["store"], f"{row['kind']} {p['name']}")
+    return choices
 
 
 def counter_ranges(kinds):

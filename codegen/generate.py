@@ -11,7 +11,8 @@ of the header line. From it this writes, into the output folder:
   accepted_values.inc       the simulator's coercer rows of those values
   fault_functions.inc       the declarations of the fault report functions
   simulated_faults.inc      the simulator's fault report functions
-  catalogue_rows.inc        the rows for the test that walks every attribute
+  catalogue_rows.inc        the rows for the test that walks every attribute, with a value that
+                            the devices accept of each whose values they check against a list
   SetGetFn.cpp              the generic functions, which dispatch by attribute ID (dispatch.py)
   generic_rows.inc          the rows for the test that reaches every attribute by its group
   attributes.md             the attribute reference: with each attribute's default on the simulated
@@ -427,7 +428,22 @@ def reports(rows):
     return "\n".join(declarations), "\n".join(definitions)
 
 
-def test_rows(rows):
+def sample_accepted(row, checked, constants):
+    """Of an attribute whose values the devices check against a list, the first value listed that
+    differs from its default (the default itself when it is the only one), and that needs no
+    custom scale; else 0."""
+    entry = checked.get(row["name"])
+    if not entry or not entry["values"]:
+        return "0"
+    value = row["default"]
+    default = constants[value] if value in constants else 0 if value == "-" else int(value)
+    others = [name for name in entry["values"]
+              if constants[name] != default and name != "Ulvix_Val_FromCustomScale"]
+    return (others or entry["values"])[0]
+
+
+def test_rows(rows, accepted, constants):
+    checked = {row["name"]: entry for entry in accepted for row in entry["attributes"]}
     rows, lines = generated(rows), []
     for row in rows:
         ops = operations(row)
@@ -435,7 +451,8 @@ def test_rows(rows):
                           for flag in ("Set" in ops, "Reset" in ops))
         output = "true" if row["access"].startswith(OUTPUT_ACCESS) else "false"
         lines.append(f"{{\"{row['name']}\", \"{row['type']}\", {flags}, {attribute_id(row)}, "
-                     f"tKey::{row['key']}, {output}, \"{channel_kind(row)}\"}},")
+                     f"tKey::{row['key']}, {output}, \"{channel_kind(row)}\", "
+                     f"{sample_accepted(row, checked, constants)}}},")
     return "\n".join(lines)
 
 
@@ -479,6 +496,11 @@ def read_constants(paths):
     return constants
 
 
+def is_named(row):
+    """Whether the row is what a name keys, reached by its own getter and setter."""
+    return row["access"].startswith("named:")
+
+
 def read_accepted(path, rows, constants):
     """The rows of accepted.tsv: a name, the attributes and either (least, greatest) or the
     constants' names, and for what alone the check holds ("" for every channel)."""
@@ -492,7 +514,8 @@ def read_accepted(path, rows, constants):
             raise CatalogueError(f"{where}: {len(cells)} columns, expected 4")
         name, attributes, values, only = cells
         for attribute in attributes.split():
-            if attribute not in by_name or not stored(by_name[attribute]):
+            if attribute not in by_name or not (stored(by_name[attribute]) or
+                                                is_named(by_name[attribute])):
                 raise CatalogueError(f"{where}: {attribute} is no attribute that the devices keep")
         bounds = re.fullmatch(r"(-?[0-9.]+) to (-?[0-9.]+)", values)
         names = values.split()
@@ -506,18 +529,22 @@ def read_accepted(path, rows, constants):
 
 def counter_accepted(tables, rows, accepted):
     """The bounds of the counter kinds' attributes as rows of accepted values, for the reference
-    alone: the simulator takes them from the channel kinds' generator."""
+    alone: the simulator takes them from the channel kinds' generator. Each choice of a counter
+    kind must have its values in accepted.tsv, by which its creator judges it."""
     by_name = {row["name"]: row for row in rows}
     listed = {row["name"] for entry in accepted for row in entry["attributes"]}
+    kinds = channels.read_catalogue(tables)
     entries = []
-    for store, (least, most, origin) in channels.counter_bounds(
-            channels.read_catalogue(tables)).items():
+    for store, (least, most, origin) in channels.counter_bounds(kinds).items():
         if store not in by_name:
             raise CatalogueError(f"{origin}: {store} is no attribute")
         if store in listed:
             raise CatalogueError(f"{store}: bounded by {origin} and by accepted.tsv")
         entries.append({"name": store, "attributes": [by_name[store]], "bounds": (least, most),
                         "values": None, "only": ""})
+    for store, origin in channels.counter_choices(kinds).items():
+        if store not in listed:
+            raise CatalogueError(f"{origin}: {store} has no accepted values in accepted.tsv")
     return entries
 
 
@@ -545,7 +572,7 @@ def accepted_rows(accepted):
         values = (f"{named}Minimum, {named}Maximum" if entry["bounds"] else
                   f"0, 0, {named}, std::size({named})")
         for row in entry["attributes"]:
-            scope = FAMILIES[stored(row)[0]][1]
+            scope = FAMILIES[stored(row)[0]][1] if stored(row) else "named"
             lines.append(f"{{{row['id']}, tScope::{scope}, {values}}},  // {row['name']}")
     return "\n".join(lines)
 
@@ -665,7 +692,7 @@ def main():
     write(args.output, "generic_rows.inc", f"// {BANNER}\n{dispatch.test_rows(rows)}\n")
     write(args.output, "excluded_rows.inc", f"// {BANNER}\n{dispatch.excluded_rows(rows)}\n")
     write(args.output, "simulated_attributes.inc", f"// {BANNER}\n{simulator_rows(rows)}\n")
-    write(args.output, "catalogue_rows.inc", f"// {BANNER}\n{test_rows(rows)}\n")
+    write(args.output, "catalogue_rows.inc", f"// {BANNER}\n{test_rows(rows, accepted, constants)}\n")
     report_declarations, report_definitions = reports(rows)
     write(args.output, "fault_functions.inc", f"// {BANNER}\n{report_declarations}\n")
     write(args.output, "simulated_faults.inc", f"// {BANNER}\n{report_definitions}\n")

@@ -157,6 +157,13 @@ typedef void* TaskHandle;
 #define Ulvix_Val_Pulses_ByFrequency 20347
 #define Ulvix_Val_Pulses_ByTime 20348
 #define Ulvix_Val_Pulses_ByTicks 20349
+/* The one value of each of these settings of a counter input: what its counter does. */
+#define Ulvix_Val_Logic_Plain 20308            /* ...LogicLvlBehavior: levels as they come */
+#define Ulvix_Val_Gate_CountWhileHigh 20309    /* CICountEdgesGateWhen */
+#define Ulvix_Val_Overrun_StopWithError 20313  /* CISampClkOverrunBehavior */
+#define Ulvix_Val_Response_Flat 20314          /* CIFilterResponse: a flat pass band */
+#define Ulvix_Val_Transfer_DirectMemory 20315  /* CIDataXferMech */
+#define Ulvix_Val_Transfer_WhileNotEmpty 20316 /* CIDataXferReqCond: while samples wait */
 /* Units of the analog channel kinds, each kind's own besides Ulvix_Val_FromCustomScale. */
 #define Ulvix_Val_Amps 20100
 #define Ulvix_Val_DegreesCelsius 20101
@@ -574,6 +581,15 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgPipelinedSampClkTiming(TaskHandle taskHand
                                                              const char source[], float64 rate,
                                                              int32 activeEdge, int32 sampleMode,
                                                              uInt64 sampsPerChan);
+/* The timing types that SampTimingType reads: the timing function that last set it, or on
+   demand (the default: each read or write at once). */
+#define Ulvix_Val_Timing_SampleClock 20011
+#define Ulvix_Val_Timing_OnDemand 20012
+#define Ulvix_Val_Timing_Handshake 20013
+#define Ulvix_Val_Timing_Implicit 20014
+#define Ulvix_Val_Timing_ChangeDetection 20015
+#define Ulvix_Val_Timing_BurstHandshake 20016
+#define Ulvix_Val_Timing_PipelinedSampleClock 20017
 /* The other timing types are kept, and a task with them refuses to start, a running task to
    take them: the simulated devices have no handshaking lines, change detection or bursts. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgHandshakingTiming(TaskHandle taskHandle, int32 sampleMode,
@@ -593,8 +609,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingExportClock(
     const char sampleClkOutpTerm[], int32 sampleClkPulsePolarity, int32 pauseWhen,
     int32 readyEventActiveLevel);
 
-/* Start and reference triggers. The types that StartTrigType and RefTrigType read back; the
-   advance trigger shares the first two. */
+/* Start and reference triggers. The types that StartTrigType, RefTrigType and PauseTrigType
+   take; the advance, arm start and watchdog expiration triggers take the first two. */
 #define Ulvix_Val_Trigger_Off 10230
 #define Ulvix_Val_Trigger_DigitalEdge 10150
 #define Ulvix_Val_Trigger_AnalogEdge 20400

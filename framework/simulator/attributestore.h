@@ -30,8 +30,20 @@ using nQOMEL200::tAttributeU64;
 using nQOMEL200::tValueKind;
 
 // `calibration` is a device's own, whatever task uses the device (calibration.cpp); `scan` is a
-// switch scan task's, for the switch device that it runs on.
-enum class tScope : uInt32 { task, timing, read, write, device, line, channel, calibration, scan };
+// switch scan task's, for the switch device that it runs on; `named` is what a name keys (a
+// scale's, a switch channel's), which no store holds and whose own setter checks its values.
+enum class tScope : uInt32 {
+  task,
+  timing,
+  read,
+  write,
+  device,
+  line,
+  channel,
+  calibration,
+  scan,
+  named
+};
 
 // One row of the attribute table (attributetable.cpp). A number default serves the numeric
 // kinds, a text default the text kinds.
@@ -62,15 +74,8 @@ void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStat
 // Whether the range table judges the attribute's values.
 bool hasAcceptedValues(int32 id, tScope scope);
 
-// Values of SampTimingType and ChanType that the public header does not number yet.
+// Values of ChanType that the public header does not number yet.
 enum : int32 {
-  kTimingSampleClock = 20011,
-  kTimingOnDemand = 20012,
-  kTimingHandshake = 20013,
-  kTimingImplicit = 20014,
-  kTimingChangeDetection = 20015,
-  kTimingBurstHandshake = 20016,
-  kTimingPipelinedSampleClock = 20017,
   kChanTypeAnalogInput = 20018,
   kChanTypeAnalogOutput = 20019,
   kChanTypeDigitalInput = 20400,

@@ -414,7 +414,8 @@ tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds) {
 }
 
 bool isClockedTiming(int32 timingType) {
-  return timingType == kTimingSampleClock || timingType == kTimingPipelinedSampleClock;
+  return timingType == Ulvix_Val_Timing_SampleClock ||
+         timingType == Ulvix_Val_Timing_PipelinedSampleClock;
 }
 
 void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {

@@ -22,37 +22,14 @@ using std::chrono::steady_clock;
 // ChanType of the counter channels, which the public header does not number.
 enum : int32 { kChanTypeCounterInput = 20350, kChanTypeCounterOutput = 20351 };
 
-// The values that each enumeration of the creators accepts, which the catalogue of channel kinds
-// names by these names.
-constexpr int32 edges[] = {Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge};
-constexpr int32 frequencyUnits[] = {Ulvix_Val_Hertz};
-constexpr int32 timeUnits[] = {Ulvix_Val_Seconds, Ulvix_Val_TimebaseTicks};
-constexpr int32 secondsOnly[] = {Ulvix_Val_Seconds};
-constexpr int32 lengthUnits[] = {Ulvix_Val_Metres, Ulvix_Val_TimebaseTicks};
-constexpr int32 angleUnits[] = {Ulvix_Val_Degrees, Ulvix_Val_TimebaseTicks};
-constexpr int32 linearVelocityUnits[] = {Ulvix_Val_MetresPerSecond};
-constexpr int32 angularVelocityUnits[] = {Ulvix_Val_RevolutionsPerSecond};
-constexpr int32 methods[] = {Ulvix_Val_OneCounter, Ulvix_Val_TwoCountersFast,
-                             Ulvix_Val_TwoCountersWide};
-constexpr int32 directions[] = {Ulvix_Val_CountingUp, Ulvix_Val_CountingDown,
-                                Ulvix_Val_CountingByInput};
-constexpr int32 decodings[] = {Ulvix_Val_DecodeEveryEdge, Ulvix_Val_DecodeEdgesOfA,
-                               Ulvix_Val_DecodeRisingA, Ulvix_Val_DecodeTwoPulses};
-constexpr int32 indexPhases[] = {Ulvix_Val_IndexAHighBHigh, Ulvix_Val_IndexAHighBLow,
-                                 Ulvix_Val_IndexALowBHigh, Ulvix_Val_IndexALowBLow};
-constexpr int32 syncMethods[] = {Ulvix_Val_SyncPulsePerSecond, Ulvix_Val_SyncTimeCode,
-                                 Ulvix_Val_SyncNone};
-constexpr int32 levels[] = {Ulvix_Val_LevelLow, Ulvix_Val_LevelHigh};
-
-// One argument of a creator: the attribute that keeps it, and of a choice the values that the
-// devices accept. A number or count is judged by the range table, as every Set of its attribute.
+// One argument of a creator: the attribute that keeps it, and its value. A number, count or
+// choice is judged by the range table (codegen/accepted.tsv and the bounds of the catalogue of
+// channel kinds), as every Set of its attribute is.
 struct tSetting {
   enum class tKind { number, count, choice, scale, timebase } kind;
   int32 id;
   float64 number = 0;  // also a count or a choice
   const tCaseInsensitiveBasicString* text = nullptr;
-  std::span<const int32> accepted{};  // of a choice
-  int32 rateID = 0;                   // of a timebase: the attribute that keeps its tick rate
 };
 
 tSetting number(int32 id, float64 value) {
@@ -61,12 +38,12 @@ tSetting number(int32 id, float64 value) {
 tSetting count(int32 id, uInt32 value) {
   return {tSetting::tKind::count, id, static_cast<float64>(value)};
 }
-tSetting choice(int32 id, int32 value, std::span<const int32> accepted) {
-  return {tSetting::tKind::choice, id, static_cast<float64>(value), nullptr, accepted};
+tSetting choice(int32 id, int32 value) {
+  return {tSetting::tKind::choice, id, static_cast<float64>(value)};
 }
-// The terminal whose ticks a channel counts, whose rate `rateID` keeps.
-tSetting timebase(int32 id, int32 rateID, const tCaseInsensitiveBasicString& terminal) {
-  return {tSetting::tKind::timebase, id, 0, &terminal, {}, rateID};
+// The terminal whose ticks a channel counts.
+tSetting timebase(int32 id, const tCaseInsensitiveBasicString& terminal) {
+  return {tSetting::tKind::timebase, id, 0, &terminal};
 }
 // A scale name, which must name a scale when it is not empty.
 tSetting scale(const tCaseInsensitiveBasicString& value) {
@@ -78,26 +55,39 @@ void checkSetting(const tSetting& setting, tStatus2& status) {
   using enum tSetting::tKind;
   tScale named;
   if (setting.kind == scale && !setting.text->empty()) findScale(*setting.text, named, status);
-  if (setting.kind == choice)
-    requireOneOf(status, kUnit, __LINE__, setting.id, static_cast<int32>(setting.number),
-                 setting.accepted);
-  if (setting.kind == number || setting.kind == count)
+  if (setting.kind == number || setting.kind == count || setting.kind == choice)
     checkAccepted(setting.id, tScope::channel, setting.number, status);
 }
 
-// A timebase of the counter's own device sets the rate that the channel's ticks count; another
-// of its terminals is kept, and its task refuses to verify (simulated.cpp); any other name is
-// refused.
+// The attribute that keeps the tick rate of a timebase source's terminal; 0 for any other
+// attribute.
+int32 timebaseRateAttribute(int32 sourceID) {
+  return sourceID == Ulvix_Attr_CICtrTimebaseSrc   ? Ulvix_Attr_CICtrTimebaseRate
+         : sourceID == Ulvix_Attr_COCtrTimebaseSrc ? Ulvix_Attr_COCtrTimebaseRate
+                                                   : 0;
+}
+
+// The tick rate of a terminal that a counter of `device` counts: a timebase of the device gives
+// its own; another of its terminals gives none, and is kept, and its task refuses to verify
+// (simulated.cpp); any other name is refused.
+bool tickRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate,
+                tStatus2& status) {
+  if (timebaseRateOf(device, terminal, rate)) return true;
+  if (!isRouteTerminalOf(device, terminal))
+    raiseNoSuchTerminal(status, kUnit, __LINE__, terminal, device);
+  return false;
+}
+
+// A creator's terminal becomes the channel's default, with its rate; an empty one leaves the
+// channel's own timebase.
 void assignTimebase(tAttributeStore& store, const tSetting& setting,
                     const tCaseInsensitiveBasicString& physical, tStatus2& status) {
   const tCaseInsensitiveBasicString& terminal = *setting.text;
   tPhysicalChannel counter;
   float64 rate = 0;
   if (terminal.empty() || !findPhysicalChannel(physical, counter)) return;
-  if (timebaseRateOf(counter.device, terminal, rate))
-    store.setDefault<tAttributeF64>(setting.rateID, rate, status);
-  else if (!isRouteTerminalOf(counter.device, terminal))
-    return raiseNoSuchTerminal(status, kUnit, __LINE__, terminal, counter.device);
+  if (tickRateOf(counter.device, terminal, rate, status))
+    store.setDefault<tAttributeF64>(timebaseRateAttribute(setting.id), rate, status);
   store.setDefault<tAttributeString>(setting.id, terminal, status);
 }
 
@@ -451,6 +441,16 @@ void keepWrittenPulses(tAttributeStore& store, const tCounterSettings& settings,
 
 }  // namespace
 
+void takeCounterTimebase(tChannel& channel, tAttributeBase& setting, tStatus2& status) {
+  int32 rateID = timebaseRateAttribute(setting.id);
+  auto* source = static_cast<tAttributeString*>(setting.dynamicCast(tAttributeString::classID));
+  if (!rateID || !source || status.isError()) return;
+  const tCaseInsensitiveBasicString& terminal = source->coercedValue;
+  float64 rate = findAttributeRow(rateID, tScope::channel)->number;  // the channel's own
+  if (terminal.empty() || tickRateOf(channel.physical.device, terminal, rate, status))
+    channel.attributes.set<tAttributeF64>(rateID, rate, status);
+}
+
 bool isCounterFormat(tScaledDataFormat format) {
   return format == kFormatF64 || format == kFormatCounterU32 || format == kFormatCounterFreq ||
          format == kFormatCounterTime || format == kFormatCounterTicks;
@@ -605,9 +605,8 @@ void MAPICreateCIPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& nameToAssign,
                                 const tCaseInsensitiveBasicString& sourceTerminal, float64 minVal,
                                 float64 maxVal, tNameVector& channels, tStatus2& status) {
-  const tSetting settings[] = {
-      number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
-      timebase(Ulvix_Attr_CICtrTimebaseSrc, Ulvix_Attr_CICtrTimebaseRate, sourceTerminal)};
+  const tSetting settings[] = {number(Ulvix_Attr_CIMin, minVal), number(Ulvix_Attr_CIMax, maxVal),
+                               timebase(Ulvix_Attr_CICtrTimebaseSrc, sourceTerminal)};
   tCounterRequest request(input, Ulvix_Val_Measure_PulseTicks, tRange::firstTwo, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }
@@ -617,11 +616,11 @@ void MAPICreateCOPulseChanTicks(tTask* task, const tCaseInsensitiveBasicString& 
                                 const tCaseInsensitiveBasicString& sourceTerminal, int32 idleState,
                                 uInt32 initialDelay, uInt32 lowTicks, uInt32 highTicks,
                                 tNameVector& channels, tStatus2& status) {
-  const tSetting settings[] = {
-      timebase(Ulvix_Attr_COCtrTimebaseSrc, Ulvix_Attr_COCtrTimebaseRate, sourceTerminal),
-      choice(Ulvix_Attr_COPulseIdleState, idleState, levels),
-      count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
-      count(Ulvix_Attr_COPulseLowTicks, lowTicks), count(Ulvix_Attr_COPulseHighTicks, highTicks)};
+  const tSetting settings[] = {timebase(Ulvix_Attr_COCtrTimebaseSrc, sourceTerminal),
+                               choice(Ulvix_Attr_COPulseIdleState, idleState),
+                               count(Ulvix_Attr_COPulseTicksInitialDelay, initialDelay),
+                               count(Ulvix_Attr_COPulseLowTicks, lowTicks),
+                               count(Ulvix_Attr_COPulseHighTicks, highTicks)};
   tCounterRequest request(output, Ulvix_Val_Pulses_ByTicks, tRange::none, settings);
   create(__func__, task, counter, nameToAssign, request, channels, status);
 }

@@ -13,6 +13,7 @@ namespace nQOMSAI100 {
 
 using nQOMDBG100::tStatus2;
 class tTaskBody;
+struct tChannel;
 
 // What the counter creators make: the measurements of inputs (CIMeasType) and the pulses of
 // outputs (COOutputType).
@@ -79,6 +80,16 @@ void retrieveCounterOutputState(tTaskBody& body, size_t k, nQOMEL200::iAttribute
 void retrieveCounterCount(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attribute,
                           tStatus2& status);
 
+// Whether the attribute is a counter's timebase source, which takeCounterTimebase takes.
+constexpr bool isCounterTimebaseSource(int32 id) {
+  return id == Ulvix_Attr_CICtrTimebaseSrc || id == Ulvix_Attr_COCtrTimebaseSrc;
+}
+// A Set or Reset of a counter's timebase source (CICtrTimebaseSrc, COCtrTimebaseSrc) on a task
+// that is not running, after the value stands: its terminal sets the rate that the channel's
+// ticks count as the creator's argument does, an empty one that of the channel's own timebase;
+// a name that the counter's device has as no terminal is refused, and the set or reset with
+// rollback gives the old value back. Does nothing for any other setting.
+void takeCounterTimebase(tChannel& channel, nQOMEL200::tAttributeBase& setting, tStatus2& status);
 // Whether a counter transfer can move samples in `format`.
 bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);
 // The scalers of a counter task, at commit, pointed to by body.scalerPointers.

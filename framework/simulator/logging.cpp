@@ -13,21 +13,9 @@ namespace {
 
 constexpr char kUnit[] = "logging";
 
-bool isLoggingMode(int32 mode) {
-  return mode == Ulvix_Val_LogOff || mode == Ulvix_Val_LogOnly || mode == Ulvix_Val_LogAndRead;
-}
-
-bool isLoggingOperation(int32 operation) {
-  return operation == Ulvix_Val_LogOpen || operation == Ulvix_Val_LogOpenOrCreate ||
-         operation == Ulvix_Val_LogCreateOrReplace || operation == Ulvix_Val_LogCreate;
-}
-
 void checkLoggingValues(int32 mode, int32 operation, tStatus2& status) {
-  if (!isLoggingMode(mode))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_LoggingMode, mode);
-  if (!isLoggingOperation(operation))
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_LoggingXLDFOperation,
-                      operation);
+  checkAccepted(Ulvix_Attr_LoggingMode, tScope::read, mode, status);
+  checkAccepted(Ulvix_Attr_LoggingXLDFOperation, tScope::read, operation, status);
 }
 
 // A text of the settings for an attribute, or the attribute's text for the settings.

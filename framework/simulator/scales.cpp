@@ -144,9 +144,8 @@ void createScale(const char* operation, int32 type, const tCaseInsensitiveBasicS
                  tCaseInsensitiveBasicString& created, tStatus2& status, Check checkAndFill) {
   if (status.isError() || nQOSEAM100::enterOperation(operation, "", status)) return;
   checkObjectName(tSavedKind::scale, name, status);
-  if (!status.isError() && preScaledUnits != Ulvix_Val_Volts)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_ScalePreScaledUnits,
-                      preScaledUnits);
+  if (!status.isError())
+    checkAccepted(Ulvix_Attr_ScalePreScaledUnits, tScope::named, preScaledUnits, status);
   if (status.isError()) return;
   auto* scale = nQOPAL100::allocate<tNamedScale>();
   if (!scale) return status.setCode(kOutOfMemory);
@@ -624,8 +623,8 @@ void writeProperty(tNamedScale& scale, int32 id, void* held, tStatus2& status) {
       scale.scaledUnits = *static_cast<const tCaseInsensitiveBasicString*>(held);
       break;
     case Ulvix_Attr_ScalePreScaledUnits:
-      if (int32 units = *static_cast<const int32*>(held); units != Ulvix_Val_Volts)
-        return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, units);
+      checkAccepted(id, tScope::named, *static_cast<const int32*>(held), status);
+      if (status.isError()) return;
       break;
     case Ulvix_Attr_ScaleType:  // what the constructor made
       return raiseForAttribute(status, kNotSupported, kUnit, __LINE__, id, 0);

@@ -44,9 +44,7 @@ bool isScanTask(tTaskBody& body) {
 void runScanList(tTaskBody& body, tStatus2& status) {
   checkSettingsSimulated(body, tSettingPlace::scan, status);
   int32 breaking = body.scanSettings.get<tAttributeI32>(Ulvix_Attr_SwitchScanBreakMode, status);
-  if (breaking != Ulvix_Val_NoAction && breaking != Ulvix_Val_BreakBeforeMake && !status.isError())
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
-                             Ulvix_Attr_SwitchScanBreakMode, breaking);
+  checkAccepted(Ulvix_Attr_SwitchScanBreakMode, tScope::scan, breaking, status);
   tNameVector entries;
   cpStringWcToVector(body.scanList, entries, status);
   for (const auto& entry : entries) {

@@ -113,7 +113,7 @@ bool sourceIsSimulated(const tCaseInsensitiveBasicString& source) {
 // clock or on demand.
 bool timingTypeSimulated(const tJudged& judged) {
   int32 type = judged.value<tAttributeI32>();
-  if (!isClockedTiming(type)) return type == kTimingOnDemand;
+  if (!isClockedTiming(type)) return type == Ulvix_Val_Timing_OnDemand;
   const tTaskBody& body = judged.body;
   return !(body.isOutput() && (body.isDigital() || body.isCounter()));
 }
@@ -596,10 +596,17 @@ void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, t
 
 // A change of the timing, a channel or a device's properties while the task runs, a set or a
 // reset alike: a value that is not simulated is refused as such, and any other as the owner
-// refuses a change of a running task. The primitive that asked gives the old value back.
+// refuses a change of a running task. The primitive that asked gives the old value back. A
+// stopped task takes the change, and a counter's timebase source its terminal's rate.
 int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
   auto& setting = static_cast<tAttributeBase&>(attribute);
-  if (status.isError() || body_.currentState() < tTaskState::running) return 1;
+  if (status.isError()) return 1;
+  if (body_.currentState() < tTaskState::running) {
+    if (tChannel* channel =
+            isCounterTimebaseSource(setting.id) ? channelHolding(body_, setting) : nullptr)
+      takeCounterTimebase(*channel, setting, status);
+    return 1;
+  }
   if (timingHolds(body_, setting))
     judgeSetting(body_, tSettingPlace::timing, nullptr, setting, status);
   else if (tChannel* channel = channelHolding(body_, setting))

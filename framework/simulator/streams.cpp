@@ -286,7 +286,8 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
                  uInt32& written, tStatus2& status) {
   if (refusedWhileStarted(body, "a write to a clocked output's buffer", status)) return;
   if (body.isDigital())
-    return raiseNotSimulated(status, kUnit, __LINE__, Ulvix_Attr_SampTimingType, kTimingSampleClock,
+    return raiseNotSimulated(status, kUnit, __LINE__, Ulvix_Attr_SampTimingType,
+                             Ulvix_Val_Timing_SampleClock,
                              "on-demand timing, with a write of one sample at a time");
   {
     tRunForTransfer committed(body, false, status);

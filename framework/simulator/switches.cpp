@@ -605,9 +605,8 @@ void setSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 id, nQOAV
       return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, seconds);
     state.settlingTime = seconds;
   } else if (id == Ulvix_Attr_SwitchChanUsage && takeValue(value, tValueKind::i32, usage, status)) {
-    if (usage != Ulvix_Val_Source && usage != Ulvix_Val_Load &&
-        usage != Ulvix_Val_ReservedForRouting)
-      return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, usage);
+    checkAccepted(id, tScope::named, usage, status);
+    if (status.isError()) return;
     state.usage[channel] = usage;
   } else if (takeValue(value, tValueKind::u32, flag, status)) {
     uInt32& kept = id == Ulvix_Attr_SwitchDevAutoConnAnlgBus ? state.autoConnectAnalogBus

@@ -126,8 +126,8 @@ void MAPICfgSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source
                           int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan,
                           tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgSampClkTiming", "", status)) return;
-  configureSampleClock("UlvixCfgSampClkTiming", task, kTimingSampleClock, source, rate, activeEdge,
-                       sampleMode, sampsPerChan, status);
+  configureSampleClock("UlvixCfgSampClkTiming", task, Ulvix_Val_Timing_SampleClock, source, rate,
+                       activeEdge, sampleMode, sampsPerChan, status);
 }
 
 void MAPICfgPipelinedSampClkTiming(tTask* task, const tCaseInsensitiveBasicString& source,
@@ -135,21 +135,23 @@ void MAPICfgPipelinedSampClkTiming(tTask* task, const tCaseInsensitiveBasicStrin
                                    uInt64 sampsPerChan, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgPipelinedSampClkTiming", "", status))
     return;
-  configureSampleClock("UlvixCfgPipelinedSampClkTiming", task, kTimingPipelinedSampleClock, source,
-                       rate, activeEdge, sampleMode, sampsPerChan, status);
+  configureSampleClock("UlvixCfgPipelinedSampClkTiming", task,
+                       Ulvix_Val_Timing_PipelinedSampleClock, source, rate, activeEdge, sampleMode,
+                       sampsPerChan, status);
 }
 
 void MAPICfgHandshakingTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan,
                               tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgHandshakingTiming", "", status))
     return;
-  configureMode("UlvixCfgHandshakingTiming", task, kTimingHandshake, sampleMode, sampsPerChan,
-                status);
+  configureMode("UlvixCfgHandshakingTiming", task, Ulvix_Val_Timing_Handshake, sampleMode,
+                sampsPerChan, status);
 }
 
 void MAPICfgImplicitTiming(tTask* task, int32 sampleMode, uInt64 sampsPerChan, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgImplicitTiming", "", status)) return;
-  configureMode("UlvixCfgImplicitTiming", task, kTimingImplicit, sampleMode, sampsPerChan, status);
+  configureMode("UlvixCfgImplicitTiming", task, Ulvix_Val_Timing_Implicit, sampleMode, sampsPerChan,
+                status);
 }
 
 // The lines are kept for their getters; the timing type alone makes start refuse.
@@ -159,8 +161,8 @@ void MAPICfgChangeDetectionTiming(tTask* task, const tNameVector& risingEdgeChan
   if (status.isError() || nQOSEAM100::enterOperation("MAPICfgChangeDetectionTiming", "", status))
     return;
   configureMode(
-      "UlvixCfgChangeDetectionTiming", task, kTimingChangeDetection, sampleMode, sampsPerChan,
-      status, [&](tTaskBody& body) {
+      "UlvixCfgChangeDetectionTiming", task, Ulvix_Val_Timing_ChangeDetection, sampleMode,
+      sampsPerChan, status, [&](tTaskBody& body) {
         setOnEveryDevice<tAttributeStringVector>(
             body, Ulvix_Attr_ChangeDetectDIRisingEdgePhysicalChans, risingEdgeChannels, status);
         setOnEveryDevice<tAttributeStringVector>(
@@ -177,8 +179,8 @@ void MAPICfgBurstHandshakingTimingImportClock(tTask* task, int32 sampleMode, uIn
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingImportClock", "", status))
     return;
   configureSampleClock(
-      "UlvixCfgBurstHandshakingTimingImportClock", task, kTimingBurstHandshake, sampleClkSrc,
-      sampleClkRate, sampleClkActiveEdge, sampleMode, sampsPerChan, status,
+      "UlvixCfgBurstHandshakingTimingImportClock", task, Ulvix_Val_Timing_BurstHandshake,
+      sampleClkSrc, sampleClkRate, sampleClkActiveEdge, sampleMode, sampsPerChan, status,
       [&](tTaskBody& body) { setBurstLevels(body, pauseWhen, readyEventActiveLevel, status); });
 }
 
@@ -191,16 +193,16 @@ void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMode, uIn
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingExportClock", "", status))
     return;
-  configureSampleClock("UlvixCfgBurstHandshakingTimingExportClock", task, kTimingBurstHandshake,
-                       tCaseInsensitiveBasicString(), sampleClkRate, Ulvix_Val_RisingEdge,
-                       sampleMode, sampsPerChan, status, [&](tTaskBody& body) {
-                         setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
-                         setOnEveryDevice<tAttributeStringVector>(
-                             body, Ulvix_Attr_ExportedSampClkOutputTerm, sampleClkOutpTerm, status);
-                         setOnEveryDevice<tAttributeI32>(
-                             body, Ulvix_Attr_ExportedHshkEventInterlockedAssertedLvl,
-                             sampleClkPulsePolarity, status);
-                       });
+  configureSampleClock(
+      "UlvixCfgBurstHandshakingTimingExportClock", task, Ulvix_Val_Timing_BurstHandshake,
+      tCaseInsensitiveBasicString(), sampleClkRate, Ulvix_Val_RisingEdge, sampleMode, sampsPerChan,
+      status, [&](tTaskBody& body) {
+        setBurstLevels(body, pauseWhen, readyEventActiveLevel, status);
+        setOnEveryDevice<tAttributeStringVector>(body, Ulvix_Attr_ExportedSampClkOutputTerm,
+                                                 sampleClkOutpTerm, status);
+        setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_ExportedHshkEventInterlockedAssertedLvl,
+                                        sampleClkPulsePolarity, status);
+      });
 }
 
 }  // namespace nQOMSAI100

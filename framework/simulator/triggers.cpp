@@ -59,24 +59,16 @@ constexpr tTriggerAttributes kReference{
     .change = "a change of the reference trigger",
 };
 
-// Raises kValueNotAccepted for the attribute unless the value is one of the two.
-void checkOneOf(int32 attributeID, int32 value, int32 first, int32 second, tStatus2& status) {
-  const int32 accepted[] = {first, second};
-  if (!status.isError()) requireOneOf(status, kUnit, __LINE__, attributeID, value, accepted);
-}
-
-void checkEdge(int32 attributeID, int32 edge, tStatus2& status) {
-  checkOneOf(attributeID, edge, Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge, status);
-}
-
-void checkSlope(int32 attributeID, int32 slope, tStatus2& status) {
-  checkOneOf(attributeID, slope, Ulvix_Val_Slope_Rising, Ulvix_Val_Slope_Falling, status);
+// Raises kValueNotAccepted for the trigger attribute unless the devices accept the value, as a
+// Set of it does.
+void checkChoice(int32 attributeID, int32 value, tStatus2& status) {
+  checkAccepted(attributeID, tScope::timing, value, status);
 }
 
 // A window whose bottom lies at or below its top.
 void checkWindow(const tTriggerAttributes& trigger, int32 when, float64 top, float64 bottom,
                  tStatus2& status) {
-  checkOneOf(trigger.winWhen, when, Ulvix_Val_Window_Entering, Ulvix_Val_Window_Leaving, status);
+  checkChoice(trigger.winWhen, when, status);
   if (!status.isError() && !(bottom <= top))
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, trigger.winBtm, 0);
 }
@@ -91,13 +83,14 @@ void checkMultiEdge(const tTriggerAttributes& trigger, const tCaseInsensitiveBas
   if (names.empty() || names.size() != slopes.size() || names.size() != levels.size())
     return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, trigger.multiSrcs,
                              static_cast<int32>(slopes.size()));
-  for (int32 slope : slopes) checkSlope(trigger.multiSlopes, slope, status);
+  for (int32 slope : slopes)
+    requireOneOf(status, kUnit, __LINE__, trigger.multiSlopes, slope, kSlopes);
 }
 
 // A pattern of one character 0, 1 or X for each line, most significant first.
 void checkPattern(int32 attributeID, const tNameVector& sources,
                   const tCaseInsensitiveBasicString& pattern, int32 when, tStatus2& status) {
-  checkOneOf(attributeID, when, Ulvix_Val_Pattern_Matches, Ulvix_Val_Pattern_Differs, status);
+  checkChoice(attributeID, when, status);
   if (status.isError()) return;
   bool wellFormed = !pattern.empty() && !sources.empty();
   for (char16_t symbol : pattern)
@@ -129,7 +122,7 @@ void setPretrigger(tTaskBody& body, uInt32 samples, tStatus2& status) {
 void digitalEdge(const char* operation, const tTriggerAttributes& trigger, tTask* task,
                  const tCaseInsensitiveBasicString& source, int32 edge, tStatus2& status,
                  uInt32 pretrigger = 0) {
-  checkEdge(trigger.digEdgeEdge, edge, status);
+  checkChoice(trigger.digEdgeEdge, edge, status);
   changeTrigger(operation, task, trigger, Ulvix_Val_Trigger_DigitalEdge, status,
                 [&](tTaskBody& body) {
                   setOnEveryDevice<tAttributeString>(body, trigger.digEdgeSrc, source, status);
@@ -142,7 +135,7 @@ void digitalEdge(const char* operation, const tTriggerAttributes& trigger, tTask
 void analogEdge(const char* operation, const tTriggerAttributes& trigger, tTask* task,
                 const tCaseInsensitiveBasicString& source, int32 slope, float64 level,
                 tStatus2& status, uInt32 pretrigger = 0) {
-  checkSlope(trigger.edgeSlope, slope, status);
+  checkChoice(trigger.edgeSlope, slope, status);
   changeTrigger(operation, task, trigger, Ulvix_Val_Trigger_AnalogEdge, status,
                 [&](tTaskBody& body) {
                   setOnEveryDevice<tAttributeChannelName>(body, trigger.edgeSrc, source, status);
@@ -229,8 +222,7 @@ void MAPICfgAnlgWindowStartTrig(tTask* task, const tCaseInsensitiveBasicString& 
 
 void MAPICfgTimeStartTrig(tTask* task, const tSSTimeAbsolute& when, int32 timescale,
                           tStatus2& status) {
-  checkOneOf(Ulvix_Attr_StartTrigTimescale, timescale, Ulvix_Val_Timescale_Host,
-             Ulvix_Val_Timescale_Device, status);
+  checkChoice(Ulvix_Attr_StartTrigTimescale, timescale, status);
   changeTrigger(
       "MAPICfgTimeStartTrig", task, kStart, Ulvix_Val_Trigger_Time, status, [&](tTaskBody& body) {
         setOnEveryDevice<tAttributeTime>(body, Ulvix_Attr_StartTrigTrigWhen, when, status);

@@ -25,10 +25,6 @@ constexpr char kUnit[] = "watchdog";
 // start looks no further.
 std::atomic<uInt32> holdingWatchdogs{0};
 
-bool isLevel(int32 state) {
-  return state == Ulvix_Val_High || state == Ulvix_Val_Low || state == Ulvix_Val_NoChange;
-}
-
 // The output lines of `kind` that a name gives in full on the watchdog's device;
 // kNotLineOfWatchdog, naming the name and the device, otherwise.
 bool linesOfDevice(uInt32 device, const tCaseInsensitiveBasicString& name, tChannelKind kind,
@@ -72,10 +68,7 @@ void assignLevels(tTaskBody& body, const tNameVector& names, tChannelKind kind, 
                   const tVector<int32>& states, tStatus2& status) {
   assignLineStates(
       body, names, kind,
-      [&](size_t k) {
-        if (!isLevel(states[k]))
-          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, attributeID, states[k]);
-      },
+      [&](size_t k) { checkAccepted(attributeID, tScope::line, states[k], status); },
       [&](tAttributeStore& store, size_t k) {
         store.set<tAttributeI32>(attributeID, states[k], status);
       },
@@ -268,10 +261,8 @@ void CfgWatchdogAOExpirStates(tTask* task, const tNameVector& names, const tVect
   assignLineStates(
       *body, names, tChannelKind::analogOutput,
       [&](size_t k) {
-        if (outputTypes[k] != Ulvix_Val_Voltage && outputTypes[k] != Ulvix_Val_NoChange)
-          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
-                            Ulvix_Attr_WatchdogAOOutputType, outputTypes[k]);
-        else if (!(states[k] >= outputs.minimum && states[k] <= outputs.maximum))
+        checkAccepted(Ulvix_Attr_WatchdogAOOutputType, tScope::line, outputTypes[k], status);
+        if (!status.isError() && !(states[k] >= outputs.minimum && states[k] <= outputs.maximum))
           raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
                             Ulvix_Attr_WatchdogAOExpirState, states[k]);
       },

@@ -46,6 +46,9 @@ struct tCatalogueRow {
   tKey key;
   bool output;       // read on an output task
   const char* kind;  // of a channel attribute that one kind of channel has: "AI", "AO", ...
+  // Of an attribute whose values the devices check against a list, one of them other than its
+  // default where the list has another; else 0.
+  int32 accepted;
 };
 
 const tCatalogueRow catalogue[] = {
@@ -162,68 +165,16 @@ class tAccessor {
 // A value of the type that differs from every default, but for the settings whose values the
 // simulated devices judge. A minimum lies below the maximum, so that the values set together
 // still make a range.
-std::string sampleValue(const std::string& type, const std::string& name) {
-  if (name == "AIVoltageUnits" || name == "AOVoltageUnits") return std::to_string(Ulvix_Val_Volts);
-  static const std::map<std::string, int32> acceptedSettings = {
-      {"AICurrentUnits", Ulvix_Val_Amps},
-      {"AICurrentACRMSUnits", Ulvix_Val_Amps},
-      {"AIVoltageACRMSUnits", Ulvix_Val_Volts},
-      {"AITempUnits", Ulvix_Val_Kelvins},
-      {"AIFreqUnits", Ulvix_Val_Hertz},
-      {"AIResistanceUnits", Ulvix_Val_Ohms},
-      {"AIStrainUnits", Ulvix_Val_Strain},
-      {"AIForceUnits", Ulvix_Val_Pounds},
-      {"AIPressureUnits", Ulvix_Val_Bar},
-      {"AITorqueUnits", Ulvix_Val_FootPounds},
-      {"AIBridgeUnits", Ulvix_Val_VoltsPerVolt},
-      {"AILVDTUnits", Ulvix_Val_Inches},
-      {"AIEddyCurrentProxProbeUnits", Ulvix_Val_Inches},
-      {"AIRVDTUnits", Ulvix_Val_Radians},
-      {"AIAccelUnits", Ulvix_Val_MetresPerSecondSquared},
-      {"AIVelocityUnits", Ulvix_Val_InchesPerSecond},
-      {"AISoundPressureUnits", Ulvix_Val_Pascals},
-      {"AIChargeUnits", Ulvix_Val_PicoCoulombs},
-      {"AOCurrentUnits", Ulvix_Val_Amps},
-      {"AILVDTSensitivityUnits", Ulvix_Val_MillivoltsPerVoltPerMil},
-      {"AIRVDTSensitivityUnits", Ulvix_Val_MillivoltsPerVoltPerRadian},
-      {"AIEddyCurrentProxProbeSensitivityUnits", Ulvix_Val_MillivoltsPerMil},
-      {"AIAccelSensitivityUnits", Ulvix_Val_VoltsPerStandardGravity},
-      {"AIVelocityIEPESensorSensitivityUnits", Ulvix_Val_MillivoltsPerInchPerSecond},
-      {"AIForceIEPESensorSensitivityUnits", Ulvix_Val_MillivoltsPerPound},
-      {"AIAccelChargeSensitivityUnits", Ulvix_Val_PicoCoulombsPerMetrePerSecondSquared},
-      {"AIAccel4WireDCVoltageSensitivityUnits", Ulvix_Val_MillivoltsPerVoltPerStandardGravity},
-      {"AICurrentShuntLoc", Ulvix_Val_ExternalShunt},
-      {"AIThrmcplType", Ulvix_Val_Thermocouple_T},
-      {"AIThrmcplCJCSrc", Ulvix_Val_ChannelCJC},
-      {"AIRTDType", Ulvix_Val_RTD_Custom},
-      {"AIResistanceCfg", Ulvix_Val_ThreeWire},
-      {"AIExcitSrc", Ulvix_Val_ExternalExcitation},
-      {"AIStrainGageCfg", Ulvix_Val_StrainHalfBridge2},
-      {"AIBridgeCfg", Ulvix_Val_QuarterBridge},
-      {"AIRosetteStrainGageRosetteType", Ulvix_Val_RosetteTee},
-      {"AIRosetteStrainGageRosetteMeasType", Ulvix_Val_MaxShearStrain},
-      {"AIACExcitWireMode", Ulvix_Val_SixWireExcitation},
-      {"AIBridgeElectricalUnits", Ulvix_Val_VoltsPerVolt},
-      {"AIBridgePhysicalUnits", Ulvix_Val_Bar},
-      {"AIBridgeScaleType", Ulvix_Val_PolynomialScaling},
-      {"AOFuncGenType", Ulvix_Val_SawtoothWave},
-      {"LoggingMode", Ulvix_Val_LogOnly},
-      {"LoggingXLDFOperation", Ulvix_Val_LogCreate},
-      {"SwitchChanUsage", Ulvix_Val_Load},
-      {"SwitchScanBreakMode", Ulvix_Val_NoAction},
-      {"SampQuantSampMode", Ulvix_Val_ContinuousSamples},
-      {"SampClkActiveEdge", Ulvix_Val_FallingEdge},
-  };
-  if (auto accepted = acceptedSettings.find(name); accepted != acceptedSettings.end())
-    return std::to_string(accepted->second);
+std::string sampleValue(const tCatalogueRow& row) {
+  const std::string type = row.type, name = row.name;
+  if (row.accepted) return std::to_string(row.accepted);
   if (name == "PwrCurrentSetpoint") return "0.500000";  // within the supply's 2 A
   if (name == "COPulseDutyCyc") return "0.250000";      // a pulse's part, between 0 and 1
-  if (name == "SwitchScanRepeatMode") return std::to_string(Ulvix_Val_Cont);
   if (name == "PhysicalChanName") return "Sim1/in5";
-  if (name == "ScalePreScaledUnits") return std::to_string(Ulvix_Val_Volts);
-  if (name == "AITermCfg") return std::to_string(Ulvix_Val_Diff);
   // A scale must exist to be named, and the simulated devices have none until one is made.
   if (type == "string" && name.ends_with("ScaleName")) return "";
+  // A counter counts a terminal of its own device.
+  if (name.ends_with("CtrTimebaseSrc")) return "/Sim1/100MHzTimebase";
   if (type == "string") return name.find("Src") != std::string::npos ? "/Sim1/PFI3" : "Text";
   if (type == "stringList") return "Sim1/in0, Sim1/in1";
   if (type == "int32[]") return "3 1 2 ";
@@ -371,10 +322,17 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
       if (keyedByName(row.key) && got == -200197) continue;
       ASSERT_EQ(got, 0) << lastErrorText();
       if (!row.set) continue;
-      std::string value = sampleValue(row.type, row.name);
+      std::string value = sampleValue(row);
       ASSERT_EQ(accessor.set(value), 0) << lastErrorText();
       ASSERT_EQ(accessor.get(changed), 0) << lastErrorText();
       EXPECT_EQ(changed, value);
+      // A value that the header does not name is refused, and the setting stays.
+      if (row.accepted) {
+        EXPECT_EQ(accessor.set("123456"), -300005);
+        EXPECT_NE(lastErrorText().find("Accepted Values: "), std::string::npos) << lastErrorText();
+        ASSERT_EQ(accessor.get(changed), 0) << lastErrorText();
+        EXPECT_EQ(changed, value);
+      }
       // Without a Reset, setting the first value back restores it.
       ASSERT_EQ(row.reset ? accessor.reset() : accessor.set(original), 0) << lastErrorText();
       ASSERT_EQ(accessor.get(changed), 0);
@@ -401,7 +359,7 @@ TEST_F(Catalogue, EverySettingOfATaskSurvivesEachSavedForm) {
     for (const char* names : keptBySave(row) ? keyTexts(row) : std::vector<const char*>{}) {
       tAccessor accessor(row, tasks_[taskKindOf(row)], names);
       SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
-      EXPECT_EQ(accessor.set(sampleValue(row.type, row.name)), 0) << lastErrorText();
+      EXPECT_EQ(accessor.set(sampleValue(row)), 0) << lastErrorText();
     }
   }
   std::array<TaskHandle, 3> copies[kTaskKinds];

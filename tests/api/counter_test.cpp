@@ -715,14 +715,16 @@ TEST_F(Counters, AnEdgeCountNeverRunsBackWhenItsSourceChanges) {
   EXPECT_LE(counts[59] - counts[before], (59 - before) / 10 + 2) << "10 Hz counts 0.1 a sample";
 }
 
-// A channel in ticks counts those of the terminal it names: a timebase of its own device gives
-// ticks of its rate, which the rate attribute reads; another terminal of the device is kept and
-// refused at verify; a name that the device has as no terminal is refused by the creator, with
-// the terminals it has. ctr1 generates 300 low and 100 high ticks, which ctr0 measures.
+// A channel in ticks counts those of the terminal it names, given to its creator or set after
+// it, alike: a timebase of its own device gives ticks of its rate, which the rate attribute
+// reads; another terminal of the device is kept and refused at verify; a name that the device has
+// as no terminal is refused, with the terminals it has, and a Set that is refused leaves the
+// terminal and the rate as they were. ctr1 generates 300 low and 100 high ticks, which ctr0
+// measures.
 TEST_F(Counters, TicksAreThoseOfTheTerminalNamed) {
   struct {
     const char* terminal;
-    int32 created;
+    int32 given;
     float64 rate;  // ticks a second, of both channels
     int32 started;
   } terminals[] = {
@@ -732,40 +734,82 @@ TEST_F(Counters, TicksAreThoseOfTheTerminalNamed) {
       {"/Sim1/term3", 0, 0, -300006},
       {"/Sim1/NoSuchTerminal", -300140, 0, 0},
       {"/Sim2/20MHzTimebase", -300140, 0, 0},
+      {"/Sim9/noSuchTerminal", -300140, 0, 0},
   };
-  for (const auto& t : terminals) {
-    SCOPED_TRACE(t.terminal);
-    TaskHandle output = newTask();
-    TaskHandle input = newTask();
-    ASSERT_EQ(UlvixCreateCOPulseChanTicks(output, "Sim1/ctr1", "", t.terminal, Ulvix_Val_LevelLow,
-                                          0, 300, 100),
-              t.created)
-        << lastErrorText();
-    EXPECT_EQ(UlvixCreateCIPulseChanTicks(input, "Sim1/ctr0", "", t.terminal, 2, 1e9), t.created);
-    if (t.created) {
-      std::string report = lastErrorText();
-      EXPECT_NE(report.find(t.terminal), std::string::npos) << report;
-      EXPECT_NE(report.find("/Sim1/20MHzTimebase, /Sim1/100MHzTimebase, /Sim1/term0:15"),
-                std::string::npos)
-          << report;
-      continue;
+  for (bool bySet : {false, true})
+    for (const auto& t : terminals) {
+      SCOPED_TRACE(std::string(t.terminal) + (bySet ? ", set after creation" : ", created"));
+      TaskHandle output = newTask();
+      TaskHandle input = newTask();
+      const char* created = bySet ? "/Sim1/100MHzTimebase" : t.terminal;
+      int32 outputGiven = UlvixCreateCOPulseChanTicks(output, "Sim1/ctr1", "", created,
+                                                      Ulvix_Val_LevelLow, 0, 300, 100);
+      int32 inputGiven = UlvixCreateCIPulseChanTicks(input, "Sim1/ctr0", "", created, 2, 1e9);
+      if (bySet) {
+        ASSERT_EQ(outputGiven, 0) << lastErrorText();
+        ASSERT_EQ(inputGiven, 0) << lastErrorText();
+        outputGiven = UlvixSetCOCtrTimebaseSrc(output, "", t.terminal);
+        inputGiven = UlvixSetCICtrTimebaseSrc(input, "", t.terminal);
+      }
+      EXPECT_EQ(outputGiven, t.given);
+      ASSERT_EQ(inputGiven, t.given);
+      if (t.given) {
+        std::string report = lastErrorText();
+        EXPECT_NE(report.find(t.terminal), std::string::npos) << report;
+        EXPECT_NE(report.find("/Sim1/20MHzTimebase, /Sim1/100MHzTimebase, /Sim1/term0:15"),
+                  std::string::npos)
+            << report;
+        if (!bySet) continue;
+        char kept[64] = "";
+        ASSERT_EQ(UlvixGetCICtrTimebaseSrc(input, "", kept, sizeof kept), 0);
+        EXPECT_STREQ(kept, "/Sim1/100MHzTimebase");
+      }
+      if (t.started) {
+        EXPECT_EQ(UlvixStartTask(output), t.started);
+        EXPECT_EQ(UlvixStartTask(input), t.started);
+        continue;
+      }
+      bool kept = bySet && t.given;  // the terminal of the creator, and its rate
+      float64 outputRate = 0, inputRate = 0;
+      ASSERT_EQ(UlvixGetCOCtrTimebaseRate(output, "", &outputRate), 0);
+      ASSERT_EQ(UlvixGetCICtrTimebaseRate(input, "", &inputRate), 0);
+      EXPECT_EQ(outputRate, kept ? 1e8 : t.rate);
+      EXPECT_EQ(inputRate, kept ? 1e8 : *t.terminal ? t.rate : 2e7);
+      ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+      uInt32 high = 0, low = 0;
+      ASSERT_EQ(UlvixReadCtrTicksScalar(input, 10, &high, &low, nullptr), 0) << lastErrorText();
+      EXPECT_EQ(high, static_cast<uInt32>(100 * inputRate / outputRate));
+      EXPECT_EQ(low, static_cast<uInt32>(300 * inputRate / outputRate));
+      ASSERT_EQ(UlvixStopTask(output), 0);
     }
-    if (t.started) {
-      EXPECT_EQ(UlvixStartTask(output), t.started);
-      EXPECT_EQ(UlvixStartTask(input), t.started);
-      continue;
-    }
-    float64 outputRate = 0, inputRate = 0;
-    ASSERT_EQ(UlvixGetCOCtrTimebaseRate(output, "", &outputRate), 0);
-    ASSERT_EQ(UlvixGetCICtrTimebaseRate(input, "", &inputRate), 0);
-    EXPECT_EQ(outputRate, t.rate);
-    EXPECT_EQ(inputRate, *t.terminal ? t.rate : 2e7);
-    ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
-    uInt32 high = 0, low = 0;
-    ASSERT_EQ(UlvixReadCtrTicksScalar(input, 10, &high, &low, nullptr), 0) << lastErrorText();
-    EXPECT_EQ(high, static_cast<uInt32>(100 * inputRate / outputRate));
-    EXPECT_EQ(low, static_cast<uInt32>(300 * inputRate / outputRate));
-    ASSERT_EQ(UlvixStopTask(output), 0);
+}
+
+// A period in ticks of a counter whose timebase is set after creation counts that timebase's
+// ticks of ctr1's 1 kHz pulses, and a reset of the source brings back the creator's timebase.
+TEST_F(Counters, APeriodInTicksCountsTheTimebaseSetAfterCreation) {
+  TaskHandle output = pulseOutput("Sim1/ctr1", 1000, 0.5);
+  TaskHandle input = newTask();
+  ASSERT_EQ(UlvixCreateCIPeriodChan(input, "Sim1/ctr0", "", 1, 1e6, Ulvix_Val_TimebaseTicks,
+                                    Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, ""),
+            0)
+      << lastErrorText();
+  ASSERT_EQ(UlvixStartTask(output), 0) << lastErrorText();
+  const struct {
+    const char* step;
+    std::function<int32()> change;
+    float64 rate;
+  } steps[] = {
+      {"set", [&] { return UlvixSetCICtrTimebaseSrc(input, "", "/Sim1/100MHzTimebase"); }, 1e8},
+      {"reset", [&] { return UlvixResetCICtrTimebaseSrc(input, ""); }, 2e7},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    ASSERT_EQ(step.change(), 0) << lastErrorText();
+    float64 rate = 0, ticks = 0;
+    ASSERT_EQ(UlvixGetCICtrTimebaseRate(input, "", &rate), 0);
+    EXPECT_EQ(rate, step.rate);
+    ASSERT_EQ(UlvixReadCounterScalarF64(input, 10, &ticks, nullptr), 0) << lastErrorText();
+    EXPECT_NEAR(ticks, step.rate / 1000, 1e-6);
   }
 }
 

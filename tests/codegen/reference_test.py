@@ -3,7 +3,8 @@
 enumeration's by its constant, the values the devices accept and its unit, as the catalogue, the
 accepted values, the counter kinds' bounds and the public headers give them; and a row of
 accepted values that names what is no attribute kept by the devices, or no public constant, or an
-attribute that a counter kind bounds, stops the generator."""
+attribute that a counter kind bounds, and a counter kind's choice without a row, stop the
+generator."""
 import pathlib
 import subprocess
 import sys
@@ -44,9 +45,17 @@ class Reference(unittest.TestCase):
                          "|  | Chan |",
             "SampClkRate": "| SampClkRate | 0x1344 | float64 | Get Set Reset | task | 1000 "
                            "| 0.1 to 1000000 | hertz | Timing |",
-            # a default written as a number is named by the one constant of its value
-            "CIFreqUnits": "| CIFreqUnits | 0x18A1 | int32 | Get Set Reset | channel "
-                           "| Ulvix_Val_Hertz |  |  | Chan |",
+            # a counter kind's choice, judged by its row of accepted values
+            "CIFreqMeasMeth": "| CIFreqMeasMeth | 0x144 | int32 | Get Set Reset | channel "
+                              "| Ulvix_Val_OneCounter | Ulvix_Val_OneCounter, "
+                              "Ulvix_Val_TwoCountersFast, Ulvix_Val_TwoCountersWide |  | Chan |",
+            # every value that the timing functions give it, the default among them
+            "SampTimingType": "| SampTimingType | 0x1347 | int32 | Get Set Reset | task "
+                              "| Ulvix_Val_Timing_OnDemand | Ulvix_Val_Timing_SampleClock, "
+                              "Ulvix_Val_Timing_OnDemand, Ulvix_Val_Timing_Handshake, "
+                              "Ulvix_Val_Timing_Implicit, Ulvix_Val_Timing_ChangeDetection, "
+                              "Ulvix_Val_Timing_BurstHandshake, "
+                              "Ulvix_Val_Timing_PipelinedSampleClock |  | Timing |",
             # a counter kind's bounds, from the channel kinds' tables, closed or open above
             "COPulseFreq": "| COPulseFreq | 0x1178 | float64 | Get Set Reset | channel | 50.0 "
                            "| 1e-3 to 1e7 | hertz | Chan |",
@@ -71,6 +80,8 @@ class Reference(unittest.TestCase):
             ("configs\tAITermCfg\tUlvix_Val_RSE\n", "accepted.tsv:1: 3 columns, expected 4"),
             ("pulses\tCOPulseFreq\t1 to 2\t-\n",
              "COPulseFreq: bounded by COPulseChanFreq freq and by accepted.tsv"),
+            ("rate\tSampClkRate\t0.1 to 10\t-\n",
+             "CIFreqChan units: CIFreqUnits has no accepted values in accepted.tsv"),
         ]
         for row, refusal in cases:
             with self.subTest(row=row):

@@ -150,7 +150,8 @@ TEST(Timing, ConfigurationIsStoredAndCheckedAtStart) {
   tStatus2 edge;
   MAPICfgSampClkTiming(task.get(), {}, 1000, 12345, Ulvix_Val_FiniteSamples, 10, edge);
   EXPECT_EQ(edge.code(), kValueNotAccepted);
-  EXPECT_EQ(task.attribute<tAttributeI32>(Ulvix_Attr_SampTimingType).coercedValue, kTimingOnDemand)
+  EXPECT_EQ(task.attribute<tAttributeI32>(Ulvix_Attr_SampTimingType).coercedValue,
+            Ulvix_Val_Timing_OnDemand)
       << "a refused configuration changes nothing";
 
   ASSERT_EQ(task.clock(2500, Ulvix_Val_ContinuousSamples, 77, "OnboardClock"), 0);
@@ -168,7 +169,7 @@ TEST(Timing, ConfigurationIsStoredAndCheckedAtStart) {
   MAPICfgHandshakingTiming(task.get(), Ulvix_Val_FiniteSamples, 10, handshake);
   EXPECT_EQ(handshake.code(), 0);
   EXPECT_EQ(task.attribute<tAttributeI32>(Ulvix_Attr_SampTimingType).coercedValue,
-            kTimingHandshake);
+            Ulvix_Val_Timing_Handshake);
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), kNotSimulated);
   EXPECT_TRUE(task.done());
 }
