@@ -206,9 +206,11 @@ constexpr tText descriptions[] = {
      "No saved task, global channel or scale has this name.\n"
      "Check the name, or save the object first."},
     {-300063,
-     "A line of the serialised text or saved file cannot be read: it is damaged, cut short, or "
-     "not of this driver's form. Nothing was created or changed.\n"
-     "The report names the object and the line; correct that line, or save the object again."},
+     "A line of the serialised text or saved file cannot be read, or the saved file is not "
+     "whole: it is damaged, cut short, changed since it was saved, or not of this driver's "
+     "form. Nothing was created or changed.\n"
+     "The report names the object, and the line where one is at fault; correct that line, or "
+     "save the object again."},
     {-300062,
      "The trigger named cannot be sent from software to this task: only a running task's "
      "reference trigger can.\n"

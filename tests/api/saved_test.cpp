@@ -288,6 +288,32 @@ TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
   EXPECT_EQ(fileText(dataFolder() / "task-other.ini"), text);
 }
 
+// A saved file cut to any length, or changed in any one byte, is refused naming the object, and
+// never loads as other settings; a file of an earlier version, which lacks the first line that
+// marks the whole, loads as it did.
+TEST_F(Saved, AFileCutShortOrChangedIsRefused) {
+  ASSERT_EQ(UlvixSaveTask(measurement(), nullptr, "", 0), 0) << lastErrorText();
+  const std::filesystem::path path = dataFolder() / std::filesystem::path(u8"task-prüfung.ini");
+  const std::string whole = fileText(path);
+  auto load = [&](const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    TaskHandle loaded = nullptr;
+    int32 code = UlvixLoadTask("Prüfung", &loaded);
+    if (loaded) UlvixClearTask(loaded);
+    return code;
+  };
+  for (size_t length = 0; length < whole.size(); ++length)
+    EXPECT_EQ(load(whole.substr(0, length)), -300063) << "cut at " << length;
+  EXPECT_NE(lastErrorText().find("Saved Object: Prüfung\n"), std::string::npos) << lastErrorText();
+  for (size_t at = 0; at < whole.size(); ++at) {
+    std::string changed = whole;
+    changed[at] = static_cast<char>(changed[at] ^ 1);
+    EXPECT_EQ(load(changed), -300063) << "byte " << at << " changed";
+  }
+  EXPECT_EQ(load(whole), 0) << lastErrorText();
+  EXPECT_EQ(load(whole.substr(whole.find('\n') + 1)), 0) << lastErrorText();
+}
+
 // The report of a damaged task names it, on every route: by the task's name in its text once
 // that was read, else by the name the caller asked for.
 TEST_F(Saved, ADamagedTaskIsNamedInTheReport) {

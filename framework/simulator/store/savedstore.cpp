@@ -1,6 +1,7 @@
 // The files of saved objects: where the folder is, how a name becomes a file name, and how a file
 // is written so that a failed save leaves the earlier version whole (a new file, flushed, then
-// moved over the old one in one step).
+// moved over the old one in one step) and a save that succeeded outlasts a power loss (the folder
+// flushed after the move).
 #include "savedstore.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "qo/seam.h"
 #include "task.h"
 #include "ulvix.h"
+#include "wholemark.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -188,14 +190,12 @@ void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
 }
 
 // Writes all the bytes; false on a short or failed write.
-bool writeAll(HANDLE file, const tNarrowString& bytes) {
+bool writeAll(HANDLE file, const char* bytes, size_t count) {
   size_t done = 0;
-  while (done < bytes.size()) {
+  while (done < count) {
     DWORD written = 0;
-    DWORD chunk =
-        static_cast<DWORD>(bytes.size() - done > 1u << 30 ? 1u << 30 : bytes.size() - done);
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
-      return false;
+    DWORD chunk = static_cast<DWORD>(count - done > 1u << 30 ? 1u << 30 : count - done);
+    if (!WriteFile(file, bytes + done, chunk, &written, nullptr) || written == 0) return false;
     done += written;
   }
   return true;
@@ -221,6 +221,25 @@ HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
   return INVALID_HANDLE_VALUE;
+}
+
+// The folder that holds `path`, the path of an object's file; false without memory for it.
+bool folderOf(const tCaseInsensitiveBasicString& path, tCaseInsensitiveBasicString& folder) {
+  size_t end = path.size();
+  while (end > 1 && path[end - 1] != u'/') --end;
+  return folder.assign(path.data(), end - 1);
+}
+
+// Puts on the disk the names in the folder, so that a move or a delete in it that has returned
+// outlasts a power loss: false when the folder cannot be opened or flushed.
+bool flushedFolder(const tCaseInsensitiveBasicString& folder) {
+  HANDLE handle = CreateFileW(wide(folder), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool flushed = FlushFileBuffers(handle);
+  CloseHandle(handle);
+  return flushed;
 }
 
 void writeHeader(tFormWriter& out, const tSavedHeader& header) {
@@ -291,8 +310,9 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
                       const tCaseInsensitiveBasicString& body, const tSaveOptions& options,
                       tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("writeSavedObject", "", status)) return;
-  tCaseInsensitiveBasicString path, text, temporary;
+  tCaseInsensitiveBasicString path, folder, text, temporary;
   pathOf(kind, header.name, path, status, true);
+  if (!status.isError() && !folderOf(path, folder)) return status.setCode(kOutOfMemory);
   tFormWriter out(text);
   writeHeader(out, header);
   // The writer only marks the text; a header cut short would be saved as a damaged file.
@@ -305,7 +325,10 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   if (file == INVALID_HANDLE_VALUE)
     return temporary.allocationFailed() ? status.setCode(kOutOfMemory)
                                         : raiseFileFailed(status, header.name);
-  bool written = writeAll(file, bytes) && (!options.durable || FlushFileBuffers(file));
+  char mark[kWholeMarkBytes];
+  size_t markLength = wholeMarkOf(bytes.data(), bytes.size(), mark);
+  bool written = writeAll(file, mark, markLength) && writeAll(file, bytes.data(), bytes.size()) &&
+                 (!options.durable || FlushFileBuffers(file));
   // The seam's "replaceSavedFile" stands for a replace that fails after the writing.
   bool replacing = written && !nQOSEAM100::enterOperation("replaceSavedFile", "", status);
   DWORD flags = MOVEFILE_WRITE_THROUGH | (options.overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
@@ -316,6 +339,8 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
           : ERROR_GEN_FAILURE;
   if (error) DeleteFileW(wide(temporary));
   CloseHandle(file);
+  if (!error && options.durable && !flushedFolder(folder))
+    return raiseFileFailed(status, header.name);
   if (!error || status.isError()) return;
   if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
     raiseForNameItem(status, kSavedObjectExists, kUnit, __LINE__, kReportSavedObject, header.name);
@@ -350,6 +375,8 @@ void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bo
     case tFileRead::held:
       return raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, name);
   }
+  if (checkWhole(bytes.data(), bytes.size()) == tWholeCheck::damaged)
+    return raiseForNameItem(status, kSavedTextMalformed, kUnit, __LINE__, kReportSavedObject, name);
   utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
 }
 
@@ -362,9 +389,14 @@ void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
 
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("deleteSavedObject", "", status)) return;
-  tCaseInsensitiveBasicString path;
+  tCaseInsensitiveBasicString path, folder;
   pathOf(kind, name, path, status);
-  if (status.isError() || DeleteFileW(wide(path))) return;
+  if (status.isError()) return;
+  if (!folderOf(path, folder)) return status.setCode(kOutOfMemory);
+  if (DeleteFileW(wide(path))) {
+    if (!flushedFolder(folder)) raiseFileFailed(status, name);
+    return;
+  }
   bool missing = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
   raiseForNameItem(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__,
                    kReportSavedObject, name);
