@@ -255,16 +255,16 @@ TEST_F(Saved, AFileTooLargeIsRefusedNamingTheObject) {
   EXPECT_EQ(report.find("not written by"), std::string::npos) << report;
 }
 
-// The clean-up of what cut-off saves left beside an object takes only files of the form that
-// its saves write, "<file>.<thread>-<count>.new", and nothing else that ends in ".new".
+// The clean-up of what cut-off saves left, which a listing makes, takes only files of the form
+// that saves write, "<file>.<thread>-<count>.new", and nothing else that ends in ".new".
 TEST_F(Saved, OnlyWhatSavesLeftIsCleared) {
-  TaskHandle task = measurement();
   const char* kept[] = {"task-keep.ini.new", "task-keep.ini.x-1.new", "task-keep.ini.1a2b-.new",
-                        "task-keep.ini.1a2b-0.new.old", "task-keepsake.ini.1a2b-0.new"};
+                        "task-keep.ini.1a2b-0.new.old", "keep-task.ini.1a2b-0.new"};
+  const char* left[] = {"task-keep.ini.1a2b-0.new", "scale-keepsake.ini.c-3f.new"};
   for (const char* name : kept) std::ofstream(dataFolder() / name) << "not ours";
-  std::ofstream(dataFolder() / "task-keep.ini.1a2b-0.new") << "left by a save";
-  ASSERT_EQ(UlvixSaveTask(task, "keep", "", Ulvix_Val_Save_Overwrite), 0) << lastErrorText();
-  EXPECT_FALSE(std::filesystem::exists(dataFolder() / "task-keep.ini.1a2b-0.new"));
+  for (const char* name : left) std::ofstream(dataFolder() / name) << "left by a save";
+  EXPECT_GT(UlvixGetSysTasks(nullptr, 0), 0) << lastErrorText();
+  for (const char* name : left) EXPECT_FALSE(std::filesystem::exists(dataFolder() / name)) << name;
   for (const char* name : kept) {
     EXPECT_EQ(fileText(dataFolder() / name), "not ours") << name;
     std::filesystem::remove(dataFolder() / name);

@@ -124,14 +124,11 @@ bool endsAsTemporary(const tCaseInsensitiveBasicString& entry, size_t at) {
   return entry.size() - at == 4 && endsWith(entry, u".new");
 }
 
-// Where the name of an object's file ends in the entry: after `object`, or with `object` empty
-// after the first ".ini" of an entry that starts with a kind's prefix (an object's own dots are
-// escaped); npos when the entry is of no such object.
-size_t objectFileEnd(const tCaseInsensitiveBasicString& entry,
-                     const tCaseInsensitiveBasicString& object) {
+// Where the name of an object's file ends in the entry: after the first ".ini" of an entry that
+// starts with a kind's prefix (an object's own dots are escaped); npos when the entry is of no
+// object.
+size_t objectFileEnd(const tCaseInsensitiveBasicString& entry) {
   constexpr size_t npos = static_cast<size_t>(-1);
-  if (!object.empty())
-    return startsWith(entry, object.data(), object.size()) ? object.size() : npos;
   bool ofAKind = false;
   for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale}) {
     const char16_t* prefix = prefixOf(kind);
@@ -143,49 +140,50 @@ size_t objectFileEnd(const tCaseInsensitiveBasicString& entry,
   return ofAKind && ini ? at + 4 : npos;
 }
 
-// Whether the folder's entry is the file of a save that did not come to its replace, of the
-// object whose file name is `object` ("task-x.ini.<thread>-<count>.new"), or with `object` empty
-// of any object. Nothing else is touched, whatever its name ends with.
-bool isInterruptedSave(const tCaseInsensitiveBasicString& entry,
-                       const tCaseInsensitiveBasicString& object) {
-  size_t end = objectFileEnd(entry, object);
+// Whether the folder's entry is the file of a save that did not come to its replace
+// ("task-x.ini.<thread>-<count>.new"). Nothing else is touched, whatever its name ends with.
+bool isInterruptedSave(const tCaseInsensitiveBasicString& entry) {
+  size_t end = objectFileEnd(entry);
   return end != static_cast<size_t>(-1) && endsAsTemporary(entry, end);
 }
 
-// Deletes what saves that were cut off before their replace (a process killed, a machine
-// stopped) left in the folder: of the object whose file name is `object`, or of every object.
-// A save that is still running holds its file open, and an exclusive open of it then fails, so
-// that it is never touched. Whatever cannot be cleared now is tried again by the next use.
-void clearInterruptedSaves(const tCaseInsensitiveBasicString& folder,
-                           const tCaseInsensitiveBasicString& object) {
-  tCaseInsensitiveBasicString path = folder;
-  if (!appendText(path, u"/*") || path.allocationFailed()) return;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(wide(path), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  tCaseInsensitiveBasicString entry;
-  do {
-    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
-    if (!entry.assign(units, std::char_traits<char16_t>::length(units)) ||
-        !isInterruptedSave(entry, object) || !path.assign(folder.data(), folder.size()) ||
-        !path.append(u'/') || !path.append(entry))
-      continue;
-    HANDLE left = CreateFileW(wide(path), DELETE, 0, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (left != INVALID_HANDLE_VALUE) CloseHandle(left);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+// Deletes the entry of the folder if it is what a save cut off before its replace (a process
+// killed, a machine stopped) left. A save that is still running holds its file open, and an
+// exclusive open of it then fails, so that it is never touched. `path` is the caller's room.
+void clearIfInterrupted(const tCaseInsensitiveBasicString& folder,
+                        const tCaseInsensitiveBasicString& entry,
+                        tCaseInsensitiveBasicString& path) {
+  if (!isInterruptedSave(entry) || !path.assign(folder.data(), folder.size()) ||
+      !path.append(u'/') || !path.append(entry))
+    return;
+  HANDLE left = CreateFileW(wide(path), DELETE, 0, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (left != INVALID_HANDLE_VALUE) CloseHandle(left);
 }
 
-// The path of the object's file in the data folder; with `clearing`, after clearing what saves of
-// the object that were cut off left beside it.
+// Calls visit(entry) with the name of each entry of the folder; false when it cannot be read.
+template <class Visit>
+bool forEachEntry(const tCaseInsensitiveBasicString& folder, Visit visit) {
+  tCaseInsensitiveBasicString entry = folder;
+  if (!appendText(entry, u"/*") || entry.allocationFailed()) return false;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(wide(entry), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  do {
+    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
+    if (entry.assign(units, std::char_traits<char16_t>::length(units))) visit(entry);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return true;
+}
+
+// The path of the object's file in the data folder.
 void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
-            tCaseInsensitiveBasicString& path, tStatus2& status, bool clearing = false) {
+            tCaseInsensitiveBasicString& path, tStatus2& status) {
   tCaseInsensitiveBasicString fileName;
   fileNameOf(kind, name, fileName, status);
   findDataFolder(path, status);
   if (status.isError()) return;
-  if (clearing) clearInterruptedSaves(path, fileName);
   if (!path.append(u'/') || !path.append(fileName)) status.setCode(kOutOfMemory);
 }
 
@@ -300,10 +298,15 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
   }
   if (folder.allocationFailed()) return status.setCode(kOutOfMemory);
   if (!madeFolder(folder)) return raiseFileFailed(status, folder);
-  // The framework's first use of the folder in a process clears what cut-off saves of every
-  // object left there; a later one clears those of the object it saves or loads.
+  // The framework's first use of the folder in a process clears what cut-off saves left there,
+  // as each listing does; a save or load touches its object's file alone, so that its cost does
+  // not grow with the objects kept.
   static std::atomic<bool> cleared{false};
-  if (!cleared.exchange(true)) clearInterruptedSaves(folder, {});
+  tCaseInsensitiveBasicString path;
+  if (!cleared.exchange(true))
+    forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
+      clearIfInterrupted(folder, entry, path);
+    });
 }
 
 void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
@@ -311,7 +314,7 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
                       tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("writeSavedObject", "", status)) return;
   tCaseInsensitiveBasicString path, folder, text, temporary;
-  pathOf(kind, header.name, path, status, true);
+  pathOf(kind, header.name, path, status);
   if (!status.isError() && !folderOf(path, folder)) return status.setCode(kOutOfMemory);
   tFormWriter out(text);
   writeHeader(out, header);
@@ -352,14 +355,10 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
 
 namespace {
 
-// The object's whole text, from its file; `clearing` as pathOf's.
-void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bool clearing,
-                    tCaseInsensitiveBasicString& text, tStatus2& status) {
+// The bytes of the file at `path`, the object `name`'s, checked to be whole.
+void readFileBytes(const tCaseInsensitiveBasicString& path, const tCaseInsensitiveBasicString& name,
+                   tVector<uInt8>& bytes, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("readSavedObject", "", status)) return;
-  tCaseInsensitiveBasicString path;
-  pathOf(kind, name, path, status, clearing);
-  if (status.isError()) return;
-  tVector<uInt8> bytes;
   switch (readWholeFile(path.data(), kMaximumSavedFileBytes, bytes)) {
     case tFileRead::done:
       break;
@@ -376,15 +375,43 @@ void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bo
       return raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, name);
   }
   if (checkWhole(bytes.data(), bytes.size()) == tWholeCheck::damaged)
-    return raiseForNameItem(status, kSavedTextMalformed, kUnit, __LINE__, kReportSavedObject, name);
-  utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
+    raiseForNameItem(status, kSavedTextMalformed, kUnit, __LINE__, kReportSavedObject, name);
+}
+
+// Where the [saved] section that the bytes begin with (after the mark) ends: at the line that
+// opens the next section, or at the end.
+size_t headerEnd(const tVector<uInt8>& bytes) {
+  const uInt8* first = std::find(bytes.begin(), bytes.end(), '[');
+  for (const uInt8* at = first; at != bytes.end() && at + 1 != bytes.end(); ++at)
+    if (at[0] == '\n' && at[1] == '[') return static_cast<size_t>(at + 1 - bytes.begin());
+  return bytes.size();
+}
+
+// What was saved with the object `name`, whose file is at `path`; only the [saved] section is
+// read as text.
+void readHeaderOfFile(const tCaseInsensitiveBasicString& path,
+                      const tCaseInsensitiveBasicString& name, tSavedHeader& header,
+                      tStatus2& status) {
+  tVector<uInt8> bytes;
+  readFileBytes(path, name, bytes, status);
+  if (status.isError()) return;
+  tCaseInsensitiveBasicString text;
+  utf8ToForm(reinterpret_cast<const char*>(bytes.data()), headerEnd(bytes), name, text, status);
+  tFormReader in(text, name, status);
+  in.next();
+  readSavedHeader(in, header);
 }
 
 }  // namespace
 
 void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                      tCaseInsensitiveBasicString& text, tStatus2& status) {
-  readObjectFile(kind, name, true, text, status);
+  tCaseInsensitiveBasicString path;
+  tVector<uInt8> bytes;
+  pathOf(kind, name, path, status);
+  readFileBytes(path, name, bytes, status);
+  if (!status.isError())
+    utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
 }
 
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {
@@ -404,36 +431,29 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
 
 void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                            tSavedHeader& header, tStatus2& status) {
-  tCaseInsensitiveBasicString text;
-  readObjectFile(kind, name, false, text, status);
-  tFormReader in(text, name, status);
-  in.next();
-  readSavedHeader(in, header);
+  tCaseInsensitiveBasicString path;
+  pathOf(kind, name, path, status);
+  readHeaderOfFile(path, name, header, status);
 }
 
 void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("listSavedObjects", "", status)) return;
   names.clear();
-  tCaseInsensitiveBasicString pattern;
-  findDataFolder(pattern, status);
-  if (!status.isError() && !appendText(pattern, u"/*")) status.setCode(kOutOfMemory);
+  tCaseInsensitiveBasicString folder, name, path;
+  findDataFolder(folder, status);
   if (status.isError()) return;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(wide(pattern), &found);
-  if (search == INVALID_HANDLE_VALUE) return;  // no entry at all
-  tCaseInsensitiveBasicString fileName, name;
-  do {
-    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
-    if (!fileName.assign(units, std::char_traits<char16_t>::length(units)) ||
-        !nameOfFile(kind, fileName, name))
-      continue;
+  bool listed = true;
+  forEachEntry(folder, [&](const tCaseInsensitiveBasicString& fileName) {
+    clearIfInterrupted(folder, fileName, path);
+    if (!listed || !nameOfFile(kind, fileName, name)) return;
+    if (!path.assign(folder.data(), folder.size()) || !path.append(u'/') || !path.append(fileName))
+      return void(listed = false);
     tSavedHeader header;
     tStatus2 unreadable;
-    readSavedObjectHeader(kind, name, header, unreadable);
-    if (!names.push_back(unreadable.isError() || header.name.empty() ? name : header.name)) break;
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  if (anyAllocationFailed(names) || fileName.allocationFailed())
+    readHeaderOfFile(path, name, header, unreadable);
+    listed = names.push_back(unreadable.isError() || header.name.empty() ? name : header.name);
+  });
+  if (!listed || anyAllocationFailed(names) || name.allocationFailed())
     return status.setCode(kOutOfMemory);
   std::sort(names.begin(), names.end());
 }

@@ -8,21 +8,35 @@
 namespace nQOMSAI100 {
 namespace {
 
-constexpr std::array<uInt32, 256> crcTable() {
-  std::array<uInt32, 256> table{};
+// The tables of the CRC taken eight bytes at a step: table[k][byte] is the CRC of the byte
+// followed by k zero bytes.
+using tCrcTables = std::array<std::array<uInt32, 256>, 8>;
+
+constexpr tCrcTables crcTables() {
+  tCrcTables tables{};
   for (uInt32 byte = 0; byte < 256; ++byte) {
     uInt32 crc = byte;
     for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    table[byte] = crc;
+    tables[0][byte] = crc;
   }
-  return table;
+  for (size_t k = 1; k < 8; ++k)
+    for (size_t byte = 0; byte < 256; ++byte)
+      tables[k][byte] = (tables[k - 1][byte] >> 8) ^ tables[0][tables[k - 1][byte] & 0xFF];
+  return tables;
 }
 
-constexpr std::array<uInt32, 256> kCrcTable = crcTable();
+constexpr tCrcTables kCrc = crcTables();
 
 uInt32 crc32(const uInt8* bytes, size_t count) {
   uInt32 crc = 0xFFFFFFFFu;
-  for (size_t at = 0; at < count; ++at) crc = kCrcTable[(crc ^ bytes[at]) & 0xFF] ^ (crc >> 8);
+  size_t at = 0;
+  for (; at + 8 <= count; at += 8) {
+    const uInt8* b = bytes + at;
+    uInt32 low = crc ^ (b[0] | b[1] << 8 | b[2] << 16 | static_cast<uInt32>(b[3]) << 24);
+    crc = kCrc[7][low & 0xFF] ^ kCrc[6][(low >> 8) & 0xFF] ^ kCrc[5][(low >> 16) & 0xFF] ^
+          kCrc[4][low >> 24] ^ kCrc[3][b[4]] ^ kCrc[2][b[5]] ^ kCrc[1][b[6]] ^ kCrc[0][b[7]];
+  }
+  for (; at < count; ++at) crc = kCrc[0][(crc ^ bytes[at]) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }
 
