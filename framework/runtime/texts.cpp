@@ -185,9 +185,11 @@ constexpr tText descriptions[] = {
      "Pass format 0."},
     {-300068,
      "The data folder of saved objects, or a file in it, could not be made, read or "
-     "written; an earlier version of the object, if any, is unchanged.\n"
+     "written: the process may not read or write it, a folder stands where the object's file "
+     "should be, a file where the data folder should be, or the disk is full. The report names "
+     "the object, or the folder; an earlier version of the object, if any, is unchanged.\n"
      "Check that the folder (QOULV_DATA_DIR, or the user's local application data folder) "
-     "exists and can be written, and that the disk has room."},
+     "is a folder that can be read and written, and that the disk has room."},
     {-300067,
      "The saved object or serialised text is larger than a saved object can be: the report "
      "names the object and gives its size and the most that is taken, in UTF-16 units (a "

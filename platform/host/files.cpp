@@ -186,6 +186,14 @@ BOOL WINAPI CreateDirectoryW(LPCWSTR name, void*) {
   return mkdir(path.c_str(), 0755) == 0 ? TRUE : failed(FALSE);
 }
 
+DWORD WINAPI GetFileAttributesW(LPCWSTR name) {
+  std::string path;
+  struct stat status;
+  if (!utf8Of(name, path)) return SetLastError(ERROR_PATH_NOT_FOUND), INVALID_FILE_ATTRIBUTES;
+  if (stat(path.c_str(), &status) != 0) return failed(INVALID_FILE_ATTRIBUTES);
+  return S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+}
+
 HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found) {
   std::string path;
   if (!utf8Of(pattern, path) || path.size() < 2 || path.compare(path.size() - 2, 2, "/*") != 0) {

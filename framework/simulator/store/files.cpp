@@ -8,15 +8,18 @@ namespace nQOMSAI100 {
 tFileRead readWholeFile(const char16_t* path, size_t maximum, nQOULVS100::tVector<uInt8>& bytes) {
   bytes.clear();
   HANDLE file = INVALID_HANDLE_VALUE;
-  DWORD error = retryWhileHeld([&] {
-    // A save that has just replaced the file may still hold it open for writing.
-    file = CreateFileW(platform::asWCHAR(path), GENERIC_READ,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return file != INVALID_HANDLE_VALUE;
-  });
+  DWORD error = retryWhileHeld(
+      [&] {
+        // A save that has just replaced the file may still hold it open for writing.
+        file = CreateFileW(platform::asWCHAR(path), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return file != INVALID_HANDLE_VALUE;
+      },
+      false);
   if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return tFileRead::missing;
-  if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) return tFileRead::held;
+  if (error == ERROR_SHARING_VIOLATION) return tFileRead::held;
+  if (error == ERROR_ACCESS_DENIED) return tFileRead::denied;
   if (error) return tFileRead::failed;
   // Read a piece at a time into the stack, so that a small file costs a small copy.
   uInt8 piece[8192];

@@ -93,9 +93,21 @@ void raiseFileFailed(tStatus2& status, const tCaseInsensitiveBasicString& name) 
   raiseForNameItem(status, kSavedFileFailed, kUnit, __LINE__, kReportSavedObject, name);
 }
 
-// Makes the folder unless it exists.
+bool isFolder(const tCaseInsensitiveBasicString& path) {
+  DWORD attributes = GetFileAttributesW(wide(path));
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Makes the folder unless it exists; false when it cannot be made, or a file has its name.
 bool madeFolder(const tCaseInsensitiveBasicString& folder) {
-  return CreateDirectoryW(wide(folder), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+  return CreateDirectoryW(wide(folder), nullptr) ||
+         (GetLastError() == ERROR_ALREADY_EXISTS && isFolder(folder));
+}
+
+// Whether nothing has the path's name any more.
+bool isGone(const tCaseInsensitiveBasicString& path) {
+  if (GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES) return false;
+  return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
 }
 
 bool endsWith(const tCaseInsensitiveBasicString& text, const char16_t* suffix) {
@@ -324,6 +336,8 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   tNarrowString bytes;
   formToUtf8(text, bytes, status);
   if (status.isError()) return;
+  // A folder in the place of the object's file is no file held open, which a wait would free.
+  if (isFolder(path)) return raiseFileFailed(status, header.name);
   HANDLE file = createTemporary(path, temporary);
   if (file == INVALID_HANDLE_VALUE)
     return temporary.allocationFailed() ? status.setCode(kOutOfMemory)
@@ -370,6 +384,7 @@ void readFileBytes(const tCaseInsensitiveBasicString& path, const tCaseInsensiti
     case tFileRead::noMemory:
       return status.setCode(kOutOfMemory);
     case tFileRead::failed:
+    case tFileRead::denied:
       return raiseFileFailed(status, name);
     case tFileRead::held:
       return raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, name);
@@ -420,13 +435,23 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   pathOf(kind, name, path, status);
   if (status.isError()) return;
   if (!folderOf(path, folder)) return status.setCode(kOutOfMemory);
-  if (DeleteFileW(wide(path))) {
-    if (!flushedFolder(folder)) raiseFileFailed(status, name);
-    return;
-  }
-  bool missing = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
-  raiseForNameItem(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__,
-                   kReportSavedObject, name);
+  // Windows may take a file that another process holds open for deleted and still give it to
+  // loads until that process closes it: the delete is done only once the name is gone.
+  DWORD error = retryWhileHeld([&] { return DeleteFileW(wide(path)) != FALSE; }, false);
+  if (!error)
+    error = retryWhileHeld([&] {
+      bool gone = isGone(path);
+      if (!gone) SetLastError(ERROR_SHARING_VIOLATION);
+      return gone;
+    });
+  if (!error && flushedFolder(folder)) return;
+  bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+  raiseForNameItem(status,
+                   missing ? kSavedObjectNotFound
+                   : held  ? kSavedFileInUse
+                           : kSavedFileFailed,
+                   kUnit, __LINE__, kReportSavedObject, name);
 }
 
 void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,
@@ -443,7 +468,7 @@ void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
   findDataFolder(folder, status);
   if (status.isError()) return;
   bool listed = true;
-  forEachEntry(folder, [&](const tCaseInsensitiveBasicString& fileName) {
+  bool read = forEachEntry(folder, [&](const tCaseInsensitiveBasicString& fileName) {
     clearIfInterrupted(folder, fileName, path);
     if (!listed || !nameOfFile(kind, fileName, name)) return;
     if (!path.assign(folder.data(), folder.size()) || !path.append(u'/') || !path.append(fileName))
@@ -455,6 +480,7 @@ void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
   });
   if (!listed || anyAllocationFailed(names) || name.allocationFailed())
     return status.setCode(kOutOfMemory);
+  if (!read) return raiseFileFailed(status, folder);
   std::sort(names.begin(), names.end());
 }
 
