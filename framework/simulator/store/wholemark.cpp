@@ -54,6 +54,7 @@ tWholeCheck checkWhole(const uInt8* bytes, size_t count) {
   constexpr char unmarked[] = "[saved]";
   if (count >= sizeof unmarked - 1 && std::memcmp(bytes, unmarked, sizeof unmarked - 1) == 0)
     return tWholeCheck::unmarked;
+  if (count == 0) return tWholeCheck::damaged;  // an empty file has no data() to search
   const void* lineBreak =
       std::memchr(bytes, '\n', count < kWholeMarkBytes ? count : kWholeMarkBytes);
   if (!lineBreak) return tWholeCheck::damaged;
