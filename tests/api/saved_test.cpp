@@ -1,5 +1,6 @@
 // Saved tasks, global channels and scales, and tasks as text. The tests run in a data folder of
 // their own (QOULV_DATA_DIR, set by the test's environment).
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -375,6 +376,32 @@ TEST_F(Saved, ADataFolderThatCannotBeUsedIsNamed) {
   EXPECT_NE(report.find("plain"), std::string::npos) << report;
   EXPECT_EQ(fileText(plain), "not a folder");
   std::filesystem::remove(plain);
+}
+
+// A data folder in Windows' long form ("\\?\Z:\..."), whose paths take no '/', serves as any
+// other. The host has no such form: there the test has nothing to do.
+TEST_F(Saved, ADataFolderInTheLongFormServes) {
+  std::u16string folder = dataFolder().u16string();
+  if (folder.size() < 2 || folder[1] != u':') GTEST_SKIP() << "a folder of Windows only";
+  std::u16string longForm = u"\\\\?\\" + folder;
+  std::replace(longForm.begin() + 4, longForm.end(), u'/', u'\\');
+  ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
+                                      platform::asWCHAR(longForm.c_str())));
+  TaskHandle loaded = nullptr;
+  char names[256] = "";
+  int32 saved = UlvixSaveTask(newTask("keep"), "keep", "", 0);
+  int32 listed = UlvixGetSysTasks(names, sizeof names);
+  int32 load = UlvixLoadTask("keep", &loaded);
+  if (loaded) adopt(loaded);
+  int32 deleted = UlvixDeleteSavedTask("keep");
+  ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
+                                      platform::asWCHAR(folder.c_str())));
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(listed, 0);
+  EXPECT_NE(std::string(names).find("keep"), std::string::npos) << names;
+  EXPECT_EQ(load, 0);
+  EXPECT_EQ(deleted, 0);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder() / "task-keep.ini"));
 }
 
 // A delete that answers 0 has removed the object, also while another holds its file open as a

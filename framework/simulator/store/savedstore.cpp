@@ -119,6 +119,13 @@ bool startsWith(const tCaseInsensitiveBasicString& text, const char16_t* prefix,
   return text.size() >= units && std::equal(prefix, prefix + units, text.begin());
 }
 
+// What joins the folder and its entries: '/', which Windows and the host take alike, but for a
+// folder in Windows' long form ("\\?\C:\..."), whose paths are taken as they are and so take
+// only '\\'.
+char16_t separatorOf(const tCaseInsensitiveBasicString& folder) {
+  return startsWith(folder, u"\\\\?\\", 4) ? u'\\' : u'/';
+}
+
 bool isLowerHex(char16_t unit) {
   return (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'f');
 }
@@ -166,7 +173,7 @@ void clearIfInterrupted(const tCaseInsensitiveBasicString& folder,
                         const tCaseInsensitiveBasicString& entry,
                         tCaseInsensitiveBasicString& path) {
   if (!isInterruptedSave(entry) || !path.assign(folder.data(), folder.size()) ||
-      !path.append(u'/') || !path.append(entry))
+      !path.append(separatorOf(folder)) || !path.append(entry))
     return;
   HANDLE left = CreateFileW(wide(path), DELETE, 0, nullptr, OPEN_EXISTING,
                             FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -177,7 +184,8 @@ void clearIfInterrupted(const tCaseInsensitiveBasicString& folder,
 template <class Visit>
 bool forEachEntry(const tCaseInsensitiveBasicString& folder, Visit visit) {
   tCaseInsensitiveBasicString entry = folder;
-  if (!appendText(entry, u"/*") || entry.allocationFailed()) return false;
+  if (!entry.append(separatorOf(folder)) || !entry.append(u'*') || entry.allocationFailed())
+    return false;
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(wide(entry), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
@@ -196,7 +204,7 @@ void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   fileNameOf(kind, name, fileName, status);
   findDataFolder(path, status);
   if (status.isError()) return;
-  if (!path.append(u'/') || !path.append(fileName)) status.setCode(kOutOfMemory);
+  if (!path.append(separatorOf(path)) || !path.append(fileName)) status.setCode(kOutOfMemory);
 }
 
 // Writes all the bytes; false on a short or failed write.
@@ -236,7 +244,7 @@ HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
 // The folder that holds `path`, the path of an object's file; false without memory for it.
 bool folderOf(const tCaseInsensitiveBasicString& path, tCaseInsensitiveBasicString& folder) {
   size_t end = path.size();
-  while (end > 1 && path[end - 1] != u'/') --end;
+  while (end > 1 && path[end - 1] != u'/' && path[end - 1] != u'\\') --end;
   return folder.assign(path.data(), end - 1);
 }
 
@@ -471,7 +479,8 @@ void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
   bool read = forEachEntry(folder, [&](const tCaseInsensitiveBasicString& fileName) {
     clearIfInterrupted(folder, fileName, path);
     if (!listed || !nameOfFile(kind, fileName, name)) return;
-    if (!path.assign(folder.data(), folder.size()) || !path.append(u'/') || !path.append(fileName))
+    if (!path.assign(folder.data(), folder.size()) || !path.append(separatorOf(folder)) ||
+        !path.append(fileName))
       return void(listed = false);
     tSavedHeader header;
     tStatus2 unreadable;
