@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -221,6 +223,71 @@ void getAIMaxOnOwnTask(benchmark::State& state) {
   UlvixClearTask(task);
 }
 
+// The store of saved objects with n tasks saved, in a data folder of its own on a memory file
+// system where there is one, so that the figures are the store's and not the disk's flushes.
+void useStoreOf(int64_t n) {
+  const char* memory = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+  std::filesystem::path folder =
+      std::filesystem::path(memory) / ("qozka-bench-store-" + std::to_string(n));
+  std::filesystem::create_directories(folder);
+  setenv("QOULV_DATA_DIR", folder.c_str(), 1);
+  auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+  if (files >= n) return;  // saved by an earlier run
+  TaskHandle task = inputTask("Sim1/in0:3");
+  for (int64_t k = 0; k < n; ++k)
+    UlvixSaveTask(task, ("saved " + std::to_string(k)).c_str(), "", Ulvix_Val_Save_Overwrite);
+  UlvixClearTask(task);
+}
+
+// A save of a new name, of a task of four channels (its delete is not counted).
+void saveNewTask(benchmark::State& state) {
+  useStoreOf(state.range(0));
+  TaskHandle task = inputTask("Sim1/in0:3");
+  for (auto _ : state) {
+    if (UlvixSaveTask(task, "new", "", 0) != 0) state.SkipWithError("save failed");
+    state.PauseTiming();
+    UlvixDeleteSavedTask("new");
+    state.ResumeTiming();
+  }
+  UlvixClearTask(task);
+}
+
+// A load of one saved task (its clear is not counted).
+void loadTask(benchmark::State& state) {
+  useStoreOf(state.range(0));
+  for (auto _ : state) {
+    TaskHandle task = nullptr;
+    if (UlvixLoadTask("saved 0", &task) != 0) state.SkipWithError("load failed");
+    state.PauseTiming();
+    UlvixClearTask(task);
+    state.ResumeTiming();
+  }
+}
+
+// The list of saved tasks, its size asked and then fetched, as a program gets it.
+void listTasks(benchmark::State& state) {
+  useStoreOf(state.range(0));
+  std::vector<char> names;
+  for (auto _ : state) {
+    int32 size = UlvixGetSysTasks(nullptr, 0);
+    names.resize(static_cast<size_t>(size > 0 ? size : 1));
+    if (size <= 0 || UlvixGetSysTasks(names.data(), static_cast<uInt32>(size)) != 0)
+      state.SkipWithError("listing failed");
+  }
+}
+
+// The creation of a linear scale with n scales made before it, 200 times (each makes another).
+void createScale(benchmark::State& state) {
+  static int64_t made = 0;
+  for (; made < state.range(0); ++made)
+    UlvixCreateLinScale(("scale " + std::to_string(made)).c_str(), 2, 1, Ulvix_Val_Volts, "V");
+  for (auto _ : state) {
+    if (UlvixCreateLinScale(("scale " + std::to_string(made++)).c_str(), 2, 1, Ulvix_Val_Volts,
+                            "V") != 0)
+      state.SkipWithError("creation failed");
+  }
+}
+
 BENCHMARK(memcpyOfTheSameBytes);
 BENCHMARK(readByChannel);
 BENCHMARK(readByScan);
@@ -236,6 +303,10 @@ BENCHMARK(getFirstChanAttribute<false>);
 BENCHMARK(getFirstChanAttribute<true>);
 BENCHMARK(getLastChanAttribute<false>);
 BENCHMARK(getLastChanAttribute<true>);
+BENCHMARK(saveNewTask)->Arg(10)->Arg(1000)->Arg(10000);
+BENCHMARK(loadTask)->Arg(10)->Arg(1000)->Arg(10000);
+BENCHMARK(listTasks)->Arg(10)->Arg(1000)->Arg(10000);
+BENCHMARK(createScale)->Arg(10)->Arg(10000)->Iterations(200);
 BENCHMARK(readScalar)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK(getSampClkRateOnOwnTask)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK(getAIMaxOnOwnTask)->Threads(1)->Threads(4)->UseRealTime();
@@ -350,6 +421,13 @@ int main(int argc, char** argv) {
                  "getFirstChanAttribute<true>", "getFirstChanAttribute<false>", 1.5);
   reporter.ratio("UlvixGetChanAttribute / its accessor, the group's last ID",
                  "getLastChanAttribute<true>", "getLastChanAttribute<false>", 1.5);
+  reporter.ratio("UlvixSaveTask new, 10,000 tasks saved / 10", "saveNewTask/10000",
+                 "saveNewTask/10", 1.5);
+  reporter.ratio("UlvixLoadTask, 10,000 tasks saved / 10", "loadTask/10000", "loadTask/10", 1.5);
+  reporter.ratio("UlvixGetSysTasks per task, 10,000 saved / a load", "listTasks/10000",
+                 "loadTask/10000", 0.5, 10000);
+  reporter.ratio("UlvixCreateLinScale, 10,000 scales made / 10", "createScale/10000/iterations:200",
+                 "createScale/10/iterations:200", 1.5);
   reporter.speedUp("UlvixReadAnalogScalarF64 calls, 4 threads / 1 thread",
                    "readScalar/real_time/threads:4", "readScalar/real_time/threads:1", 3.5);
   reporter.speedUp("UlvixGetSampClkRate calls, 4 threads / 1 thread",

@@ -470,7 +470,8 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitForValidTimestamp(TaskHandle taskHandle,
  * case; saveAs "" or NULL keeps the object's own name. author is kept as given, trimmed at its
  * ends. options: Ulvix_Val_Save_Overwrite replaces an object of that name (else the save is
  * refused), and _AllowInteractiveEditing and _AllowInteractiveDeletion are kept with the object.
- * A save replaces the earlier version in one step: a failed one leaves it whole.
+ * A save replaces the earlier version in one step: a failed one leaves it whole. A save or
+ * delete that has returned 0 is on the disk, and outlasts a power loss.
  */
 #define Ulvix_Val_Save_Overwrite 1
 #define Ulvix_Val_Save_AllowInteractiveEditing 2

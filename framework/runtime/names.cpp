@@ -115,6 +115,15 @@ bool foldCase(const tCaseInsensitiveBasicString& text, tCaseInsensitiveBasicStri
   return true;
 }
 
+size_t hashFolded(const tCaseInsensitiveBasicString& text) {
+  uInt64 hash = 0xCBF29CE484222325u;  // FNV-1a, over the folded units
+  for (char16_t unit : text) {
+    tFolding folding = fold(unit);
+    for (int at = 0; at < folding.count; ++at) hash = (hash ^ folding.units[at]) * 0x100000001B3u;
+  }
+  return static_cast<size_t>(hash);
+}
+
 }  // namespace nQOULVS100
 
 namespace nQOMSAI100 {

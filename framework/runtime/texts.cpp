@@ -196,9 +196,11 @@ constexpr tText descriptions[] = {
      "Pass format 0."},
     {-300068,
      "The data folder of saved objects, or a file in it, could not be made, read or "
-     "written; an earlier version of the object, if any, is unchanged.\n"
+     "written: the process may not read or write it, a folder stands where the object's file "
+     "should be, a file where the data folder should be, or the disk is full. The report names "
+     "the object, or the folder; an earlier version of the object, if any, is unchanged.\n"
      "Check that the folder (QOULV_DATA_DIR, or the user's local application data folder) "
-     "exists and can be written, and that the disk has room."},
+     "is a folder that can be read and written, and that the disk has room."},
     {-300067,
      "The saved object or serialised text is larger than a saved object can be: the report "
      "names the object and gives its size and the most that is taken, in UTF-16 units (a "
@@ -216,9 +218,11 @@ constexpr tText descriptions[] = {
      "No saved task, global channel or scale has this name.\n"
      "Check the name, or save the object first."},
     {-300063,
-     "A line of the serialised text or saved file cannot be read: it is damaged, cut short, or "
-     "not of this driver's form. Nothing was created or changed.\n"
-     "The report names the object and the line; correct that line, or save the object again."},
+     "A line of the serialised text or saved file cannot be read, or the saved file is not "
+     "whole: it is damaged, cut short, changed since it was saved, or not of this driver's "
+     "form. Nothing was created or changed.\n"
+     "The report names the object, and the line where one is at fault; correct that line, or "
+     "save the object again."},
     {-300062,
      "The simulated devices take no trigger sent from software: a task starts when it is "
      "started, or at the time of its start trigger, and has no reference trigger.\n"

@@ -1,7 +1,7 @@
 // Custom scales: their checks, the registry that keeps them by name, how a channel's range
 // and units meet its scale, and the least-squares fit of a reverse polynomial.
 //
-// The registry lock guards the list of scales only; it is held for one look-up or insertion,
+// The registry lock guards the table of scales only; it is held for one look-up or insertion,
 // never while another lock is taken. A channel works on a copy of its scale, made when the task
 // is verified or committed, so that a transfer takes no lock; a change of a scale by name
 // reaches it when its task is next verified (takeScaleChanges).
@@ -12,6 +12,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "folding.h"
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "store/savedstore.h"
@@ -60,17 +61,20 @@ struct tNamedScale {
   }
 };
 
+// The scales by name, in a table of open addressing: a look-up costs the same however many
+// scales there are.
 class tScaleRegistry {
  public:
   ~tScaleRegistry() {
-    for (tNamedScale* scale : scales_) nQOPAL100::release(scale);
+    for (tNamedScale* scale : slots_)
+      if (scale) nQOPAL100::release(scale);
   }
   // Takes the scale, or refuses a name that is taken.
   void add(tNamedScale* scale, tStatus2& status) {
     std::lock_guard guard(lock_);
     if (findLocked(scale->name)) {
       raiseForScale(status, kScaleNameTaken, kUnit, __LINE__, scale->name, 0);
-    } else if (scales_.push_back(scale)) {
+    } else if (insertLocked(scale)) {
       return;
     } else {
       status.setCode(kOutOfMemory);
@@ -96,14 +100,34 @@ class tScaleRegistry {
   }
 
  private:
+  // The slot of the name: the one that holds its scale, or the empty one where it would go.
+  // The table is never full.
+  static size_t slotOf(const tVector<tNamedScale*>& slots,
+                       const tCaseInsensitiveBasicString& name) {
+    size_t mask = slots.size() - 1, at = nQOULVS100::hashFolded(name) & mask;
+    while (slots[at] && !(slots[at]->name == name)) at = (at + 1) & mask;
+    return at;
+  }
   tNamedScale* findLocked(const tCaseInsensitiveBasicString& name) const {
-    for (tNamedScale* scale : scales_)
-      if (scale->name == name) return scale;
-    return nullptr;
+    return slots_.empty() ? nullptr : slots_[slotOf(slots_, name)];
+  }
+  // Keeps the table at most half full, doubling it when it must grow.
+  bool insertLocked(tNamedScale* scale) {
+    if (2 * (count_ + 1) > slots_.size()) {
+      tVector<tNamedScale*> grown;
+      if (!grown.resize(slots_.empty() ? 16 : 2 * slots_.size())) return false;
+      for (tNamedScale* kept : slots_)
+        if (kept) grown[slotOf(grown, kept->name)] = kept;
+      slots_.swap(grown);
+    }
+    slots_[slotOf(slots_, scale->name)] = scale;
+    ++count_;
+    return true;
   }
 
   std::mutex lock_;
-  tVector<tNamedScale*> scales_;  // lock_
+  tVector<tNamedScale*> slots_;  // lock_; a power of two of them, or none
+  size_t count_ = 0;             // lock_; the scales in slots_
 };
 
 tScaleRegistry& registry() {

@@ -76,7 +76,8 @@ T failed(T result) {
   return result;
 }
 
-int openFlags(DWORD access, DWORD disposition) {
+int openFlags(DWORD access, DWORD disposition, DWORD attributes) {
+  if (attributes & FILE_FLAG_BACKUP_SEMANTICS) return O_RDONLY | O_DIRECTORY | O_CLOEXEC;
   int flags = (access & GENERIC_READ) && (access & GENERIC_WRITE) ? O_RDWR
               : (access & GENERIC_WRITE)                          ? O_WRONLY
                                                                   : O_RDONLY;
@@ -119,9 +120,10 @@ HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD share, void*, DWORD 
     SetLastError(ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
-  int lock = share == 0 ? LOCK_EX | LOCK_NB : access & GENERIC_WRITE ? LOCK_SH : 0;
+  bool folder = flags & FILE_FLAG_BACKUP_SEMANTICS;
+  int lock = folder ? 0 : share == 0 ? LOCK_EX | LOCK_NB : access & GENERIC_WRITE ? LOCK_SH : 0;
   for (;;) {
-    int descriptor = open(path.c_str(), openFlags(access, disposition), 0644);
+    int descriptor = open(path.c_str(), openFlags(access, disposition, flags), 0644);
     if (descriptor < 0 && errno == EEXIST)  // CREATE_NEW's own error, not CreateDirectoryW's
       return SetLastError(ERROR_FILE_EXISTS), INVALID_HANDLE_VALUE;
     if (descriptor < 0) return failed(INVALID_HANDLE_VALUE);
@@ -182,6 +184,14 @@ BOOL WINAPI CreateDirectoryW(LPCWSTR name, void*) {
   std::string path;
   if (!utf8Of(name, path)) return SetLastError(ERROR_PATH_NOT_FOUND), FALSE;
   return mkdir(path.c_str(), 0755) == 0 ? TRUE : failed(FALSE);
+}
+
+DWORD WINAPI GetFileAttributesW(LPCWSTR name) {
+  std::string path;
+  struct stat status;
+  if (!utf8Of(name, path)) return SetLastError(ERROR_PATH_NOT_FOUND), INVALID_FILE_ATTRIBUTES;
+  if (stat(path.c_str(), &status) != 0) return failed(INVALID_FILE_ATTRIBUTES);
+  return S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
 }
 
 HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found) {

@@ -1,6 +1,6 @@
 // Saves killed between writing their files and moving them in place, in other processes: until
-// they die their files are in use and stay; after, the next save or load of the object deletes
-// them and finds the object as it was.
+// they die their files are in use and stay; after, a save or load of the object finds it as it
+// was, and the next listing of the data folder deletes them.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -41,7 +41,7 @@ class InterruptedSave : public testing_support::Tasks {
   }
 };
 
-TEST_F(InterruptedSave, WhatAKilledSaveLeftGoesAtTheNextSaveOrLoad) {
+TEST_F(InterruptedSave, WhatAKilledSaveLeftGoesAtTheNextListing) {
   TaskHandle task = inputTask("Sim1/in0");
   auto load = [this] { return savedChannels() == 1 ? 0 : -1; };
   auto save = [task] { return UlvixSaveTask(task, "Abbruch", "", Ulvix_Val_Save_Overwrite); };
@@ -51,10 +51,12 @@ TEST_F(InterruptedSave, WhatAKilledSaveLeftGoesAtTheNextSaveOrLoad) {
     tHeldSave first("Abbruch"), second("Abbruch");
     ASSERT_EQ(leftoversOf("task-abbruch.ini"), 2u);
     EXPECT_EQ(savedChannels(), 1u);
+    EXPECT_GT(UlvixGetSysTasks(nullptr, 0), 0);
     EXPECT_EQ(leftoversOf("task-abbruch.ini"), 2u) << "a save in progress lost its file";
     first.kill();
     second.kill();
     EXPECT_EQ(next(), 0) << lastErrorText();
+    EXPECT_GT(UlvixGetSysTasks(nullptr, 0), 0);
     EXPECT_EQ(leftoversOf("task-abbruch.ini"), 0u);
     EXPECT_EQ(savedChannels(), 1u);
   }

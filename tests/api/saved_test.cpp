@@ -1,6 +1,8 @@
 // Saved tasks, global channels and scales, and tasks as text. The tests run in a data folder of
 // their own (QOULV_DATA_DIR, set by the test's environment).
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -256,16 +258,16 @@ TEST_F(Saved, AFileTooLargeIsRefusedNamingTheObject) {
   EXPECT_EQ(report.find("not written by"), std::string::npos) << report;
 }
 
-// The clean-up of what cut-off saves left beside an object takes only files of the form that
-// its saves write, "<file>.<thread>-<count>.new", and nothing else that ends in ".new".
+// The clean-up of what cut-off saves left, which a listing makes, takes only files of the form
+// that saves write, "<file>.<thread>-<count>.new", and nothing else that ends in ".new".
 TEST_F(Saved, OnlyWhatSavesLeftIsCleared) {
-  TaskHandle task = measurement();
   const char* kept[] = {"task-keep.ini.new", "task-keep.ini.x-1.new", "task-keep.ini.1a2b-.new",
-                        "task-keep.ini.1a2b-0.new.old", "task-keepsake.ini.1a2b-0.new"};
+                        "task-keep.ini.1a2b-0.new.old", "keep-task.ini.1a2b-0.new"};
+  const char* left[] = {"task-keep.ini.1a2b-0.new", "scale-keepsake.ini.c-3f.new"};
   for (const char* name : kept) std::ofstream(dataFolder() / name) << "not ours";
-  std::ofstream(dataFolder() / "task-keep.ini.1a2b-0.new") << "left by a save";
-  ASSERT_EQ(UlvixSaveTask(task, "keep", "", Ulvix_Val_Save_Overwrite), 0) << lastErrorText();
-  EXPECT_FALSE(std::filesystem::exists(dataFolder() / "task-keep.ini.1a2b-0.new"));
+  for (const char* name : left) std::ofstream(dataFolder() / name) << "left by a save";
+  EXPECT_GE(UlvixGetSysTasks(nullptr, 0), 0) << lastErrorText();
+  for (const char* name : left) EXPECT_FALSE(std::filesystem::exists(dataFolder() / name)) << name;
   for (const char* name : kept) {
     EXPECT_EQ(fileText(dataFolder() / name), "not ours") << name;
     std::filesystem::remove(dataFolder() / name);
@@ -288,6 +290,141 @@ TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
   ASSERT_EQ(UlvixLoadTask("Other", &loaded), 0);
   adopt(loaded);
   EXPECT_EQ(fileText(dataFolder() / "task-other.ini"), text);
+}
+
+// A saved file cut to any length, or changed in any one byte, is refused naming the object, and
+// never loads as other settings; a file of an earlier version, which lacks the first line that
+// marks the whole, loads as it did.
+TEST_F(Saved, AFileCutShortOrChangedIsRefused) {
+  ASSERT_EQ(UlvixSaveTask(measurement(), nullptr, "", 0), 0) << lastErrorText();
+  const std::filesystem::path path = dataFolder() / "task-pr%u00FCfung.ini";
+  const std::string whole = fileText(path);
+  auto load = [&](const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    TaskHandle loaded = nullptr;
+    int32 code = UlvixLoadTask("Prüfung", &loaded);
+    if (loaded) UlvixClearTask(loaded);
+    return code;
+  };
+  for (size_t length = 0; length < whole.size(); ++length)
+    EXPECT_EQ(load(whole.substr(0, length)), -300063) << "cut at " << length;
+  EXPECT_NE(lastErrorText().find("Saved Object: Prüfung\n"), std::string::npos) << lastErrorText();
+  for (size_t at = 0; at < whole.size(); ++at) {
+    std::string changed = whole;
+    changed[at] = static_cast<char>(changed[at] ^ 1);
+    EXPECT_EQ(load(changed), -300063) << "byte " << at << " changed";
+  }
+  EXPECT_EQ(load(whole), 0) << lastErrorText();
+  EXPECT_EQ(load(whole.substr(whole.find('\n') + 1)), 0) << lastErrorText();
+}
+
+// What the store cannot use is reported at once as such, -300068 naming the object, and not as a
+// file held open by another program after a wait: a folder in the place of an object's file, and
+// a file that the process may not read (which a process of the administrator reads, so that the
+// case is left out there).
+TEST_F(Saved, AnObjectsFileThatCannotBeUsedIsNamed) {
+  TaskHandle task = newTask("keep");
+  const std::filesystem::path file = dataFolder() / "task-keep.ini";
+  auto refusals = [&](const char* what) {
+    TaskHandle loaded = nullptr;
+    char author[16];
+    const struct {
+      const char* call;
+      int32 code;
+    } calls[] = {
+        {"load", UlvixLoadTask("keep", &loaded)},
+        {"author", UlvixGetPersistedTaskAuthor("keep", author, sizeof author)},
+        {"save", UlvixSaveTask(task, "keep", "", Ulvix_Val_Save_Overwrite)},
+    };
+    for (const auto& each : calls) {
+      EXPECT_EQ(each.code, -300068) << what << ", " << each.call;
+      EXPECT_NE(lastErrorText().find("Saved Object: keep\n"), std::string::npos) << lastErrorText();
+    }
+    EXPECT_EQ(loaded, nullptr);
+  };
+  std::filesystem::create_directory(file);
+  refusals("a folder");
+  std::filesystem::remove(file);
+  ASSERT_EQ(UlvixSaveTask(task, "keep", "", 0), 0) << lastErrorText();
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  if (std::ifstream(file).is_open())
+    std::printf("a file of mode 000 is readable to this process: that case is left out\n");
+  else
+    refusals("a file that may not be read");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+// A data folder that cannot be used is reported by every call on the store, -300068 naming it,
+// and no other folder is used in its place: here a plain file of that name.
+TEST_F(Saved, ADataFolderThatCannotBeUsedIsNamed) {
+  const std::filesystem::path folder = dataFolder(), plain = folder / "plain";
+  std::ofstream(plain) << "not a folder";
+  ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
+                                      platform::asWCHAR(plain.u16string().c_str())));
+  TaskHandle task = newTask("keep"), loaded = nullptr;
+  const struct {
+    const char* call;
+    int32 code;
+  } calls[] = {
+      {"list", UlvixGetSysTasks(nullptr, 0)},
+      {"load", UlvixLoadTask("keep", &loaded)},
+      {"delete", UlvixDeleteSavedTask("keep")},
+      {"save", UlvixSaveTask(task, "keep", "", 0)},
+  };
+  std::string report = lastErrorText();
+  ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
+                                      platform::asWCHAR(folder.u16string().c_str())));
+  for (const auto& each : calls) EXPECT_EQ(each.code, -300068) << each.call;
+  EXPECT_NE(report.find("plain"), std::string::npos) << report;
+  EXPECT_EQ(fileText(plain), "not a folder");
+  std::filesystem::remove(plain);
+}
+
+// A data folder in Windows' long form ("\\?\Z:\..."), whose paths take no '/', serves as any
+// other. The host has no such form: there the test has nothing to do.
+TEST_F(Saved, ADataFolderInTheLongFormServes) {
+  std::u16string folder = dataFolder().u16string();
+  if (folder.size() < 2 || folder[1] != u':') GTEST_SKIP() << "a folder of Windows only";
+  std::u16string longForm = u"\\\\?\\" + folder;
+  std::replace(longForm.begin() + 4, longForm.end(), u'/', u'\\');
+  ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
+                                      platform::asWCHAR(longForm.c_str())));
+  TaskHandle loaded = nullptr;
+  char names[256] = "";
+  int32 saved = UlvixSaveTask(newTask("keep"), "keep", "", 0);
+  int32 listed = UlvixGetSysTasks(names, sizeof names);
+  int32 load = UlvixLoadTask("keep", &loaded);
+  if (loaded) adopt(loaded);
+  int32 deleted = UlvixDeleteSavedTask("keep");
+  ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
+                                      platform::asWCHAR(folder.c_str())));
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(listed, 0);
+  EXPECT_NE(std::string(names).find("keep"), std::string::npos) << names;
+  EXPECT_EQ(load, 0);
+  EXPECT_EQ(deleted, 0);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder() / "task-keep.ini"));
+}
+
+// A delete that answers 0 has removed the object, also while another holds its file open as a
+// load does, sharing it for deletion: Windows then keeps the name until that handle is closed,
+// and the delete waits for it as a save does, and fails naming the object if it stays.
+TEST_F(Saved, ADeleteThatAnswersZeroHasRemovedTheObject) {
+  ASSERT_EQ(UlvixSaveTask(newTask("keep"), "keep", "", 0), 0) << lastErrorText();
+  const std::filesystem::path file = dataFolder() / "task-keep.ini";
+  HANDLE held = CreateFileW(platform::asWCHAR(file.u16string().c_str()), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  int32 code = UlvixDeleteSavedTask("keep");
+  bool left = std::filesystem::exists(file);
+  CloseHandle(held);
+  if (code == 0) {
+    EXPECT_FALSE(left) << "the delete answered 0 and left the object";
+  } else {
+    EXPECT_EQ(code, -300070);
+    EXPECT_NE(lastErrorText().find("Saved Object: keep\n"), std::string::npos) << lastErrorText();
+  }
 }
 
 // The report of a damaged task names it, on every route: by the task's name in its text once

@@ -3,10 +3,13 @@
 // standard output giving the calls and the samples of each call, by which it divides the count.
 // Outside valgrind the client requests do nothing, and the program only checks that each call
 // succeeds.
+#include <unistd.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -162,6 +165,48 @@ void countWrite() {
   UlvixClearTask(task);
 }
 
+// A store of 1,000 saved tasks, in a data folder of its own on a memory file system where there
+// is one, so that the saves' flushes cost little; removed at the end.
+void countStore() {
+  const char* memory = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+  std::filesystem::path folder =
+      std::filesystem::path(memory) / ("qozka-hot-calls-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  setenv("QOULV_DATA_DIR", folder.c_str(), 1);
+  constexpr uInt32 kSaved = 1000;
+  TaskHandle task = inputTask("Sim1/in0:3");
+  for (uInt32 k = 0; k < kSaved; ++k)
+    check(UlvixSaveTask(task, ("saved " + std::to_string(k)).c_str(), "", 0), "UlvixSaveTask");
+  count(
+      "UlvixSaveTask new, 1,000 tasks saved", 1, [&] { return UlvixSaveTask(task, "new", "", 0); },
+      [] { UlvixDeleteSavedTask("new"); });
+  TaskHandle loaded = nullptr;
+  count(
+      "UlvixLoadTask, 1,000 tasks saved", 1, [&] { return UlvixLoadTask("saved 1", &loaded); },
+      [&] { UlvixClearTask(loaded); });
+  UlvixClearTask(loaded);
+  std::vector<char> names;
+  count("UlvixGetSysTasks, size and fetch, per task of 1,000", kSaved + 1, [&] {
+    int32 size = UlvixGetSysTasks(nullptr, 0);
+    names.resize(size > 0 ? static_cast<size_t>(size) : 1);
+    return size > 0 ? UlvixGetSysTasks(names.data(), static_cast<uInt32>(size)) : size;
+  });
+  UlvixClearTask(task);
+  std::filesystem::remove_all(folder);
+}
+
+// The creation of a linear scale among 10,000 made before it.
+void countScaleCreation() {
+  char name[32];
+  uInt32 made = 0;
+  auto next = [&] { std::snprintf(name, sizeof name, "scale %u", static_cast<unsigned>(made++)); };
+  for (next(); made <= 10000; next())
+    check(UlvixCreateLinScale(name, 2, 1, Ulvix_Val_Volts, "V"), "UlvixCreateLinScale");
+  count(
+      "UlvixCreateLinScale, 10,000 scales made", 1,
+      [&] { return UlvixCreateLinScale(name, 2, 1, Ulvix_Val_Volts, "V"); }, next);
+}
+
 }  // namespace
 
 int main() {
@@ -169,5 +214,7 @@ int main() {
   countClockedRead();
   countAttributes();
   countWrite();
+  countStore();
+  countScaleCreation();
   return 0;
 }

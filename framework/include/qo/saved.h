@@ -2,7 +2,8 @@
 // in. Each saved object is a file of the data folder: QOULV_DATA_DIR when it is set, else the
 // user's local application data folder (LOCALAPPDATA, or ~/.local/share on the host), under
 // "qoulv". A file is replaced in one step, so that a save that fails leaves the earlier version
-// whole. Names compare without regard to case; a name never becomes a path unescaped.
+// whole, and a save or delete that succeeded is on the disk. Names compare without regard to
+// case; a name never becomes a path unescaped.
 #pragma once
 
 #include "qo/tasks.h"

@@ -234,6 +234,19 @@ class tVector {
     while (size_ < count) new (begin_ + size_++) T();
     return true;
   }
+  // Copies the values after the last element, growing the room at least twofold when it must.
+  bool append(const T* values, size_t count) noexcept {
+    size_t needed = size_ + count;
+    if (needed > capacity_ && !reserve(needed > 2 * capacity_ ? needed : 2 * capacity_))
+      return false;
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      if (count) std::memcpy(begin_ + size_, values, count * sizeof(T));
+    } else {
+      for (size_t at = 0; at < count; ++at) new (begin_ + size_ + at) T(values[at]);
+    }
+    size_ += count;
+    return true;
+  }
   // Keeps the old elements when the new ones cannot get their memory.
   bool assign(const T* values, size_t count) noexcept {
     tVector copy;

@@ -8,32 +8,38 @@ namespace nQOMSAI100 {
 tFileRead readWholeFile(const char16_t* path, size_t maximum, nQOULVS100::tVector<uInt8>& bytes) {
   bytes.clear();
   HANDLE file = INVALID_HANDLE_VALUE;
-  DWORD error = retryWhileHeld([&] {
-    // A save that has just replaced the file may still hold it open for writing.
-    file = CreateFileW(platform::asWCHAR(path), GENERIC_READ,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return file != INVALID_HANDLE_VALUE;
-  });
+  DWORD error = retryWhileHeld(
+      [&] {
+        // A save that has just replaced the file may still hold it open for writing.
+        file = CreateFileW(platform::asWCHAR(path), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return file != INVALID_HANDLE_VALUE;
+      },
+      false);
   if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return tFileRead::missing;
-  if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) return tFileRead::held;
+  if (error == ERROR_SHARING_VIOLATION) return tFileRead::held;
+  if (error == ERROR_ACCESS_DENIED) return tFileRead::denied;
   if (error) return tFileRead::failed;
-  constexpr size_t piece = 65536;
+  // Read a piece at a time into the stack, so that a small file costs a small copy.
+  uInt8 piece[8192];
   tFileRead result = tFileRead::done;
-  for (size_t count = 0;;) {
-    if (!bytes.resize(count + piece)) {
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(file, piece, sizeof piece, &read, nullptr)) {
+      result = tFileRead::failed;
+      break;
+    }
+    if (!bytes.append(piece, read)) {
       result = tFileRead::noMemory;
       break;
     }
-    DWORD read = 0;
-    if (!ReadFile(file, bytes.data() + count, piece, &read, nullptr)) result = tFileRead::failed;
-    count += read;
-    bytes.resize(count);
-    if (result != tFileRead::done || read == 0) break;
-    if (count > maximum) {
+    if (bytes.size() > maximum) {
       result = tFileRead::tooLarge;
       break;
     }
+    // A file gives fewer bytes than asked only at its end, which saves a read that gives none.
+    if (read < sizeof piece) break;
   }
   CloseHandle(file);
   return result;

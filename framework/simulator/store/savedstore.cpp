@@ -1,6 +1,7 @@
 // The files of saved objects: where the folder is, how a name becomes a file name, and how a file
 // is written so that a failed save leaves the earlier version whole (a new file, flushed, then
-// moved over the old one in one step).
+// moved over the old one in one step) and a save that succeeded outlasts a power loss (the folder
+// flushed after the move).
 #include "savedstore.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "qo/seam.h"
 #include "task.h"
 #include "ulvix.h"
+#include "wholemark.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -132,9 +134,21 @@ void raiseFolderFailed(tStatus2& status, const tCaseInsensitiveBasicString& fold
   raiseForNameItem(status, kSavedFileFailed, kUnit, __LINE__, kReportFilePath, folder);
 }
 
-// Makes the folder unless it exists.
+bool isFolder(const tCaseInsensitiveBasicString& path) {
+  DWORD attributes = GetFileAttributesW(wide(path));
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Makes the folder unless it exists; false when it cannot be made, or a file has its name.
 bool madeFolder(const tCaseInsensitiveBasicString& folder) {
-  return CreateDirectoryW(wide(folder), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+  return CreateDirectoryW(wide(folder), nullptr) ||
+         (GetLastError() == ERROR_ALREADY_EXISTS && isFolder(folder));
+}
+
+// Whether nothing has the path's name any more.
+bool isGone(const tCaseInsensitiveBasicString& path) {
+  if (GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES) return false;
+  return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
 }
 
 bool endsWith(const tCaseInsensitiveBasicString& text, const char16_t* suffix) {
@@ -144,6 +158,13 @@ bool endsWith(const tCaseInsensitiveBasicString& text, const char16_t* suffix) {
 
 bool startsWith(const tCaseInsensitiveBasicString& text, const char16_t* prefix, size_t units) {
   return text.size() >= units && std::equal(prefix, prefix + units, text.begin());
+}
+
+// What joins the folder and its entries: '/', which Windows and the host take alike, but for a
+// folder in Windows' long form ("\\?\C:\..."), whose paths are taken as they are and so take
+// only '\\'.
+char16_t separatorOf(const tCaseInsensitiveBasicString& folder) {
+  return startsWith(folder, u"\\\\?\\", 4) ? u'\\' : u'/';
 }
 
 bool isLowerHex(char16_t unit) {
@@ -163,14 +184,11 @@ bool endsAsTemporary(const tCaseInsensitiveBasicString& entry, size_t at) {
   return entry.size() - at == 4 && endsWith(entry, u".new");
 }
 
-// Where the name of an object's file ends in the entry: after `object`, or with `object` empty
-// after the first ".ini" of an entry that starts with a kind's prefix (an object's own dots are
-// escaped); npos when the entry is of no such object.
-size_t objectFileEnd(const tCaseInsensitiveBasicString& entry,
-                     const tCaseInsensitiveBasicString& object) {
+// Where the name of an object's file ends in the entry: after the first ".ini" of an entry that
+// starts with a kind's prefix (an object's own dots are escaped); npos when the entry is of no
+// object.
+size_t objectFileEnd(const tCaseInsensitiveBasicString& entry) {
   constexpr size_t npos = static_cast<size_t>(-1);
-  if (!object.empty())
-    return startsWith(entry, object.data(), object.size()) ? object.size() : npos;
   bool ofAKind = false;
   for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale}) {
     const char16_t* prefix = prefixOf(kind);
@@ -182,62 +200,67 @@ size_t objectFileEnd(const tCaseInsensitiveBasicString& entry,
   return ofAKind && ini ? at + 4 : npos;
 }
 
-// Whether the folder's entry is the file of a save that did not come to its replace, of the
-// object whose file name is `object` ("task-x.ini.<thread>-<count>.new"), or with `object` empty
-// of any object. Nothing else is touched, whatever its name ends with.
-bool isInterruptedSave(const tCaseInsensitiveBasicString& entry,
-                       const tCaseInsensitiveBasicString& object) {
-  size_t end = objectFileEnd(entry, object);
+// Whether the folder's entry is the file of a save that did not come to its replace
+// ("task-x.ini.<thread>-<count>.new"). Nothing else is touched, whatever its name ends with.
+bool isInterruptedSave(const tCaseInsensitiveBasicString& entry) {
+  size_t end = objectFileEnd(entry);
   return end != static_cast<size_t>(-1) && endsAsTemporary(entry, end);
 }
 
-// Deletes what saves that were cut off before their replace (a process killed, a machine
-// stopped) left in the folder: of the object whose file name is `object`, or of every object.
-// A save that is still running holds its file open, and an exclusive open of it then fails, so
-// that it is never touched. Whatever cannot be cleared now is tried again by the next use.
-void clearInterruptedSaves(const tCaseInsensitiveBasicString& folder,
-                           const tCaseInsensitiveBasicString& object) {
-  tCaseInsensitiveBasicString path = folder;
-  if (!appendText(path, u"/*") || path.allocationFailed()) return;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(wide(path), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  tCaseInsensitiveBasicString entry;
-  do {
-    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
-    if (!entry.assign(units, std::char_traits<char16_t>::length(units)) ||
-        !isInterruptedSave(entry, object) || !path.assign(folder.data(), folder.size()) ||
-        !path.append(u'/') || !path.append(entry))
-      continue;
-    HANDLE left = CreateFileW(wide(path), DELETE, 0, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (left != INVALID_HANDLE_VALUE) CloseHandle(left);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+// The path of the entry of the folder.
+bool pathOfEntry(const tCaseInsensitiveBasicString& folder,
+                 const tCaseInsensitiveBasicString& entry, tCaseInsensitiveBasicString& path) {
+  return path.assign(folder.data(), folder.size()) && path.append(separatorOf(folder)) &&
+         path.append(entry);
 }
 
-// The path of the object's file in the data folder; with `clearing`, after clearing what saves of
-// the object that were cut off left beside it.
+// Deletes the entry of the folder if it is what a save cut off before its replace (a process
+// killed, a machine stopped) left. A save that is still running holds its file open, and an
+// exclusive open of it then fails, so that it is never touched. `path` is the caller's room.
+void clearIfInterrupted(const tCaseInsensitiveBasicString& folder,
+                        const tCaseInsensitiveBasicString& entry,
+                        tCaseInsensitiveBasicString& path) {
+  if (!isInterruptedSave(entry) || !pathOfEntry(folder, entry, path)) return;
+  HANDLE left = CreateFileW(wide(path), DELETE, 0, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (left != INVALID_HANDLE_VALUE) CloseHandle(left);
+}
+
+// Calls visit(entry) with the name of each entry of the folder; false when it cannot be read.
+template <class Visit>
+bool forEachEntry(const tCaseInsensitiveBasicString& folder, Visit visit) {
+  tCaseInsensitiveBasicString entry = folder;
+  if (!entry.append(separatorOf(folder)) || !entry.append(u'*') || entry.allocationFailed())
+    return false;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(wide(entry), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  do {
+    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
+    if (entry.assign(units, std::char_traits<char16_t>::length(units))) visit(entry);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return true;
+}
+
+// The path of the object's file in the data folder.
 void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
-            tCaseInsensitiveBasicString& path, tStatus2& status, bool clearing = false) {
+            tCaseInsensitiveBasicString& path, tStatus2& status) {
   tCaseInsensitiveBasicString fileName;
   fileNameOf(kind, name, fileName, status);
   findDataFolder(path, status);
   addNameToReport(status, kReportSavedObject, name);
   if (status.isError()) return;
-  if (clearing) clearInterruptedSaves(path, fileName);
-  if (!path.append(u'/') || !path.append(fileName)) status.setCode(kOutOfMemory);
+  if (!path.append(separatorOf(path)) || !path.append(fileName)) status.setCode(kOutOfMemory);
 }
 
 // Writes all the bytes; false on a short or failed write.
-bool writeAll(HANDLE file, const tNarrowString& bytes) {
+bool writeAll(HANDLE file, const char* bytes, size_t count) {
   size_t done = 0;
-  while (done < bytes.size()) {
+  while (done < count) {
     DWORD written = 0;
-    DWORD chunk =
-        static_cast<DWORD>(bytes.size() - done > 1u << 30 ? 1u << 30 : bytes.size() - done);
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
-      return false;
+    DWORD chunk = static_cast<DWORD>(count - done > 1u << 30 ? 1u << 30 : count - done);
+    if (!WriteFile(file, bytes + done, chunk, &written, nullptr) || written == 0) return false;
     done += written;
   }
   return true;
@@ -263,6 +286,25 @@ HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
   return INVALID_HANDLE_VALUE;
+}
+
+// The folder that holds `path`, the path of an object's file; false without memory for it.
+bool folderOf(const tCaseInsensitiveBasicString& path, tCaseInsensitiveBasicString& folder) {
+  size_t end = path.size();
+  while (end > 1 && path[end - 1] != u'/' && path[end - 1] != u'\\') --end;
+  return folder.assign(path.data(), end - 1);
+}
+
+// Puts on the disk the names in the folder, so that a move or a delete in it that has returned
+// outlasts a power loss: false when the folder cannot be opened or flushed.
+bool flushedFolder(const tCaseInsensitiveBasicString& folder) {
+  HANDLE handle = CreateFileW(wide(folder), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool flushed = FlushFileBuffers(handle);
+  CloseHandle(handle);
+  return flushed;
 }
 
 void writeHeader(tFormWriter& out, const tSavedHeader& header) {
@@ -309,36 +351,10 @@ bool nameOfFile(tSavedKind kind, const tCaseInsensitiveBasicString& fileName,
   return !name.allocationFailed();
 }
 
-// The path of the entry of the folder.
-bool pathOfEntry(const tCaseInsensitiveBasicString& folder,
-                 const tCaseInsensitiveBasicString& entry, tCaseInsensitiveBasicString& path) {
-  return path.assign(folder.data(), folder.size()) && path.append(u'/') && path.append(entry);
-}
-
-// Calls `visit` with the name of each entry of the folder, while it returns true; false without
-// memory for a name. A folder that cannot be searched has no entry.
-template <class Visit>
-bool forEachEntry(const tCaseInsensitiveBasicString& folder, Visit visit) {
-  tCaseInsensitiveBasicString entry = folder;
-  if (!appendText(entry, u"/*") || entry.allocationFailed()) return false;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(wide(entry), &found);
-  if (search == INVALID_HANDLE_VALUE) return true;
-  bool whole = true;
-  do {
-    const auto* units = reinterpret_cast<const char16_t*>(found.cFileName);
-    whole = entry.assign(units, std::char_traits<char16_t>::length(units));
-    if (whole && !visit(static_cast<const tCaseInsensitiveBasicString&>(entry))) break;
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  return whole;
-}
-
-// The whole text of the file at `path`, of the object `name`.
-void readFileText(const tCaseInsensitiveBasicString& path, const tCaseInsensitiveBasicString& name,
-                  tCaseInsensitiveBasicString& text, tStatus2& status) {
-  if (status.isError()) return;
-  tVector<uInt8> bytes;
+// The bytes of the file at `path`, the object `name`'s, checked to be whole.
+void readFileBytes(const tCaseInsensitiveBasicString& path, const tCaseInsensitiveBasicString& name,
+                   tVector<uInt8>& bytes, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("readSavedObject", "", status)) return;
   switch (readWholeFile(path.data(), kMaximumSavedFileBytes, bytes)) {
     case tFileRead::done:
       break;
@@ -350,27 +366,34 @@ void readFileText(const tCaseInsensitiveBasicString& path, const tCaseInsensitiv
     case tFileRead::noMemory:
       return status.setCode(kOutOfMemory);
     case tFileRead::failed:
+    case tFileRead::denied:
       return raiseFileFailed(status, name);
     case tFileRead::held:
       return raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, name);
   }
-  utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
+  if (checkWhole(bytes.data(), bytes.size()) == tWholeCheck::damaged)
+    raiseForNameItem(status, kSavedTextMalformed, kUnit, __LINE__, kReportSavedObject, name);
 }
 
-// The object's whole text, from its file; `clearing` as pathOf's.
-void readObjectFile(tSavedKind kind, const tCaseInsensitiveBasicString& name, bool clearing,
-                    tCaseInsensitiveBasicString& text, tStatus2& status) {
-  if (status.isError() || nQOSEAM100::enterOperation("readSavedObject", "", status)) return;
-  tCaseInsensitiveBasicString path;
-  pathOf(kind, name, path, status, clearing);
-  readFileText(path, name, text, status);
+// Where the [saved] section that the bytes begin with (after the mark) ends: at the line that
+// opens the next section, or at the end.
+size_t headerEnd(const tVector<uInt8>& bytes) {
+  const uInt8* first = std::find(bytes.begin(), bytes.end(), '[');
+  for (const uInt8* at = first; at != bytes.end() && at + 1 != bytes.end(); ++at)
+    if (at[0] == '\n' && at[1] == '[') return static_cast<size_t>(at + 1 - bytes.begin());
+  return bytes.size();
 }
 
-// The [saved] section of the file at `path`.
-void readHeaderAt(const tCaseInsensitiveBasicString& path, const tCaseInsensitiveBasicString& name,
-                  tSavedHeader& header, tStatus2& status) {
+// What was saved with the object `name`, whose file is at `path`; only the [saved] section is
+// read as text.
+void readHeaderOfFile(const tCaseInsensitiveBasicString& path,
+                      const tCaseInsensitiveBasicString& name, tSavedHeader& header,
+                      tStatus2& status) {
+  tVector<uInt8> bytes;
+  readFileBytes(path, name, bytes, status);
+  if (status.isError()) return;
   tCaseInsensitiveBasicString text;
-  readFileText(path, name, text, status);
+  utf8ToForm(reinterpret_cast<const char*>(bytes.data()), headerEnd(bytes), name, text, status);
   tFormReader in(text, name, status);
   in.next();
   readSavedHeader(in, header);
@@ -387,7 +410,7 @@ bool nameOfListedFile(tSavedKind kind, const tCaseInsensitiveBasicString& folder
   tSavedHeader header;
   tStatus2 unreadable;
   if (!pathOfEntry(folder, entry, path)) return false;
-  readHeaderAt(path, entry, header, unreadable);
+  readHeaderOfFile(path, entry, header, unreadable);
   bool named = unreadable.isError() || header.name.empty()
                    ? nameOfFile(kind, entry, name)
                    : name.assign(header.name.data(), header.name.size());
@@ -406,17 +429,16 @@ void moveEarlierFiles(const tCaseInsensitiveBasicString& folder) {
   tCaseInsensitiveBasicString path, fileName, moved;
   forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
     if (std::none_of(entry.begin(), entry.end(), [](char16_t unit) { return unit >= 0x80; }))
-      return true;
+      return;
     for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale}) {
       tSavedHeader header;
       tStatus2 status;
       if (!isFileOfKind(kind, entry) || !pathOfEntry(folder, entry, path)) continue;
-      readHeaderAt(path, entry, header, status);
+      readHeaderOfFile(path, entry, header, status);
       fileNameOf(kind, header.name, fileName, status);
       if (!status.isError() && pathOfEntry(folder, fileName, moved))
         MoveFileExW(wide(path), wide(moved), MOVEFILE_WRITE_THROUGH);
     }
-    return true;
   });
 }
 
@@ -440,11 +462,15 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
   }
   if (folder.allocationFailed()) return status.setCode(kOutOfMemory);
   if (!madeFolder(folder)) return raiseFolderFailed(status, folder);
-  // The framework's first use of the folder in a process clears what cut-off saves of every
-  // object left there; a later one clears those of the object it saves or loads.
+  // The framework's first use of the folder in a process clears what cut-off saves left there,
+  // as each listing does, and moves the files of earlier versions; a save or load touches its
+  // object's file alone, so that its cost does not grow with the objects kept.
   static std::atomic<bool> cleared{false};
   if (!cleared.exchange(true)) {
-    clearInterruptedSaves(folder, {});
+    tCaseInsensitiveBasicString path;
+    forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
+      clearIfInterrupted(folder, entry, path);
+    });
     moveEarlierFiles(folder);
   }
 }
@@ -492,9 +518,10 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
                       const tCaseInsensitiveBasicString& body, const tSaveOptions& options,
                       tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("writeSavedObject", "", status)) return;
-  tCaseInsensitiveBasicString path, text, temporary;
+  tCaseInsensitiveBasicString path, folder, text, temporary;
   checkObjectName(kind, header.name, status);
-  pathOf(kind, header.name, path, status, true);
+  pathOf(kind, header.name, path, status);
+  if (!status.isError() && !folderOf(path, folder)) return status.setCode(kOutOfMemory);
   tFormWriter out(text);
   writeHeader(out, header);
   // The writer only marks the text; a header cut short would be saved as a damaged file.
@@ -503,11 +530,16 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   tNarrowString bytes;
   formToUtf8(text, bytes, status);
   if (status.isError()) return;
+  // A folder in the place of the object's file is no file held open, which a wait would free.
+  if (isFolder(path)) return raiseFileFailed(status, header.name);
   HANDLE file = createTemporary(path, temporary);
   if (file == INVALID_HANDLE_VALUE)
     return temporary.allocationFailed() ? status.setCode(kOutOfMemory)
                                         : raiseFileFailed(status, header.name);
-  bool written = writeAll(file, bytes) && (!options.durable || FlushFileBuffers(file));
+  char mark[kWholeMarkBytes];
+  size_t markLength = wholeMarkOf(bytes.data(), bytes.size(), mark);
+  bool written = writeAll(file, mark, markLength) && writeAll(file, bytes.data(), bytes.size()) &&
+                 (!options.durable || FlushFileBuffers(file));
   // The seam's "replaceSavedFile" stands for a replace that fails after the writing.
   bool replacing = written && !nQOSEAM100::enterOperation("replaceSavedFile", "", status);
   DWORD flags = MOVEFILE_WRITE_THROUGH | (options.overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
@@ -518,6 +550,8 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
           : ERROR_GEN_FAILURE;
   if (error) DeleteFileW(wide(temporary));
   CloseHandle(file);
+  if (!error && options.durable && !flushedFolder(folder))
+    return raiseFileFailed(status, header.name);
   if (!error || status.isError()) return;
   if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
     raiseForNameItem(status, kSavedObjectExists, kUnit, __LINE__, kReportSavedObject, header.name);
@@ -529,38 +563,60 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
 
 void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                      tCaseInsensitiveBasicString& text, tStatus2& status) {
-  readObjectFile(kind, name, true, text, status);
+  tCaseInsensitiveBasicString path;
+  tVector<uInt8> bytes;
+  pathOf(kind, name, path, status);
+  readFileBytes(path, name, bytes, status);
+  if (!status.isError())
+    utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
 }
 
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("deleteSavedObject", "", status)) return;
-  tCaseInsensitiveBasicString path;
+  tCaseInsensitiveBasicString path, folder;
   pathOf(kind, name, path, status);
-  if (status.isError() || DeleteFileW(wide(path))) return;
-  bool missing = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
-  raiseForNameItem(status, missing ? kSavedObjectNotFound : kSavedFileFailed, kUnit, __LINE__,
-                   kReportSavedObject, name);
+  if (status.isError()) return;
+  if (!folderOf(path, folder)) return status.setCode(kOutOfMemory);
+  // Windows may take a file that another process holds open for deleted and still give it to
+  // loads until that process closes it: the delete is done only once the name is gone.
+  DWORD error = retryWhileHeld([&] { return DeleteFileW(wide(path)) != FALSE; }, false);
+  if (!error)
+    error = retryWhileHeld([&] {
+      bool gone = isGone(path);
+      if (!gone) SetLastError(ERROR_SHARING_VIOLATION);
+      return gone;
+    });
+  if (!error && flushedFolder(folder)) return;
+  bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+  raiseForNameItem(status,
+                   missing ? kSavedObjectNotFound
+                   : held  ? kSavedFileInUse
+                           : kSavedFileFailed,
+                   kUnit, __LINE__, kReportSavedObject, name);
 }
 
 void readSavedObjectHeader(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                            tSavedHeader& header, tStatus2& status) {
-  tCaseInsensitiveBasicString text;
-  readObjectFile(kind, name, false, text, status);
-  tFormReader in(text, name, status);
-  in.next();
-  readSavedHeader(in, header);
+  tCaseInsensitiveBasicString path;
+  pathOf(kind, name, path, status);
+  readHeaderOfFile(path, name, header, status);
 }
 
 void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("listSavedObjects", "", status)) return;
   names.clear();
-  tCaseInsensitiveBasicString folder, name;
+  tCaseInsensitiveBasicString folder, name, path;
   findDataFolder(folder, status);
   if (status.isError()) return;
-  bool whole = forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
-    return !nameOfListedFile(kind, folder, entry, name) || names.push_back(name);
+  bool listed = true;
+  bool read = forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
+    clearIfInterrupted(folder, entry, path);
+    if (listed && nameOfListedFile(kind, folder, entry, name)) listed = names.push_back(name);
   });
-  if (!whole || anyAllocationFailed(names)) return status.setCode(kOutOfMemory);
+  if (!listed || anyAllocationFailed(names) || name.allocationFailed())
+    return status.setCode(kOutOfMemory);
+  if (!read) return raiseFolderFailed(status, folder);
   std::sort(names.begin(), names.end());
 }
 

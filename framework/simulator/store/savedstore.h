@@ -36,13 +36,15 @@ void checkObjectName(tSavedKind kind, const tCaseInsensitiveBasicString& name, t
 
 // Writes the header and then `body`, the object's own sections, to a new file, which then
 // replaces the object's file in one step. Without `overwrite` an existing object is kept and
-// kSavedObjectExists raised.
+// kSavedObjectExists raised. With `durable`, once the save has succeeded its file and its name
+// are on the disk (the file flushed, moved, and the folder flushed), and outlast a power loss.
 void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
                       const tCaseInsensitiveBasicString& body, const tSaveOptions& options,
                       tStatus2& status);
 // The object's whole text; kSavedObjectNotFound when there is none.
 void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                      tCaseInsensitiveBasicString& text, tStatus2& status);
+// Once the delete has succeeded, it is on the disk (the folder flushed).
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);
 
 // What was saved with the object.

@@ -107,7 +107,10 @@ typedef intptr_t (*FARPROC)(void);
 #define CREATE_ALWAYS 2
 #define OPEN_EXISTING 3
 #define FILE_ATTRIBUTE_NORMAL 0x80
+#define FILE_ATTRIBUTE_DIRECTORY 0x10
+#define INVALID_FILE_ATTRIBUTES ((DWORD)0xFFFFFFFF)
 #define FILE_FLAG_DELETE_ON_CLOSE 0x04000000u
+#define FILE_FLAG_BACKUP_SEMANTICS 0x02000000u
 #define FILE_SHARE_READ 0x1
 #define FILE_SHARE_WRITE 0x2
 #define FILE_SHARE_DELETE 0x4
@@ -182,8 +185,14 @@ PLATFORM_IMPORT BOOL WINAPI CloseHandle(HANDLE handle);
    from one left behind: a handle that shares nothing (share 0) is refused with
    ERROR_SHARING_VIOLATION while a handle that writes is open, and one that writes waits until a
    handle that shares nothing is closed; readers are not held back, and DeleteFileW deletes a
-   file whatever is open on it. Of the flags it takes FILE_FLAG_DELETE_ON_CLOSE, and it ignores
-   security attributes and templates. FindFirstFileW takes only a pattern of a folder and "/"
+   file whatever is open on it. Of the flags it takes FILE_FLAG_DELETE_ON_CLOSE, and
+   FILE_FLAG_BACKUP_SEMANTICS, which opens a folder (and nothing else); it ignores security
+   attributes and templates. What reaches the disk when: FlushFileBuffers of a file puts its
+   bytes on the disk, and of a folder (opened with FILE_FLAG_BACKUP_SEMANTICS) the names that
+   moves and deletes in it gave or took, which a power loss otherwise may undo on either system.
+   MoveFileExW's MOVEFILE_WRITE_THROUGH, which Windows keeps, the host ignores: a caller that
+   needs a move or a delete to outlast a power loss flushes the folder after it, in both builds.
+   FindFirstFileW takes only a pattern of a folder and "/"
    and "*", and lists every entry of the folder, "." and ".." among them. */
 PLATFORM_IMPORT HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD share, void* security,
                                           DWORD disposition, DWORD flags, HANDLE templateFile);
@@ -195,6 +204,9 @@ PLATFORM_IMPORT BOOL WINAPI FlushFileBuffers(HANDLE file);
 PLATFORM_IMPORT BOOL WINAPI MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
 PLATFORM_IMPORT BOOL WINAPI DeleteFileW(LPCWSTR name);
 PLATFORM_IMPORT BOOL WINAPI CreateDirectoryW(LPCWSTR name, void* security);
+/* The host gives FILE_ATTRIBUTE_DIRECTORY for a folder and FILE_ATTRIBUTE_NORMAL for anything
+   else that exists. */
+PLATFORM_IMPORT DWORD WINAPI GetFileAttributesW(LPCWSTR name);
 PLATFORM_IMPORT HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found);
 PLATFORM_IMPORT BOOL WINAPI FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
 PLATFORM_IMPORT BOOL WINAPI FindClose(HANDLE search);
