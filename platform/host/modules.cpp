@@ -24,7 +24,8 @@ struct tAttachedModules {
   std::vector<HMODULE> list;
 };
 tAttachedModules& attached() {
-  static tAttachedModules modules;
+  // Never destroyed: a thread may end while the static objects are being destroyed.
+  static tAttachedModules& modules = *new tAttachedModules;
   return modules;
 }
 

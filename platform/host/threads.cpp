@@ -31,8 +31,10 @@ struct tThreadIds {
   DWORD next = 1;
   std::deque<DWORD> ended;  // in the order the threads ended
 };
+// Never destroyed, as the system's own table outlives the process's code: a thread may end while
+// the process's static objects are being destroyed (an event thread left running at exit).
 tThreadIds& threadIds() {
-  static tThreadIds ids;
+  static tThreadIds& ids = *new tThreadIds;
   return ids;
 }
 
@@ -59,7 +61,8 @@ struct tSlotTable {
   std::array<bool, slotCount> inUse{};
 };
 tSlotTable& slots() {
-  static tSlotTable table;
+  // Never destroyed: a thread may end while the static objects are being destroyed.
+  static tSlotTable& table = *new tSlotTable;
   return table;
 }
 thread_local std::array<void*, slotCount> slotValues{};

@@ -51,7 +51,8 @@ struct tWindowSystem {
   std::set<HWND> windows;
 };
 tWindowSystem& windowSystem() {
-  static tWindowSystem system;
+  // Never destroyed: a thread may end while the static objects are being destroyed.
+  static tWindowSystem& system = *new tWindowSystem;
   return system;
 }
 
