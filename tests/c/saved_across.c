@@ -4,6 +4,9 @@
  * task, and writes the task's text and INI forms into FOLDER. "saved_across load FOLDER" loads
  * the task, and makes tasks of both texts; each must have the first process's text form, and
  * acquire. The saved scale's properties read by its name as in the process that made it.
+ * "saved_across earlier FOLDER" is a process's first use of the data folder FOLDER, which holds
+ * the task "Prüfung" saved by "old" in an earlier version's file, whose name kept the "ü": the
+ * task reads and loads by its name, and its file has moved to the name of today.
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -128,9 +131,25 @@ static int load(const char* folder) {
          failed(UlvixDeleteSavedScale("Skala_Ω"), "delete scale");
 }
 
+static int earlier(const char* folder) {
+  char author[16] = "", path[512];
+  TaskHandle task = NULL;
+  FILE* file;
+  if (failed(UlvixGetPersistedTaskAuthor("Prüfung", author, sizeof author), "author") ||
+      failed(UlvixLoadTask("Prüfung", &task), "load") || failed(UlvixClearTask(task), "clear"))
+    return 1;
+  if (strcmp(author, "old") != 0) return fprintf(stderr, "author \"%s\"\n", author), 1;
+  pathOf(path, folder, "task-pr%u00FCfung.ini");
+  file = fopen(path, "rb");
+  if (!file) return fprintf(stderr, "the earlier version's file was not moved to %s\n", path), 1;
+  fclose(file);
+  return failed(UlvixDeleteSavedTask("Prüfung"), "delete"); /* so that the next run starts anew */
+}
+
 int main(int argc, char** argv) {
-  if (argc != 3) return fprintf(stderr, "usage: saved_across save|load FOLDER\n"), 2;
+  if (argc != 3) return fprintf(stderr, "usage: saved_across save|load|earlier FOLDER\n"), 2;
   if (strcmp(argv[1], "save") == 0) return save(argv[2]);
   if (strcmp(argv[1], "load") == 0) return load(argv[2]);
+  if (strcmp(argv[1], "earlier") == 0) return earlier(argv[2]);
   return 2;
 }
