@@ -11,8 +11,6 @@
 namespace nQOMSAI100 {
 namespace {
 
-constexpr char kUnit[] = "logging";
-
 void checkLoggingValues(int32 mode, int32 operation, tStatus2& status) {
   checkAccepted(Ulvix_Attr_LoggingMode, tScope::read, mode, status);
   checkAccepted(Ulvix_Attr_LoggingXLDFOperation, tScope::read, operation, status);
