@@ -156,4 +156,9 @@ bool hasAcceptedValues(int32 id, tScope scope) {
   return findRange(id, scope) != nullptr;
 }
 
+bool acceptsValue(int32 id, tScope scope, float64 value) {
+  const tAcceptedValues* range = findRange(id, scope);
+  return range && range->accepts(value);
+}
+
 }  // namespace nQOMSAI100
