@@ -320,8 +320,9 @@ typedef void* TaskHandle;
 #define Ulvix_Val_Measure_DiodeTest 10357
 #define Ulvix_Val_Measure_TEDS 12531
 
-/* Couplings of an analog input (AICoupling; the simulated inputs are DC-coupled alone), and of
-   the calibration functions that take one. */
+/* Couplings of an analog input (AICoupling; the simulated inputs are DC-coupled alone), of an
+   analog trigger (AnlgEdgeStartTrigCoupling and its siblings), and of the calibration functions
+   that take one. */
 #define Ulvix_Val_Coupling_AC 10045
 #define Ulvix_Val_Coupling_DC 10050
 #define Ulvix_Val_Coupling_GND 10066
