@@ -4,7 +4,10 @@
 // with the same settings. The numbers are written here as the devices give them, apart from the
 // header and the accepted values, so that a constant or an accepted value numbered otherwise
 // fails.
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "api/fixture.h"
@@ -135,9 +138,10 @@ TEST_F(DeviceNumbers, OtherNumbersOfTheDevices) {
 
 // A task of a thermocouple, a bridge and a differential input, saved and then written back with
 // the numbers an earlier version gave their measurements, configurations and bridge, loads as
-// the task it was. A value of another setting that is one of those numbers stays as it is.
+// the task it was, from a text and from a file. A value of another setting that is one of those
+// numbers stays as it is.
 TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
-  TaskHandle task = newTask();
+  TaskHandle task = newTask("numbers");
   ASSERT_EQ(UlvixCreateAIThrmcplChan(task, "Sim1/in1", "", 0, 100, Ulvix_Val_DegreesCelsius,
                                      Ulvix_Val_Thermocouple_K, Ulvix_Val_BuiltInCJC, 25, nullptr),
             0)
@@ -170,6 +174,15 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
       << lastErrorText() << earlier;
   adopt(loaded);
   EXPECT_EQ(testing_support::serialised(loaded), today) << earlier;
+  // The same as a file of the data folder, which that version began with its [saved] section.
+  std::filesystem::path folder = std::getenv("QOULV_DATA_DIR");
+  std::ofstream(folder / "task-numbers.ini", std::ios::binary) << "[saved]\nname = \"numbers\"\n"
+                                                               << earlier;
+  TaskHandle file = nullptr;
+  ASSERT_EQ(UlvixLoadTask("numbers", &file), 0) << lastErrorText();
+  adopt(file);
+  EXPECT_EQ(testing_support::serialised(file), today);
+  EXPECT_EQ(UlvixDeleteSavedTask("numbers"), 0);
   float64 excitation = 0;
   EXPECT_EQ(UlvixGetAIExcitVal(loaded, "Sim1/in5", &excitation), 0);
   EXPECT_EQ(excitation, 20004);
