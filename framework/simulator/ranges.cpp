@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "accepted_values.h"
 #include "qo/codes.h"
@@ -49,11 +50,13 @@ constexpr bool before(const tAcceptedValues& range, int32 id, tScope scope) {
   return range.id != id ? range.id < id : range.scope < scope;
 }
 
+static_assert(std::size(ranges) <= UINT16_MAX, "the index numbers its rows in 16 bits");
+
 // The rows in the order of their attribute and scope, a row before a later one of the same pair,
 // so that a check finds its row in a few steps instead of walking the table.
 constexpr auto rangeIndex = [] {
   std::array<uInt16, std::size(ranges)> order{};
-  for (uInt16 at = 0; at < order.size(); ++at) order[at] = at;
+  for (size_t at = 0; at < order.size(); ++at) order[at] = static_cast<uInt16>(at);
   std::sort(order.begin(), order.end(), [](uInt16 a, uInt16 b) {
     const tAcceptedValues &first = ranges[a], &second = ranges[b];
     if (before(first, second.id, second.scope)) return true;
