@@ -93,13 +93,19 @@ typedef void* TaskHandle;
 #define Ulvix_Val_WDTExpiredEvent 12512
 #define Ulvix_Val_SampleCompleteEvent 12530
 
+/* Events whose time UlvixWaitForValidTimestamp waits for. */
+#define Ulvix_Val_Timestamp_ReferenceTrigger 12490
+#define Ulvix_Val_Timestamp_StartTrigger 12491
+#define Ulvix_Val_Timestamp_ArmStartTrigger 14641
+#define Ulvix_Val_Timestamp_FirstSample 16130
+
 /* Units, terminal configurations, edges and sample modes. */
 #define Ulvix_Val_Volts 20000
 #define Ulvix_Val_FromCustomScale 20001
-#define Ulvix_Val_RSE 20002
-#define Ulvix_Val_NRSE 20003
-#define Ulvix_Val_Diff 20004
-#define Ulvix_Val_PseudoDiff 20005
+#define Ulvix_Val_RSE 10083
+#define Ulvix_Val_NRSE 10078
+#define Ulvix_Val_Diff 10106
+#define Ulvix_Val_PseudoDiff 12529
 #define Ulvix_Val_RisingEdge 20006
 #define Ulvix_Val_FallingEdge 20007
 #define Ulvix_Val_FiniteSamples 20008
@@ -244,10 +250,14 @@ typedef void* TaskHandle;
 #define Ulvix_Val_StrainHalfBridge2 20176
 #define Ulvix_Val_StrainQuarterBridge1 20177
 #define Ulvix_Val_StrainQuarterBridge2 20178
-/* Bridges of the other bridge kinds. */
-#define Ulvix_Val_FullBridge 20179
-#define Ulvix_Val_HalfBridge 20180
-#define Ulvix_Val_QuarterBridge 20181
+/* Bridges of the other bridge kinds (AIBridgeCfg), and of the calibration functions that take
+   one. A quarter bridge is completed by a resistor of 120 or 350 ohms; Ulvix_Val_QuarterBridge
+   is the first. */
+#define Ulvix_Val_FullBridge 10182
+#define Ulvix_Val_HalfBridge 10187
+#define Ulvix_Val_QuarterBridge120Ohm 16163
+#define Ulvix_Val_QuarterBridge350Ohm 16164
+#define Ulvix_Val_QuarterBridge Ulvix_Val_QuarterBridge120Ohm
 #define Ulvix_Val_NoBridge 20182
 /* Strain rosettes, and what each rosette channel measures. */
 #define Ulvix_Val_RosetteRectangular 20183
@@ -275,34 +285,57 @@ typedef void* TaskHandle;
 #define Ulvix_Val_TableScaling 20241
 #define Ulvix_Val_PolynomialScaling 20242
 
-/* What an analog input measures (AIMeasType), as its creator made it. */
+/* What an analog input measures (AIMeasType), as its creator made it, and the usage types that
+   the calibration functions take. The last five no channel of the simulated devices measures. */
 #define Ulvix_Val_Measure_Voltage 10322
-#define Ulvix_Val_Measure_Current 20210
-#define Ulvix_Val_Measure_VoltageRMS 20211
-#define Ulvix_Val_Measure_CurrentRMS 20212
-#define Ulvix_Val_Measure_Thermocouple 20213
-#define Ulvix_Val_Measure_RTD 20214
-#define Ulvix_Val_Measure_Thermistor 20215
-#define Ulvix_Val_Measure_BuiltInTemperature 20216
-#define Ulvix_Val_Measure_FrequencyFromVoltage 20217
-#define Ulvix_Val_Measure_Resistance 20218
-#define Ulvix_Val_Measure_Strain 20219
+#define Ulvix_Val_Measure_Current 10134
+#define Ulvix_Val_Measure_VoltageRMS 10350
+#define Ulvix_Val_Measure_CurrentRMS 10351
+#define Ulvix_Val_Measure_Thermocouple 10303
+#define Ulvix_Val_Measure_RTD 10301
+#define Ulvix_Val_Measure_Thermistor 10302
+#define Ulvix_Val_Measure_BuiltInTemperature 10311
+#define Ulvix_Val_Measure_FrequencyFromVoltage 10181
+#define Ulvix_Val_Measure_Resistance 10278
+#define Ulvix_Val_Measure_Strain 10300
 #define Ulvix_Val_Measure_RosetteStrain 20220
-#define Ulvix_Val_Measure_ForceBridge 20221
-#define Ulvix_Val_Measure_PressureBridge 20222
-#define Ulvix_Val_Measure_TorqueBridge 20223
+#define Ulvix_Val_Measure_ForceBridge 15899
+#define Ulvix_Val_Measure_PressureBridge 15902
+#define Ulvix_Val_Measure_TorqueBridge 15905
 #define Ulvix_Val_Measure_Bridge 20224
-#define Ulvix_Val_Measure_VoltageWithExcitation 20225
-#define Ulvix_Val_Measure_LVDTPosition 20226
-#define Ulvix_Val_Measure_RVDTPosition 20227
-#define Ulvix_Val_Measure_EddyCurrentPosition 20228
-#define Ulvix_Val_Measure_Acceleration 20229
-#define Ulvix_Val_Measure_IEPEVelocity 20230
-#define Ulvix_Val_Measure_IEPEForce 20231
-#define Ulvix_Val_Measure_SoundPressure 20232
-#define Ulvix_Val_Measure_Charge 20233
-#define Ulvix_Val_Measure_ChargeAcceleration 20234
-#define Ulvix_Val_Measure_FourWireDCAcceleration 20235
+#define Ulvix_Val_Measure_VoltageWithExcitation 10323
+#define Ulvix_Val_Measure_LVDTPosition 10352
+#define Ulvix_Val_Measure_RVDTPosition 10353
+#define Ulvix_Val_Measure_EddyCurrentPosition 14835
+#define Ulvix_Val_Measure_Acceleration 10355 /* an accelerometer's voltage */
+#define Ulvix_Val_Measure_IEPEVelocity 15966
+#define Ulvix_Val_Measure_IEPEForce 15895
+#define Ulvix_Val_Measure_SoundPressure 10354
+#define Ulvix_Val_Measure_Charge 16105
+#define Ulvix_Val_Measure_ChargeAcceleration 16104
+#define Ulvix_Val_Measure_FourWireDCAcceleration 16106
+#define Ulvix_Val_Measure_CurrentWithExcitation 10136
+#define Ulvix_Val_Measure_PeriodFromVoltage 10257
+#define Ulvix_Val_Measure_AccelerationFromCurrent 10356 /* an accelerometer's current */
+#define Ulvix_Val_Measure_DiodeTest 10357
+#define Ulvix_Val_Measure_TEDS 12531
+
+/* Couplings of an analog input (AICoupling; the simulated inputs are DC-coupled alone), of an
+   analog trigger (AnlgEdgeStartTrigCoupling and its siblings), and of the calibration functions
+   that take one. */
+#define Ulvix_Val_Coupling_AC 10045
+#define Ulvix_Val_Coupling_DC 10050
+#define Ulvix_Val_Coupling_GND 10066
+#define Ulvix_Val_Coupling_HFReject 10067
+#define Ulvix_Val_Coupling_LFReject 10075
+#define Ulvix_Val_Coupling_NoiseReject 10229
+#define Ulvix_Val_Coupling_ACPlusHFReject 10477
+
+/* What a power module's calibration adjusts (UlvixGetModE03CalAdjustPoints and its siblings). */
+#define Ulvix_Val_PowerCal_RemoteVoltage 0x3AFC
+#define Ulvix_Val_PowerCal_LocalVoltage 0x3AFD
+#define Ulvix_Val_PowerCal_Current 0x3AFE
+
 /* What an analog output generates (AOOutputType). */
 #define Ulvix_Val_Output_Voltage 20020
 #define Ulvix_Val_Output_Current 20245
@@ -1398,9 +1431,10 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixSetKondiCalEnable(TaskHandle taskHandle, cons
  * can do none of it; a NULL data returns 0 at once). Trigger usages of the device's analog,
  * digital and counter inputs and outputs: 1 the reference trigger, 8 the start trigger, and 2,
  * 4, 16, 32 trigger kinds that the simulated devices do not have. Couplings of its analog
- * inputs: 1 AC, 2 DC, 4 ground, 8 high-frequency reject, 16 low-frequency reject, 32 noise
- * reject. Terminal configurations of an analog input or output channel: 1 Ulvix_Val_RSE, 2
- * Ulvix_Val_NRSE (inputs only), 4 Ulvix_Val_Diff, 8 Ulvix_Val_PseudoDiff.
+ * inputs: 1 Ulvix_Val_Coupling_AC, 2 _DC, 4 _GND, 8 _HFReject, 16 _LFReject, 32 _NoiseReject
+ * (Ulvix_Val_Coupling_ACPlusHFReject has no bit). Terminal configurations of an analog input or
+ * output channel: 1 Ulvix_Val_RSE, 2 Ulvix_Val_NRSE (inputs only), 4 Ulvix_Val_Diff, 8
+ * Ulvix_Val_PseudoDiff.
  */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevAITrigUsage(const char* device, int32* data);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevAOTrigUsage(const char* device, int32* data);

@@ -73,6 +73,14 @@ void forNamedChannels(tTaskBody& body, const tNameVector& channels, tStatus2& st
   }
 }
 
+// Whether a verdict of verification refuses only values that the task keeps: a setting not
+// simulated, a value beyond the devices or a range reversed (which a loaded task may hold, as
+// values are taken as kept), or an event that the task never fires.
+bool refusesOnlyWhatIsKept(int32 code) {
+  return code == kNotSimulated || code == kValueNotAccepted || code == kRangeReversed ||
+         code == kEventDoesNotFitTask;
+}
+
 }  // namespace
 
 const tNameVector& emptyDeviceList() {
@@ -80,7 +88,7 @@ const tNameVector& emptyDeviceList() {
   return none;
 }
 
-// A Get reads every value as it was kept: what verification refuses as not simulated, or as an
+// A Get reads every value as it was kept: what verification refuses for a value kept, or for an
 // event that the task never fires, does not keep the task's values from being read. The task
 // keeps that verdict until its settings change, so that such a Get verifies nothing again. A
 // scale changed by name counts as such a change first.
@@ -92,8 +100,7 @@ void verifyAttributes(tTask& task, tStatus2& status) {
   if (body->currentState() >= tTaskState::verified || body->readableAsRefused) return;
   tStatus2 verdict;
   raiseTaskTo(*body, tTaskState::verified, verdict);
-  body->readableAsRefused =
-      verdict.code() == kNotSimulated || verdict.code() == kEventDoesNotFitTask;
+  body->readableAsRefused = refusesOnlyWhatIsKept(verdict.code());
   if (!body->readableAsRefused) status.merge(verdict);
 }
 

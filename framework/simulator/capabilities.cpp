@@ -38,13 +38,13 @@ struct tNamed {
   uInt32 index = 0;  // of a channel within its kind, or of a port
 };
 
-// The framework's values of the terminal configurations, in the order of Ulvix_Val_RSE, _NRSE,
-// _Diff and _PseudoDiff; an output's is fixed.
-constexpr int32 inputTermCfgs[] = {10083, 10078, 10106, 12529};
-constexpr int32 outputTermCfgs[] = {10083};
+// An output's terminal configuration is fixed.
+constexpr int32 inputTermCfgs[] = {Ulvix_Val_RSE, Ulvix_Val_NRSE, Ulvix_Val_Diff,
+                                   Ulvix_Val_PseudoDiff};
+constexpr int32 outputTermCfgs[] = {Ulvix_Val_RSE};
 // Analog inputs and outputs take the start trigger alone: a reference trigger refuses to start.
 constexpr int32 analogTrigUsage[] = {Ulvix_Val_StartTrigger};
-constexpr int32 inputCouplings[] = {10050};  // DC only
+constexpr int32 inputCouplings[] = {Ulvix_Val_Coupling_DC};
 constexpr int32 inputSampModes[] = {Ulvix_Val_FiniteSamples, Ulvix_Val_ContinuousSamples,
                                     Ulvix_Val_HWTimedSinglePoint};
 constexpr int32 outputSampModes[] = {Ulvix_Val_FiniteSamples, Ulvix_Val_ContinuousSamples};

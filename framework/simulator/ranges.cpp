@@ -4,7 +4,10 @@
 // (codegen/channels/counters.tsv), which hold for the attributes that keep them. An attribute with
 // a range gets the one coercer of its value type, with the place of its range in the table as the
 // coercer's context; it refuses a value outside the range and describes the range in report items.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "accepted_values.h"
 #include "qo/codes.h"
@@ -38,15 +41,36 @@ struct tAcceptedValues {
   }
 };
 
-const tAcceptedValues ranges[] = {
+constexpr tAcceptedValues ranges[] = {
 #include "accepted_values.inc"
 #include "counter_ranges.inc"
 };
 
+constexpr bool before(const tAcceptedValues& range, int32 id, tScope scope) {
+  return range.id != id ? range.id < id : range.scope < scope;
+}
+
+static_assert(std::size(ranges) <= UINT16_MAX, "the index numbers its rows in 16 bits");
+
+// The rows in the order of their attribute and scope, a row before a later one of the same pair,
+// so that a check finds its row in a few steps instead of walking the table.
+constexpr auto rangeIndex = [] {
+  std::array<uInt16, std::size(ranges)> order{};
+  for (size_t at = 0; at < order.size(); ++at) order[at] = static_cast<uInt16>(at);
+  std::sort(order.begin(), order.end(), [](uInt16 a, uInt16 b) {
+    const tAcceptedValues &first = ranges[a], &second = ranges[b];
+    if (before(first, second.id, second.scope)) return true;
+    return !before(second, first.id, first.scope) && a < b;
+  });
+  return order;
+}();
+
 const tAcceptedValues* findRange(int32 id, tScope scope) {
-  for (const auto& range : ranges)
-    if (range.id == id && range.scope == scope) return &range;
-  return nullptr;
+  const auto* at = std::lower_bound(rangeIndex.begin(), rangeIndex.end(), 0, [&](uInt16 row, int) {
+    return before(ranges[row], id, scope);
+  });
+  if (at == rangeIndex.end() || ranges[*at].id != id || ranges[*at].scope != scope) return nullptr;
+  return &ranges[*at];
 }
 
 void addNumber(tStatus2Description& description, int32 item, float64 value, tStatus2& status) {
@@ -133,6 +157,11 @@ void checkCounterBounds(tAttributeStore& store, tStatus2& status) {
 
 bool hasAcceptedValues(int32 id, tScope scope) {
   return findRange(id, scope) != nullptr;
+}
+
+bool acceptsValue(int32 id, tScope scope, float64 value) {
+  const tAcceptedValues* range = findRange(id, scope);
+  return range && range->accepts(value);
 }
 
 }  // namespace nQOMSAI100

@@ -125,10 +125,6 @@ bool firstClockAtStart(const tJudged& judged) {
   return !judged.clocked() || !(when.word[0] | when.word[1] | when.word[2] | when.word[3]);
 }
 
-// The framework's value of a DC coupling, the only coupling of the simulated inputs
-// (DevAICouplings).
-constexpr int32 kDCCoupling = 10050;
-
 // The converters' own range and reference, 10 V.
 bool isTen(const tJudged& judged) {
   return judged.value<tAttributeF64>() == 10;
@@ -231,11 +227,8 @@ constexpr tUnsimulated channelSettings[] = {
     counterFilter(Ulvix_Attr_CIPulseTimeDigFltrEnable),
     counterFilter(Ulvix_Attr_CIPulseTicksDigFltrEnable),
     counterFilter(Ulvix_Attr_COCtrTimebaseDigFltrEnable, kCounterOutput),
-    {Ulvix_Attr_AICoupling, "the default, 0, or DC coupling: the simulated inputs are DC-coupled",
-     [](const tJudged& judged) {
-       int32 coupling = judged.value<tAttributeI32>();
-       return coupling == 0 || coupling == kDCCoupling;
-     },
+    {Ulvix_Attr_AICoupling, "DC coupling: the simulated inputs are DC-coupled alone",
+     [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_Coupling_DC; },
      kAnalogInput},
     {Ulvix_Attr_AIGain, "1: the channel's range sets its gain (AIMax, AIMin)", isOne<tAttributeF64>,
      kAnalogInput},

@@ -426,8 +426,9 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   // The places whose settings were judged simulated since they last changed (settingsChanged),
   // bit k for tSettingPlace k (checkSettingsSimulated).
   uInt32 simulatedPlaces = 0;
-  // Verification refused the settings since they last changed only as not simulated, or for an
-  // event that the task never fires, which a Get reads past (verifyAttributes).
+  // Verification refused the settings since they last changed only for a value kept (one not
+  // simulated, or beyond the devices, as a loaded task may hold), or for an event that the task
+  // never fires, which a Get reads past (verifyAttributes).
   bool readableAsRefused = false;
   // A clocked output's buffer: the scans written since the last run; published while it runs,
   // and then left unchanged.

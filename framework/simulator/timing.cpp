@@ -93,7 +93,12 @@ void configureMode(const char* operation, tTask* task, int32 type, int32 sampleM
   setMode(*body, type, sampleMode, sampsPerChan, status);
 }
 
-// The handshake levels of a burst, kept for their getters.
+// The handshake levels of a burst, judged as their Sets judge them and kept for their getters.
+void checkBurstLevels(int32 pauseWhen, int32 readyEventActiveLevel, tStatus2& status) {
+  checkAccepted(Ulvix_Attr_DigLvlPauseTrigWhen, tScope::timing, pauseWhen, status);
+  checkAccepted(Ulvix_Attr_InterlockedHshkTrigAssertedLvl, tScope::timing, readyEventActiveLevel,
+                status);
+}
 void setBurstLevels(tTaskBody& body, int32 pauseWhen, int32 readyEventActiveLevel,
                     tStatus2& status) {
   setOnEveryDevice<tAttributeI32>(body, Ulvix_Attr_DigLvlPauseTrigWhen, pauseWhen, status);
@@ -178,6 +183,7 @@ void MAPICfgBurstHandshakingTimingImportClock(tTask* task, int32 sampleMode, uIn
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingImportClock", "", status))
     return;
+  checkBurstLevels(pauseWhen, readyEventActiveLevel, status);
   configureSampleClock(
       "UlvixCfgBurstHandshakingTimingImportClock", task, Ulvix_Val_Timing_BurstHandshake,
       sampleClkSrc, sampleClkRate, sampleClkActiveEdge, sampleMode, sampsPerChan, status,
@@ -193,6 +199,9 @@ void MAPICfgBurstHandshakingTimingExportClock(tTask* task, int32 sampleMode, uIn
   if (status.isError() ||
       nQOSEAM100::enterOperation("MAPICfgBurstHandshakingTimingExportClock", "", status))
     return;
+  checkBurstLevels(pauseWhen, readyEventActiveLevel, status);
+  checkAccepted(Ulvix_Attr_ExportedHshkEventInterlockedAssertedLvl, tScope::timing,
+                sampleClkPulsePolarity, status);
   configureSampleClock(
       "UlvixCfgBurstHandshakingTimingExportClock", task, Ulvix_Val_Timing_BurstHandshake,
       tCaseInsensitiveBasicString(), sampleClkRate, Ulvix_Val_RisingEdge, sampleMode, sampsPerChan,

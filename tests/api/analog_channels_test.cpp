@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,79 @@ TEST_F(AnalogChannels, EveryKindIsMadeAndReadsItsArgumentsBack) {
     EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), simulated ? 0 : -300006)
         << lastErrorText();
   }
+}
+
+// The measurement type that each kind's channel reports, as the devices number it, written apart
+// from the header and the catalogue of kinds; the kinds the devices do not number are left out.
+TEST_F(AnalogChannels, EveryKindReportsTheDevicesNumberOfItsMeasurement) {
+  const std::map<std::string, int32> numbers = {
+      {"AICurrentChan", 10134},
+      {"AIVoltageRMSChan", 10350},
+      {"AICurrentRMSChan", 10351},
+      {"AIThrmcplChan", 10303},
+      {"AIRTDChan", 10301},
+      {"AIThrmstrChanIex", 10302},
+      {"AIThrmstrChanVex", 10302},
+      {"AIFreqVoltageChan", 10181},
+      {"AIResistanceChan", 10278},
+      {"AIStrainGageChan", 10300},
+      {"AIForceBridgeTwoPointLinChan", 15899},
+      {"AIForceBridgeTableChan", 15899},
+      {"AIForceBridgePolynomialChan", 15899},
+      {"AIPressureBridgeTwoPointLinChan", 15902},
+      {"AIPressureBridgeTableChan", 15902},
+      {"AIPressureBridgePolynomialChan", 15902},
+      {"AITorqueBridgeTwoPointLinChan", 15905},
+      {"AITorqueBridgeTableChan", 15905},
+      {"AITorqueBridgePolynomialChan", 15905},
+      {"AIVoltageChanWithExcit", 10323},
+      {"AIDeviceTempChan", 10311},
+      {"AITempBuiltInSensorChan", 10311},
+      {"AIPosLVDTChan", 10352},
+      {"AIPosRVDTChan", 10353},
+      {"AIPosEddyCurrProxProbeChan", 14835},
+      {"AIAccelChan", 10355},
+      {"AIVelocityIEPEChan", 15966},
+      {"AIForceIEPEChan", 15895},
+      {"AIMicrophoneChan", 10354},
+      {"AIChargeChan", 16105},
+      {"AIAccelChargeChan", 16104},
+      {"AIAccel4WireDCVoltageChan", 16106},
+      {"TEDSAIVoltageChan", 10322},
+      {"TEDSAICurrentChan", 10134},
+      {"TEDSAIThrmcplChan", 10303},
+      {"TEDSAIRTDChan", 10301},
+      {"TEDSAIThrmstrChanIex", 10302},
+      {"TEDSAIThrmstrChanVex", 10302},
+      {"TEDSAIResistanceChan", 10278},
+      {"TEDSAIStrainGageChan", 10300},
+      {"TEDSAIForceBridgeChan", 15899},
+      {"TEDSAIPressureBridgeChan", 15902},
+      {"TEDSAITorqueBridgeChan", 15905},
+      {"TEDSAIVoltageChanWithExcit", 10323},
+      {"TEDSAIPosLVDTChan", 10352},
+      {"TEDSAIPosRVDTChan", 10353},
+      {"TEDSAIAccelChan", 10355},
+      {"TEDSAIForceIEPEChan", 15895},
+      {"TEDSAIMicrophoneChan", 10354},
+  };
+  size_t measured = 0;
+  for (const auto& kind : kindCases()) {
+    auto number = numbers.find(kind.kind);
+    if (number == numbers.end()) continue;
+    SCOPED_TRACE(kind.kind);
+    ++measured;
+    TaskHandle task = newTask();
+    ASSERT_EQ(kind.create(task), 0) << lastErrorText();
+    int32 type = 0;
+    EXPECT_EQ(UlvixGetAIMeasType(task, "", &type), 0) << lastErrorText();
+    EXPECT_EQ(type, number->second);
+  }
+  EXPECT_EQ(measured, numbers.size()) << "a kind of the table that was not made";
+  TaskHandle voltage = inputTask("Sim1/in0");
+  int32 type = 0;
+  EXPECT_EQ(UlvixGetAIMeasType(voltage, "", &type), 0);
+  EXPECT_EQ(type, 10322);
 }
 
 TEST_F(AnalogChannels, ARefusedCreationLeavesTheTaskAsItWas) {

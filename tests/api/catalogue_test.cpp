@@ -154,7 +154,10 @@ class tAccessor {
       data.push_back(static_cast<T>(std::stod(value.substr(at), &used)));
       at += used + 1;
     }
-    return call<const T*, uInt32>("Set", data.data(), static_cast<uInt32>(data.size()));
+    // An empty array is still an array: a NULL one is refused whatever the count.
+    const T none{};
+    const T* values = data.empty() ? &none : data.data();
+    return call<const T*, uInt32>("Set", values, static_cast<uInt32>(data.size()));
   }
 
   const tCatalogueRow& row_;
@@ -337,6 +340,25 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
       ASSERT_EQ(row.reset ? accessor.reset() : accessor.set(original), 0) << lastErrorText();
       ASSERT_EQ(accessor.get(changed), 0);
       EXPECT_EQ(changed, original) << "a reset returns the default";
+    }
+  }
+}
+
+// A fresh task's or channel's setting takes back what it reads: every default is a value that
+// its Set accepts.
+TEST_F(Catalogue, EverySettingTakesTheValueItReadsFresh) {
+  for (const auto& row : catalogue) {
+    if (!row.set) continue;
+    for (const char* names : keyTexts(row)) {
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
+      SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
+      std::string fresh, again;
+      int32 got = accessor.get(fresh);
+      if (keyedByName(row.key) && got == -200197) continue;
+      ASSERT_EQ(got, 0) << lastErrorText();
+      EXPECT_EQ(accessor.set(fresh), 0) << fresh << ": " << lastErrorText();
+      ASSERT_EQ(accessor.get(again), 0) << lastErrorText();
+      EXPECT_EQ(again, fresh);
     }
   }
 }

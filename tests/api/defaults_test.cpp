@@ -216,7 +216,7 @@ TEST_F(AttributeRanges, RangeIsTheCoercersDescriptionAsJson) {
       {"terminal configuration",
        chanText(UlvixInternalGetChanAttributeRangeI32, "Sim1/in0", kAITermCfg),
        R"({"code":0,"component":"","file":"","line":0,"items":[)"
-       R"({"id":19,"label":"2:19","value":"20002, 20003, 20004, 20005"}]})"},
+       R"({"id":19,"label":"2:19","value":"10083, 10078, 10106, 12529"}]})"},
       {"sample mode",
        timingText(UlvixInternalGetTimingAttributeRangeI32, Ulvix_Attr_SampQuantSampMode),
        R"({"code":0,"component":"","file":"","line":0,"items":[)"

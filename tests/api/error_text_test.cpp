@@ -152,8 +152,8 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        },
        -300005,
        {"Property: AITermCfg\n", "Value Given: 7\n",
-        "Accepted Values: 20002 (Ulvix_Val_RSE), 20003 (Ulvix_Val_NRSE), 20004 (Ulvix_Val_Diff), "
-        "20005 (Ulvix_Val_PseudoDiff)\n"}},
+        "Accepted Values: 10083 (Ulvix_Val_RSE), 10078 (Ulvix_Val_NRSE), 10106 (Ulvix_Val_Diff), "
+        "12529 (Ulvix_Val_PseudoDiff)\n"}},
       {"an edge that is none",
        [](TaskHandle task) {
          UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,

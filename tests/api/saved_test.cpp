@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -123,6 +124,51 @@ TEST_F(Saved, ATextCanRenameTheTask) {
   char name[32];
   UlvixGetTaskName(copy, name, sizeof name);
   EXPECT_STREQ(name, "Kopie");
+}
+
+// Values are taken as kept: a loaded value that the devices refuse reads back as it was saved,
+// however often it is read, and the start refuses it, naming it.
+TEST_F(Saved, AKeptValueBeyondTheDevicesIsReadAndRefusedByTheStart) {
+  const std::string channel =
+      "[task]\nname = \"kept\"\n[channel]\nname = \"a\"\nkind = analogInput\n"
+      "physical = \"Sim1/in2\"\n";
+  struct {
+    const char* what;
+    std::string text;
+    std::function<int32(TaskHandle, float64&)> get;
+    float64 kept;
+    const char* refused;
+  } cases[] = {
+      {"a sample clock too fast",
+       channel + "[timing]\n0x1347 = set 20011\n0x1300 = set 20009\n0x1344 = set 2000000\n",
+       [](TaskHandle t, float64& v) { return UlvixGetSampClkRate(t, &v); }, 2e6,
+       "Property: SampClkRate\nValue Given: 2000000\n"},
+      {"an input range too wide", channel + "0x17DD = set 20\n",
+       [](TaskHandle t, float64& v) { return UlvixGetAIMax(t, "", &v); }, 20,
+       "Property: AIMax\nValue Given: 20\n"},
+      {"a terminal configuration that is none", channel + "0x1097 = set 7\n",
+       [](TaskHandle t, float64& v) {
+         int32 held = 0;
+         int32 code = UlvixGetAITermCfg(t, "", &held);
+         v = held;
+         return code;
+       },
+       7, "Property: AITermCfg\nValue Given: 7\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TaskHandle task = nullptr;
+    ASSERT_EQ(UlvixInternalCreateTaskFromString(c.text.c_str(), 0, "", &task), 0)
+        << lastErrorText();
+    adopt(task);
+    for (int read = 0; read < 2; ++read) {
+      float64 value = 0;
+      EXPECT_EQ(c.get(task, value), 0) << lastErrorText();
+      EXPECT_EQ(value, c.kept);
+    }
+    EXPECT_EQ(UlvixStartTask(task), -300005);
+    EXPECT_NE(lastErrorText().find(c.refused), std::string::npos) << lastErrorText();
+  }
 }
 
 // A digital channel of several lines is written as the name list of its lines, and read back

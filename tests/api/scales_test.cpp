@@ -263,8 +263,8 @@ TEST_F(Scales, ARangeEndSetAloneIsJudgedAsItsCreatorJudgesIt) {
 
 // A scale changed by name reaches its channels at the next action of their task that uses it:
 // an on-demand read, a Get, a verify, commit or start, the task committed or not; a range that
-// no longer fits the device is refused then as its creator refuses it. A running task keeps the
-// scale it started with.
+// no longer fits the device is refused then as its creator refuses it, and read as it is kept. A
+// running task keeps the scale it started with.
 TEST_F(Scales, AChangedScaleIsTakenByTheTasksNextAction) {
   ASSERT_EQ(UlvixCreateLinScale("changedLine", 2, 1, Ulvix_Val_Volts, "u"), 0);  // 1 V reads 3
   TaskHandle output = outputTask("Sim1/out3");
@@ -303,15 +303,14 @@ TEST_F(Scales, AChangedScaleIsTakenByTheTasksNextAction) {
   EXPECT_NEAR(readOne(input), 11, 30 * rawStep) << "taken at the next start";
   ASSERT_EQ(UlvixStopTask(input), 0);
 
-  // -19 is now -40 V; the stop left the task committed, and a Get of a kept value refuses it
-  // as a verify does.
+  // -19 is now -40 V; the stop left the task committed. A Get reads the value kept, and a
+  // verify refuses it, as the start does.
   ASSERT_EQ(UlvixSetScaleLinSlope("changedLine", 0.5), 0);
   float64 maximum = 0;
-  EXPECT_EQ(UlvixGetAIMax(input, "", &maximum), -300005) << "a Get on the committed task";
-  std::string got = lastErrorText();
+  EXPECT_EQ(UlvixGetAIMax(input, "", &maximum), 0) << "a Get on the committed task";
+  EXPECT_EQ(maximum, 21);
   EXPECT_EQ(UlvixTaskControl(input, Ulvix_Val_Task_Verify), -300005);
   std::string verified = lastErrorText();
-  EXPECT_EQ(got, verified);
   EXPECT_EQ(UlvixStartTask(input), -300005);
   EXPECT_EQ(UlvixCreateAIVoltageChan(newTask(), "Sim1/in31", "", Ulvix_Val_Cfg_Default, -19, 21,
                                      Ulvix_Val_FromCustomScale, "changedLine"),

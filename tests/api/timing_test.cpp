@@ -97,6 +97,36 @@ TEST_F(Timing, EachFormReadsBackItsArgumentsOnEveryDevice) {
   }
 }
 
+// A burst's levels are judged as their Sets judge them: a level that is none refuses the whole
+// configuration, which leaves the task's timing as it was.
+TEST_F(Timing, ABurstRefusesALevelThatIsNone) {
+  struct {
+    const char* what;
+    int32 pauseWhen, readyLevel, polarity;
+    const char* property;
+  } cases[] = {
+      {"pause level", 7, Ulvix_Val_Low, Ulvix_Val_High, "Property: DigLvlPauseTrigWhen\n"},
+      {"ready level", Ulvix_Val_High, 7, Ulvix_Val_High,
+       "Property: InterlockedHshkTrigAssertedLvl\n"},
+      {"exported polarity", Ulvix_Val_High, Ulvix_Val_Low, 7,
+       "Property: ExportedHshkEventInterlockedAssertedLvl\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TaskHandle task = twoDeviceTask();
+    int32 code = c.polarity == 7 ? UlvixCfgBurstHandshakingTimingExportClock(
+                                       task, Ulvix_Val_FiniteSamples, 30, 4000, "/Sim1/PFI3",
+                                       c.polarity, c.pauseWhen, c.readyLevel)
+                                 : UlvixCfgBurstHandshakingTimingImportClock(
+                                       task, Ulvix_Val_FiniteSamples, 30, 4000, "/Sim1/PFI2",
+                                       Ulvix_Val_RisingEdge, c.pauseWhen, c.readyLevel);
+    EXPECT_EQ(code, -300005);
+    EXPECT_NE(lastErrorText().find(c.property), std::string::npos) << lastErrorText();
+    EXPECT_NE(value(UlvixGetSampTimingType, task), Ulvix_Val_Timing_BurstHandshake);
+    EXPECT_EQ(value(UlvixGetDigLvlPauseTrigWhen, task), Ulvix_Val_High) << "as a fresh task's";
+  }
+}
+
 // Channels of a device that the task did not have join its timing and triggers.
 TEST_F(Timing, ADeviceThatJoinsLaterTakesTheTasksSettings) {
   TaskHandle task = newTask();

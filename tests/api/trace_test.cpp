@@ -614,3 +614,117 @@ TEST_F(Traced, PowerUpStatesRecordTheirFirstGroupAndANullSizeAsAPointer) {
   ASSERT_GE(all.size(), 5u) << testing::PrintToString(all);
   EXPECT_EQ(all[4], "return 0 *state 103 4 8 " + hex(pair, sizeof pair));
 }
+
+namespace {
+
+// The texts by which the calibration functions and the timestamp wait name the values of the
+// header's constants, so that a constant numbered other than the devices number it is named
+// wrong or not at all.
+TEST_F(Traced, ConstantsAreNamedByTheDevicesOwnTexts) {
+  struct tNamed {
+    int32 value;
+    const char* text;
+  };
+  const tNamed usageTypes[] = {
+      {Ulvix_Val_Measure_Voltage, "UsageTypeAIVoltage"},
+      {Ulvix_Val_Measure_Current, "UsageTypeAICurrent"},
+      {Ulvix_Val_Measure_VoltageRMS, "UsageTypeAIVoltageACRMS"},
+      {Ulvix_Val_Measure_CurrentRMS, "UsageTypeAICurrentACRMS"},
+      {Ulvix_Val_Measure_Thermocouple, "UsageTypeAITemperatureThermocouple"},
+      {Ulvix_Val_Measure_RTD, "UsageTypeAITemperatureRTD"},
+      {Ulvix_Val_Measure_Thermistor, "UsageTypeAITemperatureThermistor"},
+      {Ulvix_Val_Measure_BuiltInTemperature, "UsageTypeAITemperatureBuiltInSensor"},
+      {Ulvix_Val_Measure_FrequencyFromVoltage, "UsageTypeAIFrequencyVoltage"},
+      {Ulvix_Val_Measure_PeriodFromVoltage, "UsageTypeAIPeriodVoltage"},
+      {Ulvix_Val_Measure_Resistance, "UsageTypeAIResistance"},
+      {Ulvix_Val_Measure_Strain, "UsageTypeAIStrainStrainGage"},
+      {Ulvix_Val_Measure_ForceBridge, "UsageTypeAIForceBridge"},
+      {Ulvix_Val_Measure_PressureBridge, "UsageTypeAIPressureBridge"},
+      {Ulvix_Val_Measure_TorqueBridge, "UsageTypeAITorqueBridge"},
+      {Ulvix_Val_Measure_VoltageWithExcitation, "UsageTypeAIVoltageCustomWithExcitation"},
+      {Ulvix_Val_Measure_CurrentWithExcitation, "UsageTypeAICurrentCustomWithExcitation"},
+      {Ulvix_Val_Measure_LVDTPosition, "UsageTypeAIPositionLinearLVDT"},
+      {Ulvix_Val_Measure_RVDTPosition, "UsageTypeAIPositionAngularRVDT"},
+      {Ulvix_Val_Measure_EddyCurrentPosition, "UsageTypeAIPositionEddyCurrentProxProbe"},
+      {Ulvix_Val_Measure_Acceleration, "UsageTypeAIAccelerationAccelerometerVoltageInput"},
+      {Ulvix_Val_Measure_AccelerationFromCurrent,
+       "UsageTypeAIAccelerationAccelerometerCurrentInput"},
+      {Ulvix_Val_Measure_IEPEVelocity, "UsageTypeAIVelocityIEPESensor"},
+      {Ulvix_Val_Measure_IEPEForce, "UsageTypeAIForceIEPESensor"},
+      {Ulvix_Val_Measure_SoundPressure, "UsageTypeAISoundPressureMicrophone"},
+      {Ulvix_Val_Measure_Charge, "UsageTypeAICharge"},
+      {Ulvix_Val_Measure_ChargeAcceleration, "UsageTypeAIAccelerationCharge"},
+      {Ulvix_Val_Measure_FourWireDCAcceleration, "UsageTypeAIAcceleration4WireDCVoltage"},
+      {Ulvix_Val_Measure_DiodeTest, "UsageTypeAIDiodeTest"},
+      {Ulvix_Val_Measure_TEDS, "UsageTypeAITeds"},
+      {Ulvix_Val_Measure_RosetteStrain, ""},  // measurements of the simulator's own
+      {Ulvix_Val_Measure_Bridge, ""},
+  };
+  const tNamed couplings[] = {
+      {Ulvix_Val_Coupling_AC, "CouplingAC"},
+      {Ulvix_Val_Coupling_DC, "CouplingDC"},
+      {Ulvix_Val_Coupling_GND, "CouplingGND"},
+      {Ulvix_Val_Coupling_HFReject, "CouplingHFReject"},
+      {Ulvix_Val_Coupling_LFReject, "CouplingLFReject"},
+      {Ulvix_Val_Coupling_NoiseReject, "CouplingNoiseReject"},
+      {Ulvix_Val_Coupling_ACPlusHFReject, "CouplingACPlusHFReject"},
+  };
+  const tNamed bridges[] = {
+      {Ulvix_Val_FullBridge, "FullBridge"},
+      {Ulvix_Val_HalfBridge, "HalfBridge"},
+      {Ulvix_Val_QuarterBridge120Ohm, "QuarterBridge120OhmCompletionResistor"},
+      {Ulvix_Val_QuarterBridge350Ohm, "QuarterBridge350OhmCompletionResistor"},
+      {Ulvix_Val_QuarterBridge, "QuarterBridge120OhmCompletionResistor"},
+      {Ulvix_Val_NoBridge, ""},
+  };
+  const tNamed powerCalibrations[] = {
+      {Ulvix_Val_PowerCal_RemoteVoltage, "RemoteVoltage"},
+      {Ulvix_Val_PowerCal_LocalVoltage, "LocalVoltage"},
+      {Ulvix_Val_PowerCal_Current, "Current"},
+  };
+  const tNamed timestampEvents[] = {
+      {Ulvix_Val_Timestamp_ReferenceTrigger, "ReferenceTrigger"},
+      {Ulvix_Val_Timestamp_StartTrigger, "StartTrigger"},
+      {Ulvix_Val_Timestamp_ArmStartTrigger, "ArmStartTrigger"},
+      {Ulvix_Val_Timestamp_FirstSample, "FirstSample"},
+  };
+  uInt32 handle = 0;
+  ASSERT_EQ(UlvixInitExtCal("Sim1", "s3cret word", &handle), 0);
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  // The one record of the call that names the value, without its position.
+  auto recorded = [this](const char* name) {
+    for (const auto& line : lines())
+      if (line.rfind("param ", 0) == 0 && line.find(std::string(" ") + name + " 110 ") != line.npos)
+        return line.substr(line.find(name));
+    return std::string("no record of ") + name;
+  };
+  auto expected = [](const char* name, const tNamed& named) {
+    return std::string(name) + " 110 1 " + std::to_string(std::strlen(named.text)) + " \"" +
+           named.text + "\"";
+  };
+  auto check = [&](const char* name, const auto& table, const auto& call) {
+    for (const tNamed& named : table) {
+      SCOPED_TRACE(named.value);
+      QoTraceRecorderClear();
+      call(named.value);
+      EXPECT_EQ(recorded(name), expected(name, named));
+    }
+  };
+  check("usageType", usageTypes,
+        [&](int32 value) { UlvixSetupModB17Cal(handle, "Sim1/in0", value); });
+  check("coupling", couplings,
+        [&](int32 value) { UlvixGetModC57CalAdjustPoints(handle, value, nullptr, 0); });
+  check("bridgeConfiguration", bridges,
+        [&](int32 value) { UlvixSetupModD07Cal(handle, "Sim1/in0", value, 2.5); });
+  check("powerCalibrationType", powerCalibrations,
+        [&](int32 value) { UlvixGetModE03CalAdjustPoints(handle, value, nullptr, 0); });
+  check("timestampEvent", timestampEvents, [&](int32 value) {
+    UlvixAbsoluteTime time{};
+    UlvixWaitForValidTimestamp(task, value, 0, &time);
+  });
+  EXPECT_EQ(UlvixCloseExtCal(handle, Ulvix_Val_Action_Cancel), 0);
+  EXPECT_EQ(UlvixClearTask(task), 0);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "attributestore.h"
 #include "qo/codes.h"
 #include "textform.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 namespace {
@@ -187,6 +188,62 @@ void readValue(A& attribute, tFormReader& in, tStatus2& status) {
       status.setCode(kOutOfMemory);
 }
 
+// The numbers that earlier versions gave the constants that now have the devices' own numbers.
+// No earlier number is a number of today, so a value read is renumbered by its number alone.
+struct tRenumbered {
+  int32 earlier, now;
+};
+constexpr tRenumbered renumbered[] = {
+    {20002, Ulvix_Val_RSE},
+    {20003, Ulvix_Val_NRSE},
+    {20004, Ulvix_Val_Diff},
+    {20005, Ulvix_Val_PseudoDiff},
+    {20179, Ulvix_Val_FullBridge},
+    {20180, Ulvix_Val_HalfBridge},
+    {20181, Ulvix_Val_QuarterBridge},
+    {20210, Ulvix_Val_Measure_Current},
+    {20211, Ulvix_Val_Measure_VoltageRMS},
+    {20212, Ulvix_Val_Measure_CurrentRMS},
+    {20213, Ulvix_Val_Measure_Thermocouple},
+    {20214, Ulvix_Val_Measure_RTD},
+    {20215, Ulvix_Val_Measure_Thermistor},
+    {20216, Ulvix_Val_Measure_BuiltInTemperature},
+    {20217, Ulvix_Val_Measure_FrequencyFromVoltage},
+    {20218, Ulvix_Val_Measure_Resistance},
+    {20219, Ulvix_Val_Measure_Strain},
+    {20221, Ulvix_Val_Measure_ForceBridge},
+    {20222, Ulvix_Val_Measure_PressureBridge},
+    {20223, Ulvix_Val_Measure_TorqueBridge},
+    {20225, Ulvix_Val_Measure_VoltageWithExcitation},
+    {20226, Ulvix_Val_Measure_LVDTPosition},
+    {20227, Ulvix_Val_Measure_RVDTPosition},
+    {20228, Ulvix_Val_Measure_EddyCurrentPosition},
+    {20229, Ulvix_Val_Measure_Acceleration},
+    {20230, Ulvix_Val_Measure_IEPEVelocity},
+    {20231, Ulvix_Val_Measure_IEPEForce},
+    {20232, Ulvix_Val_Measure_SoundPressure},
+    {20233, Ulvix_Val_Measure_Charge},
+    {20234, Ulvix_Val_Measure_ChargeAcceleration},
+    {20235, Ulvix_Val_Measure_FourWireDCAcceleration},
+};
+
+// A value of an earlier version's file as the number of today, for the attributes of the
+// renumbered constants: the measurement type and those whose accepted values hold the number.
+int32 numberOfToday(int32 id, tScope scope, int32 value) {
+  for (const tRenumbered& constant : renumbered)
+    if (constant.earlier == value &&
+        (id == Ulvix_Attr_AIMeasType || acceptsValue(id, scope, constant.now)))
+      return constant.now;
+  return value;
+}
+
+void renumberEarlier(tAttributeBase& attribute, tScope scope) {
+  auto* held = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID));
+  if (!held) return;
+  for (int32* value : {&held->defaultValue, &held->desiredValue, &held->coercedValue})
+    *value = numberOfToday(attribute.id, scope, *value);
+}
+
 // Whether the two attributes, of one row, hold the same value.
 bool sameValue(tAttributeBase& attribute, tAttributeBase& other, tValueKind kind) {
   bool equal = true;
@@ -235,6 +292,7 @@ void tAttributeStore::read(int32 id, tFormReader& in, tStatus2& status) {
   if (status.isError()) return;
   if (!attribute || !row || !isSaved(*attribute)) return in.refuse();
   visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status); });
+  if (row->kind == tValueKind::i32 && !in.failed()) renumberEarlier(*attribute, scope_);
 }
 
 void tAttributeStore::takeValuesOf(const tAttributeStore& other, tStatus2& status) {
