@@ -290,9 +290,8 @@ bool prepareStart(tTaskBody& body, std::unique_lock<std::mutex>& held, tRun& run
 }  // namespace
 
 void verifyChannel(tChannel& channel, tStatus2& status) {
-  // A digital channel has no range to check. A counter's bounded settings were judged when they
-  // were made or set, but not those of a loaded form, which takes its values as kept.
-  if (isCounterKind(channel.physical.kind)) return checkCounterBounds(channel.attributes, status);
+  // A digital channel has no range to check.
+  if (isCounterKind(channel.physical.kind)) return verifyCounterChannel(channel, status);
   if (!isDigitalKind(channel.physical.kind)) verifyAnalogChannel(channel, status);
 }
 

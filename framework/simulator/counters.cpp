@@ -91,6 +91,13 @@ void assignTimebase(tAttributeStore& store, const tSetting& setting,
   store.setDefault<tAttributeString>(setting.id, terminal, status);
 }
 
+// A range that an input's measurement takes: its minimum below its maximum, which the report gives
+// too.
+void checkCounterRange(float64 minimum, float64 maximum, tStatus2& status) {
+  if (!status.isError() && !(minimum < maximum))
+    raiseReversedRange(status, kUnit, __LINE__, Ulvix_Attr_CIMin, minimum, maximum);
+}
+
 // Whether a creator's first two settings are a range: its minimum, then its maximum.
 enum class tRange { none, firstTwo };
 
@@ -114,9 +121,7 @@ class tCounterRequest final : public tChannelRequest {
       if (!std::isfinite(bound.number))
         return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, bound.id,
                                  bound.number);
-    if (!(settings_[0].number < settings_[1].number))
-      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, settings_[0].id,
-                        settings_[0].number);
+    checkCounterRange(settings_[0].number, settings_[1].number, status);
   }
 
   // The arguments become the channel's own defaults, which a reset brings back.
@@ -449,6 +454,15 @@ void takeCounterTimebase(tChannel& channel, tAttributeBase& setting, tStatus2& s
   float64 rate = findAttributeRow(rateID, tScope::channel)->number;  // the channel's own
   if (terminal.empty() || tickRateOf(channel.physical.device, terminal, rate, status))
     channel.attributes.set<tAttributeF64>(rateID, rate, status);
+}
+
+void verifyCounterChannel(tChannel& channel, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  checkCounterBounds(store, status);
+  if (channel.physical.kind == tChannelKind::counterInput)
+    checkCounterRange(store.get<tAttributeF64>(Ulvix_Attr_CIMin, status),
+                      store.get<tAttributeF64>(Ulvix_Attr_CIMax, status), status);
+  nameChannelInReport(status, channel.name);
 }
 
 bool isCounterFormat(tScaledDataFormat format) {

@@ -90,6 +90,9 @@ constexpr bool isCounterTimebaseSource(int32 id) {
 // a name that the counter's device has as no terminal is refused, and the set or reset with
 // rollback gives the old value back. Does nothing for any other setting.
 void takeCounterTimebase(tChannel& channel, nQOMEL200::tAttributeBase& setting, tStatus2& status);
+// The verification of a counter channel: its bounded settings, which a loaded form takes as kept,
+// and an input's range, whose ends are set one at a time.
+void verifyCounterChannel(tChannel& channel, tStatus2& status);
 // Whether a counter transfer can move samples in `format`.
 bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);
 // The scalers of a counter task, at commit, pointed to by body.scalerPointers.

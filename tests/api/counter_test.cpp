@@ -144,7 +144,7 @@ TEST_F(Counters, ARefusedCreationLeavesTheTaskAsItWas) {
     int32 code;
     std::function<int32()> create;
   } refusals[] = {
-      {"a range upside down", -300005,
+      {"a range upside down", -300202,
        [&] {
          return UlvixCreateCIPeriodChan(task, "Sim1/ctr0", "", 1, 0.5, Ulvix_Val_Seconds,
                                         Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
@@ -245,6 +245,78 @@ TEST_F(Counters, ArgumentsThatAreNotFiniteAreRefused) {
   uInt32 channels = 1;
   ASSERT_EQ(UlvixGetTaskNumChans(input, &channels), 0);
   EXPECT_EQ(channels, 0u);
+}
+
+// A range whose minimum is not below its maximum is judged whole, by one judgement for every kind
+// of channel: at its creator, and, when its ends were set one at a time, at verification. The
+// report names the minimum's attribute, both values and, at verification, the channel.
+TEST_F(Counters, ARangeThatIsEmptyIsRefusedWholeByEveryKind) {
+  struct {
+    const char* what;
+    std::function<int32(TaskHandle)> make;  // creates, and sets an end
+    const char* minimum;
+    std::string given, maximum;
+    bool created;  // refused by the creator, else at verification
+  } ranges[] = {
+      {"a frequency's range upside down",
+       [](TaskHandle t) {
+         return UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 100, 50, Ulvix_Val_Hertz,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       "CIMin", "100", "50", true},
+      {"a pulse's range of one value",
+       [](TaskHandle t) {
+         return UlvixCreateCIPulseChanTicks(t, "Sim1/ctr0", "", "", 9, 9);
+       },
+       "CIMin", "9", "9", true},
+      {"a minimum set above the maximum",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 2, 10000, Ulvix_Val_Hertz,
+                                            Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4,
+                                            "");
+         return made ? made : UlvixSetCIMin(t, "", 20000);
+       },
+       "CIMin", "20000", "10000", false},
+      {"a maximum set below the minimum of a duty cycle",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCIDutyCycleChan(t, "Sim1/ctr0", "", 0.2, 0.8,
+                                                 Ulvix_Val_RisingEdge, "");
+         return made ? made : UlvixSetCIMax(t, "", 0.1);
+       },
+       "CIMin", "0.2", "0.1", false},
+      {"an analog input's minimum set above its maximum",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateAIVoltageChan(t, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                               Ulvix_Val_Volts, nullptr);
+         return made ? made : UlvixSetAIMin(t, "", 6);
+       },
+       "AIMin", "6", "5", false},
+      {"an analog output's maximum set below its minimum",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateAOVoltageChan(t, "Sim1/out0", "", -5, 5, Ulvix_Val_Volts, nullptr);
+         return made ? made : UlvixSetAOMax(t, "", -6);
+       },
+       "AOMin", "-5", "-6", false},
+  };
+  for (const auto& range : ranges) {
+    SCOPED_TRACE(range.what);
+    TaskHandle task = newTask();
+    int32 made = range.make(task);
+    if (!range.created) {
+      ASSERT_EQ(made, 0) << lastErrorText();
+      made = UlvixTaskControl(task, Ulvix_Val_Task_Verify);
+    }
+    ASSERT_EQ(made, -300202);
+    std::string report = lastErrorText();
+    for (const std::string& line :
+         {"Property: " + std::string(range.minimum), "Value Given: " + range.given,
+          "Maximum Given: " + range.maximum})
+      EXPECT_NE(report.find(line + "\n"), std::string::npos) << line << "\n" << report;
+    if (!range.created) {
+      EXPECT_NE(report.find("Channel Name: "), std::string::npos) << report;
+      EXPECT_EQ(UlvixStartTask(task), -300202) << "a start refuses it as verification does";
+    }
+  }
 }
 
 TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {
