@@ -7,6 +7,7 @@ of the header line. From it this writes, into the output folder:
   ulvix_attributes.h        the attribute IDs and the accessor declarations (public)
   APIImplementation.cpp     the accessors, one call of a variant of source/attributes/accessors.h
   simulated_attributes.inc  the simulator's rows: ID, value kind, scope, default
+  terminal_attributes.inc   the IDs of the simulator's attributes whose texts name terminals
   accepted_values.h         the values the simulated devices accept, by the names of accepted.tsv
   accepted_values.inc       the simulator's coercer rows of those values
   fault_functions.inc       the declarations of the fault report functions
@@ -105,8 +106,9 @@ HELD_AS = {"int32": "I32", "uInt32": "U32", "bool32": "U32", "float64": "F64",
 # The kinds of channel that have a channel attribute, by its name's prefix; the rest belong to
 # every kind. In the order of the simulator's enumeration of channel kinds.
 CHANNEL_KINDS = ("AI", "AO", "DI", "DO", "CI", "CO", "Pwr")
+# A text Set's treatment of each text mode; "terminals" is a list of terminals.
 TEXT_MODES = {"-": "whole", "whole": "whole", "terminal": "terminal", "list": "nameList",
-              "free": "free", "path": "path"}
+              "terminals": "nameList", "free": "free", "path": "path"}
 # Rows whose values a task's writer owns: the catalogue test reads them on an output task.
 OUTPUT_ACCESS = ("write:", "line:", "direct:writer", "direct:countWriter")
 
@@ -394,6 +396,12 @@ def simulator_rows(rows):
         lines.append(f"{{{row['id']}, {kind}, {FAMILIES[family][1]}, {simulator_default(row)}, "
                      f"{observable}{channel_kinds(row)}{per_device}}},  // {row['name']}")
     return "\n".join(lines)
+
+
+def terminal_attributes(rows):
+    """The simulator's attributes whose texts name a terminal, or a list of terminals."""
+    return "\n".join(f"{row['id']},  // {row['name']}" for row in rows
+                     if stored(row) and row["text"] in ("terminal", "terminals"))
 
 
 def channel_kind(row):
@@ -692,6 +700,7 @@ def main():
     write(args.output, "generic_rows.inc", f"// {BANNER}\n{dispatch.test_rows(rows)}\n")
     write(args.output, "excluded_rows.inc", f"// {BANNER}\n{dispatch.excluded_rows(rows)}\n")
     write(args.output, "simulated_attributes.inc", f"// {BANNER}\n{simulator_rows(rows)}\n")
+    write(args.output, "terminal_attributes.inc", f"// {BANNER}\n{terminal_attributes(rows)}\n")
     write(args.output, "catalogue_rows.inc", f"// {BANNER}\n{test_rows(rows, accepted, constants)}\n")
     report_declarations, report_definitions = reports(rows)
     write(args.output, "fault_functions.inc", f"// {BANNER}\n{report_declarations}\n")

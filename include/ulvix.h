@@ -489,8 +489,9 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixIsTaskDone(TaskHandle taskHandle, bool32* isT
 ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitForNextSampleClock(TaskHandle taskHandle, float64 timeout,
                                                           bool32* isLate);
 
-/* Waits until the time of an event of the running task is known (12491: the start trigger)
-   and writes it to *timestamp. timeout in seconds. */
+/* Waits until the time of an event of the running task is known (Ulvix_Val_Timestamp_...: the
+   start trigger, or the first sample, once it is taken) and writes it to *timestamp; the other
+   events have no time (-300203). timeout in seconds. */
 ULVIX_EXPORT int32 ULVIX_CALL UlvixWaitForValidTimestamp(TaskHandle taskHandle,
                                                          int32 timestampEvent, float64 timeout,
                                                          UlvixAbsoluteTime* timestamp);

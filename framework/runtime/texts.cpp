@@ -36,10 +36,10 @@ constexpr tText descriptions[] = {
      "Give a timeout that reaches past that time, or start the task at an earlier time with "
      "UlvixCfgTimeStartTrig, or without a start trigger."},
     {-300203,
-     "The simulated devices record a timestamp for the start trigger only: the event that the "
-     "report gives has none to wait for.\n"
-     "Wait for Ulvix_Val_StartTrigger, or read the time of another trigger from its timestamp "
-     "property."},
+     "The simulated devices record the times of the start trigger and of the first sample only: "
+     "the event that the report gives has none to wait for.\n"
+     "Wait for Ulvix_Val_Timestamp_StartTrigger or Ulvix_Val_Timestamp_FirstSample, or read the "
+     "time of another trigger from its timestamp property."},
     {-300202,
      "The range is reversed or empty: its minimum, the value given, is not below its maximum.\n"
      "Give the lower end of the range as the minimum and the higher end as the maximum."},
@@ -153,8 +153,9 @@ constexpr tText descriptions[] = {
      "one device.\n"
      "Name a source and a destination on the same device, such as /Sim1/term0 and /Sim1/term3."},
     {-300140,
-     "No terminal has the name given.\n"
-     "Name a terminal such as /Sim1/term0; each device has term0 to term15."},
+     "No terminal of the device has the name given: a terminal is named in full, "
+     "/device/terminal, on the device that uses it.\n"
+     "Name a terminal of that device; the report gives the device and the terminals it has."},
 
     {-300122,
      "A data sheet write was given no bytes and no file, so there is nothing to write.\n"
@@ -637,6 +638,7 @@ constexpr tLabel labels[] = {
     {kReportMostTextUnits, "Most UTF-16 Units Taken"},
     {kReportWatchdogTask, "Watchdog Task"},
     {kReportEvent, "Event"},
+    {kReportHoldingTask, "Reserved By Task"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

@@ -37,14 +37,13 @@ void verifySettings(tTaskBody& body, tStatus2& status) {
   if (body.channels.empty() && !body.watchdog && !isScanTask(body))
     return raiseCode(status, kTaskHasNoChannels, kUnit, __LINE__);
   for (tChannel* channel : body.channels) verifyChannel(*channel, status);
+  checkTerminalSettings(body, status);
   if (!isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status))) return;
   checkSampleClock(body.timing.get<tAttributeF64>(Ulvix_Attr_SampClkRate, status),
                    body.timing.get<tAttributeI32>(Ulvix_Attr_SampClkActiveEdge, status), status);
   checkSampleMode(body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status),
                   body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status), status);
-  // A clocked acquisition needs room for a sample.
-  if (body.isInput() && body.reader.bufferSize(status) == 0)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_BufInputBufSize, 0);
+  checkInputBufferSize(body, body.reader.bufferSize(status), status);
 }
 
 // The settings that are kept but not simulated, and events that the task's timing never fires:
@@ -75,9 +74,10 @@ void reserveLines(tTaskBody& body, tStatus2& status) {
   for (tChannel* channel : body.channels) {
     tChannelKind kind = channel->physical.kind;
     if (kind != tChannelKind::analogOutput && !isCounterKind(kind)) continue;
-    if (!reserveOutput(channel->physical, &body)) {
+    const void* holder = nullptr;
+    if (!reserveOutput(channel->physical, &body, holder)) {
       releaseOutputLines(body);
-      return raiseForName(status, kOutputLineInUse, kUnit, __LINE__, channel->name);
+      return raiseLineHeld(status, kUnit, __LINE__, channel->name, holder);
     }
     body.outputLines[body.outputLineCount++] = channel->physical;
   }
@@ -290,9 +290,8 @@ bool prepareStart(tTaskBody& body, std::unique_lock<std::mutex>& held, tRun& run
 }  // namespace
 
 void verifyChannel(tChannel& channel, tStatus2& status) {
-  // A digital channel has no range to check. A counter's bounded settings were judged when they
-  // were made or set, but not those of a loaded form, which takes its values as kept.
-  if (isCounterKind(channel.physical.kind)) return checkCounterBounds(channel.attributes, status);
+  // A digital channel has no range to check.
+  if (isCounterKind(channel.physical.kind)) return verifyCounterChannel(channel, status);
   if (!isDigitalKind(channel.physical.kind)) verifyAnalogChannel(channel, status);
 }
 
@@ -715,14 +714,17 @@ void MAPIWaitUntilDone(tTask* task, float64 timeout, tStatus2& status) {
 }
 
 // Triggers count as having fired when the task started, so the start trigger's time is valid
-// as soon as the task runs, or, with a start at a time, once that time has come.
+// as soon as the task runs, or, with a start at a time, once that time has come. The first
+// sample's timestamp holds that time too, once the first sample is taken: at the sample clock's
+// first tick, or, on demand, at the start. No other event has a time.
 void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64 timeout,
                                tSSTimeAbsolute& timestamp, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIWaitForValidTimestamp", "", status))
     return;
   tTaskAccess body(task, status);
   if (!body || interruptedWhileQueued(*body, status)) return;
-  if (timestampEvent != Ulvix_Val_StartTrigger)
+  bool firstSample = timestampEvent == Ulvix_Val_Timestamp_FirstSample;
+  if (timestampEvent != Ulvix_Val_Timestamp_StartTrigger && !firstSample)
     return raiseForAttribute(status, kEventHasNoTimestamp, kUnit, __LINE__, 0, timestampEvent);
   tSteadyTime deadline = deadlineAfter(timeout, status);
   if (status.isError()) return;
@@ -731,13 +733,18 @@ void MAPIWaitForValidTimestamp(tTask* task, int32 timestampEvent, float64 timeou
   uInt64 generation = body->generation;
   for (;;) {
     if (!stillWaiting(*body, generation, status)) return;
+    const tRun& run = body->run;
     tSteadyTime now = steady_clock::now();
-    if (now >= body->run.start) {
-      timestamp = body->run.startAbsolute;
+    tSteadyTime known = firstSample && run.clocked ? run.timeOfTick(1) : run.start;
+    if (now >= known) {
+      timestamp = run.startAbsolute;
       return;
     }
-    if (now >= deadline) return raiseStartTriggerPending(status, kUnit, __LINE__, body->run);
-    waitOnBody(*body, held, std::min(deadline, body->run.start));
+    if (now >= deadline) {
+      if (now >= run.start) return raiseCode(status, kTimeout, kUnit, __LINE__);
+      return raiseStartTriggerPending(status, kUnit, __LINE__, run);
+    }
+    waitOnBody(*body, held, std::min(deadline, known));
   }
 }
 

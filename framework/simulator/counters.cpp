@@ -70,11 +70,11 @@ int32 timebaseRateAttribute(int32 sourceID) {
 // The tick rate of a terminal that a counter of `device` counts: a timebase of the device gives
 // its own; another of its terminals gives none, and is kept, and its task refuses to verify
 // (simulated.cpp); any other name is refused.
-bool tickRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate,
-                tStatus2& status) {
+bool tickRateOf(uInt32 device, int32 source, const tCaseInsensitiveBasicString& terminal,
+                float64& rate, tStatus2& status) {
   if (timebaseRateOf(device, terminal, rate)) return true;
-  if (!isRouteTerminalOf(device, terminal))
-    raiseNoSuchTerminal(status, kUnit, __LINE__, terminal, device);
+  if (!isTerminalOf(device, terminal))
+    raiseNoSuchTerminal(status, kUnit, __LINE__, source, terminal, deviceBit(device));
   return false;
 }
 
@@ -86,9 +86,97 @@ void assignTimebase(tAttributeStore& store, const tSetting& setting,
   tPhysicalChannel counter;
   float64 rate = 0;
   if (terminal.empty() || !findPhysicalChannel(physical, counter)) return;
-  if (tickRateOf(counter.device, terminal, rate, status))
+  if (tickRateOf(counter.device, setting.id, terminal, rate, status))
     store.setDefault<tAttributeF64>(timebaseRateAttribute(setting.id), rate, status);
   store.setDefault<tAttributeString>(setting.id, terminal, status);
+}
+
+// The terminals at which an input of each measurement sees the pulses that it measures: one, or
+// the two of an encoder or of a separation of two edges, which see the same pulses.
+struct tInputTerminals {
+  int32 measurement, first, second;
+};
+constexpr tInputTerminals inputTerminals[] = {
+    {Ulvix_Val_Measure_Frequency, Ulvix_Attr_CIFreqTerm, 0},
+    {Ulvix_Val_Measure_Period, Ulvix_Attr_CIPeriodTerm, 0},
+    {Ulvix_Val_Measure_EdgeCount, Ulvix_Attr_CICountEdgesTerm, 0},
+    {Ulvix_Val_Measure_DutyCycle, Ulvix_Attr_CIDutyCycleTerm, 0},
+    {Ulvix_Val_Measure_PulseWidth, Ulvix_Attr_CIPulseWidthTerm, 0},
+    {Ulvix_Val_Measure_SemiPeriod, Ulvix_Attr_CISemiPeriodTerm, 0},
+    {Ulvix_Val_Measure_TwoEdgeSeparation, Ulvix_Attr_CITwoEdgeSepFirstTerm,
+     Ulvix_Attr_CITwoEdgeSepSecondTerm},
+    {Ulvix_Val_Measure_LinearPosition, Ulvix_Attr_CIEncoderAInputTerm,
+     Ulvix_Attr_CIEncoderBInputTerm},
+    {Ulvix_Val_Measure_AngularPosition, Ulvix_Attr_CIEncoderAInputTerm,
+     Ulvix_Attr_CIEncoderBInputTerm},
+    {Ulvix_Val_Measure_LinearVelocity, Ulvix_Attr_CIVelocityEncoderAInputTerm,
+     Ulvix_Attr_CIVelocityEncoderBInputTerm},
+    {Ulvix_Val_Measure_AngularVelocity, Ulvix_Attr_CIVelocityEncoderAInputTerm,
+     Ulvix_Attr_CIVelocityEncoderBInputTerm},
+    {Ulvix_Val_Measure_PulseFrequency, Ulvix_Attr_CIPulseFreqTerm, 0},
+    {Ulvix_Val_Measure_PulseTime, Ulvix_Attr_CIPulseTimeTerm, 0},
+    {Ulvix_Val_Measure_PulseTicks, Ulvix_Attr_CIPulseTicksTerm, 0},
+};
+
+// Those of the measurement; nullptr for one that sees no pulses, a GPS timestamp.
+const tInputTerminals* inputTerminalsOf(int32 measurement) {
+  for (const tInputTerminals& terminals : inputTerminals)
+    if (terminals.measurement == measurement) return &terminals;
+  return nullptr;
+}
+
+const tInputTerminals* inputTerminalsOf(tAttributeStore& store, tStatus2& status) {
+  return inputTerminalsOf(store.get<tAttributeI32>(Ulvix_Attr_CIMeasType, status));
+}
+
+// The counter whose output an input terminal of the counter `input` names, which the simulator
+// routes there: another counter of its device, the next one, to which it is wired, for an empty
+// terminal. False for any other terminal.
+bool outputNamed(const tPhysicalChannel& input, const tCaseInsensitiveBasicString& terminal,
+                 uInt32& counter) {
+  if (terminal.empty()) {
+    counter = (input.index + 1) % kCountersPerDevice;
+    return true;
+  }
+  return counterOutputOf(input.device, terminal, counter) && counter != input.index;
+}
+
+// The counter input whose pulses a channel on `input` sees: the one wired to the output that its
+// terminal names, its own by default.
+uInt32 inputSeenAt(const tPhysicalChannel& input, const tCaseInsensitiveBasicString& terminal) {
+  uInt32 counter = 0;
+  if (!outputNamed(input, terminal, counter)) return input.index;
+  return (counter + kCountersPerDevice - 1) % kCountersPerDevice;
+}
+
+uInt32 inputSeenBy(tChannel& channel, tStatus2& status) {
+  const tInputTerminals* terminals = inputTerminalsOf(channel.attributes, status);
+  if (!terminals) return channel.physical.index;
+  return inputSeenAt(channel.physical,
+                     channel.attributes.get<tAttributeString>(terminals->first, status));
+}
+
+// A channel's terminals by default: an input's are the next counter's output, an output's its
+// own.
+void assignTerminals(tAttributeStore& store, bool input,
+                     const tCaseInsensitiveBasicString& physical, tStatus2& status) {
+  tPhysicalChannel counter;
+  if (!findPhysicalChannel(physical, counter)) return;
+  const tInputTerminals* terminals = input ? inputTerminalsOf(store, status) : nullptr;
+  if (input && !terminals) return;
+  uInt32 driven = input ? (counter.index + 1) % kCountersPerDevice : counter.index;
+  tCaseInsensitiveBasicString name;
+  if (!appendCounterOutputName(name, counter.device, driven)) return status.setCode(kOutOfMemory);
+  if (!input) return store.setDefault<tAttributeString>(Ulvix_Attr_COPulseTerm, name, status);
+  for (int32 id : {terminals->first, terminals->second})
+    if (id) store.setDefault<tAttributeString>(id, name, status);
+}
+
+// A range that an input's measurement takes: its minimum below its maximum, which the report gives
+// too.
+void checkCounterRange(float64 minimum, float64 maximum, tStatus2& status) {
+  if (!status.isError() && !(minimum < maximum))
+    raiseReversedRange(status, kUnit, __LINE__, Ulvix_Attr_CIMin, minimum, maximum);
 }
 
 // Whether a creator's first two settings are a range: its minimum, then its maximum.
@@ -114,9 +202,7 @@ class tCounterRequest final : public tChannelRequest {
       if (!std::isfinite(bound.number))
         return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, bound.id,
                                  bound.number);
-    if (!(settings_[0].number < settings_[1].number))
-      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, settings_[0].id,
-                        settings_[0].number);
+    checkCounterRange(settings_[0].number, settings_[1].number, status);
   }
 
   // The arguments become the channel's own defaults, which a reset brings back.
@@ -141,6 +227,7 @@ class tCounterRequest final : public tChannelRequest {
         store.setDefault<tAttributeScaleName>(setting.id, *setting.text, status);
       if (setting.kind == timebase) assignTimebase(store, setting, physical, status);
     }
+    assignTerminals(store, input, physical, status);
   }
 
  private:
@@ -447,8 +534,31 @@ void takeCounterTimebase(tChannel& channel, tAttributeBase& setting, tStatus2& s
   if (!rateID || !source || status.isError()) return;
   const tCaseInsensitiveBasicString& terminal = source->coercedValue;
   float64 rate = findAttributeRow(rateID, tScope::channel)->number;  // the channel's own
-  if (terminal.empty() || tickRateOf(channel.physical.device, terminal, rate, status))
+  if (terminal.empty() || tickRateOf(channel.physical.device, setting.id, terminal, rate, status))
     channel.attributes.set<tAttributeF64>(rateID, rate, status);
+}
+
+bool isWiredInputTerminal(tChannel& channel, tAttributeBase& setting, tStatus2& status) {
+  const tInputTerminals* terminals = inputTerminalsOf(channel.attributes, status);
+  auto* named = static_cast<tAttributeString*>(setting.dynamicCast(tAttributeString::classID));
+  if (!terminals || !named || (setting.id != terminals->first && setting.id != terminals->second))
+    return true;  // a terminal that acts only with a setting that uses it
+  uInt32 counter = 0, other = 0;
+  if (!outputNamed(channel.physical, named->coercedValue, counter)) return false;
+  if (!terminals->second) return true;
+  int32 pair = setting.id == terminals->first ? terminals->second : terminals->first;
+  return !outputNamed(channel.physical, channel.attributes.get<tAttributeString>(pair, status),
+                      other) ||
+         other == counter;
+}
+
+void verifyCounterChannel(tChannel& channel, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  checkCounterBounds(store, status);
+  if (channel.physical.kind == tChannelKind::counterInput)
+    checkCounterRange(store.get<tAttributeF64>(Ulvix_Attr_CIMin, status),
+                      store.get<tAttributeF64>(Ulvix_Attr_CIMax, status), status);
+  nameChannelInReport(status, channel.name);
 }
 
 bool isCounterFormat(tScaledDataFormat format) {
@@ -472,7 +582,7 @@ void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 
   bool read = readAtTicks<tPulsesSeen>(
       body->run, first, count,
       [&](const tClockTick& tick, uInt32 ticks, tPulsesSeen* seen) {
-        return pulsesSeenAt(body->readBack, physical.device, physical.index, tick, ticks, seen);
+        return pulsesSeenAt(body->readBack, physical.device, seenInput, tick, ticks, seen);
       },
       [&](uInt64 sample, const tPulsesSeen& seen) {
         storeSample(caller, settings, custom, seen.pulses, momentOf(*body, *this, sample, seen),
@@ -509,7 +619,7 @@ void retrieveCounterCount(tTaskBody& body, size_t k, iAttribute& attribute, tSta
   std::unique_lock guard(body.lock);
   tPulsesSeen seen;
   tMoment now{0, 0};
-  if (!pulsesSeenAt(body.readBack, channel.physical.device, channel.physical.index,
+  if (!pulsesSeenAt(body.readBack, channel.physical.device, inputSeenBy(channel, status),
                     {steady_clock::now()}, 1, &seen))
     return raiseCode(status, kChangesLost, kUnit, __LINE__);
   if (body.state.load() >= tTaskState::running && k < body.counterScalers.size())
@@ -532,6 +642,7 @@ void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
     scaler.physical = channel.physical;
     if (channel.physical.kind == tChannelKind::counterInput) {
       scaler.settings = inputSettings(store, status);
+      scaler.seenInput = inputSeenBy(channel, status);
       const auto& scaleName = store.get<tAttributeScaleName>(Ulvix_Attr_CICustomScaleName, status);
       if (!scaleName.empty()) findScale(scaleName, scaler.custom, status);
     } else {
@@ -571,7 +682,7 @@ void publishCounterPulses(tTaskBody& body) {
   for (tCounterScaler& scaler : body.counterScalers) {
     tPulsesSeen seen;
     if (scaler.physical.kind == tChannelKind::counterInput &&
-        pulsesSeenAt(body.readBack, scaler.physical.device, scaler.physical.index, {run.start}, 1,
+        pulsesSeenAt(body.readBack, scaler.physical.device, scaler.seenInput, {run.start}, 1,
                      &seen))
       scaler.countAtStart = seen.count;
   }

@@ -63,6 +63,7 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
   tScale custom;             // the channel's custom scale, which its float64 values pass through
   tPulses pulses;            // an output's pulses
   float64 countAtStart = 0;  // of an input: the pulses its counter had seen at the run's start
+  uInt32 seenInput = 0;      // of an input: the counter input whose pulses its terminal sees
   tPulseSettings written;    // the last pair of a write, not yet taken on
   bool hasWritten = false;
 
@@ -90,6 +91,17 @@ constexpr bool isCounterTimebaseSource(int32 id) {
 // a name that the counter's device has as no terminal is refused, and the set or reset with
 // rollback gives the old value back. Does nothing for any other setting.
 void takeCounterTimebase(tChannel& channel, nQOMEL200::tAttributeBase& setting, tStatus2& status);
+// Whether a counter input sees pulses at the terminal that `setting` names, of those of its
+// measurement: one of them, or the two of an encoder or of a separation of two edges, which must
+// name one output. It sees the output of another counter of its device that the terminal names,
+// "/Sim1/Ctr2InternalOutput", that of the next counter by default, to which it is wired; that
+// output carries the counter's pulses while it generates them, else the fixed train that the
+// input wired to it sees. True of every other setting: a gate, an index or the like acts only
+// with the setting that uses it, which is judged.
+bool isWiredInputTerminal(tChannel& channel, nQOMEL200::tAttributeBase& setting, tStatus2& status);
+// The verification of a counter channel: its bounded settings, which a loaded form takes as kept,
+// and an input's range, whose ends are set one at a time.
+void verifyCounterChannel(tChannel& channel, tStatus2& status);
 // Whether a counter transfer can move samples in `format`.
 bool isCounterFormat(nQOMSRL100::tScaledDataFormat format);
 // The scalers of a counter task, at commit, pointed to by body.scalerPointers.

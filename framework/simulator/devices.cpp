@@ -154,14 +154,25 @@ struct tTimebase {
 };
 constexpr tTimebase timebases[] = {{u"20MHzTimebase", 2e7}, {u"100MHzTimebase", 1e8}};
 
-}  // namespace
-
-bool timebaseRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate) {
+// Where a terminal's own name starts after "/<device>/"; nullptr when it does not start so.
+const char16_t* afterDeviceOf(uInt32 device, const tCaseInsensitiveBasicString& terminal) {
   const char16_t* at = terminal.begin();
   const char16_t* end = terminal.end();
   if (at == end || *at++ != u'/' || !startsWithNoCase(at, end, deviceNames[device]) || at == end ||
       *at++ != u'/')
-    return false;
+    return nullptr;
+  return at;
+}
+
+constexpr char16_t kCounterOutputPrefix[] = u"Ctr";
+constexpr char16_t kCounterOutputSuffix[] = u"InternalOutput";
+
+}  // namespace
+
+bool timebaseRateOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, float64& rate) {
+  const char16_t* at = afterDeviceOf(device, terminal);
+  const char16_t* end = terminal.end();
+  if (!at) return false;
   for (const tTimebase& timebase : timebases) {
     const char16_t* name = at;
     if (startsWithNoCase(name, end, timebase.name) && name == end) {
@@ -178,6 +189,25 @@ bool appendTerminalName(tCaseInsensitiveBasicString& names, uInt32 device,
   return (names.empty() || names.append(u", ", 2)) && names.append(u'/') &&
          names.append(own, std::char_traits<char16_t>::length(own)) && names.append(u'/') &&
          names.append(terminal, std::char_traits<char16_t>::length(terminal));
+}
+
+bool counterOutputOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, uInt32& counter) {
+  const char16_t* at = afterDeviceOf(device, terminal);
+  const char16_t* end = terminal.end();
+  if (!at || !startsWithNoCase(at, end, kCounterOutputPrefix)) return false;
+  const char16_t* digits = at;
+  while (at != end && *at >= u'0' && *at <= u'9') ++at;
+  const char16_t* suffix = at;
+  return parseIndex(digits, suffix, kCountersPerDevice, counter) &&
+         startsWithNoCase(at, end, kCounterOutputSuffix) && at == end;
+}
+
+bool appendCounterOutputName(tCaseInsensitiveBasicString& names, uInt32 device, uInt32 counter) {
+  char16_t terminal[std::size(kCounterOutputPrefix) + std::size(kCounterOutputSuffix)] = {};
+  char16_t* at = std::copy_n(kCounterOutputPrefix, std::size(kCounterOutputPrefix) - 1, terminal);
+  *at++ = static_cast<char16_t>(u'0' + counter);  // one digit: ctr0:3
+  std::copy_n(kCounterOutputSuffix, std::size(kCounterOutputSuffix), at);
+  return appendTerminalName(names, device, terminal);
 }
 
 bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names) {
@@ -250,9 +280,10 @@ const char16_t* tedsUnitsOf(const tPhysicalChannel& channel) {
   return described ? u"m/s^2" : nullptr;
 }
 
-bool reserveOutput(const tPhysicalChannel& line, const void* owner) {
+bool reserveOutput(const tPhysicalChannel& line, const void* owner, const void*& holder) {
   std::lock_guard guard(outputs().lock);
   tOutputLine& held = lineOf(line);
+  holder = held.owner;
   if (held.owner && held.owner != owner) return false;
   held.owner = owner;
   return true;

@@ -78,6 +78,11 @@ bool appendTerminalName(tCaseInsensitiveBasicString& names, uInt32 device,
                         const char16_t* terminal);
 // Appends the device's timebases as a name list; false without memory for them.
 bool appendTimebaseNames(uInt32 device, tCaseInsensitiveBasicString& names);
+// The counter of the device whose output a terminal names, "/Sim1/Ctr0InternalOutput" to
+// "/Sim1/Ctr3InternalOutput"; false for any other name.
+bool counterOutputOf(uInt32 device, const tCaseInsensitiveBasicString& terminal, uInt32& counter);
+// Appends the name of that counter's output to a name list, as appendTerminalName does.
+bool appendCounterOutputName(tCaseInsensitiveBasicString& names, uInt32 device, uInt32 counter);
 
 // The device channel of a name such as "Sim1/in3", compared without regard to case; false when
 // no device has it.
@@ -165,8 +170,8 @@ struct tPulses {
 
 // The output lines and the counters that a task reserves before it uses them, guarded by the
 // device lock, which comes after any task's body lock and is held only inside these functions.
-// The owner is the reserving task's body.
-bool reserveOutput(const tPhysicalChannel& line, const void* owner);
+// The owner is the reserving task's body; a refusal gives the owner that holds the line.
+bool reserveOutput(const tPhysicalChannel& line, const void* owner, const void*& holder);
 void releaseOutput(const tPhysicalChannel& line, const void* owner);
 
 // The sources that a running input reads, each with its history (sources.cpp): an analog output,

@@ -177,12 +177,13 @@ void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value) {
     if (mask[port]) setPortLines(device, port, mask[port], states[port]);
 }
 
-bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner) {
+bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner,
+                  const void*& holder) {
   tDigitalState& state = digitalState();
   std::lock_guard guard(state.lock);
   for (uInt32 k = 0; k < lines.count; ++k) {
-    const void* held = state.owners[device][lines.port[k]][lines.line[k]];
-    if (held && held != owner) return false;
+    holder = state.owners[device][lines.port[k]][lines.line[k]];
+    if (holder && holder != owner) return false;
   }
   for (uInt32 k = 0; k < lines.count; ++k)
     state.owners[device][lines.port[k]][lines.line[k]] = owner;
@@ -428,12 +429,13 @@ void reserveDigitalOutputs(tTaskBody& body, tStatus2& status) {
   for (size_t k = 0; k < body.channels.size() && !status.isError(); ++k) {
     const tChannel& channel = *body.channels[k];
     if (channel.physical.kind != tChannelKind::digitalOutput) continue;
-    if (reserveLines(channel.physical.device, channel.lines, &body)) {
+    const void* holder = nullptr;
+    if (reserveLines(channel.physical.device, channel.lines, &body, holder)) {
       body.holdsDigitalLines = true;
       continue;
     }
     releaseDigitalOutputs(body);
-    raiseForName(status, kOutputLineInUse, kUnit, __LINE__, channel.name);
+    raiseLineHeld(status, kUnit, __LINE__, channel.name, holder);
   }
 }
 

@@ -48,8 +48,10 @@ bool overlap(const tDigitalLines& a, const tDigitalLines& b);
 // ports keep their history (devices.h).
 void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value);
 // A task reserves the lines it drives, under the digital-line lock, which comes after any task's
-// body lock and is held only inside these functions; the owner is its body's address.
-bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner);
+// body lock and is held only inside these functions; the owner is its body's address. A refusal
+// gives the owner that holds a line.
+bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner,
+                  const void*& holder);
 void releaseLinesOf(const void* owner);
 
 // Moves one digital channel's samples between its lines and the caller's array: an input reads

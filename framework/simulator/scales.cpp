@@ -464,9 +464,9 @@ void channelScaling(tChannelKind kind, int32 units, const tCaseInsensitiveBasicS
   if (!status.isError()) judgeVoltageEnd(device, maximumID, maximum, scaling.scale, status);
   if (!status.isError() && !(minimum < maximum))
     return raiseReversedRange(status, kUnit, __LINE__, minimumID, minimum, maximum);
-  if (!custom && units != Ulvix_Val_Volts)
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
-                             input ? Ulvix_Attr_AIVoltageUnits : Ulvix_Attr_AOVoltageUnits, units);
+  checkAccepted(input ? Ulvix_Attr_AIVoltageUnits : Ulvix_Attr_AOVoltageUnits, tScope::channel,
+                units, status);
+  if (status.isError()) return;
   float64 atMinimum = scaling.scale.toPrescaled(minimum);
   float64 atMaximum = scaling.scale.toPrescaled(maximum);
   scaling.lowVolts = std::min(atMinimum, atMaximum);

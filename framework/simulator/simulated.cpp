@@ -105,8 +105,28 @@ bool isOff(const tJudged& judged) {
 }
 
 bool sourceIsSimulated(const tCaseInsensitiveBasicString& source) {
-  static const tCaseInsensitiveBasicString onboard(u"OnboardClock", 12);
-  return source.empty() || source == onboard;
+  return source.empty() || namesOnboardClock(source);
+}
+
+// A counter input sees pulses at the terminals of its measurement that name the output of
+// another counter of its device (counters.h).
+bool isWiredInput(const tJudged& judged) {
+  return !judged.channel || isWiredInputTerminal(*judged.channel, judged.setting, judged.status);
+}
+constexpr tUnsimulated counterInputTerminal(int32 id) {
+  return {id,
+          "the output of another counter of the device, such as /Sim1/Ctr1InternalOutput, the "
+          "next counter's by default; the two terminals of an encoder or of two edges name one",
+          isWiredInput, kCounterInput};
+}
+
+// A counter output drives its own output, which the counter before it sees at its input.
+bool drivesItsOwnOutput(const tJudged& judged) {
+  const auto& terminal = judged.value<tAttributeString>();
+  uInt32 counter = 0;
+  return terminal.empty() || !judged.channel ||
+         (counterOutputOf(judged.channel->physical.device, terminal, counter) &&
+          counter == judged.channel->physical.index);
 }
 
 // A clocked digital or counter output is not simulated, nor is a timing other than the sample
@@ -207,6 +227,27 @@ constexpr tUnsimulated channelSettings[] = {
     counterFilter(Ulvix_Attr_CICtrTimebaseDigFltrEnable),
     counterTimebase(Ulvix_Attr_CICtrTimebaseSrc, kCounterInput),
     counterTimebase(Ulvix_Attr_COCtrTimebaseSrc, kCounterOutput),
+    counterInputTerminal(Ulvix_Attr_CIFreqTerm),
+    counterInputTerminal(Ulvix_Attr_CIPeriodTerm),
+    counterInputTerminal(Ulvix_Attr_CICountEdgesTerm),
+    counterInputTerminal(Ulvix_Attr_CIDutyCycleTerm),
+    counterInputTerminal(Ulvix_Attr_CIPulseWidthTerm),
+    counterInputTerminal(Ulvix_Attr_CISemiPeriodTerm),
+    counterInputTerminal(Ulvix_Attr_CITwoEdgeSepFirstTerm),
+    counterInputTerminal(Ulvix_Attr_CITwoEdgeSepSecondTerm),
+    counterInputTerminal(Ulvix_Attr_CIEncoderAInputTerm),
+    counterInputTerminal(Ulvix_Attr_CIEncoderBInputTerm),
+    counterInputTerminal(Ulvix_Attr_CIVelocityEncoderAInputTerm),
+    counterInputTerminal(Ulvix_Attr_CIVelocityEncoderBInputTerm),
+    counterInputTerminal(Ulvix_Attr_CIPulseFreqTerm),
+    counterInputTerminal(Ulvix_Attr_CIPulseTimeTerm),
+    counterInputTerminal(Ulvix_Attr_CIPulseTicksTerm),
+    {Ulvix_Attr_CIGPSSyncSrc,
+     "an empty source: the timestamps count from the start, with no synchronisation pulse", isEmpty,
+     kCounterInput},
+    {Ulvix_Attr_COPulseTerm,
+     "the counter's own output, its default, which the input of the counter before it sees",
+     drivesItsOwnOutput, kCounterOutput},
     counterFilter(Ulvix_Attr_CIFreqDigFltrEnable),
     counterFilter(Ulvix_Attr_CIPeriodDigFltrEnable),
     counterFilter(Ulvix_Attr_CICountEdgesDigFltrEnable),
@@ -443,6 +484,12 @@ tChannel* channelHolding(tTaskBody& body, const tAttributeBase& setting) {
   return nullptr;
 }
 
+// The devices on which the setting names its terminals: its channel's, or the task's.
+uInt32 devicesNamedBy(tTaskBody& body, const tAttributeBase& setting) {
+  tChannel* channel = channelHolding(body, setting);
+  return channel ? deviceBit(channel->physical.device) : devicesOf(body);
+}
+
 // Judges each setting of `place` that `store` holds.
 void judgeHeldSettings(tTaskBody& body, tSettingPlace place, tAttributeStore& store,
                        tChannel* channel, tStatus2& status) {
@@ -561,6 +608,7 @@ void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& stat
 }
 
 bool isJudged(tScope scope, int32 id) {
+  if (namesTerminals(id) && (scope == tScope::channel || scope == tScope::timing)) return true;
   // The places whose settings a store of their scope holds, and the task's judge judges.
   constexpr struct {
     tScope scope;
@@ -590,9 +638,12 @@ void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, t
 // A change of the timing, a channel or a device's properties while the task runs, a set or a
 // reset alike: a value that is not simulated is refused as such, and any other as the owner
 // refuses a change of a running task. The primitive that asked gives the old value back. A
-// stopped task takes the change, and a counter's timebase source its terminal's rate.
+// stopped task takes the change, and a counter's timebase source its terminal's rate. A name that
+// is no terminal of the device is refused first, running or not.
 int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
   auto& setting = static_cast<tAttributeBase&>(attribute);
+  if (namesTerminals(setting.id) && !status.isError())
+    checkTerminalSetting(devicesNamedBy(body_, setting), setting, status);
   if (status.isError()) return 1;
   if (body_.currentState() < tTaskState::running) {
     if (tChannel* channel =

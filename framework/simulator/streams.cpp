@@ -490,6 +490,11 @@ uInt32 tStream<Interface>::getBytesPerSample(uInt32, tScaledDataFormat format, t
 
 template <class Interface>
 int32 tStream<Interface>::commit(iAttribute& attribute, tStatus2& status) {
+  auto* size = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
+  // A reset makes the size automatic again, which is no size of 0.
+  if (size && size->id == Ulvix_Attr_BufInputBufSize && size->state == tAttributeBase::kUserSet &&
+      !status.isError())
+    checkInputBufferSize(body_, size->coercedValue, status);
   judgeStreamChange(body_, attributes.scope(), static_cast<tAttributeBase&>(attribute), status);
   return 1;
 }

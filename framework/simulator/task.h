@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "attributestore.h"
@@ -569,11 +570,42 @@ void forEachDevice(const tTaskBody& body, Visit visit) {
 tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name);
 // The store of the device's timing and trigger properties: the task's own for its first device.
 tAttributeStore& timingOf(tTaskBody& body, uInt32 device);
+// The devices on which a setting may name a terminal, bit k for device k: a channel's device, or
+// any device of a task's timing, which runs by its first device's (of a task that has no channels
+// yet, any device at all).
+constexpr uInt32 deviceBit(uInt32 device) {
+  return 1u << device;
+}
+constexpr uInt32 kEveryDevice = (1u << kDeviceCount) - 1;
+uInt32 devicesOf(const tTaskBody& body);
+// The terminals that settings name (terminals.cpp): a device's timebases, its route terminals
+// and its counters' outputs, by their full names ("/Sim1/term3"), without regard to case.
+bool isTerminalOf(uInt32 device, const tCaseInsensitiveBasicString& name);
+// Appends them as a name list; false without memory for them.
+bool appendTerminalNames(uInt32 device, tCaseInsensitiveBasicString& names);
+// Whether an attribute's text names a terminal, or a list of terminals.
+bool namesTerminals(int32 id);
+// Whether a clock source names the onboard clock, "OnboardClock".
+bool namesOnboardClock(const tCaseInsensitiveBasicString& name);
+// Refuses with kTerminalNotFound a name of such an attribute that is not empty and is no terminal
+// of the `devices`; the sample clock's and conversion clock's sources also take OnboardClock.
+// Does nothing for any other attribute.
+void checkTerminalNames(uInt32 devices, int32 id, const tCaseInsensitiveBasicString& name,
+                        tStatus2& status);
+void checkTerminalNames(uInt32 devices, int32 id, const tNameVector& names, tStatus2& status);
+// The same of the value that a setting holds.
+void checkTerminalSetting(uInt32 devices, tAttributeBase& setting, tStatus2& status);
+// The same of every terminal that the task's channels and timing hold, as verification judges
+// them: a loaded form takes its values as kept.
+void checkTerminalSettings(tTaskBody& body, tStatus2& status);
+
 // The timing and trigger stores set alike: each device's, or the task's own while it has no
-// channels.
+// channels. The terminals that a text names are judged on each device first.
 template <class A>
 void setOnEveryDevice(tTaskBody& body, int32 attributeID, const typename A::tValue& value,
                       tStatus2& status) {
+  if constexpr (std::is_same_v<A, tAttributeString> || std::is_same_v<A, tAttributeStringVector>)
+    checkTerminalNames(devicesOf(body), attributeID, value, status);
   if (body.channels.empty()) body.timing.set<A>(attributeID, value, status);
   forEachDevice(body,
                 [&](uInt32 device) { timingOf(body, device).set<A>(attributeID, value, status); });
@@ -634,8 +666,13 @@ bool prepareDigitalScalers(tTaskBody& body, tStatus2& status);
 // The lines that a digital output task drives, reserved at reserve and released below it.
 void reserveDigitalOutputs(tTaskBody& body, tStatus2& status);
 void releaseDigitalOutputs(tTaskBody& body);
+// A finite acquisition or generation takes at least one sample per channel, which a refusal
+// gives as the bounds accepted.
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status);
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status);
+// A clocked acquisition needs an input buffer of at least one sample per channel: a size of 0 is
+// refused, with the bounds accepted, where it is set and at verification.
+void checkInputBufferSize(tTaskBody& body, uInt64 size, tStatus2& status);
 
 // Raising the simulator's codes, with the report items that tell which value was refused.
 void raiseCode(tStatus2& status, int32 code, const char* unit, uInt32 line);
@@ -707,15 +744,20 @@ void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 as
 // channels of that kind.
 void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
                         const tCaseInsensitiveBasicString& name, tChannelKind kind);
-// The device has no terminal whose ticks a counter can count of that name
-// (kTerminalNotFound): the name given, and the device's timebases and route terminals.
-void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line,
-                         const tCaseInsensitiveBasicString& terminal, uInt32 device);
+// None of the `devices` (deviceBit) has a terminal of that name that the attribute takes
+// (kTerminalNotFound): the attribute (none for 0), the name given, the device that the terminal
+// must be on when it is one, and the terminals of the devices.
+void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
+                         const tCaseInsensitiveBasicString& terminal, uInt32 devices);
 // An output that an expired watchdog holds (kOutputHeldByWatchdog): the watchdog task's name, and
 // the output's.
 void raiseOutputHeld(tStatus2& status, const char* unit, uInt32 line,
                      const tCaseInsensitiveBasicString& watchdogTask,
                      const tPhysicalChannel& output);
+// A channel's output line that another task holds (kOutputLineInUse): the channel, and the name of
+// the task whose body is `holder`, while it lives.
+void raiseLineHeld(tStatus2& status, const char* unit, uInt32 line,
+                   const tCaseInsensitiveBasicString& channel, const void* holder);
 // An argument's value refused: the argument by its name, and the value.
 void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
                       const char* argument, float64 value);

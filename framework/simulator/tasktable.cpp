@@ -698,13 +698,34 @@ void raiseOutputHeld(tStatus2& status, const char* unit, uInt32 line,
                 [&](tCaseInsensitiveBasicString& name) { return outputLineName(output, name); });
 }
 
-void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line,
-                         const tCaseInsensitiveBasicString& terminal, uInt32 device) {
-  raiseNotAmong(status, kTerminalNotFound, unit, line, kReportValueGiven, terminal,
-                kReportAcceptedValues, [&](tCaseInsensitiveBasicString& names) {
-                  return appendTimebaseNames(device, names) &&
-                         appendRouteTerminalNames(device, names);
-                });
+void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
+                         const tCaseInsensitiveBasicString& terminal, uInt32 devices) {
+  if (!nQOMDBG100::statusTakes(status.code(), kTerminalNotFound)) return;
+  nQOMDBG100::tStatus2Description description;
+  if (attribute)
+    describe(description, kReportProperty, nQOMDBG100::tPropertyIDReportable(attribute));
+  describeText(description, kReportValueGiven, terminal);
+  tCaseInsensitiveBasicString names;
+  bool kept = true;
+  uInt32 named = 0, last = 0;
+  for (uInt32 device = 0; device < kDeviceCount; ++device)
+    if (devices & deviceBit(device)) {
+      kept = kept && appendTerminalNames(device, names);
+      ++named;
+      last = device;
+    }
+  if (kept) describeText(description, kReportAcceptedValues, names);
+  status.raise(kTerminalNotFound, "qoulvfu", unit, line, &description);
+  if (named == 1) nameDeviceInReport(status, last);
+}
+
+void raiseLineHeld(tStatus2& status, const char* unit, uInt32 line,
+                   const tCaseInsensitiveBasicString& channel, const void* holder) {
+  raiseForName(status, kOutputLineInUse, unit, line, channel);
+  // The holder is looked for among the live tasks, each held by a reference while it is read.
+  forEachLiveTask([&](tTaskBody& body) {
+    if (&body == holder) addNameToReport(status, kReportHoldingTask, body.name);
+  });
 }
 
 void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,

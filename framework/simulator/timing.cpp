@@ -117,8 +117,15 @@ void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
   checkAccepted(Ulvix_Attr_SampQuantSampMode, tScope::timing, mode, status);
   if (status.isError()) return;
   if (mode == Ulvix_Val_FiniteSamples && sampsPerChan == 0)
-    raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_SampQuantSampPerChan,
-                      0);
+    raiseOutsideRange(status, kUnit, __LINE__,
+                      {Ulvix_Attr_SampQuantSampPerChan, 0, 1, static_cast<float64>(UINT64_MAX)});
+}
+
+void checkInputBufferSize(tTaskBody& body, uInt64 size, tStatus2& status) {
+  if (size == 0 && body.isInput() &&
+      isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status)))
+    raiseOutsideRange(status, kUnit, __LINE__,
+                      {Ulvix_Attr_BufInputBufSize, 0, 1, static_cast<float64>(UINT32_MAX)});
 }
 
 void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status) {

@@ -112,10 +112,19 @@ TEST_F(Buffers, AnAcquisitionOverrunsWhatItsInputBufferHolds) {
       << "a read of what is left asks for no more than the buffer held";
   ASSERT_EQ(UlvixStopTask(task), 0);
 
-  ASSERT_EQ(UlvixCfgInputBuffer(task, 0), 0);
-  EXPECT_EQ(UlvixStartTask(task), -300005) << "a clocked acquisition needs room for a sample";
+  EXPECT_EQ(UlvixCfgInputBuffer(task, 0), -300005)
+      << "a clocked acquisition needs room for a sample";
   EXPECT_NE(lastErrorText().find("Property: BufInputBufSize"), std::string::npos)
       << lastErrorText();
+  uInt32 size = 0;
+  ASSERT_EQ(UlvixGetBufInputBufSize(task, &size), 0);
+  EXPECT_EQ(size, 20u) << "the size refused leaves the one set";
+  // Set before the timing makes the task clocked, the size is refused by its verification.
+  TaskHandle onDemand = inputTask("Sim1/in1");
+  ASSERT_EQ(UlvixCfgInputBuffer(onDemand, 0), 0) << lastErrorText();
+  clocked(onDemand, 1000, Ulvix_Val_ContinuousSamples, 1000);
+  EXPECT_EQ(UlvixStartTask(onDemand), -300005);
+  EXPECT_NE(lastErrorText().find("Minimum Accepted: 1\n"), std::string::npos) << lastErrorText();
 }
 
 // After an overrun every read learns first that samples were lost, whatever its size: also one

@@ -1,6 +1,7 @@
 // Every catalogued attribute through its real exports, found by name in the loaded library: a
 // Get, then a Set of a value of its type that a Get reads back, then a Reset to the first value;
 // and every setting of a task through the task's saved forms.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -178,7 +179,9 @@ std::string sampleValue(const tCatalogueRow& row) {
   if (type == "string" && name.ends_with("ScaleName")) return "";
   // A counter counts a terminal of its own device.
   if (name.ends_with("CtrTimebaseSrc")) return "/Sim1/100MHzTimebase";
-  if (type == "string") return name.find("Src") != std::string::npos ? "/Sim1/PFI3" : "Text";
+  // A source or a terminal names a terminal of the device.
+  bool terminal = name.find("Src") != std::string::npos || name.ends_with("Term");
+  if (type == "string") return terminal ? "/Sim1/term3" : "Text";
   if (type == "stringList") return "Sim1/in0, Sim1/in1";
   if (type == "int32[]") return "3 1 2 ";
   if (type == "float64[]") return "0.500000 2.250000 ";
@@ -408,6 +411,65 @@ TEST_F(Catalogue, EverySettingOfATaskSurvivesEachSavedForm) {
       }
     }
   }
+}
+
+// The attributes whose texts name terminals, or lists of them.
+constexpr int32 terminalAttributes[] = {
+#include "terminal_attributes.inc"
+};
+
+// Every text that names a terminal takes a terminal of the device of its channel, or of its task,
+// and refuses at its Set any other name with -300140, giving the attribute and the terminals
+// accepted, and keeping the value it had; a terminal of another device is refused naming the
+// device it must be on.
+TEST_F(Catalogue, EveryTextThatNamesATerminalTakesOnlyATerminalOfItsDevice) {
+  size_t judged = 0;
+  for (const auto& row : catalogue) {
+    if (std::find(std::begin(terminalAttributes), std::end(terminalAttributes), row.id) ==
+        std::end(terminalAttributes))
+      continue;
+    ++judged;
+    bool ofChannel = *row.kind != 0;  // on a channel of Sim1; a task's span Sim1 and Sim2
+    for (const char* names : keyTexts(row)) {
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
+      SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
+      ASSERT_EQ(accessor.set(" /sim1/TERM3 "), 0) << lastErrorText();
+      std::string kept;
+      ASSERT_EQ(accessor.get(kept), 0);
+      struct {
+        const char* given;
+        const char* reported;
+      } const refusals[] = {
+          {"/Nowhere/xyz", "Value Given: /Nowhere/xyz\n"},
+          {"not a terminal at all", "Value Given: notaterminalatall\n"},
+          {"/Sim1/term3, /Sim1/term16", "Value Given: /Sim1/term16\n"},
+          {ofChannel ? "/Sim2/term3" : "/Sim1/Ctr4InternalOutput", nullptr},
+      };
+      for (const auto& refusal : refusals) {
+        int32 code = accessor.set(refusal.given);
+        if (code == -200098) continue;  // a list given where one terminal is taken
+        EXPECT_EQ(code, -300140) << refusal.given;
+        std::string report = lastErrorText();
+        EXPECT_NE(report.find("Property: " + std::string(row.name) + "\n"), std::string::npos)
+            << report;
+        if (refusal.reported) {
+          EXPECT_NE(report.find(refusal.reported), std::string::npos) << report;
+        }
+        EXPECT_NE(report.find("/Sim1/100MHzTimebase, /Sim1/term0:15, /Sim1/Ctr0InternalOutput, "
+                              "/Sim1/Ctr1InternalOutput"),
+                  std::string::npos)
+            << report;
+        if (ofChannel) {
+          EXPECT_NE(report.find("Device Name: Sim1\n"), std::string::npos) << report;
+          EXPECT_EQ(report.find("/Sim2/"), report.find("/Sim2/term3")) << report;
+        }
+        std::string after;
+        ASSERT_EQ(accessor.get(after), 0);
+        EXPECT_EQ(after, kept) << "a refused Set leaves the terminal as it was";
+      }
+    }
+  }
+  EXPECT_GT(judged, 80u) << "every source, terminal and export of the catalogue";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "fixture.h"
@@ -211,6 +212,47 @@ TEST(Concurrency, ALoggingChangeDuringReadsIsJudgedByTheNextRead) {
   reader.join();
   std::printf("%d rounds, %d reads of the other thread\n", rounds, otherReads.load());
   EXPECT_EQ(wrong, 0) << "reads that judged the settings wrongly, of " << 2 * rounds;
+  EXPECT_EQ(UlvixClearTask(task), 0);
+}
+
+// A refused reservation names the task that holds the line while another thread makes, reserves
+// and clears that holder: the holder is read only while it lives, and named only then.
+TEST(Concurrency, ARefusedReservationNamesAHolderThatIsBeingCleared) {
+  using std::chrono::steady_clock;
+  constexpr int kRefusals = 3000, kLeastRefusals = 300;
+  std::atomic<bool> done = false;
+  std::atomic<int> holders = 0;
+  std::thread holding([&] {
+    for (; !done; holders.fetch_add(1, std::memory_order_relaxed)) {
+      TaskHandle holder = nullptr;
+      if (UlvixCreateTask("holder", &holder) != 0) continue;
+      UlvixCreateAOVoltageChan(holder, "Sim2/out2", "", -5, 5, Ulvix_Val_Volts, nullptr);
+      UlvixTaskControl(holder, Ulvix_Val_Task_Reserve);
+      UlvixClearTask(holder);
+    }
+  });
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("", &task), 0);
+  ASSERT_EQ(UlvixCreateAOVoltageChan(task, "Sim2/out2", "", -5, 5, Ulvix_Val_Volts, nullptr), 0);
+  auto until = steady_clock::now() + std::chrono::seconds(20);
+  int rounds = 0, refused = 0, unnamed = 0;
+  for (; refused < kRefusals && (steady_clock::now() < until || refused < kLeastRefusals);
+       ++rounds) {
+    int32 code = UlvixTaskControl(task, Ulvix_Val_Task_Reserve);
+    if (code == -300022) {
+      ++refused;
+      std::string report = lastErrorText();
+      unnamed += report.find("Reserved By Task: holder\n") == std::string::npos;
+      EXPECT_EQ(report.find("Reserved By Task: "), report.rfind("Reserved By Task: ")) << report;
+      continue;
+    }
+    ASSERT_EQ(code, 0) << lastErrorText();
+    ASSERT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Unreserve), 0) << lastErrorText();
+  }
+  done = true;
+  holding.join();
+  std::printf("%d rounds, %d refused (%d of them with the holder gone), %d holders\n", rounds,
+              refused, unnamed, holders.load());
   EXPECT_EQ(UlvixClearTask(task), 0);
 }
 

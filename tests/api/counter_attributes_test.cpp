@@ -83,12 +83,12 @@ TEST_F(CounterAttributes, TerminalsAreSetOneAtATime) {
   TaskHandle task = inputTask("Sim1/in0");
   for (const auto& s : setters) {
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(s.set(task, "Sim1/in0", "/Sim1/PFI0, /Sim1/PFI1"), -200098);
+    EXPECT_EQ(s.set(task, "Sim1/in0", "/Sim1/term0, /Sim1/term1"), -200098);
     std::string report = lastErrorText();
     EXPECT_NE(report.find("Names Given: 2"), std::string::npos) << report;
     EXPECT_NE(report.find(s.property), std::string::npos) << report;
-    EXPECT_EQ(s.set(task, "Sim1/in0", " /Sim1/PFI0 "), -300028) << "one name reaches the channel";
-    EXPECT_EQ(s.set(task, "Sim1/in:3", "/Sim1/PFI0, /Sim1/PFI1"), -300001)
+    EXPECT_EQ(s.set(task, "Sim1/in0", " /Sim1/term0 "), -300028) << "one name reaches the channel";
+    EXPECT_EQ(s.set(task, "Sim1/in:3", "/Sim1/term0, /Sim1/term1"), -300001)
         << "the channel text is judged first";
   }
   EXPECT_EQ(UlvixSetCICustomScaleName(task, "Sim1/in0", "a, b"), -300028)
@@ -108,8 +108,8 @@ TEST_F(CounterAttributes, ACounterChannelKeepsItsValuesAsTheFrameworkIsGivenThem
   EXPECT_EQ(enabled, 1u);
 
   // A terminal loses the blanks around it.
-  ASSERT_EQ(UlvixSetCICountEdgesTerm(task, "Sim1/ctr0", "  /Sim1/PFI3 "), 0) << lastErrorText();
-  const std::string term = "/Sim1/PFI3";
+  ASSERT_EQ(UlvixSetCICountEdgesTerm(task, "Sim1/ctr0", "  /Sim1/term3 "), 0) << lastErrorText();
+  const std::string term = "/Sim1/term3";
   auto size = static_cast<uInt32>(term.size() + 1);
   EXPECT_EQ(UlvixGetCICountEdgesTerm(task, "", nullptr, 0), static_cast<int32>(size));
   char buffer[32] = "old";

@@ -144,7 +144,7 @@ TEST_F(Counters, ARefusedCreationLeavesTheTaskAsItWas) {
     int32 code;
     std::function<int32()> create;
   } refusals[] = {
-      {"a range upside down", -300005,
+      {"a range upside down", -300202,
        [&] {
          return UlvixCreateCIPeriodChan(task, "Sim1/ctr0", "", 1, 0.5, Ulvix_Val_Seconds,
                                         Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
@@ -245,6 +245,76 @@ TEST_F(Counters, ArgumentsThatAreNotFiniteAreRefused) {
   uInt32 channels = 1;
   ASSERT_EQ(UlvixGetTaskNumChans(input, &channels), 0);
   EXPECT_EQ(channels, 0u);
+}
+
+// A range whose minimum is not below its maximum is judged whole, by one judgement for every kind
+// of channel: at its creator, and, when its ends were set one at a time, at verification. The
+// report names the minimum's attribute, both values and, at verification, the channel.
+TEST_F(Counters, ARangeThatIsEmptyIsRefusedWholeByEveryKind) {
+  struct {
+    const char* what;
+    std::function<int32(TaskHandle)> make;  // creates, and sets an end
+    const char* minimum;
+    std::string given, maximum;
+    bool created;  // refused by the creator, else at verification
+  } ranges[] = {
+      {"a frequency's range upside down",
+       [](TaskHandle t) {
+         return UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 100, 50, Ulvix_Val_Hertz,
+                                      Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+       },
+       "CIMin", "100", "50", true},
+      {"a pulse's range of one value",
+       [](TaskHandle t) { return UlvixCreateCIPulseChanTicks(t, "Sim1/ctr0", "", "", 9, 9); },
+       "CIMin", "9", "9", true},
+      {"a minimum set above the maximum",
+       [](TaskHandle t) {
+         int32 made =
+             UlvixCreateCIFreqChan(t, "Sim1/ctr0", "", 2, 10000, Ulvix_Val_Hertz,
+                                   Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "");
+         return made ? made : UlvixSetCIMin(t, "", 20000);
+       },
+       "CIMin", "20000", "10000", false},
+      {"a maximum set below the minimum of a duty cycle",
+       [](TaskHandle t) {
+         int32 made =
+             UlvixCreateCIDutyCycleChan(t, "Sim1/ctr0", "", 0.2, 0.8, Ulvix_Val_RisingEdge, "");
+         return made ? made : UlvixSetCIMax(t, "", 0.1);
+       },
+       "CIMin", "0.2", "0.1", false},
+      {"an analog input's minimum set above its maximum",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateAIVoltageChan(t, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                               Ulvix_Val_Volts, nullptr);
+         return made ? made : UlvixSetAIMin(t, "", 6);
+       },
+       "AIMin", "6", "5", false},
+      {"an analog output's maximum set below its minimum",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateAOVoltageChan(t, "Sim1/out0", "", -5, 5, Ulvix_Val_Volts, nullptr);
+         return made ? made : UlvixSetAOMax(t, "", -6);
+       },
+       "AOMin", "-5", "-6", false},
+  };
+  for (const auto& range : ranges) {
+    SCOPED_TRACE(range.what);
+    TaskHandle task = newTask();
+    int32 made = range.make(task);
+    if (!range.created) {
+      ASSERT_EQ(made, 0) << lastErrorText();
+      made = UlvixTaskControl(task, Ulvix_Val_Task_Verify);
+    }
+    ASSERT_EQ(made, -300202);
+    std::string report = lastErrorText();
+    for (const std::string& line :
+         {"Property: " + std::string(range.minimum), "Value Given: " + range.given,
+          "Maximum Given: " + range.maximum})
+      EXPECT_NE(report.find(line + "\n"), std::string::npos) << line << "\n" << report;
+    if (!range.created) {
+      EXPECT_NE(report.find("Channel Name: "), std::string::npos) << report;
+      EXPECT_EQ(UlvixStartTask(task), -300202) << "a start refuses it as verification does";
+    }
+  }
 }
 
 TEST_F(Counters, EachMeasurementIsWhatItMakesOfTheFixedPulses) {
@@ -437,6 +507,120 @@ TEST_F(Counters, UnsimulatedInputsKeepTheTaskFromStarting) {
     ASSERT_EQ(c.reset(task, ""), 0);
     ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
     ASSERT_EQ(UlvixStopTask(task), 0);
+  }
+}
+
+// A counter input sees at its terminal the output of the next counter of its device by default,
+// which the terminal reads as; another counter's output of the device, named there, is measured
+// while that counter generates, and gives the fixed train of the input wired to it otherwise. A
+// terminal that the simulator does not wire there is kept and refused at start, naming it; a name
+// that is no terminal of the device is refused at the Set. Sim2/ctr1 generates 2 kHz.
+TEST_F(Counters, AnInputMeasuresTheCounterOutputItsTerminalNames) {
+  struct {
+    const char* terminal;  // nullptr: the default
+    int32 set, started;
+    float64 frequency;  // read, when started
+  } terminals[] = {
+      {nullptr, 0, 0, 4000},  // ctr0's output, which generates nothing: ctr3's own train
+      {"/Sim2/Ctr0InternalOutput", 0, 0, 4000},
+      {"/sim2/CTR1InternalOutput", 0, 0, 2000},     // generating
+      {"/Sim2/Ctr2InternalOutput", 0, 0, 2000},     // the fixed train of ctr1, wired to ctr2
+      {"/Sim2/Ctr3InternalOutput", 0, -300006, 0},  // its own
+      {"/Sim2/term0", 0, -300006, 0},
+      {"/Sim2/20MHzTimebase", 0, -300006, 0},
+      {"/Sim1/Ctr0InternalOutput", -300140, 0, 4000},
+      {"/Nowhere/xyz", -300140, 0, 4000},
+      {"not a terminal at all", -300140, 0, 4000},
+  };
+  TaskHandle generator = pulseOutput("Sim2/ctr1", 2000, 0.5);
+  ASSERT_EQ(UlvixStartTask(generator), 0) << lastErrorText();
+  for (const auto& t : terminals) {
+    SCOPED_TRACE(t.terminal ? t.terminal : "the default");
+    TaskHandle task = frequencyTask("Sim2/ctr3");
+    if (t.terminal) {
+      ASSERT_EQ(UlvixSetCIFreqTerm(task, "", t.terminal), t.set);
+    }
+    std::string report = lastErrorText();
+    if (t.set) {
+      EXPECT_NE(report.find("Device Name: Sim2\n"), std::string::npos) << report;
+      EXPECT_NE(report.find("Accepted Values: /Sim2/20MHzTimebase"), std::string::npos) << report;
+    }
+    char kept[64] = "";
+    ASSERT_EQ(UlvixGetCIFreqTerm(task, "", kept, sizeof kept), 0);
+    EXPECT_STREQ(kept, t.terminal && !t.set ? t.terminal : "/Sim2/Ctr0InternalOutput")
+        << "the terminal set, else the one seen by default";
+    ASSERT_EQ(UlvixStartTask(task), t.started);
+    if (t.started) {
+      report = lastErrorText();
+      EXPECT_NE(report.find("Property: CIFreqTerm\n"), std::string::npos) << report;
+      EXPECT_NE(report.find("Use Instead: the output of another counter"), std::string::npos)
+          << report;
+      continue;
+    }
+    float64 frequency = 0;
+    ASSERT_EQ(UlvixReadCounterScalarF64(task, 10, &frequency, nullptr), 0) << lastErrorText();
+    EXPECT_NEAR(frequency, t.frequency, 1e-6);
+    ASSERT_EQ(UlvixStopTask(task), 0);  // lets go of the counter for the next
+  }
+}
+
+// The two terminals of an encoder, or of a separation of two edges, see one output; a counter
+// output drives its own output alone; a timestamp's synchronisation source is not simulated.
+TEST_F(Counters, TerminalsThatTheSimulatorDoesNotWireKeepTheTaskFromStarting) {
+  struct {
+    const char* what;
+    std::function<int32(TaskHandle)> make;
+    const char* refused;  // nullptr: started
+  } cases[] = {
+      {"two edges at one output",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-6, 1, Ulvix_Val_Seconds,
+                                                  Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge, "");
+         return made ? made : UlvixSetCITwoEdgeSepSecondTerm(t, "", "/Sim1/Ctr1InternalOutput");
+       },
+       nullptr},
+      {"two edges at two outputs",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCITwoEdgeSepChan(t, "Sim1/ctr0", "", 1e-6, 1, Ulvix_Val_Seconds,
+                                                  Ulvix_Val_RisingEdge, Ulvix_Val_FallingEdge, "");
+         return made ? made : UlvixSetCITwoEdgeSepSecondTerm(t, "", "/Sim1/Ctr2InternalOutput");
+       },
+       "CITwoEdgeSep"},  // the first terminal or the second
+      {"an output at its own terminal",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCOPulseChanFreq(t, "Sim1/ctr1", "", Ulvix_Val_Hertz,
+                                                 Ulvix_Val_LevelLow, 0, 100, 0.5);
+         return made ? made : UlvixSetCOPulseTerm(t, "", "/Sim1/Ctr1InternalOutput");
+       },
+       nullptr},
+      {"an output at a route terminal",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCOPulseChanFreq(t, "Sim1/ctr1", "", Ulvix_Val_Hertz,
+                                                 Ulvix_Val_LevelLow, 0, 100, 0.5);
+         return made ? made : UlvixSetCOPulseTerm(t, "", "/Sim1/term3");
+       },
+       "COPulseTerm"},
+      {"a timestamp synchronised by a terminal",
+       [](TaskHandle t) {
+         int32 made = UlvixCreateCIGPSTimestampChan(t, "Sim1/ctr0", "", Ulvix_Val_Seconds,
+                                                    Ulvix_Val_SyncPulsePerSecond, "");
+         return made ? made : UlvixSetCIGPSSyncSrc(t, "", "/Sim1/term1");
+       },
+       "CIGPSSyncSrc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TaskHandle task = newTask();
+    ASSERT_EQ(c.make(task), 0) << lastErrorText();
+    int32 started = UlvixStartTask(task);
+    if (!c.refused) {
+      EXPECT_EQ(started, 0) << lastErrorText();
+      continue;
+    }
+    EXPECT_EQ(started, -300006);
+    std::string report = lastErrorText();
+    EXPECT_NE(report.find("Property: " + std::string(c.refused)), std::string::npos) << report;
+    UlvixClearTask(task);
   }
 }
 

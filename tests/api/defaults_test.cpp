@@ -69,11 +69,11 @@ class AttributeDefaults : public testing_support::Tasks {
                                        Ulvix_Val_Volts, nullptr),
               0)
         << lastErrorText();
-    EXPECT_EQ(UlvixCfgSampClkTiming(task, "/Sim1/PFI1", 2500, Ulvix_Val_FallingEdge,
+    EXPECT_EQ(UlvixCfgSampClkTiming(task, "/Sim1/term1", 2500, Ulvix_Val_FallingEdge,
                                     Ulvix_Val_ContinuousSamples, 50),
               0);
     EXPECT_EQ(UlvixSetSampClkTimebaseDiv(task, 7), 0);
-    EXPECT_EQ(UlvixCfgDigEdgeAdvTrig(task, "/Sim1/PFI2", Ulvix_Val_FallingEdge), 0);
+    EXPECT_EQ(UlvixCfgDigEdgeAdvTrig(task, "/Sim1/term2", Ulvix_Val_FallingEdge), 0);
     return task;
   }
 };

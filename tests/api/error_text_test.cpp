@@ -146,6 +146,83 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        },
        -300005,
        {"Property: AIVoltageUnits\n", "Value Given: 20101 (Ulvix_Val_DegreesCelsius)\n"}},
+      {"current units for a voltage input",
+       [](TaskHandle task) {
+         return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                         Ulvix_Val_Amps, nullptr);
+       },
+       -300005,
+       {"Property: AIVoltageUnits\n", "Value Given: 20100 (Ulvix_Val_Amps)\n",
+        "Accepted Values: 20000 (Ulvix_Val_Volts), 20001 (Ulvix_Val_FromCustomScale)\n"}},
+      {"hertz for a voltage output",
+       [](TaskHandle task) {
+         return UlvixCreateAOVoltageChan(task, "Sim1/out0", "", -5, 5, Ulvix_Val_Hertz, nullptr);
+       },
+       -300005,
+       {"Property: AOVoltageUnits\n", "Value Given: 20300 (Ulvix_Val_Hertz)\n",
+        "Accepted Values: 20000 (Ulvix_Val_Volts), 20001 (Ulvix_Val_FromCustomScale)\n"}},
+      {"a finite acquisition of no samples",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         return UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples,
+                                      0);
+       },
+       -300005,
+       {"Property: SampQuantSampPerChan\n", "Value Given: 0\n", "Minimum Accepted: 1\n"}},
+      {"an input buffer of no samples for a clocked acquisition",
+       [](TaskHandle task) {
+         UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                  Ulvix_Val_Volts, nullptr);
+         UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
+                               10);
+         return UlvixCfgInputBuffer(task, 0);
+       },
+       -300005,
+       {"Property: BufInputBufSize\n", "Value Given: 0\n", "Minimum Accepted: 1\n",
+        "Maximum Accepted: 4294967295\n"}},
+      {"a terminal of another device",
+       [](TaskHandle task) {
+         UlvixCreateCIPulseChanTicks(task, "Sim2/ctr0", "", "", 2, 1e9);
+         return UlvixSetCICtrTimebaseSrc(task, "", "/Sim1/100MHzTimebase");
+       },
+       -300140,
+       {"Property: CICtrTimebaseSrc\n", "Value Given: /Sim1/100MHzTimebase\n",
+        "Device Name: Sim2\n",
+        "Accepted Values: /Sim2/20MHzTimebase, /Sim2/100MHzTimebase, /Sim2/term0:15, "
+        "/Sim2/Ctr0InternalOutput"},
+       {"/Sim1/term0"}},
+      {"an output line that another task reserved",
+       [](TaskHandle task) {
+         TaskHandle holder = nullptr;
+         UlvixCreateTask("lineHolder", &holder);
+         UlvixCreateAOVoltageChan(holder, "Sim1/out3", "", -5, 5, Ulvix_Val_Volts, nullptr);
+         UlvixTaskControl(holder, Ulvix_Val_Task_Reserve);
+         UlvixCreateAOVoltageChan(task, "Sim1/out3", "", -5, 5, Ulvix_Val_Volts, nullptr);
+         int32 code = UlvixStartTask(task);
+         UlvixClearTask(holder);
+         return code;
+       },
+       -300022,
+       {"Channel Name: Sim1/out3\n", "Reserved By Task: lineHolder\n"}},
+      {"a wait for the reference trigger's time",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixStartTask(task);
+         UlvixAbsoluteTime time{};
+         return UlvixWaitForValidTimestamp(task, Ulvix_Val_Timestamp_ReferenceTrigger, 1, &time);
+       },
+       -300203,
+       {"Value Given: 12490 (Ulvix_Val_Timestamp_ReferenceTrigger)\n"}},
+      {"a wait for the arm start trigger's time",
+       [](TaskHandle task) {
+         finiteInput(task);
+         UlvixStartTask(task);
+         UlvixAbsoluteTime time{};
+         return UlvixWaitForValidTimestamp(task, Ulvix_Val_Timestamp_ArmStartTrigger, 1, &time);
+       },
+       -300203,
+       {"Value Given: 14641 (Ulvix_Val_Timestamp_ArmStartTrigger)\n"}},
       {"a terminal configuration that is none",
        [](TaskHandle task) {
          return UlvixCreateAIVoltageChan(task, "Sim1/in0", "", 7, -5, 5, Ulvix_Val_Volts, nullptr);

@@ -223,7 +223,7 @@ const tSetting unsimulatedSettings[] = {
      [](TaskHandle t) { return UlvixSetStartTrigType(t, Ulvix_Val_Trigger_DigitalEdge); },
      taskValue(UlvixGetStartTrigType)},
     {"UlvixCfgDigEdgeStartTrig", tRunning::acquisition, "Property: StartTrigType",
-     [](TaskHandle t) { return UlvixCfgDigEdgeStartTrig(t, "/Sim1/PFI0", Ulvix_Val_RisingEdge); },
+     [](TaskHandle t) { return UlvixCfgDigEdgeStartTrig(t, "/Sim1/term0", Ulvix_Val_RisingEdge); },
      taskValue(UlvixGetStartTrigType)},
     {"UlvixCfgAnlgEdgeRefTrig", tRunning::acquisition, "Property: RefTrigType",
      [](TaskHandle t) {
@@ -253,11 +253,11 @@ const tSetting unsimulatedSettings[] = {
      [](TaskHandle t) { return UlvixCfgHandshakingTiming(t, Ulvix_Val_ContinuousSamples, 100); },
      taskValue(UlvixGetSampTimingType)},
     {"UlvixSetSampClkSrc", tRunning::acquisition, "Property: SampClkSrc",
-     [](TaskHandle t) { return UlvixSetSampClkSrc(t, "/Sim1/PFI0"); },
+     [](TaskHandle t) { return UlvixSetSampClkSrc(t, "/Sim1/term0"); },
      textValue<64>(UlvixGetSampClkSrc)},
     {"UlvixCfgSampClkTiming from a terminal", tRunning::acquisition, "Property: SampClkSrc",
      [](TaskHandle t) {
-       return UlvixCfgSampClkTiming(t, "/Sim1/PFI0", 1000, Ulvix_Val_RisingEdge,
+       return UlvixCfgSampClkTiming(t, "/Sim1/term0", 1000, Ulvix_Val_RisingEdge,
                                     Ulvix_Val_ContinuousSamples, 1000);
      },
      textValue<64>(UlvixGetSampClkSrc)},
@@ -326,7 +326,7 @@ const tSetting unsimulatedSettings[] = {
     {"UlvixSetSyncPulseType", tRunning::acquisition, "Property: SyncPulseType",
      [](TaskHandle t) { return UlvixSetSyncPulseType(t, 1); }, taskValue(UlvixGetSyncPulseType)},
     {"UlvixSetSyncPulseSrc", tRunning::acquisition, "Property: SyncPulseSrc",
-     [](TaskHandle t) { return UlvixSetSyncPulseSrc(t, "/Sim1/PFI0"); },
+     [](TaskHandle t) { return UlvixSetSyncPulseSrc(t, "/Sim1/term0"); },
      textValue<64>(UlvixGetSyncPulseSrc)},
     {"UlvixSetSyncPulseMinDelayToStart", tRunning::acquisition,
      "Property: SyncPulseMinDelayToStart",
@@ -365,10 +365,10 @@ const tSetting unsimulatedSettings[] = {
      [](TaskHandle t) { return UlvixSetCOCtrTimebaseDigFltrEnable(t, "", 1); },
      channelValue(UlvixGetCOCtrTimebaseDigFltrEnable)},
     {"UlvixCfgDigEdgeAdvTrig", tRunning::acquisition, "Property: AdvTrigType",
-     [](TaskHandle t) { return UlvixCfgDigEdgeAdvTrig(t, "/Sim1/PFI0", Ulvix_Val_RisingEdge); },
+     [](TaskHandle t) { return UlvixCfgDigEdgeAdvTrig(t, "/Sim1/term0", Ulvix_Val_RisingEdge); },
      taskValue(UlvixGetAdvTrigType)},
     {"UlvixSetAIConvSrc", tRunning::acquisition, "Property: AIConvSrc",
-     [](TaskHandle t) { return UlvixSetAIConvSrc(t, "/Sim1/PFI0"); },
+     [](TaskHandle t) { return UlvixSetAIConvSrc(t, "/Sim1/term0"); },
      textValue<64>(UlvixGetAIConvSrc)},
     {"UlvixCfgWatchdogCOExpirStates", tRunning::watchdog, "Property: WatchdogCOExpirState",
      [](TaskHandle t) {
@@ -469,7 +469,9 @@ TEST_F(RunningTask, EachActionThatVerifiesRefusesWhatStartRefuses) {
     int32 code;
   } refused[] = {
       {"a digital-edge start trigger",
-       [](TaskHandle t) { return UlvixCfgDigEdgeStartTrig(t, "/Sim1/PFI0", Ulvix_Val_RisingEdge); },
+       [](TaskHandle t) {
+         return UlvixCfgDigEdgeStartTrig(t, "/Sim1/term0", Ulvix_Val_RisingEdge);
+       },
        -300006},
       {"the lowpass filter on", [](TaskHandle t) { return UlvixSetAILowpassEnable(t, "", 1); },
        -300006},
@@ -507,8 +509,14 @@ TEST_F(RunningTask, AChangeAfterAVerificationIsJudgedByTheNext) {
     int32 code;
   };
   std::vector<tChange> changes = {
+      // Refused where it is set on a clocked acquisition, so set while the task is on demand.
       {"UlvixCfgInputBuffer of no samples", tRunning::acquisition, "Property: BufInputBufSize",
-       [](TaskHandle t) { return UlvixCfgInputBuffer(t, 0); }, -300005},
+       [](TaskHandle t) {
+         int32 code = UlvixSetSampTimingType(t, Ulvix_Val_Timing_OnDemand);
+         if (!code) code = UlvixCfgInputBuffer(t, 0);
+         return code ? code : UlvixSetSampTimingType(t, Ulvix_Val_Timing_SampleClock);
+       },
+       -300005},
       {"an every-N-samples event on demand", tRunning::analogOutput, "", registerEveryTen, -300027},
   };
   for (const tSetting& setting : unsimulatedSettings)
@@ -557,10 +565,10 @@ TEST_F(RunningTask, ALaterDevicesConversionClockFromATerminalIsRefused) {
                                   1000),
             0);
   ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
-  EXPECT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", "/Sim2/PFI0"), -300006);
+  EXPECT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", "/Sim2/term0"), -300006);
   EXPECT_NE(lastErrorText().find("Property: AIConvSrc\n"), std::string::npos) << lastErrorText();
   ASSERT_EQ(UlvixStopTask(task), 0);
-  ASSERT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", "/Sim2/PFI0"), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", "/Sim2/term0"), 0) << lastErrorText();
   EXPECT_EQ(UlvixTaskControl(task, Ulvix_Val_Task_Verify), -300006);
   EXPECT_NE(lastErrorText().find("Property: AIConvSrc\n"), std::string::npos) << lastErrorText();
   ASSERT_EQ(UlvixSetAIConvSrcEx(task, "Sim2", ""), 0) << lastErrorText();
@@ -597,13 +605,13 @@ TEST_F(RunningTask, ASettingWhoseIdealEffectIsGivenIsTakenAndChangesNothing) {
       {"UlvixSetMasterTimebaseRate",
        [](TaskHandle t) { return UlvixSetMasterTimebaseRate(t, 1e7); }},
       {"UlvixSetMasterTimebaseSrc",
-       [](TaskHandle t) { return UlvixSetMasterTimebaseSrc(t, "/Sim1/PFI1"); }},
+       [](TaskHandle t) { return UlvixSetMasterTimebaseSrc(t, "/Sim1/term1"); }},
       {"UlvixSetRefClkRate", [](TaskHandle t) { return UlvixSetRefClkRate(t, 1e7); }},
-      {"UlvixSetRefClkSrc", [](TaskHandle t) { return UlvixSetRefClkSrc(t, "/Sim1/PFI2"); }},
+      {"UlvixSetRefClkSrc", [](TaskHandle t) { return UlvixSetRefClkSrc(t, "/Sim1/term2"); }},
       {"UlvixSetSampClkTimebaseRate",
        [](TaskHandle t) { return UlvixSetSampClkTimebaseRate(t, 1e6); }},
       {"UlvixSetSampClkTimebaseSrc",
-       [](TaskHandle t) { return UlvixSetSampClkTimebaseSrc(t, "/Sim1/PFI3"); }},
+       [](TaskHandle t) { return UlvixSetSampClkTimebaseSrc(t, "/Sim1/term3"); }},
       {"UlvixSetSampClkTimebaseActiveEdge",
        [](TaskHandle t) { return UlvixSetSampClkTimebaseActiveEdge(t, Ulvix_Val_FallingEdge); }},
       {"UlvixSetSampClkTimebaseMasterTimebaseDiv",

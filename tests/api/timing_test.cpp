@@ -41,11 +41,11 @@ constexpr uInt64 beyond32Bits = 5'000'000'000;
 const tForm forms[] = {
     {"sample clock",
      [](TaskHandle t) {
-       return UlvixCfgSampClkTiming(t, " /Sim1/PFI0 ", 2500, Ulvix_Val_FallingEdge,
+       return UlvixCfgSampClkTiming(t, " /Sim1/term0 ", 2500, Ulvix_Val_FallingEdge,
                                     Ulvix_Val_ContinuousSamples, beyond32Bits);
      },
      [](TaskHandle t) {
-       EXPECT_EQ(text(UlvixGetSampClkSrc, t), "/Sim1/PFI0");
+       EXPECT_EQ(text(UlvixGetSampClkSrc, t), "/Sim1/term0");
        EXPECT_EQ(value(UlvixGetSampClkRate, t), 2500.0);
        EXPECT_EQ(value(UlvixGetSampClkActiveEdge, t), Ulvix_Val_FallingEdge);
        EXPECT_EQ(value(UlvixGetSampQuantSampMode, t), Ulvix_Val_ContinuousSamples);
@@ -65,11 +65,11 @@ const tForm forms[] = {
     {"burst with an imported clock",
      [](TaskHandle t) {
        return UlvixCfgBurstHandshakingTimingImportClock(t, Ulvix_Val_FiniteSamples, 30, 4000,
-                                                        "/Sim1/PFI2", Ulvix_Val_FallingEdge,
+                                                        "/Sim1/term2", Ulvix_Val_FallingEdge,
                                                         Ulvix_Val_High, Ulvix_Val_Low);
      },
      [](TaskHandle t) {
-       EXPECT_EQ(text(UlvixGetSampClkSrc, t), "/Sim1/PFI2");
+       EXPECT_EQ(text(UlvixGetSampClkSrc, t), "/Sim1/term2");
        EXPECT_EQ(value(UlvixGetSampClkRate, t), 4000.0);
        EXPECT_EQ(value(UlvixGetDigLvlPauseTrigWhen, t), Ulvix_Val_High);
        EXPECT_EQ(value(UlvixGetInterlockedHshkTrigAssertedLvl, t), Ulvix_Val_Low);
@@ -77,11 +77,11 @@ const tForm forms[] = {
     {"burst with an exported clock",
      [](TaskHandle t) {
        return UlvixCfgBurstHandshakingTimingExportClock(t, Ulvix_Val_FiniteSamples, 30, 4000,
-                                                        "/Sim1/PFI3:4", Ulvix_Val_Low,
+                                                        "/Sim1/term3:4", Ulvix_Val_Low,
                                                         Ulvix_Val_Low, Ulvix_Val_High);
      },
      [](TaskHandle t) {
-       EXPECT_EQ(text(UlvixGetExportedSampClkOutputTerm, t), "/Sim1/PFI3, /Sim1/PFI4");
+       EXPECT_EQ(text(UlvixGetExportedSampClkOutputTerm, t), "/Sim1/term3, /Sim1/term4");
        EXPECT_EQ(value(UlvixGetExportedHshkEventInterlockedAssertedLvl, t), Ulvix_Val_Low);
        EXPECT_EQ(value(UlvixGetDigLvlPauseTrigWhen, t), Ulvix_Val_Low);
        EXPECT_EQ(value(UlvixGetInterlockedHshkTrigAssertedLvl, t), Ulvix_Val_High);
@@ -132,12 +132,12 @@ TEST_F(Timing, ADeviceThatJoinsLaterTakesTheTasksSettings) {
   TaskHandle task = newTask();
   ASSERT_EQ(
       UlvixCfgSampClkTiming(task, "", 1234, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 100), 0);
-  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0", Ulvix_Val_FallingEdge), 0);
+  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/term0", Ulvix_Val_FallingEdge), 0);
   addTwoDevices(task);
   EXPECT_EQ(value(UlvixGetSampClkRate, task), 1234.0);
   EXPECT_EQ(value(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_DigitalEdge);
   EXPECT_EQ(value(UlvixGetDigEdgeStartTrigEdge, task), Ulvix_Val_FallingEdge);
-  EXPECT_EQ(text(UlvixGetDigEdgeStartTrigSrc, task), "/Sim1/PFI0");
+  EXPECT_EQ(text(UlvixGetDigEdgeStartTrigSrc, task), "/Sim1/term0");
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ class AdvanceTrigger : public testing_support::Tasks {};
 
 TEST_F(AdvanceTrigger, DigitalEdgeSetsTypeSourceAndEdge) {
   TaskHandle task = inputTask("Sim1/in0");
-  ASSERT_EQ(UlvixCfgDigEdgeAdvTrig(task, " /Sim1/PFI2 ", Ulvix_Val_FallingEdge), 0)
+  ASSERT_EQ(UlvixCfgDigEdgeAdvTrig(task, " /Sim1/term2 ", Ulvix_Val_FallingEdge), 0)
       << lastErrorText();
   int32 type = 0, edge = 0;
   char source[32];
   EXPECT_EQ(UlvixGetAdvTrigType(task, &type), 0);
   EXPECT_EQ(type, 10150);
   EXPECT_EQ(UlvixGetDigEdgeAdvTrigSrc(task, source, sizeof source), 0);
-  EXPECT_STREQ(source, "/Sim1/PFI2");
+  EXPECT_STREQ(source, "/Sim1/term2");
   EXPECT_EQ(UlvixGetDigEdgeAdvTrigEdge(task, &edge), 0);
   EXPECT_EQ(edge, Ulvix_Val_FallingEdge);
   ASSERT_EQ(UlvixDisableAdvTrig(task), 0);
@@ -29,7 +29,8 @@ TEST_F(AdvanceTrigger, DigitalEdgeSetsTypeSourceAndEdge) {
 
 TEST_F(AdvanceTrigger, FirstErrorStopsAndEarlierStepsStay) {
   TaskHandle task = inputTask("Sim1/in0");
-  EXPECT_EQ(UlvixCfgDigEdgeAdvTrig(task, "/Sim1/PFI0, /Sim1/PFI1", Ulvix_Val_FallingEdge), -200098);
+  EXPECT_EQ(UlvixCfgDigEdgeAdvTrig(task, "/Sim1/term0, /Sim1/term1", Ulvix_Val_FallingEdge),
+            -200098);
   std::string report = lastErrorText();
   EXPECT_NE(report.find("Names Given: 2"), std::string::npos) << report;
   int32 type = 0, edge = 0;
@@ -37,7 +38,7 @@ TEST_F(AdvanceTrigger, FirstErrorStopsAndEarlierStepsStay) {
   EXPECT_EQ(type, 10150) << "the type was set before the source failed";
   EXPECT_EQ(UlvixGetDigEdgeAdvTrigEdge(task, &edge), 0);
   EXPECT_NE(edge, Ulvix_Val_FallingEdge) << "the edge is not reached";
-  EXPECT_LT(UlvixCfgDigEdgeAdvTrig(nullptr, "/Sim1/PFI0", Ulvix_Val_RisingEdge), 0);
+  EXPECT_LT(UlvixCfgDigEdgeAdvTrig(nullptr, "/Sim1/term0", Ulvix_Val_RisingEdge), 0);
 }
 
 }  // namespace
@@ -50,19 +51,19 @@ class SignalExport : public testing_support::Tasks {};
 // every device of the task.
 TEST_F(SignalExport, RoutesTheSignalToTheTerminalsNamed) {
   TaskHandle task = inputTask("Sim1/in0, Sim2/in0");
-  ASSERT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleClock, " /Sim1/PFI4 , /Sim1/PFI5"), 0)
+  ASSERT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleClock, " /Sim1/term4 , /Sim1/term5"), 0)
       << testing_support::lastErrorText();
   char terminals[64] = "";
   EXPECT_EQ(UlvixGetExportedSampClkOutputTerm(task, terminals, sizeof terminals), 0);
-  EXPECT_STREQ(terminals, "/Sim1/PFI4, /Sim1/PFI5");
-  ASSERT_EQ(UlvixExportSignal(task, Ulvix_Val_StartTrigger, "/Sim2/PFI0"), 0);
+  EXPECT_STREQ(terminals, "/Sim1/term4, /Sim1/term5");
+  ASSERT_EQ(UlvixExportSignal(task, Ulvix_Val_StartTrigger, "/Sim2/term0"), 0);
   EXPECT_EQ(UlvixGetExportedStartTrigOutputTerm(task, terminals, sizeof terminals), 0);
-  EXPECT_STREQ(terminals, "/Sim2/PFI0");
+  EXPECT_STREQ(terminals, "/Sim2/term0");
   ASSERT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleClock, nullptr), 0);
   EXPECT_EQ(UlvixGetExportedSampClkOutputTerm(task, terminals, sizeof terminals), 0);
   EXPECT_STREQ(terminals, "") << "NULL routes the signal nowhere";
-  EXPECT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleCompleteEvent, "/Sim1/PFI4"), -300005);
-  EXPECT_LT(UlvixExportSignal(nullptr, Ulvix_Val_SampleClock, "/Sim1/PFI4"), 0);
+  EXPECT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleCompleteEvent, "/Sim1/term4"), -300005);
+  EXPECT_LT(UlvixExportSignal(nullptr, Ulvix_Val_SampleClock, "/Sim1/term4"), 0);
 }
 
 TEST_F(SignalExport, IsRefusedWhileTheTaskRuns) {
@@ -71,7 +72,7 @@ TEST_F(SignalExport, IsRefusedWhileTheTaskRuns) {
                                   1000),
             0);
   ASSERT_EQ(UlvixStartTask(task), 0);
-  EXPECT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleClock, "/Sim1/PFI4"), -300012);
+  EXPECT_EQ(UlvixExportSignal(task, Ulvix_Val_SampleClock, "/Sim1/term4"), -300012);
   EXPECT_EQ(UlvixStopTask(task), 0);
 }
 
@@ -134,11 +135,11 @@ float64 levels[] = {1.5, -2.5};
 const tForm forms[] = {
     {"digital edge start",
      [](TaskHandle t) {
-       return UlvixCfgDigEdgeStartTrig(t, " /Sim1/PFI1 ", Ulvix_Val_FallingEdge);
+       return UlvixCfgDigEdgeStartTrig(t, " /Sim1/term1 ", Ulvix_Val_FallingEdge);
      },
      [](TaskHandle t) {
        EXPECT_EQ(i32(UlvixGetStartTrigType, t), Ulvix_Val_Trigger_DigitalEdge);
-       EXPECT_EQ(text(UlvixGetDigEdgeStartTrigSrc, t), "/Sim1/PFI1");
+       EXPECT_EQ(text(UlvixGetDigEdgeStartTrigSrc, t), "/Sim1/term1");
        EXPECT_EQ(i32(UlvixGetDigEdgeStartTrigEdge, t), Ulvix_Val_FallingEdge);
      }},
     {"analog edge start",
@@ -193,21 +194,21 @@ const tForm forms[] = {
      }},
     {"digital pattern start",
      [](TaskHandle t) {
-       return UlvixCfgDigPatternStartTrig(t, " /Sim1/PFI0:1 ", " 1X ", Ulvix_Val_Pattern_Differs);
+       return UlvixCfgDigPatternStartTrig(t, " /Sim1/term0:1 ", " 1X ", Ulvix_Val_Pattern_Differs);
      },
      [](TaskHandle t) {
        EXPECT_EQ(i32(UlvixGetStartTrigType, t), Ulvix_Val_Trigger_DigitalPattern);
-       EXPECT_EQ(text(UlvixGetDigPatternStartTrigSrc, t), "/Sim1/PFI0, /Sim1/PFI1");
+       EXPECT_EQ(text(UlvixGetDigPatternStartTrigSrc, t), "/Sim1/term0, /Sim1/term1");
        EXPECT_EQ(text(UlvixGetDigPatternStartTrigPattern, t), "1X");
        EXPECT_EQ(i32(UlvixGetDigPatternStartTrigWhen, t), Ulvix_Val_Pattern_Differs);
      }},
     {"digital edge reference",
      [](TaskHandle t) {
-       return UlvixCfgDigEdgeRefTrig(t, "/Sim1/PFI3", Ulvix_Val_RisingEdge, 100);
+       return UlvixCfgDigEdgeRefTrig(t, "/Sim1/term3", Ulvix_Val_RisingEdge, 100);
      },
      [](TaskHandle t) {
        EXPECT_EQ(i32(UlvixGetRefTrigType, t), Ulvix_Val_Trigger_DigitalEdge);
-       EXPECT_EQ(text(UlvixGetDigEdgeRefTrigSrc, t), "/Sim1/PFI3");
+       EXPECT_EQ(text(UlvixGetDigEdgeRefTrigSrc, t), "/Sim1/term3");
        EXPECT_EQ(i32(UlvixGetDigEdgeRefTrigEdge, t), Ulvix_Val_RisingEdge);
        EXPECT_EQ(u32(UlvixGetRefTrigPretrigSamples, t), 100u);
      }},
@@ -246,11 +247,11 @@ const tForm forms[] = {
      }},
     {"digital pattern reference",
      [](TaskHandle t) {
-       return UlvixCfgDigPatternRefTrig(t, "/Sim1/PFI2", "0", Ulvix_Val_Pattern_Matches, 13);
+       return UlvixCfgDigPatternRefTrig(t, "/Sim1/term2", "0", Ulvix_Val_Pattern_Matches, 13);
      },
      [](TaskHandle t) {
        EXPECT_EQ(i32(UlvixGetRefTrigType, t), Ulvix_Val_Trigger_DigitalPattern);
-       EXPECT_EQ(text(UlvixGetDigPatternRefTrigSrc, t), "/Sim1/PFI2");
+       EXPECT_EQ(text(UlvixGetDigPatternRefTrigSrc, t), "/Sim1/term2");
        EXPECT_EQ(text(UlvixGetDigPatternRefTrigPattern, t), "0");
        EXPECT_EQ(i32(UlvixGetDigPatternRefTrigWhen, t), Ulvix_Val_Pattern_Matches);
        EXPECT_EQ(u32(UlvixGetRefTrigPretrigSamples, t), 13u);
@@ -265,8 +266,8 @@ TEST_F(StartAndReferenceTrigger, EachFormReadsBackItsArguments) {
     form.readBack(task);
   }
   TaskHandle task = inputTask("Sim1/in0");
-  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0", Ulvix_Val_RisingEdge), 0);
-  ASSERT_EQ(UlvixCfgDigEdgeRefTrig(task, "/Sim1/PFI1", Ulvix_Val_RisingEdge, 10), 0);
+  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/term0", Ulvix_Val_RisingEdge), 0);
+  ASSERT_EQ(UlvixCfgDigEdgeRefTrig(task, "/Sim1/term1", Ulvix_Val_RisingEdge, 10), 0);
   ASSERT_EQ(UlvixDisableStartTrig(task), 0);
   EXPECT_EQ(i32(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_Off);
   EXPECT_EQ(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_DigitalEdge)
@@ -278,11 +279,11 @@ TEST_F(StartAndReferenceTrigger, EachFormReadsBackItsArguments) {
 TEST_F(StartAndReferenceTrigger, DigitalEdgeSourceOfTwoTerminalsLeavesTheTriggerAsItWas) {
   TaskHandle task = inputTask("Sim1/in0");
   ASSERT_EQ(UlvixCfgAnlgEdgeStartTrig(task, "in0", Ulvix_Val_Slope_Rising, 1.0), 0);
-  EXPECT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0:1", Ulvix_Val_RisingEdge), -200098);
+  EXPECT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/term0:1", Ulvix_Val_RisingEdge), -200098);
   std::string report = lastErrorText();
   EXPECT_NE(report.find("Names Given: 2"), std::string::npos) << report;
   EXPECT_EQ(i32(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_AnalogEdge);
-  EXPECT_EQ(UlvixCfgDigEdgeRefTrig(task, "/Sim1/PFI0, /Sim1/PFI2", Ulvix_Val_RisingEdge, 5),
+  EXPECT_EQ(UlvixCfgDigEdgeRefTrig(task, "/Sim1/term0, /Sim1/term2", Ulvix_Val_RisingEdge, 5),
             -200098);
   EXPECT_NE(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_DigitalEdge);
   EXPECT_NE(u32(UlvixGetRefTrigPretrigSamples, task), 5u);
@@ -346,7 +347,7 @@ TEST_F(StartAndReferenceTrigger, ConfiguredTriggerKeepsTheTaskFromStarting) {
   ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 1000, Ulvix_Val_RisingEdge, Ulvix_Val_ContinuousSamples,
                                   1000),
             0);
-  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/PFI0", Ulvix_Val_RisingEdge), 0);
+  ASSERT_EQ(UlvixCfgDigEdgeStartTrig(task, "/Sim1/term0", Ulvix_Val_RisingEdge), 0);
   EXPECT_EQ(UlvixStartTask(task), -300006);
   ASSERT_EQ(UlvixDisableStartTrig(task), 0);
   ASSERT_EQ(UlvixCfgAnlgEdgeRefTrig(task, "in0", Ulvix_Val_Slope_Rising, 0.0, 10), 0);
@@ -426,6 +427,27 @@ TEST_F(StartAndReferenceTrigger, AWaitForTheStartTimestampEndsWhenTheStartComes)
   EXPECT_NE(lastErrorText().find("Value Given: 12488 (Ulvix_Val_ReferenceTrigger)"),
             std::string::npos)
       << lastErrorText();
+}
+
+// The first sample's time is known once that sample is taken, at the sample clock's first tick,
+// and is the time the first-sample timestamp holds: a wait that ends before that tick times out.
+TEST_F(StartAndReferenceTrigger, AWaitForTheFirstSampleTimestampEndsWhenTheFirstSampleIsTaken) {
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 0.5, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 2),
+            0);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  UlvixAbsoluteTime first{}, held{};
+  EXPECT_EQ(UlvixWaitForValidTimestamp(task, Ulvix_Val_Timestamp_FirstSample, 0.01, &first),
+            -300015)
+      << "the first tick comes 2 s after the start";
+  ASSERT_EQ(UlvixWaitForValidTimestamp(task, Ulvix_Val_Timestamp_FirstSample, 10, &first), 0)
+      << lastErrorText();
+  uInt32 available = 0;
+  ASSERT_EQ(UlvixGetReadAvailSampPerChan(task, &available), 0);
+  EXPECT_GE(available, 1u) << "the first sample is taken";
+  ASSERT_EQ(UlvixGetFirstSampTimestampVal(task, &held), 0);
+  EXPECT_EQ(std::memcmp(&first, &held, sizeof held), 0);
+  EXPECT_EQ(UlvixStopTask(task), 0);
 }
 
 // The samples of a start at a time begin at that time; a delay after it is kept, not simulated.

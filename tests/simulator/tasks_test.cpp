@@ -161,9 +161,9 @@ TEST(Timing, ConfigurationIsStoredAndCheckedAtStart) {
   EXPECT_EQ(task.clock(1000, Ulvix_Val_FiniteSamples), kTaskRunning);
   EXPECT_EQ(task.control(Ulvix_Val_Task_Stop), 0);
 
-  ASSERT_EQ(task.clock(1000, Ulvix_Val_FiniteSamples, 10, "/Sim2/PFI0"), 0);
+  ASSERT_EQ(task.clock(1000, Ulvix_Val_FiniteSamples, 10, "/Sim1/term0"), 0);
   EXPECT_TRUE(task.attribute<tAttributeString>(Ulvix_Attr_SampClkSrc).coercedValue ==
-              text("/Sim2/PFI0"));
+              text("/Sim1/term0"));
   EXPECT_EQ(task.control(Ulvix_Val_Task_Start), kNotSimulated);
   tStatus2 handshake;
   MAPICfgHandshakingTiming(task.get(), Ulvix_Val_FiniteSamples, 10, handshake);
