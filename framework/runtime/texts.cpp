@@ -637,6 +637,7 @@ constexpr tLabel labels[] = {
     {kReportMostTextUnits, "Most UTF-16 Units Taken"},
     {kReportWatchdogTask, "Watchdog Task"},
     {kReportEvent, "Event"},
+    {kReportNotStarted, "Not Started"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

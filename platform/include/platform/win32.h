@@ -88,6 +88,7 @@ typedef intptr_t (*FARPROC)(void);
 #define PM_REMOVE 0x0001
 #define CW_USEDEFAULT ((int)0x80000000)
 #define INFINITE 0xFFFFFFFF
+#define STACK_SIZE_PARAM_IS_A_RESERVATION 0x00010000
 #define WAIT_OBJECT_0 0
 #define WAIT_TIMEOUT 258
 #define WAIT_FAILED ((DWORD)0xFFFFFFFF)
@@ -174,6 +175,8 @@ PLATFORM_IMPORT void WINAPI EnterCriticalSection(CRITICAL_SECTION* section);
 PLATFORM_IMPORT void WINAPI LeaveCriticalSection(CRITICAL_SECTION* section);
 PLATFORM_IMPORT void WINAPI DeleteCriticalSection(CRITICAL_SECTION* section);
 
+/* On the host the stack size and the flags are not used: a thread gets the system's default
+   stack. */
 PLATFORM_IMPORT HANDLE WINAPI CreateThread(void* attributes, size_t stackSize,
                                            LPTHREAD_START_ROUTINE start, LPVOID parameter,
                                            DWORD flags, DWORD* threadId);
