@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/win32.h"
@@ -31,8 +32,10 @@ using std::chrono::steady_clock;
 // The sample clock event fires at most once a millisecond: ticks between two of them are one event.
 constexpr auto kSignalPeriod = std::chrono::milliseconds(1);
 
-// The event threads that have been started and have not yet ended.
+// The event threads that have been started and have not yet ended, and whether the process is
+// ending. Both have trivial destructors: an event thread may look at them as the process ends.
 std::atomic<int32> eventThreadsRunning{0};
+std::atomic<bool> processEnding{false};
 
 // Marks the event threads, in a slot of the system's thread storage: in the 32-bit DLL a
 // thread_local flag proved unreliable here (the test of two tasks' callbacks ending each other
@@ -156,7 +159,7 @@ void eventLoop(tTaskBody* body, uInt64 run) {
   {
     std::unique_lock held(body->lock);
     tSteadyTime next;
-    while (body->deliverableRun == run && !body->destroyed) {
+    while (body->deliverableRun == run && !body->destroyed && !processEnding) {
       if (body->delivering) {  // a callback of an earlier run has not returned yet
         waitOnBody(*body, held, tSteadyTime::max());
         continue;
@@ -302,6 +305,22 @@ bool startEventThread(tTaskBody& body, tStatus2& status) {
 
 void setEventActionModule(const void* anyAddress) {
   actionModule = anyAddress;
+}
+
+// Each body is woken, under its lock, so that its event thread sees the end at once. The wait
+// polls: it is a process's last step, and nothing that a thread may still touch can be
+// destroyed for it.
+void endEventThreadsForExit() {
+  processEnding = true;
+  tTaskTable::instance().visitLiveTasks(
+      [](tTaskBody& body, void*) {
+        const std::lock_guard guard(body.lock);
+        body.changed.notify_all();
+      },
+      nullptr);
+  int32 own = onEventThread() ? 1 : 0;
+  while (eventThreadsRunning.load(std::memory_order_acquire) > own)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool onEventThread() {
