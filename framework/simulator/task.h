@@ -871,7 +871,7 @@ void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute);
 // a watchdog; false, with the error, when it could not be started. Its stack is reserved, not
 // committed, so that a 32-bit process's address space holds thousands of them; a callback runs
 // on it.
-constexpr size_t kEventThreadStackBytes = 256 * 1024;
+constexpr size_t kEventThreadStackBytes = size_t{256} * 1024;
 bool startEventThread(tTaskBody& body, tStatus2& status);
 // Whether the calling thread is the event thread of a task.
 bool onEventThread();

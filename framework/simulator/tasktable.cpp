@@ -668,7 +668,7 @@ void raiseNoEventThread(tStatus2& status, const char* unit, uInt32 line, uInt32 
     text.append(number.data(), number.size());
   };
   appendAscii(text, "the event thread of the task's callbacks (");
-  appendNumber(static_cast<float64>(kEventThreadStackBytes / 1024));
+  appendNumber(static_cast<float64>(kEventThreadStackBytes) / 1024);
   appendAscii(text, " KB of stack asked for): the system refused it (error ");
   appendNumber(systemError);
   appendAscii(text, ") with ");
