@@ -639,6 +639,7 @@ constexpr tLabel labels[] = {
     {kReportWatchdogTask, "Watchdog Task"},
     {kReportEvent, "Event"},
     {kReportHoldingTask, "Reserved By Task"},
+    {kReportNotStarted, "Not Started"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

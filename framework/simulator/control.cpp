@@ -525,9 +525,8 @@ void startTask(tTaskBody& body, tStatus2& status) {
   body.state = tTaskState::running;
   ++body.generation;
   body.changed.notify_all();
-  if (startEventThread(body)) return;
+  if (startEventThread(body, status)) return;
   tEventThread none = endRunLocked(body, kTaskNotRunning, tRunEnd::fromInside);
-  status.setCode(kOutOfMemory);
 }
 
 void stopTask(tTaskBody& body, int32 cause, tRunEnd end) {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/win32.h"
@@ -30,6 +31,11 @@ constexpr char kUnit[] = "events";
 using std::chrono::steady_clock;
 // The sample clock event fires at most once a millisecond: ticks between two of them are one event.
 constexpr auto kSignalPeriod = std::chrono::milliseconds(1);
+
+// The event threads that have been started and have not yet ended, and whether the process is
+// ending. Both have trivial destructors: an event thread may look at them as the process ends.
+std::atomic<int32> eventThreadsRunning{0};
+std::atomic<bool> processEnding{false};
 
 // Marks the event threads, in a slot of the system's thread storage: in the 32-bit DLL a
 // thread_local flag proved unreliable here (the test of two tasks' callbacks ending each other
@@ -153,7 +159,7 @@ void eventLoop(tTaskBody* body, uInt64 run) {
   {
     std::unique_lock held(body->lock);
     tSteadyTime next;
-    while (body->deliverableRun == run && !body->destroyed) {
+    while (body->deliverableRun == run && !body->destroyed && !processEnding) {
       if (body->delivering) {  // a callback of an earlier run has not returned yet
         waitOnBody(*body, held, tSteadyTime::max());
         continue;
@@ -213,18 +219,28 @@ DWORD WINAPI eventThreadMain(LPVOID parameter) {
   }
   eventLoop(body, run);
   if (actions) FreeLibrary(actions);
+  eventThreadsRunning.fetch_sub(1, std::memory_order_acq_rel);
   FreeLibraryAndExitThread(framework, 0);
   return 0;
 }
 
-// The thread and its references; false when either cannot be had.
-bool launchEventThread(tTaskBody& body) {
+// The thread and its references; false, with the error, when either cannot be had. A thread
+// that the system refuses is reported with its error and the event threads running then.
+bool launchEventThread(tTaskBody& body, tStatus2& status) {
   tEventThreadStart start(body, moduleReference(reinterpret_cast<const void*>(&eventThreadMain)),
                           moduleReference(actionModule.load()));
   bool referenced = start.framework && (start.actions || !actionModule.load());
-  HANDLE thread =
-      referenced ? CreateThread(nullptr, 0, eventThreadMain, &start, 0, nullptr) : nullptr;
+  int32 running = eventThreadsRunning.fetch_add(1, std::memory_order_relaxed);
+  HANDLE thread = referenced ? CreateThread(nullptr, kEventThreadStackBytes, eventThreadMain,
+                                            &start, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr)
+                             : nullptr;
   if (!thread) {
+    eventThreadsRunning.fetch_sub(1, std::memory_order_relaxed);
+    if (referenced) {
+      raiseNoEventThread(status, kUnit, __LINE__, GetLastError(), running);
+    } else {
+      raiseCode(status, kOutOfMemory, kUnit, __LINE__);
+    }
     if (start.actions) FreeLibrary(start.actions);
     if (start.framework) FreeLibrary(start.framework);
     return false;
@@ -275,17 +291,36 @@ void registerEveryN(tTask* task, bool acquired, uInt32 nSamples, iEveryNSamplesE
 
 }  // namespace
 
-bool startEventThread(tTaskBody& body) {
+bool startEventThread(tTaskBody& body, tStatus2& status) {
   body.deliverableRun = body.generation;
   if (!body.actions.any() && !body.watchdog) return true;
-  if (!tTaskTable::instance().addReference(body.slot)) return false;
-  if (launchEventThread(body)) return true;
+  if (!tTaskTable::instance().addReference(body.slot)) {
+    raiseCode(status, kOutOfMemory, kUnit, __LINE__);
+    return false;
+  }
+  if (launchEventThread(body, status)) return true;
   tTaskTable::instance().dropReference(body.slot);  // no thread to be had: start fails
   return false;
 }
 
 void setEventActionModule(const void* anyAddress) {
   actionModule = anyAddress;
+}
+
+// Each body is woken, under its lock, so that its event thread sees the end at once. The wait
+// polls: it is a process's last step, and nothing that a thread may still touch can be
+// destroyed for it.
+void endEventThreadsForExit() {
+  processEnding = true;
+  tTaskTable::instance().visitLiveTasks(
+      [](tTaskBody& body, void*) {
+        const std::lock_guard guard(body.lock);
+        body.changed.notify_all();
+      },
+      nullptr);
+  int32 own = onEventThread() ? 1 : 0;
+  while (eventThreadsRunning.load(std::memory_order_acquire) > own)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool onEventThread() {

@@ -738,6 +738,10 @@ void raiseTaskStarted(tStatus2& status, const char* unit, uInt32 line, const cha
 // The error that ended the run; an overrun gives the buffer's size and how far the acquisition
 // had run ahead of the reads.
 void raiseRunFailure(tStatus2& status, const char* unit, uInt32 line, const tRun& run);
+// The system refused the event thread of a start (kOutOfMemory): its stack, the system's error
+// and the event threads running then.
+void raiseNoEventThread(tStatus2& status, const char* unit, uInt32 line, uInt32 systemError,
+                        int32 running);
 // A read of `asked` samples per channel of a finite acquisition that had `left`.
 void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 asked, uInt32 left);
 // No device channel of `kind` has the name (kPhysicalChannelNotFound): the name, and the
@@ -907,8 +911,11 @@ bool isWatchdogLive(int32 id);
 void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute);
 
 // Event thread (events.cpp), with the body lock held: starts it when the task has actions or is
-// a watchdog; false when it could not be started.
-bool startEventThread(tTaskBody& body);
+// a watchdog; false, with the error, when it could not be started. Its stack is reserved, not
+// committed, so that a 32-bit process's address space holds thousands of them; a callback runs
+// on it.
+constexpr size_t kEventThreadStackBytes = size_t{256} * 1024;
+bool startEventThread(tTaskBody& body, tStatus2& status);
 // Whether the calling thread is the event thread of a task.
 bool onEventThread();
 // With the body lock held: waits until no callback of a run up to `run` is in progress.

@@ -19,8 +19,10 @@ struct platformModule {
 namespace platform {
 namespace {
 
+// The lock is the host's loader lock: held while an entry runs, and re-entered by an entry that
+// loads or frees a module.
 struct tAttachedModules {
-  std::mutex lock;  // guards list
+  std::recursive_mutex lock;  // guards list
   std::vector<HMODULE> list;
 };
 tAttachedModules& attached() {
@@ -54,13 +56,13 @@ std::string undecorated(const std::string& name) {
 
 }  // namespace
 
+// An entry may load or free a module meanwhile: each is told while it is still attached.
 void notifyThreadDetach() {
-  std::vector<HMODULE> modules;
-  {
-    std::lock_guard guard(attached().lock);
-    modules = attached().list;
-  }
-  for (HMODULE module : modules) module->entry(module, DLL_THREAD_DETACH, nullptr);
+  std::lock_guard guard(attached().lock);
+  std::vector<HMODULE> modules = attached().list;
+  for (HMODULE module : modules)
+    if (std::find(attached().list.begin(), attached().list.end(), module) != attached().list.end())
+      module->entry(module, DLL_THREAD_DETACH, nullptr);
 }
 
 }  // namespace platform
@@ -74,24 +76,23 @@ HMODULE platformAttachModule(platformModuleEntry entry, const void* anyAddress) 
   Dl_info info{};
   if (dladdr(anyAddress, &info) && info.dli_fname) module->path = info.dli_fname;
   module->entry = entry;
+  std::lock_guard guard(attached().lock);
   if (!entry(module, DLL_PROCESS_ATTACH, nullptr)) {
     // Windows would refuse the load and detach the module at once; dlopen cannot be refused.
     entry(module, DLL_PROCESS_DETACH, nullptr);
     module->entry = nullptr;
     return module;
   }
-  std::lock_guard guard(attached().lock);
   attached().list.push_back(module);
   return module;
 }
 
 void platformDetachModule(HMODULE module) {
+  static int processEnds;
   if (module->entry) {
-    {
-      std::lock_guard guard(attached().lock);
-      std::erase(attached().list, module);
-    }
-    module->entry(module, DLL_PROCESS_DETACH, nullptr);
+    std::lock_guard guard(attached().lock);
+    std::erase(attached().list, module);
+    module->entry(module, DLL_PROCESS_DETACH, &processEnds);
   }
   delete module;
 }

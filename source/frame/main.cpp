@@ -89,13 +89,17 @@ void processDetach() {
 }  // namespace
 }  // namespace nQOZKA100
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+// At the end of the process Windows has ended the other threads before the modules detach; the
+// host's exit lets them run on while the static objects go, so there the event threads end
+// first, and with them what they use.
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, [[maybe_unused]] LPVOID reserved) {
   using namespace nQOZKA100;
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       libraryModule = module;
       return processAttach();
     case DLL_PROCESS_DETACH:
+      PLATFORM_HOST_ONLY(if (reserved) nQOMSAI100::endEventThreadsForExit());
       processDetach();
       return TRUE;
     case DLL_THREAD_ATTACH:

@@ -27,10 +27,13 @@ struct tRegistry {
   tVector<tEventRecord> records;
 } registry;
 
-// A suppressed task, and the window whose fence will end its suppression, if any.
+// A suppressed task, the window whose fence will end its suppression, if any, and the window on
+// which a fence of the task is queued, if any. A fence queued before the suppression began serves
+// it too: the task stayed suppressed from the first, so no callback of its was queued after it.
 struct tSuppression {
   TaskHandle task;
   HWND fenceWindow;
+  HWND queuedFence;
 };
 
 struct tSuppressionSet {
@@ -86,6 +89,8 @@ bool recordIsEmpty(const tEventRecord& record) {
 void dropFencesOf(HWND window) {
   std::lock_guard guard(suppressed.lock);
   eraseWhere(suppressed.tasks, [window](const tSuppression& s) { return s.fenceWindow == window; });
+  for (tSuppression& entry : suppressed.tasks)
+    if (entry.queuedFence == window) entry.queuedFence = nullptr;
 }
 
 // Published actions by number, in increasing order.
@@ -135,12 +140,23 @@ bool tPostedAction::publish() {
 }
 
 void tPostedAction::retire() {
+  retired_.store(true, std::memory_order_release);
   actionTable.remove(this);
   tActionTable::drop(this);
 }
 
 bool tPostedAction::post(HWND window, UINT message, LPARAM lParam) {
-  return window && PostMessageA(window, message, number_, lParam);
+  if (gathered_.fetch_add(1, std::memory_order_acq_rel) > 0) return true;
+  if (window && PostMessageA(window, message, number_, lParam)) return true;
+  gathered_.store(0, std::memory_order_release);
+  return false;
+}
+
+void tPostedAction::deliverGathered(UINT message, LPARAM lParam) {
+  for (uInt32 count = gathered_.exchange(0, std::memory_order_acq_rel); count > 0; --count) {
+    if (retired_.load(std::memory_order_acquire) || isTaskEventSuppressed(task_)) return;
+    deliverPosted(message, lParam);
+  }
 }
 
 HWND threadEventWindow() {
@@ -158,7 +174,8 @@ void suppressTaskEvents(TaskHandle task) {
   if (tSuppression* entry = findTask(suppressed.tasks, task)) {
     entry->fenceWindow = nullptr;
   } else {
-    suppressed.tasks.push_back(tSuppression{task, nullptr});  // without memory: not suppressed
+    // Without memory the task is not suppressed.
+    suppressed.tasks.push_back(tSuppression{task, nullptr, nullptr});
   }
 }
 
@@ -233,25 +250,31 @@ HWND eventWindowOfThread(uInt32 thread) {
   return nullptr;
 }
 
-// Notes that the task's fence is about to be queued on the window; false when the task is not
+// Notes that the task's suppression ends with a fence on the window; true when the fence is to
+// be posted, false when one of the task's is queued there already, or when the task is not
 // suppressed or has no window to queue it on, and then it leaves the set.
 bool expectFence(TaskHandle task, HWND window) {
   std::lock_guard guard(suppressed.lock);
   tSuppression* entry = findTask(suppressed.tasks, task);
   if (entry && window) {
     entry->fenceWindow = window;
+    if (entry->queuedFence == window) return false;
+    entry->queuedFence = window;
     return true;
   }
   eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
   return false;
 }
 
-// Ends the suppression whose fence was queued on the window.
-void endFencedSuppression(TaskHandle task, HWND window) {
+// A fence of the task on the window was dispatched, or could not be posted: the suppression that
+// it was to end ends, and a suppression begun since waits for a fence of its own.
+void fenceGone(TaskHandle task, HWND window) {
   std::lock_guard guard(suppressed.lock);
   eraseWhere(suppressed.tasks, [task, window](const tSuppression& s) {
     return s.task == task && s.fenceWindow == window;
   });
+  if (tSuppression* entry = findTask(suppressed.tasks, task))
+    if (entry->queuedFence == window) entry->queuedFence = nullptr;
 }
 
 }  // namespace
@@ -269,7 +292,7 @@ void postUnsuppressTaskEvents(TaskHandle task) {
   HWND window = eventWindowOfThread(thread);
   if (expectFence(task, window) &&
       !PostMessageA(window, kFenceMessage, reinterpret_cast<WPARAM>(task), 0))
-    endFencedSuppression(task, window);
+    fenceGone(task, window);
 }
 
 LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -278,12 +301,12 @@ LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case kEveryNSamplesMessage:
     case kSignalMessage:
       if (tPostedAction* action = actionTable.acquire(static_cast<uInt32>(wParam))) {
-        if (!isTaskEventSuppressed(action->task())) action->deliverPosted(message, lParam);
+        action->deliverGathered(message, lParam);
         tActionTable::drop(action);
       }
       return 0;
     case kFenceMessage:
-      endFencedSuppression(reinterpret_cast<TaskHandle>(wParam), window);
+      fenceGone(reinterpret_cast<TaskHandle>(wParam), window);
       return 0;
     case WM_DESTROY:
       return 0;

@@ -44,14 +44,22 @@ class tPostedAction {
   bool publish();
   // The owner lets go: queued messages no longer reach the action.
   void retire();
-  // Posts a message for this action to the window; false when the post failed.
+  // Gathers one event for the window's thread. The first of a gathering posts the action's
+  // message; the others join it until the window procedure takes them, so that a thread that
+  // does not dispatch holds one message per action however many events come. False when the
+  // post failed, and then the gathering is dropped.
   bool post(HWND window, UINT message, LPARAM lParam);
+  // On the window's thread: delivers the events gathered, one after another, up to the first
+  // that a suppression of the task or the action's retirement drops.
+  void deliverGathered(UINT message, LPARAM lParam);
 
  private:
   friend class tActionTable;
   TaskHandle task_;
   uInt32 number_ = 0;
   std::atomic<int32> references_{1};
+  std::atomic<uInt32> gathered_{0};  // events since the window procedure last took them
+  std::atomic<bool> retired_{false};
 };
 
 // Dispatches a message of ours; the window procedure of every event window.

@@ -2,6 +2,7 @@
 // tasks at random, on tasks of their own and on tasks they share, for a bounded number of steps.
 // Each call works or answers an error code; nothing crashes, hangs or leaves a task unusable,
 // and the sanitizer builds see no race.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -253,6 +254,43 @@ TEST(Concurrency, ARefusedReservationNamesAHolderThatIsBeingCleared) {
   holding.join();
   std::printf("%d rounds, %d refused (%d of them with the holder gone), %d holders\n", rounds,
               refused, unnamed, holders.load());
+  EXPECT_EQ(UlvixClearTask(task), 0);
+}
+
+// A short call on a task that another thread reads back to back waits only for the read in
+// progress: the task lock goes to the callers in the order they came, so the reader's next read
+// does not take it from a caller that waited. One thread reads 10 samples at 1 kHz (10 ms) in a
+// loop; the other makes a short call after every fifth read and counts the reads that ended
+// while it waited: the one in progress, and one more when its end and its count straddle the
+// call's start.
+TEST(Concurrency, AShortCallWaitsOnlyForTheReadInProgress) {
+  constexpr int kCalls = 40, kReadsApart = 5, kMostReadsWaited = 2;
+  TaskHandle task = continuousInput("Sim1/in0");
+  ASSERT_NE(task, nullptr);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  std::atomic<bool> done = false;
+  std::atomic<int> reads = 0, failedReads = 0;
+  std::thread reader([&] {
+    float64 data[10];
+    while (!done) {
+      if (UlvixReadAnalogF64(task, 10, 10.0, 0, data, 10, nullptr, nullptr) != 0) ++failedReads;
+      ++reads;
+    }
+  });
+  int mostWaited = 0, failedCalls = 0;
+  for (int call = 0; call < kCalls; ++call) {
+    for (int next = reads + kReadsApart; reads < next;) std::this_thread::yield();
+    int before = reads;
+    float64 rate = 0;
+    failedCalls += UlvixGetSampClkRate(task, &rate) != 0;
+    mostWaited = std::max(mostWaited, reads - before);
+  }
+  done = true;
+  reader.join();
+  std::printf("%d reads; a short call waited for at most %d\n", reads.load(), mostWaited);
+  EXPECT_LE(mostWaited, kMostReadsWaited) << "reads that ended while one short call waited";
+  EXPECT_EQ(failedCalls, 0);
+  EXPECT_EQ(failedReads, 0);
   EXPECT_EQ(UlvixClearTask(task), 0);
 }
 

@@ -196,6 +196,50 @@ TEST_F(Events, DoneEventCarriesTheFinalStatus) {
   EXPECT_EQ(seen.insideResult.load(), 0);
 }
 
+// A registering thread that does not dispatch while a finite run acquires finds one message for
+// all its every-N callbacks, and dispatching it runs the callback once for each event. The done
+// callback, on the framework's thread, comes after the last every-N event.
+TEST_F(Events, SynchronousCallbacksGatherWhileTheThreadDoesNotDispatch) {
+  tSeen seen, finished;
+  TaskHandle task = inputTask("Sim1/in0");
+  ASSERT_EQ(
+      UlvixCfgSampClkTiming(task, "", 10000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples, 2000),
+      0);
+  ASSERT_EQ(everyNOn(task, Ulvix_Val_SynchronousEventCallbacks, everyN, seen), 0);
+  ASSERT_EQ(UlvixRegisterDoneEvent(task, 0, done, &finished), 0);
+  pumpPending();
+  ASSERT_EQ(UlvixStartTask(task), 0);
+  waitForCalls(finished, 1);
+  int messages = 0;
+  for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++messages)
+    DispatchMessageA(&message);
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(seen.calls, 2000 / 20);
+  EXPECT_EQ(finished.insideResult.load(), 0);
+}
+
+// A thread that dispatches while the events come loses none of them to the gathering: an
+// every-1 callback of a finite run of 2000 samples at 20 kHz runs 2000 times, in each round.
+TEST_F(Events, SynchronousCallbacksDispatchedAsTheyComeAreNoneLost) {
+  constexpr int kRounds = 5, kSamples = 2000;
+  for (int round = 0; round < kRounds; ++round) {
+    tSeen seen, finished;
+    TaskHandle task = inputTask("Sim1/in0");
+    ASSERT_EQ(UlvixCfgSampClkTiming(task, "", 20000, Ulvix_Val_RisingEdge, Ulvix_Val_FiniteSamples,
+                                    kSamples),
+              0);
+    ASSERT_EQ(UlvixRegisterEveryNSamplesEvent(task, Ulvix_Val_Acquired_Into_Buffer, 1,
+                                              Ulvix_Val_SynchronousEventCallbacks, everyN, &seen),
+              0);
+    ASSERT_EQ(UlvixRegisterDoneEvent(task, 0, done, &finished), 0);
+    ASSERT_EQ(UlvixStartTask(task), 0);
+    while (finished.calls == 0) pumpPending();
+    pumpPending();
+    EXPECT_EQ(seen.calls, kSamples) << "round " << round;
+    EXPECT_EQ(clear(task), 0);
+  }
+}
+
 TEST_F(Events, RegistrationArgumentsAreTested) {
   tSeen seen;
   TaskHandle task = continuousInput();

@@ -2,6 +2,7 @@
 // device resets against starts, calls queued on a task that is stopped, registrations against
 // clears. Each case runs enough rounds to show its race; none may crash, hang, or let a callback
 // begin after the stop, abort, clear or reset that ended its run has returned.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -10,7 +11,9 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "fixture.h"
 #include "platform/win32.h"
@@ -378,6 +381,30 @@ TEST(TaskLife, AReadQueuedWhenTheTaskEndsEndsWithIt) {
       EXPECT_EQ(UlvixClearTask(task), 0);
     }
   }
+}
+
+// Eight hundred tasks with callbacks run at once, each with its event thread, and each task's
+// callbacks come: the address space of a 32-bit program holds their stacks, also under Wine,
+// which gives a thread at least 1 MB of stack and about as much again of its own.
+TEST(TaskLife, EightHundredTasksWithCallbacksRunAtOnce) {
+  constexpr int kTasks = 800;
+  std::vector<TaskHandle> tasks;
+  std::vector<std::atomic<int>> calls(kTasks);
+  std::string refusal;
+  while (tasks.size() < kTasks && refusal.empty()) {
+    tasks.push_back(clockedInput("Sim1/in0", 1000, Ulvix_Val_ContinuousSamples, 1000));
+    ASSERT_EQ(UlvixRegisterEveryNSamplesEvent(tasks.back(), Ulvix_Val_Acquired_Into_Buffer, 100, 0,
+                                              countEveryN, &calls[tasks.size() - 1]),
+              0);
+    if (UlvixStartTask(tasks.back()) != 0) refusal = lastErrorText();
+  }
+  // Past the first refusal the process has no room for another thread: the tasks go first.
+  auto allCalledBack = [&] {
+    return std::all_of(calls.begin(), calls.end(), [](auto& n) { return n > 0; });
+  };
+  if (refusal.empty()) waitOrEnd(allCalledBack, "a callback of every task");
+  for (TaskHandle task : tasks) EXPECT_EQ(UlvixClearTask(task), 0);
+  EXPECT_EQ(refusal, "") << "the start of task " << tasks.size();
 }
 
 // A callback that stops and starts its own task and works on: the new run's callbacks wait for

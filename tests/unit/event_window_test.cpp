@@ -70,6 +70,48 @@ TEST_F(EventWindow, PostedActionIsDeliveredOnDispatch) {
   EXPECT_EQ(counts.destroyed, 1);
 }
 
+// Takes the thread's queued messages, counting those of the kind, and dispatches them all.
+int dispatchCounting(UINT kind) {
+  tVector<MSG> queued;
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) EXPECT_TRUE(queued.push_back(message));
+  int counted = 0;
+  for (const MSG& each : queued) {
+    counted += each.message == kind;
+    DispatchMessageA(&each);
+  }
+  return counted;
+}
+
+// A thread that does not dispatch its messages holds one message per action and one fence per
+// task, however many events and ends of runs come meanwhile; each event is delivered when it
+// dispatches, and those that came before a fence are dropped.
+TEST_F(EventWindow, EventsAndFencesGatherWhileTheThreadDoesNotDispatch) {
+  constexpr int kEvents = 20000, kEnds = 100;
+  TaskHandle task = fakeTask(7);
+  HWND window = ensureThreadEventWindow();
+  recordEventCallback(task, 12580, reinterpret_cast<void*>(&pumpMessages));
+  tTestAction* action = newAction(task);
+  for (int event = 0; event < kEvents; ++event)
+    ASSERT_TRUE(action->post(window, kEveryNSamplesMessage, 1));
+  EXPECT_EQ(dispatchCounting(kEveryNSamplesMessage), 1);
+  EXPECT_EQ(counts.delivered, kEvents);
+
+  for (int event = 0; event < kEvents; ++event) action->post(window, kEveryNSamplesMessage, 1);
+  for (int end = 0; end < kEnds; ++end) {
+    suppressTaskEvents(task);
+    postUnsuppressTaskEvents(task);
+  }
+  EXPECT_EQ(dispatchCounting(kFenceMessage), 1);
+  EXPECT_EQ(counts.delivered, kEvents) << "events that came before a stop were delivered";
+  EXPECT_FALSE(isTaskEventSuppressed(task));
+  action->post(window, kEveryNSamplesMessage, 1);
+  pumpMessages();
+  EXPECT_EQ(counts.delivered, kEvents + 1);
+  action->retire();
+  eraseTaskEventRecord(task);
+}
+
 TEST_F(EventWindow, MessageOfARetiredActionIsDropped) {
   HWND window = ensureThreadEventWindow();
   tTestAction* action = newAction(fakeTask(2));

@@ -68,4 +68,9 @@ QO_API bool callbackMayBegin(tTask* task);
 // is loaded.
 QO_API void setEventActionModule(const void* anyAddress);
 
+// For the end of the process where the system lets the other threads run on while the modules'
+// static objects go (the host's exit): no event begins any more, and it returns once every
+// event thread but the caller's has ended, a callback in progress having returned.
+QO_API void endEventThreadsForExit();
+
 }  // namespace nQOMSAI100

@@ -242,6 +242,7 @@ enum : int32 {
   kReportWatchdogTask = 20019,        // the expired watchdog task that holds an output
   kReportEvent = 20020,               // an event that the task cannot produce
   kReportHoldingTask = 20021,         // the task that holds an output line reserved
+  kReportNotStarted = 20022,          // what the system refused to start, and why
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };

@@ -23,49 +23,52 @@ using nQOULVS100::tCaseInsensitiveBasicString;
 class tTaskBody;
 using nQOULVS100::tNameVector;
 
-// A count of wake-ups that a waiting caller takes one of. Its own mutex and condition variable
-// rather than std::counting_semaphore, whose atomic wait loses wake-ups where the standard
-// library has no futex to build it on (the 32-bit Windows runtime), leaving a waiter asleep
-// forever with the count raised.
-class tWakeups {
+// The turns of the callers that wait for the task lock: each waits until the lock serves the
+// number it drew. Its own mutex and condition variable rather than an atomic wait, which loses
+// wake-ups where the standard library has no futex to build it on (the 32-bit Windows runtime),
+// leaving a waiter asleep forever with its turn come.
+class tTurns {
  public:
-  void wait() {
+  void waitFor(const std::atomic<uInt32>& serving, uInt32 ticket) {
     std::unique_lock<std::mutex> held(lock_);
-    given_.wait(held, [this] { return pending_ > 0; });
-    --pending_;
+    served_.wait(held, [&] { return serving.load(std::memory_order_acquire) == ticket; });
   }
-  void give() {
-    {
-      const std::lock_guard<std::mutex> held(lock_);
-      ++pending_;
-    }
-    given_.notify_one();
+  // After the number served has changed: the waiters look again, and the one whose turn has
+  // come goes on. Taking the lock orders the change before any waiter's next look.
+  void announce() {
+    { const std::lock_guard<std::mutex> held(lock_); }
+    served_.notify_all();
   }
 
  private:
   std::mutex lock_;
-  std::condition_variable given_;
-  int32 pending_ = 0;  // guarded by lock_
+  std::condition_variable served_;
 };
 
-// The per-task lock: a count of holders and waiters, and wake-ups that only a caller that must
-// wait, and a releasing caller that leaves a waiter behind, ever touch. It also counts the
-// interruptions of the task, the ends of its runs from outside (a stop, abort, clear or reset),
-// so that its holder can tell whether one came while it waited. A caller that must wait notes
-// "waitForTaskLock" in the test seam's journal.
+// The per-task lock, handed over in the order the callers came: each draws a ticket and holds
+// the lock when it is served, so a release gives it to the caller that waited longest and never
+// to one that comes after. Only a caller that must wait, and a releasing caller that leaves one
+// waiting, touch the turns. It also counts the interruptions of the task, the ends of its runs
+// from outside (a stop, abort, clear or reset), so that its holder can tell whether one came
+// while it waited. A caller that must wait notes "waitForTaskLock" in the test seam's journal.
 class tMutexWrapper {
  public:
+  // The draw and the look at the number served, and the release's step and its look at the
+  // tickets drawn, are sequentially consistent: a waiter misses the release, or the release
+  // sees the waiter, never both.
   void acquire() {
     uInt32 asked = interruptions_.load(std::memory_order_acquire);
-    if (lockCount_.fetch_add(1, std::memory_order_acquire) + 1 > 1) {
+    uInt32 ticket = drawn_.fetch_add(1);
+    if (serving_.load() != ticket) {
       tStatus2 unused;
       nQOSEAM100::enterOperation("waitForTaskLock", "", unused);
-      waiters_.wait();
+      turns_.waitFor(serving_, ticket);
     }
     holderAskedAt_ = asked;
   }
   void release() {
-    if (lockCount_.fetch_sub(1, std::memory_order_release) - 1 > 0) waiters_.give();
+    uInt32 next = serving_.fetch_add(1) + 1;
+    if (drawn_.load() != next) turns_.announce();
   }
   void interrupt() { interruptions_.fetch_add(1, std::memory_order_acq_rel); }
   // For the holder: whether the task was interrupted since it asked for the lock.
@@ -74,8 +77,9 @@ class tMutexWrapper {
   }
 
  private:
-  std::atomic<int32> lockCount_{0};
-  tWakeups waiters_;
+  std::atomic<uInt32> drawn_{0};    // tickets drawn; they wrap round, compared for equality only
+  std::atomic<uInt32> serving_{0};  // the ticket that holds the lock, or gets it next
+  tTurns turns_;
   std::atomic<uInt32> interruptions_{0};
   uInt32 holderAskedAt_ = 0;  // written and read by the holder
 };

@@ -88,6 +88,7 @@ typedef intptr_t (*FARPROC)(void);
 #define PM_REMOVE 0x0001
 #define CW_USEDEFAULT ((int)0x80000000)
 #define INFINITE 0xFFFFFFFF
+#define STACK_SIZE_PARAM_IS_A_RESERVATION 0x00010000
 #define WAIT_OBJECT_0 0
 #define WAIT_TIMEOUT 258
 #define WAIT_FAILED ((DWORD)0xFFFFFFFF)
@@ -174,6 +175,8 @@ PLATFORM_IMPORT void WINAPI EnterCriticalSection(CRITICAL_SECTION* section);
 PLATFORM_IMPORT void WINAPI LeaveCriticalSection(CRITICAL_SECTION* section);
 PLATFORM_IMPORT void WINAPI DeleteCriticalSection(CRITICAL_SECTION* section);
 
+/* On the host the stack size and the flags are not used: a thread gets the system's default
+   stack. */
 PLATFORM_IMPORT HANDLE WINAPI CreateThread(void* attributes, size_t stackSize,
                                            LPTHREAD_START_ROUTINE start, LPVOID parameter,
                                            DWORD flags, DWORD* threadId);
@@ -256,7 +259,10 @@ PLATFORM_IMPORT BOOL WINAPI PeekMessageA(MSG* message, HWND window, UINT first, 
                                          UINT remove);
 PLATFORM_IMPORT LRESULT WINAPI DispatchMessageA(const MSG* message);
 
-/* Host only: the module entry protocol (see PLATFORM_MODULE_ENTRY). */
+/* Host only: the module entry protocol (see PLATFORM_MODULE_ENTRY). Entries are called one at a
+   time, as under Windows' loader lock, and a module that has detached hears of no thread's end.
+   The host's libraries are never unmapped, so a module detaches only as the process ends: its
+   entry is told so as Windows tells it, by a reserved argument that is not NULL. */
 typedef BOOL(WINAPI* platformModuleEntry)(HINSTANCE, DWORD, LPVOID);
 PLATFORM_IMPORT HMODULE platformAttachModule(platformModuleEntry entry, const void* anyAddress);
 PLATFORM_IMPORT void platformDetachModule(HMODULE module);
