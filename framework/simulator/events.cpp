@@ -197,9 +197,11 @@ struct tEventThreadStart {
   bool taken = false;
 };
 
-// The last reference to a module may go with the thread: the actions' is let go once none of
-// them can fire, and the framework's as the thread ends, so that an unload that they held back
-// happens with no code of either running here.
+// The last reference to a module may go with the thread, and goes as it ends, so that an unload
+// that they held back happens with no code of either running here. The actions' module imports
+// the framework and so holds it: the framework's reference goes first, and the actions' with the
+// thread, so that the two modules go together. Were the framework's last, a load between the two
+// would bring a new library over the framework that kept the tasks of the one that went.
 DWORD WINAPI eventThreadMain(LPVOID parameter) {
   auto& start = *static_cast<tEventThreadStart*>(parameter);
   tTaskBody* body = start.body;
@@ -212,8 +214,9 @@ DWORD WINAPI eventThreadMain(LPVOID parameter) {
     start.takenChanged.notify_one();
   }
   eventLoop(body, run);
-  if (actions) FreeLibrary(actions);
-  FreeLibraryAndExitThread(framework, 0);
+  if (!actions) FreeLibraryAndExitThread(framework, 0);
+  FreeLibrary(framework);
+  FreeLibraryAndExitThread(actions, 0);
   return 0;
 }
 

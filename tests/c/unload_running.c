@@ -3,10 +3,11 @@
 
      unload_running LIBRARY left     three continuous tasks left running, the library freed
                                      while a callback runs; their callbacks go on after it
-     unload_running LIBRARY cycles [gone]
+     unload_running LIBRARY cycles [FRAMEWORK]
                                      200 times: a finite task with callbacks started and the
-                                     library freed at once; with "gone", where the loader unmaps
-                                     a freed library, each time it goes once its run has ended
+                                     library freed at once; with the framework's name, where the
+                                     loader unmaps a freed library, each time both DLLs go
+                                     together once its run has ended
      unload_running LIBRARY reloaded [FRAMEWORK]
                                      three continuous tasks left running and the library freed;
                                      loaded again, which gives the same module, the tasks stopped
@@ -132,7 +133,12 @@ static int leftRunning(const char* library) {
   return 0;
 }
 
-static int cycles(const char* library, int unmapped) {
+/* Whether both DLLs have been unmapped; always, without the framework's name. */
+static int gone(const char* library, const char* framework) {
+  return !framework || (!GetModuleHandleA(library) && !GetModuleHandleA(framework));
+}
+
+static int cycles(const char* library, const char* framework) {
   int cycle;
   for (cycle = 0; cycle < cycleCount; ++cycle) {
     HMODULE module = load(library);
@@ -141,8 +147,11 @@ static int cycles(const char* library, int unmapped) {
       return fprintf(stderr, "cycle %d: cannot start\n", cycle), 1;
     if (!FreeLibrary(module)) return fprintf(stderr, "cycle %d: FreeLibrary failed\n", cycle), 1;
     while (atomic_load(&doneCalls) <= cycle) continue;
-    /* The run's event thread keeps the library until it has ended. */
-    while (unmapped && GetModuleHandleA(library)) continue;
+    /* The run's event thread keeps both DLLs until it has ended, and they go together: a load
+       while the framework stayed would find the tasks of the library that went. */
+    while (framework && GetModuleHandleA(library)) continue;
+    if (!gone(library, framework))
+      return fprintf(stderr, "cycle %d: the framework outlived the library\n", cycle), 1;
   }
   if (atomic_load(&doneCalls) != cycleCount ||
       atomic_load(&everyNCalls[1]) != cycleCount * finiteSamples / everyN)
@@ -151,11 +160,6 @@ static int cycles(const char* library, int unmapped) {
            1;
   printf("loaded, started and freed %d times, each unloaded after its run\n", cycleCount);
   return 0;
-}
-
-/* Whether both DLLs have been unmapped; always, without the framework's name. */
-static int gone(const char* library, const char* framework) {
-  return !framework || (!GetModuleHandleA(library) && !GetModuleHandleA(framework));
 }
 
 static int reloaded(const char* library, const char* framework) {
@@ -233,7 +237,7 @@ int main(int argc, char** argv) {
   const char* framework = argc > 3 && *argv[3] ? argv[3] : NULL;
   if (argc < 3) return 2;
   if (strcmp(argv[2], "left") == 0) return leftRunning(argv[1]);
-  if (strcmp(argv[2], "cycles") == 0) return cycles(argv[1], argc > 3 && !strcmp(argv[3], "gone"));
+  if (strcmp(argv[2], "cycles") == 0) return cycles(argv[1], framework);
   if (strcmp(argv[2], "reloaded") == 0) return reloaded(argv[1], framework);
   if (strcmp(argv[2], "cleared") == 0) return clearedCallbacks(argv[1], framework);
   return 2;
