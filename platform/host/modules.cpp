@@ -14,7 +14,7 @@ struct platformModule {
   std::string path;
   void* library = nullptr;              // dlopen handle, for a module loaded by LoadLibrary
   platformModuleEntry entry = nullptr;  // for a module that attached itself
-  size_t references = 0;                // of a loaded module: its loads not yet freed
+  size_t references = 0;                // of a loaded module: those not yet freed
 };
 
 namespace platform {
