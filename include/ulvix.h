@@ -360,7 +360,8 @@ typedef struct {
    Ulvix_Val_SynchronousEventCallbacks, on the registering thread while it dispatches window
    messages; __cdecl unless registered with Ulvix_Val_StdcallEventCallbacks (then cast a
    __stdcall function to this type). A callback may call any function of the interface,
-   including stopping and clearing its own task. Its result is ignored. */
+   including stopping and clearing its own task, but does not free the DLL: the program frees it
+   once the callback has returned. Its result is ignored. */
 typedef int32(ULVIX_CDECL* UlvixEveryNSamplesEventCallbackPtr)(TaskHandle taskHandle,
                                                                int32 everyNsamplesEventType,
                                                                uInt32 nSamples, void* callbackData);

@@ -203,9 +203,11 @@ struct tEventThreadStart {
   bool taken = false;
 };
 
-// The last reference to a module may go with the thread: the actions' is let go once none of
-// them can fire, and the framework's as the thread ends, so that an unload that they held back
-// happens with no code of either running here.
+// The last reference to a module may go with the thread, and goes as it ends, so that an unload
+// that they held back happens with no code of either running here. The actions' module imports
+// the framework and so holds it: the framework's reference goes first, and the actions' with the
+// thread, so that the two modules go together. Were the framework's last, a load between the two
+// would bring a new library over the framework that kept the tasks of the one that went.
 DWORD WINAPI eventThreadMain(LPVOID parameter) {
   auto& start = *static_cast<tEventThreadStart*>(parameter);
   tTaskBody* body = start.body;
@@ -218,9 +220,11 @@ DWORD WINAPI eventThreadMain(LPVOID parameter) {
     start.takenChanged.notify_one();
   }
   eventLoop(body, run);
-  if (actions) FreeLibrary(actions);
+  // The count of running event threads, which a host process's exit waits on, drops before the
+  // last call, which needs nothing of either module's static objects.
+  if (actions) FreeLibrary(framework);
   eventThreadsRunning.fetch_sub(1, std::memory_order_acq_rel);
-  FreeLibraryAndExitThread(framework, 0);
+  FreeLibraryAndExitThread(actions ? actions : framework, 0);
   return 0;
 }
 

@@ -14,6 +14,7 @@ struct platformModule {
   std::string path;
   void* library = nullptr;              // dlopen handle, for a module loaded by LoadLibrary
   platformModuleEntry entry = nullptr;  // for a module that attached itself
+  size_t references = 0;                // of a loaded module: those not yet freed
 };
 
 namespace platform {
@@ -29,6 +30,31 @@ tAttachedModules& attached() {
   // Never destroyed: a thread may end while the static objects are being destroyed.
   static tAttachedModules& modules = *new tAttachedModules;
   return modules;
+}
+
+// The modules that LoadLibrary and GetModuleHandleEx gave, one for each shared object, each
+// counting its references as Windows does: a load of a loaded library gives the same handle, and
+// the handle lives until its last reference is freed.
+struct tLoadedModules {
+  std::mutex lock;  // guards list and the references of its modules
+  std::vector<HMODULE> list;
+};
+tLoadedModules& loaded() {
+  // Never destroyed: an ending event thread frees its module while static objects are destroyed.
+  static tLoadedModules& modules = *new tLoadedModules;
+  return modules;
+}
+
+// The module of a dlopen handle, with one more reference, which that handle's dlopen took.
+HMODULE referenceLoaded(void* library, const std::string& path) {
+  std::lock_guard guard(loaded().lock);
+  auto& list = loaded().list;
+  auto found = std::find_if(list.begin(), list.end(),
+                            [library](HMODULE m) { return m->library == library; });
+  HMODULE module =
+      found != list.end() ? *found : list.emplace_back(new platformModule{path, library});
+  ++module->references;
+  return module;
 }
 
 std::string programPath() {
@@ -106,10 +132,7 @@ HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE, DWORD) {
     library = dlopen((folderOf(programPath()) + file).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return nullptr;
-  auto* module = new platformModule;
-  module->path = file;
-  module->library = library;
-  return module;
+  return referenceLoaded(library, file);
 }
 
 HMODULE WINAPI LoadLibraryA(LPCSTR name) {
@@ -130,14 +153,25 @@ BOOL WINAPI GetModuleHandleExA(DWORD flags, LPCSTR name, HMODULE* module) {
     return FALSE;
   void* library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
   if (!library) return FALSE;
-  *module = new platformModule{info.dli_fname, library};
+  *module = referenceLoaded(library, info.dli_fname);
   return TRUE;
 }
 
+// A handle whose references have all been freed is no module's any more: freeing it fails.
 BOOL WINAPI FreeLibrary(HMODULE module) {
-  if (!module || !module->library) return FALSE;
-  dlclose(module->library);
-  delete module;
+  void* library = nullptr;
+  {
+    std::lock_guard guard(loaded().lock);
+    auto& list = loaded().list;
+    auto found = std::find(list.begin(), list.end(), module);
+    if (found == list.end()) return FALSE;
+    library = module->library;
+    if (--module->references == 0) {
+      list.erase(found);
+      delete module;
+    }
+  }
+  dlclose(library);
   return TRUE;
 }
 

@@ -24,11 +24,15 @@ static DWORD WINAPI worker(LPVOID slot) {
   return 0;
 }
 
+/* Each round loads the library twice, as a program and a plug-in of its own might: the second
+   load gives the same module, and each load is freed once. */
 static int oneRound(const char* library) {
   HMODULE module = LoadLibraryA(library);
+  HMODULE again = LoadLibraryA(library);
   HANDLE threads[threadCount];
   int at, failed = 0;
   if (!module) return fprintf(stderr, "cannot load %s\n", library), 1;
+  if (again != module) return fprintf(stderr, "a second load gave another module\n"), 1;
   getErrorString = (tGetErrorString)(void*)GetProcAddress(module, "UlvixGetErrorString");
   if (!getErrorString || !describes()) failed = 1;
   for (at = 0; !failed && at < threadCount; ++at)
@@ -38,7 +42,7 @@ static int oneRound(const char* library) {
     CloseHandle(threads[at]);
     failed |= threadFailed[at];
   }
-  if (!FreeLibrary(module)) failed = 1;
+  if (!FreeLibrary(again) || !FreeLibrary(module)) failed = 1;
   return failed;
 }
 

@@ -219,7 +219,10 @@ PLATFORM_IMPORT BOOL WINAPI SetEnvironmentVariableW(LPCWSTR name, LPCWSTR value)
 
 /* Modules. A name without a folder is looked for beside the program first, then on the loader's
    path; the host appends ".so" to a name without extension. GetProcAddress also finds a
-   __stdcall name given with its Windows decoration ("_Name@8") under its plain name. */
+   __stdcall name given with its Windows decoration ("_Name@8") under its plain name. A module
+   counts its references: each load and each GetModuleHandleEx gives the same handle and takes
+   one, each FreeLibrary gives one back, and the handle is the module's until the last goes. On
+   the host that handle is another than the one its entry is given and GetModuleHandleA finds. */
 PLATFORM_IMPORT HMODULE WINAPI LoadLibraryA(LPCSTR name);
 PLATFORM_IMPORT HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE reserved, DWORD flags);
 PLATFORM_IMPORT FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
