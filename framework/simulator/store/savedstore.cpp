@@ -485,8 +485,9 @@ bool isUnpairedSurrogate(const tCaseInsensitiveBasicString& text, size_t at) {
 }
 
 // Whether the calls that reach an object of the kind take `name` back as it is: a name in UTF-8
-// loses its white space, cannot hold NUL or half a surrogate pair, and the names of global
-// channels and scales are read as a list of names, of which the name must be the only one.
+// cannot hold NUL or half a surrogate pair, and loses its white space, but for a channel's name,
+// which keeps the blanks inside it; the names of global channels and scales are read as a list
+// of names (each trimmed at its ends), of which the name must be the only one.
 bool givenBackWhole(tSavedKind kind, const tCaseInsensitiveBasicString& name, tNameVector& listed,
                     tStatus2& status) {
   tStatus2 parsed;
@@ -499,7 +500,8 @@ bool givenBackWhole(tSavedKind kind, const tCaseInsensitiveBasicString& name, tN
     if (name[at] == 0 || isUnpairedSurrogate(name, at)) return false;
   bool one = listed.size() == 1 && listed[0].size() == name.size() &&
              std::equal(name.begin(), name.end(), listed[0].begin());
-  return filtered.size() == name.size() && (kind == tSavedKind::task || one);
+  bool blanksKept = kind == tSavedKind::channel || filtered.size() == name.size();
+  return blanksKept && (kind == tSavedKind::task || one);
 }
 
 }  // namespace
