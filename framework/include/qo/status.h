@@ -241,6 +241,7 @@ enum : int32 {
   kReportMostTextUnits = 20018,       // the most that a saved object's text may hold
   kReportWatchdogTask = 20019,        // the expired watchdog task that holds an output
   kReportEvent = 20020,               // an event that the task cannot produce
+  kReportFileState = 20021,           // what became of a saved file that a call refused
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };
