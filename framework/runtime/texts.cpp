@@ -199,7 +199,8 @@ constexpr tText descriptions[] = {
      "The data folder of saved objects, or a file in it, could not be made, read or "
      "written: the process may not read or write it, a folder stands where the object's file "
      "should be, a file where the data folder should be, or the disk is full. The report names "
-     "the object, or the folder; an earlier version of the object, if any, is unchanged.\n"
+     "the object, or the folder; an earlier version of the object, if any, is unchanged, "
+     "unless the report's File State says what took effect.\n"
      "Check that the folder (QOULV_DATA_DIR, or the user's local application data folder) "
      "is a folder that can be read and written, and that the disk has room."},
     {-300067,
@@ -223,7 +224,8 @@ constexpr tText descriptions[] = {
      "whole: it is damaged, cut short, changed since it was saved, or not of this driver's "
      "form. Nothing was created or changed.\n"
      "The report names the object, and the line where one is at fault; correct that line, or "
-     "save the object again."},
+     "save the object again. A saved file changed since it was saved is named with its path: "
+     "if the change was meant, delete the file's first line, and it loads as it stands."},
     {-300062,
      "The simulated devices take no trigger sent from software: a task starts when it is "
      "started, or at the time of its start trigger, and has no reference trigger.\n"
@@ -640,6 +642,7 @@ constexpr tLabel labels[] = {
     {kReportEvent, "Event"},
     {kReportHoldingTask, "Reserved By Task"},
     {kReportNotStarted, "Not Started"},
+    {kReportFileState, "File State"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

@@ -391,7 +391,7 @@ void loadSavedScale(const tCaseInsensitiveBasicString& name, tNamedScale& named,
   readSavedObject(tSavedKind::scale, name, text, lookup);
   if (lookup.code() == kSavedObjectNotFound || lookup.code() == kSavedNameInvalid)
     return raiseForNameItem(status, kScaleNotFound, kUnit, __LINE__, kReportScaleName, name);
-  if (lookup.isError()) return status.setCode(lookup.code());
+  if (lookup.isError()) return status.merge(lookup);
   tFormReader in(text, name, status);
   in.next();
   tSavedHeader header;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,6 +70,12 @@ T failed(T result) {
     case EACCES:
     case EPERM:
       SetLastError(ERROR_ACCESS_DENIED);
+      break;
+    case EINVAL:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      break;
+    case ENOTSUP:
+      SetLastError(ERROR_NOT_SUPPORTED);
       break;
     default:
       SetLastError(ERROR_GEN_FAILURE);
@@ -156,6 +163,15 @@ BOOL WINAPI FlushFileBuffers(HANDLE file) {
   return fsync(static_cast<tFile*>(file)->descriptor) == 0 ? TRUE : failed(FALSE);
 }
 
+BOOL WINAPI GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information) {
+  struct stat status;
+  if (fstat(static_cast<tFile*>(file)->descriptor, &status) != 0) return failed(FALSE);
+  information->dwVolumeSerialNumber = static_cast<DWORD>(status.st_dev);
+  information->nFileIndexHigh = static_cast<DWORD>(static_cast<uint64_t>(status.st_ino) >> 32);
+  information->nFileIndexLow = static_cast<DWORD>(status.st_ino);
+  return TRUE;
+}
+
 // rename() replaces an existing file in one step. Without MOVEFILE_REPLACE_EXISTING the move
 // must not replace a file that another move puts there meanwhile, so the test for one and the
 // move are one step too: renameat2's, or where the file system lacks it, a new link, which
@@ -192,6 +208,22 @@ DWORD WINAPI GetFileAttributesW(LPCWSTR name) {
   if (!utf8Of(name, path)) return SetLastError(ERROR_PATH_NOT_FOUND), INVALID_FILE_ATTRIBUTES;
   if (stat(path.c_str(), &status) != 0) return failed(INVALID_FILE_ATTRIBUTES);
   return S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+}
+
+BOOL WINAPI GetFileAttributesExW(LPCWSTR name, GET_FILEEX_INFO_LEVELS, void* data) {
+  std::string path;
+  struct stat status;
+  if (!utf8Of(name, path)) return SetLastError(ERROR_PATH_NOT_FOUND), FALSE;
+  if (stat(path.c_str(), &status) != 0) return failed(FALSE);
+  // In Windows' units: 100 ns from 1601 on.
+  uint64_t written =
+      (static_cast<uint64_t>(status.st_mtim.tv_sec) + 11'644'473'600u) * 10'000'000u +
+      static_cast<uint64_t>(status.st_mtim.tv_nsec) / 100;
+  auto& attributes = *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(data);
+  attributes.dwFileAttributes =
+      S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  attributes.ftLastWriteTime = {static_cast<DWORD>(written), static_cast<DWORD>(written >> 32)};
+  return TRUE;
 }
 
 HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found) {

@@ -338,7 +338,7 @@ TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
   EXPECT_EQ(fileText(dataFolder() / "task-other.ini"), text);
 }
 
-// A saved file cut to any length, or changed in any one byte, is refused naming the object, and
+// A saved file cut short, or changed in any one byte, is refused naming the object, and
 // never loads as other settings; a file of an earlier version, which lacks the first line that
 // marks the whole, loads as it did.
 TEST_F(Saved, AFileCutShortOrChangedIsRefused) {
@@ -352,7 +352,8 @@ TEST_F(Saved, AFileCutShortOrChangedIsRefused) {
     if (loaded) UlvixClearTask(loaded);
     return code;
   };
-  for (size_t length = 0; length < whole.size(); ++length)
+  // Cut of its last line break alone, the file is the same text (ATouchedFileIsTheSameFile).
+  for (size_t length = 0; length + 1 < whole.size(); ++length)
     EXPECT_EQ(load(whole.substr(0, length)), -300063) << "cut at " << length;
   EXPECT_NE(lastErrorText().find("Saved Object: Prüfung\n"), std::string::npos) << lastErrorText();
   for (size_t at = 0; at < whole.size(); ++at) {

@@ -3,7 +3,10 @@
  * with two channels, one on a custom scale, a clock and a start trigger, saves the scale and the
  * task, and writes the task's text and INI forms into FOLDER. "saved_across load FOLDER" loads
  * the task, and makes tasks of both texts; each must have the first process's text form, and
- * acquire. The saved scale's properties read by its name as in the process that made it.
+ * acquire. The saved scale's properties read by its name as in the process that made it. The
+ * first process saves two channels whose names hold blanks as global channels under the names
+ * they have; the second adds both to a task, where they keep those names, and reads and deletes
+ * them by those names.
  * "saved_across earlier FOLDER" is a process's first use of the data folder FOLDER, which holds
  * the task "Prüfung" saved by "old" in an earlier version's file, whose name kept the "ü": the
  * task reads and loads by its name, and its file has moved to the name of today.
@@ -42,6 +45,23 @@ static size_t readFile(const char* folder, const char* file, void* bytes, size_t
   return count;
 }
 
+static int saveGlobals(void) {
+  TaskHandle task = NULL;
+  return failed(UlvixCreateTask("", &task), "task of the global channels") ||
+         failed(UlvixCreateAIVoltageChan(task, "Sim1/in2", "Druck-Kanal Ø", Ulvix_Val_Cfg_Default,
+                                         -5, 5, Ulvix_Val_Volts, NULL),
+                "channel with a blank") ||
+         failed(UlvixCreateAIVoltageChan(task, "Sim1/in3", "chan.v1.2 north", Ulvix_Val_Cfg_Default,
+                                         -5, 5, Ulvix_Val_Volts, NULL),
+                "second channel with a blank") ||
+         failed(UlvixSaveGlobalChan(task, "Druck-Kanal Ø", "", "Ann Lee", Ulvix_Val_Save_Overwrite),
+                "save global channel") ||
+         failed(UlvixSaveGlobalChan(task, " chan.v1.2 north", "chan.v1.2 north", "",
+                                    Ulvix_Val_Save_Overwrite),
+                "save global channel as") ||
+         failed(UlvixClearTask(task), "clear the global channels' task");
+}
+
 static int save(const char* folder) {
   TaskHandle task = NULL;
   UlvixAbsoluteTime past;
@@ -69,9 +89,24 @@ static int save(const char* folder) {
   units = UlvixGetTaskAsINI(NULL, &task, ini, TEXT_BYTES);
   if (failed(units, "ini")) return 1;
   for (units = 0; ini[units]; ++units) continue;
-  return writeFile(folder, "across.txt", text, strlen(text)) ||
+  return saveGlobals() || writeFile(folder, "across.txt", text, strlen(text)) ||
          writeFile(folder, "across.ini", ini, (size_t)units * sizeof ini[0]) ||
          failed(UlvixClearTask(task), "clear");
+}
+
+static int globalsLoad(void) {
+  TaskHandle task = NULL;
+  char author[16] = "", channels[64] = "";
+  if (failed(UlvixCreateTask("", &task), "task") ||
+      failed(UlvixAddGlobalChansToTask(task, "Druck-Kanal Ø, chan.v1.2 north"), "add globals") ||
+      failed(UlvixGetTaskChannels(task, channels, sizeof channels), "channels") ||
+      failed(UlvixGetPersistedChanAuthor("Druck-Kanal Ø", author, sizeof author), "author") ||
+      failed(UlvixClearTask(task), "clear"))
+    return 1;
+  if (strcmp(channels, "Druck-Kanal Ø, chan.v1.2 north") != 0 || strcmp(author, "Ann Lee") != 0)
+    return fprintf(stderr, "the global channels are \"%s\", by \"%s\"\n", channels, author), 1;
+  return failed(UlvixDeleteSavedGlobalChan("Druck-Kanal Ø"), "delete global channel") ||
+         failed(UlvixDeleteSavedGlobalChan("chan.v1.2 north"), "delete second global channel");
 }
 
 /* The task's text is the first process's, and it acquires within its channels' ranges. */
@@ -118,7 +153,7 @@ static int load(const char* folder) {
   if (bytes == 0 || iniBytes == 0) return fprintf(stderr, "the first process left no texts\n"), 1;
   expected[bytes] = 0;
   ini[iniBytes / sizeof ini[0]] = 0;
-  if (scaleReads()) return 1;
+  if (scaleReads() || globalsLoad()) return 1;
   if (failed(UlvixLoadTask("prüfung_quer", &task), "load") || matches(task, expected, "saved"))
     return 1;
   if (failed(UlvixInternalCreateTaskFromString(expected, 0, "", &task), "from text") ||

@@ -243,6 +243,7 @@ enum : int32 {
   kReportEvent = 20020,               // an event that the task cannot produce
   kReportHoldingTask = 20021,         // the task that holds an output line reserved
   kReportNotStarted = 20022,          // what the system refused to start, and why
+  kReportFileState = 20023,           // what became of a saved file that a call refused
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 
 #include "digest.h"
 #include "files.h"
@@ -124,6 +125,12 @@ void fileNameOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   if (fileName.allocationFailed()) status.setCode(kOutOfMemory);
 }
 
+// Adds to the report what became of the object's file.
+void tellFileState(tStatus2& status, const char* state) {
+  tCaseInsensitiveBasicString text;
+  if (appendAscii(text, state)) addNameToReport(status, kReportFileState, text);
+}
+
 void raiseFileFailed(tStatus2& status, const tCaseInsensitiveBasicString& name) {
   raiseForNameItem(status, kSavedFileFailed, kUnit, __LINE__, kReportSavedObject, name);
 }
@@ -139,16 +146,59 @@ bool isFolder(const tCaseInsensitiveBasicString& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// Makes the folder unless it exists; false when it cannot be made, or a file has its name.
+bool flushedFolder(const tCaseInsensitiveBasicString& folder);
+bool folderOf(const tCaseInsensitiveBasicString& path, tCaseInsensitiveBasicString& folder);
+
+// Makes the folder unless it exists, and puts its name on the disk (the folder that holds it
+// flushed), so that a save into it outlasts a power loss; false when it cannot be made, or a file
+// has its name.
 bool madeFolder(const tCaseInsensitiveBasicString& folder) {
-  return CreateDirectoryW(wide(folder), nullptr) ||
-         (GetLastError() == ERROR_ALREADY_EXISTS && isFolder(folder));
+  if (!CreateDirectoryW(wide(folder), nullptr))
+    return GetLastError() == ERROR_ALREADY_EXISTS && isFolder(folder);
+  tCaseInsensitiveBasicString parent;
+  if (!folderOf(folder, parent) || (parent.empty() && !appendText(parent, u"."))) return false;
+  return flushedFolder(parent);
 }
 
-// Whether nothing has the path's name any more.
-bool isGone(const tCaseInsensitiveBasicString& path) {
-  if (GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES) return false;
-  return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
+// A file's identity: its volume, and its index there.
+struct tFileIdentity {
+  DWORD volume = 0, high = 0, low = 0;
+};
+
+bool identityOf(HANDLE file, tFileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(file, &information)) return false;
+  identity = {information.dwVolumeSerialNumber, information.nFileIndexHigh,
+              information.nFileIndexLow};
+  return true;
+}
+
+// Deletes the version of the file that the path names now, whose identity it gives; false, with
+// the error, when it cannot be opened for its delete.
+bool deleteVersion(const tCaseInsensitiveBasicString& path, tFileIdentity& deleted) {
+  HANDLE file = CreateFileW(wide(path), DELETE | GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  identityOf(file, deleted);
+  CloseHandle(file);
+  return true;
+}
+
+// Whether the path still names the version deleted: Windows keeps a file whose delete waits for
+// other handles to close under its name, and opens it for no one; Wine opens it. A version saved
+// after the delete is another file.
+bool namesVersion(const tCaseInsensitiveBasicString& path, const tFileIdentity& deleted) {
+  HANDLE file =
+      CreateFileW(wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND;
+  tFileIdentity named;
+  bool same = !identityOf(file, named) || (named.volume == deleted.volume &&
+                                           named.high == deleted.high && named.low == deleted.low);
+  CloseHandle(file);
+  return same;
 }
 
 bool endsWith(const tCaseInsensitiveBasicString& text, const char16_t* suffix) {
@@ -215,15 +265,18 @@ bool pathOfEntry(const tCaseInsensitiveBasicString& folder,
 }
 
 // Deletes the entry of the folder if it is what a save cut off before its replace (a process
-// killed, a machine stopped) left. A save that is still running holds its file open, and an
-// exclusive open of it then fails, so that it is never touched. `path` is the caller's room.
-void clearIfInterrupted(const tCaseInsensitiveBasicString& folder,
+// killed, a machine stopped) left, and tells whether it did. A save that is still running holds
+// its file open, and an exclusive open of it then fails, so that it is never touched. `path` is
+// the caller's room.
+bool clearIfInterrupted(const tCaseInsensitiveBasicString& folder,
                         const tCaseInsensitiveBasicString& entry,
                         tCaseInsensitiveBasicString& path) {
-  if (!isInterruptedSave(entry) || !pathOfEntry(folder, entry, path)) return;
+  if (!isInterruptedSave(entry) || !pathOfEntry(folder, entry, path)) return false;
   HANDLE left = CreateFileW(wide(path), DELETE, 0, nullptr, OPEN_EXISTING,
                             FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (left != INVALID_HANDLE_VALUE) CloseHandle(left);
+  if (left == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(left);
+  return true;
 }
 
 // Calls visit(entry) with the name of each entry of the folder; false when it cannot be read.
@@ -243,15 +296,46 @@ bool forEachEntry(const tCaseInsensitiveBasicString& folder, Visit visit) {
   return true;
 }
 
+// An earlier version's file that could not be moved to its file name of today, as in a folder that
+// the process may read but not change: the object of that file name is read from the earlier
+// file, under its old name.
+struct tEarlierInPlace {
+  tCaseInsensitiveBasicString fileName, entry;
+};
+
+// A data folder whose first use in the process has ended.
+struct tUsedFolder {
+  tCaseInsensitiveBasicString path;
+  tVector<tEarlierInPlace> inPlace;
+};
+
+bool sameUnits(const tCaseInsensitiveBasicString& a, const tCaseInsensitiveBasicString& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+void findDataFolder(tCaseInsensitiveBasicString& folder, tVector<tEarlierInPlace>* inPlace,
+                    tStatus2& status);
+
+// The entry that holds the object of the file name: the earlier file read in its place, if any,
+// else the file of that name.
+const tCaseInsensitiveBasicString& entryOf(const tCaseInsensitiveBasicString& fileName,
+                                           const tVector<tEarlierInPlace>& inPlace) {
+  for (const tEarlierInPlace& each : inPlace)
+    if (sameUnits(each.fileName, fileName)) return each.entry;
+  return fileName;
+}
+
 // The path of the object's file in the data folder.
 void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
             tCaseInsensitiveBasicString& path, tStatus2& status) {
   tCaseInsensitiveBasicString fileName;
+  tVector<tEarlierInPlace> inPlace;
   fileNameOf(kind, name, fileName, status);
-  findDataFolder(path, status);
+  findDataFolder(path, &inPlace, status);
   addNameToReport(status, kReportSavedObject, name);
   if (status.isError()) return;
-  if (!path.append(separatorOf(path)) || !path.append(fileName)) status.setCode(kOutOfMemory);
+  if (!path.append(separatorOf(path)) || !path.append(entryOf(fileName, inPlace)))
+    status.setCode(kOutOfMemory);
 }
 
 // Writes all the bytes; false on a short or failed write.
@@ -296,15 +380,24 @@ bool folderOf(const tCaseInsensitiveBasicString& path, tCaseInsensitiveBasicStri
 }
 
 // Puts on the disk the names in the folder, so that a move or a delete in it that has returned
-// outlasts a power loss: false when the folder cannot be opened or flushed.
+// outlasts a power loss: false when the folder cannot be opened or flushed. A file system that
+// takes no flush of a folder (EINVAL or ENOTSUP on a folder, and Windows' errors for them) keeps
+// its names without one, as databases that flush folders take it.
 bool flushedFolder(const tCaseInsensitiveBasicString& folder) {
   HANDLE handle = CreateFileW(wide(folder), GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
-  bool flushed = FlushFileBuffers(handle);
+  // The seam's "flushFolder" stands for a flush that fails with the Windows error that its code
+  // negates.
+  tStatus2 seam;
+  bool flushed = nQOSEAM100::enterOperation("flushFolder", "", seam)
+                     ? (SetLastError(static_cast<DWORD>(-seam.code())), false)
+                     : FlushFileBuffers(handle) != FALSE;
+  DWORD error = GetLastError();
   CloseHandle(handle);
-  return flushed;
+  return flushed || error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
+         error == ERROR_INVALID_FUNCTION;
 }
 
 void writeHeader(tFormWriter& out, const tSavedHeader& header) {
@@ -371,8 +464,14 @@ void readFileBytes(const tCaseInsensitiveBasicString& path, const tCaseInsensiti
     case tFileRead::held:
       return raiseForNameItem(status, kSavedFileInUse, kUnit, __LINE__, kReportSavedObject, name);
   }
-  if (checkWhole(bytes.data(), bytes.size()) == tWholeCheck::damaged)
-    raiseForNameItem(status, kSavedTextMalformed, kUnit, __LINE__, kReportSavedObject, name);
+  tWholeCheck whole = checkWhole(bytes);
+  if (whole == tWholeCheck::noMemory) return status.setCode(kOutOfMemory);
+  if (whole != tWholeCheck::changed) return;
+  raiseForNameItem(status, kSavedTextMalformed, kUnit, __LINE__, kReportSavedObject, name);
+  addNameToReport(status, kReportFilePath, path);
+  tellFileState(status,
+                "changed since it was saved: its first line, the mark of the whole, disagrees; "
+                "delete that line to load the file as it stands");
 }
 
 // Where the [saved] section that the bytes begin with (after the mark) ends: at the line that
@@ -399,52 +498,173 @@ void readHeaderOfFile(const tCaseInsensitiveBasicString& path,
   readSavedHeader(in, header);
 }
 
-// The name under which the listing gives the folder's entry: the name saved in the file, when
-// that name's file is this one; for a file that cannot be read, the name that its file name
-// gives back. False for an entry that no name of the kind reaches, so that every name listed
-// reaches its object.
+// The file name of today whose object the folder's entry holds: the entry's own, or for an
+// earlier file read in place, its object's; nullptr for a file whose object an earlier file read
+// in place holds.
+const tCaseInsensitiveBasicString* objectFileOf(const tCaseInsensitiveBasicString& entry,
+                                                const tVector<tEarlierInPlace>& inPlace) {
+  for (const tEarlierInPlace& each : inPlace) {
+    if (sameUnits(each.entry, entry)) return &each.fileName;
+    if (sameUnits(each.fileName, entry)) return nullptr;
+  }
+  return &entry;
+}
+
+// The name under which the listing gives the folder's entry, which holds the object of the file
+// name `objectFile`: the name saved in the file, when that name's file is `objectFile`; for a file
+// that cannot be read, the name that its file name gives back. False for an entry that no name
+// of the kind reaches, so that every name listed reaches its object.
 bool nameOfListedFile(tSavedKind kind, const tCaseInsensitiveBasicString& folder,
-                      const tCaseInsensitiveBasicString& entry, tCaseInsensitiveBasicString& name) {
-  if (!isFileOfKind(kind, entry)) return false;
+                      const tCaseInsensitiveBasicString& entry,
+                      const tCaseInsensitiveBasicString& objectFile,
+                      tCaseInsensitiveBasicString& name) {
+  if (!isFileOfKind(kind, objectFile)) return false;
   tCaseInsensitiveBasicString path, fileName;
   tSavedHeader header;
   tStatus2 unreadable;
   if (!pathOfEntry(folder, entry, path)) return false;
   readHeaderOfFile(path, entry, header, unreadable);
   bool named = unreadable.isError() || header.name.empty()
-                   ? nameOfFile(kind, entry, name)
+                   ? nameOfFile(kind, objectFile, name)
                    : name.assign(header.name.data(), header.name.size());
   if (!named) return false;
   tStatus2 unnamed;
   fileNameOf(kind, name, fileName, unnamed);
-  return !unnamed.isError() && fileName.size() == entry.size() &&
-         std::equal(fileName.begin(), fileName.end(), entry.begin());
+  return !unnamed.isError() && sameUnits(fileName, objectFile);
 }
 
-// Earlier versions kept the characters from U+00A0 on unescaped in file names, which a file system
-// that ignores case takes for one another. The first use of the folder in a process moves each
-// such file, still readable, to the file name of the name saved in it; a file whose new name is
-// taken stays where it is.
-void moveEarlierFiles(const tCaseInsensitiveBasicString& folder) {
-  tCaseInsensitiveBasicString path, fileName, moved;
+// Held through each folder's first use, so that no call sees a folder before it has ended.
+std::mutex usedFoldersLock;
+
+tVector<tUsedFolder>& usedFolders() {  // usedFoldersLock
+  static tVector<tUsedFolder> folders;
+  return folders;
+}
+
+bool lostAllocation(const tVector<tEarlierInPlace>& inPlace) {
+  if (inPlace.allocationFailed()) return true;
+  for (const tEarlierInPlace& each : inPlace)
+    if (each.fileName.allocationFailed() || each.entry.allocationFailed()) return true;
+  return false;
+}
+
+// The time of the last write of the file at the path, in Windows' units; false when there is
+// none.
+bool writtenAt(const tCaseInsensitiveBasicString& path, uInt64& time) {
+  WIN32_FILE_ATTRIBUTE_DATA attributes;
+  if (!GetFileAttributesExW(wide(path), GetFileExInfoStandard, &attributes)) return false;
+  time = static_cast<uInt64>(attributes.ftLastWriteTime.dwHighDateTime) << 32 |
+         attributes.ftLastWriteTime.dwLowDateTime;
+  return true;
+}
+
+// The earlier file `entry` now stands for the object of `fileName`, in place of any before it.
+bool readInPlace(tVector<tEarlierInPlace>& inPlace, const tCaseInsensitiveBasicString& fileName,
+                 const tCaseInsensitiveBasicString& entry) {
+  for (tEarlierInPlace& each : inPlace)
+    if (sameUnits(each.fileName, fileName)) return each.entry.assign(entry.data(), entry.size());
+  return inPlace.push_back(tEarlierInPlace{fileName, entry});
+}
+
+// Moves the entry aside to "<fileName>.older-<n>", a name that no call reads or clears; false
+// when it stays where it is.
+bool setAside(const tCaseInsensitiveBasicString& folder, const tCaseInsensitiveBasicString& entry,
+              const tCaseInsensitiveBasicString& fileName) {
+  tCaseInsensitiveBasicString from, to;
+  if (!pathOfEntry(folder, entry, from)) return false;
+  for (int n = 1; n < 100; ++n) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".older-%d", n);
+    if (!pathOfEntry(folder, fileName, to) || !appendAscii(to, suffix)) return false;
+    if (MoveFileExW(wide(from), wide(to), MOVEFILE_WRITE_THROUGH)) return true;
+    if (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS) return false;
+  }
+  return false;
+}
+
+// Moves an earlier version's file to the file name of the name saved in it. Of two files of one
+// name, the newer by its time of last write is the object, and of two of one time the one
+// already under the name of today; the other is set aside. Where a move cannot be made, the
+// newer file is read where it is. Returns whether the folder changed.
+bool moveEarlierFile(const tCaseInsensitiveBasicString& folder,
+                     const tCaseInsensitiveBasicString& entry, tSavedKind kind,
+                     tVector<tEarlierInPlace>& inPlace) {
+  tCaseInsensitiveBasicString path, fileName, moved, current;
+  tSavedHeader header;
+  tStatus2 status;
+  if (!pathOfEntry(folder, entry, path)) return false;
+  readHeaderOfFile(path, entry, header, status);
+  fileNameOf(kind, header.name, fileName, status);
+  // The object's file as it stands: an earlier file read in its place, or its file of today.
+  const tCaseInsensitiveBasicString& holder = entryOf(fileName, inPlace);
+  uInt64 earlierTime = 0, currentTime = 0;
+  if (status.isError() || !pathOfEntry(folder, fileName, moved) ||
+      !pathOfEntry(folder, holder, current) || !writtenAt(path, earlierTime))
+    return false;
+  bool taken = writtenAt(current, currentTime);
+  if (taken && currentTime >= earlierTime) return setAside(folder, entry, fileName);
+  bool changed = taken && setAside(folder, holder, fileName);
+  // The seam's "moveEarlierFile" stands for a folder in which no file can be moved.
+  tStatus2 seam;
+  bool cannot = (taken && !changed) || nQOSEAM100::enterOperation("moveEarlierFile", "", seam) ||
+                !MoveFileExW(wide(path), wide(moved), MOVEFILE_WRITE_THROUGH);
+  // A file gone, or a name taken meanwhile, is another process's move of it.
+  DWORD error = GetLastError();
+  bool movedElsewhere =
+      !seam.isError() && (error == ERROR_FILE_NOT_FOUND || error == ERROR_ALREADY_EXISTS ||
+                          error == ERROR_FILE_EXISTS);
+  if (cannot && !movedElsewhere) readInPlace(inPlace, fileName, entry);
+  // An earlier file read in place until now has been set aside: the object is its own file again.
+  if (!cannot && changed && !sameUnits(holder, fileName)) readInPlace(inPlace, fileName, fileName);
+  return changed || !cannot;
+}
+
+// The first use of the folder in the process: clears what cut-off saves left there, as each
+// listing does, and moves the files of earlier versions, which kept the characters from U+00A0 on
+// unescaped in file names (that a file system which ignores case takes for one another). A save
+// or load touches its object's file alone, so that its cost does not grow with the objects kept.
+void useFirstTime(const tCaseInsensitiveBasicString& folder, tVector<tEarlierInPlace>& inPlace) {
+  tCaseInsensitiveBasicString path;
+  tNameVector earlier;
+  bool changed = false;
   forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
-    if (std::none_of(entry.begin(), entry.end(), [](char16_t unit) { return unit >= 0x80; }))
-      return;
-    for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale}) {
-      tSavedHeader header;
-      tStatus2 status;
-      if (!isFileOfKind(kind, entry) || !pathOfEntry(folder, entry, path)) continue;
-      readHeaderOfFile(path, entry, header, status);
-      fileNameOf(kind, header.name, fileName, status);
-      if (!status.isError() && pathOfEntry(folder, fileName, moved))
-        MoveFileExW(wide(path), wide(moved), MOVEFILE_WRITE_THROUGH);
-    }
+    changed = clearIfInterrupted(folder, entry, path) || changed;
+    if (std::any_of(entry.begin(), entry.end(), [](char16_t unit) { return unit >= 0x80; }))
+      earlier.push_back(entry);
   });
+  for (const tCaseInsensitiveBasicString& entry : earlier)
+    for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale})
+      if (isFileOfKind(kind, entry))
+        changed = moveEarlierFile(folder, entry, kind, inPlace) || changed;
+  // The next process redoes what is lost at a power loss: the flush need not succeed.
+  if (changed) flushedFolder(folder);
 }
 
-}  // namespace
+// The data folder's first use in the process, once; `inPlace`, where given, gets the earlier files
+// that are read where they are.
+void useFolder(const tCaseInsensitiveBasicString& folder, tVector<tEarlierInPlace>* inPlace,
+               tStatus2& status) {
+  std::lock_guard<std::mutex> held(usedFoldersLock);
+  tVector<tUsedFolder>& used = usedFolders();
+  const tUsedFolder* known = nullptr;
+  for (size_t at = used.size(); at-- > 0 && !known;)  // the newest first, most often the one
+    if (sameUnits(used[at].path, folder)) known = &used[at];
+  if (!known) {
+    tUsedFolder first{folder, {}};
+    useFirstTime(folder, first.inPlace);
+    if (first.path.allocationFailed() || lostAllocation(first.inPlace) ||
+        !used.push_back(static_cast<tUsedFolder&&>(first)))
+      return status.setCode(kOutOfMemory);
+    known = &used[used.size() - 1];
+  }
+  if (inPlace &&
+      (!inPlace->assign(known->inPlace.data(), known->inPlace.size()) || lostAllocation(*inPlace)))
+    status.setCode(kOutOfMemory);
+}
 
-void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
+// The data folder, made when it is missing, after its first use in the process has ended.
+void findDataFolder(tCaseInsensitiveBasicString& folder, tVector<tEarlierInPlace>* inPlace,
+                    tStatus2& status) {
   if (status.isError()) return;
   tCaseInsensitiveBasicString base;
   if (!readEnvironment(u"QOULV_DATA_DIR", folder)) return status.setCode(kOutOfMemory);
@@ -462,17 +682,13 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
   }
   if (folder.allocationFailed()) return status.setCode(kOutOfMemory);
   if (!madeFolder(folder)) return raiseFolderFailed(status, folder);
-  // The framework's first use of the folder in a process clears what cut-off saves left there,
-  // as each listing does, and moves the files of earlier versions; a save or load touches its
-  // object's file alone, so that its cost does not grow with the objects kept.
-  static std::atomic<bool> cleared{false};
-  if (!cleared.exchange(true)) {
-    tCaseInsensitiveBasicString path;
-    forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
-      clearIfInterrupted(folder, entry, path);
-    });
-    moveEarlierFiles(folder);
-  }
+  useFolder(folder, inPlace, status);
+}
+
+}  // namespace
+
+void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
+  findDataFolder(folder, nullptr, status);
 }
 
 namespace {
@@ -485,8 +701,9 @@ bool isUnpairedSurrogate(const tCaseInsensitiveBasicString& text, size_t at) {
 }
 
 // Whether the calls that reach an object of the kind take `name` back as it is: a name in UTF-8
-// loses its white space, cannot hold NUL or half a surrogate pair, and the names of global
-// channels and scales are read as a list of names, of which the name must be the only one.
+// cannot hold NUL or half a surrogate pair, and loses its white space, but for a channel's name,
+// which keeps the blanks inside it; the names of global channels and scales are read as a list
+// of names (each trimmed at its ends), of which the name must be the only one.
 bool givenBackWhole(tSavedKind kind, const tCaseInsensitiveBasicString& name, tNameVector& listed,
                     tStatus2& status) {
   tStatus2 parsed;
@@ -499,7 +716,8 @@ bool givenBackWhole(tSavedKind kind, const tCaseInsensitiveBasicString& name, tN
     if (name[at] == 0 || isUnpairedSurrogate(name, at)) return false;
   bool one = listed.size() == 1 && listed[0].size() == name.size() &&
              std::equal(name.begin(), name.end(), listed[0].begin());
-  return filtered.size() == name.size() && (kind == tSavedKind::task || one);
+  bool blanksKept = kind == tSavedKind::channel || filtered.size() == name.size();
+  return blanksKept && (kind == tSavedKind::task || one);
 }
 
 }  // namespace
@@ -550,8 +768,12 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
           : ERROR_GEN_FAILURE;
   if (error) DeleteFileW(wide(temporary));
   CloseHandle(file);
-  if (!error && options.durable && !flushedFolder(folder))
-    return raiseFileFailed(status, header.name);
+  if (!error && options.durable && !flushedFolder(folder)) {
+    raiseFileFailed(status, header.name);
+    return tellFileState(status,
+                         "saved, and loads; the data folder could not be flushed, so that "
+                         "the save may not outlast a power loss");
+  }
   if (!error || status.isError()) return;
   if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
     raiseForNameItem(status, kSavedObjectExists, kUnit, __LINE__, kReportSavedObject, header.name);
@@ -578,15 +800,23 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   if (status.isError()) return;
   if (!folderOf(path, folder)) return status.setCode(kOutOfMemory);
   // Windows may take a file that another process holds open for deleted and still give it to
-  // loads until that process closes it: the delete is done only once the name is gone.
-  DWORD error = retryWhileHeld([&] { return DeleteFileW(wide(path)) != FALSE; }, false);
+  // loads until that process closes it: the delete is done only once that version has gone, its
+  // name free or taken by a version saved after it, another object.
+  tFileIdentity deleted;
+  DWORD error = retryWhileHeld([&] { return deleteVersion(path, deleted); }, false);
   if (!error)
     error = retryWhileHeld([&] {
-      bool gone = isGone(path);
+      bool gone = !namesVersion(path, deleted);
       if (!gone) SetLastError(ERROR_SHARING_VIOLATION);
       return gone;
     });
-  if (!error && flushedFolder(folder)) return;
+  if (!error && !flushedFolder(folder)) {
+    raiseFileFailed(status, name);
+    return tellFileState(status,
+                         "deleted; the data folder could not be flushed, so that the "
+                         "delete may not outlast a power loss");
+  }
+  if (!error) return;
   bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
   bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
   raiseForNameItem(status,
@@ -607,13 +837,18 @@ void listSavedObjects(tSavedKind kind, tNameVector& names, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("listSavedObjects", "", status)) return;
   names.clear();
   tCaseInsensitiveBasicString folder, name, path;
-  findDataFolder(folder, status);
+  tVector<tEarlierInPlace> inPlace;
+  findDataFolder(folder, &inPlace, status);
   if (status.isError()) return;
-  bool listed = true;
+  bool listed = true, cleared = false;
   bool read = forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
-    clearIfInterrupted(folder, entry, path);
-    if (listed && nameOfListedFile(kind, folder, entry, name)) listed = names.push_back(name);
+    cleared = clearIfInterrupted(folder, entry, path) || cleared;
+    const tCaseInsensitiveBasicString* objectFile = objectFileOf(entry, inPlace);
+    if (listed && objectFile && nameOfListedFile(kind, folder, entry, *objectFile, name))
+      listed = names.push_back(name);
   });
+  // The next listing redoes a clearing lost at a power loss: the flush need not succeed.
+  if (cleared) flushedFolder(folder);
   if (!listed || anyAllocationFailed(names) || name.allocationFailed())
     return status.setCode(kOutOfMemory);
   if (!read) return raiseFolderFailed(status, folder);

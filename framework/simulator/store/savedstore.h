@@ -26,7 +26,8 @@ struct tSaveOptions {
 };
 
 // The data folder, made when it is missing: QOULV_DATA_DIR, else LOCALAPPDATA/qoulv, else
-// HOME/.local/share/qoulv.
+// HOME/.local/share/qoulv. Each folder's first use in the process moves the files of earlier
+// versions to their names of today; every call on the folder waits until it has ended.
 void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status);
 
 // Whether the calls that load, add or delete an object of the kind can name it `name` again:
@@ -44,7 +45,8 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
 // The object's whole text; kSavedObjectNotFound when there is none.
 void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                      tCaseInsensitiveBasicString& text, tStatus2& status);
-// Once the delete has succeeded, it is on the disk (the folder flushed).
+// Once the delete has succeeded, the version that the object's name gave is gone (a version saved
+// after it is another object), and its removal is on the disk (the folder flushed).
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);
 
 // What was saved with the object.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace nQOMSAI100 {
 namespace {
@@ -50,20 +51,49 @@ size_t wholeMarkOf(const char* bytes, size_t count, char (&mark)[kWholeMarkBytes
   return static_cast<size_t>(length);
 }
 
-tWholeCheck checkWhole(const uInt8* bytes, size_t count) {
-  constexpr char unmarked[] = "[saved]";
-  if (count >= sizeof unmarked - 1 && std::memcmp(bytes, unmarked, sizeof unmarked - 1) == 0)
-    return tWholeCheck::unmarked;
-  if (count == 0) return tWholeCheck::damaged;  // an empty file has no data() to search
-  const void* lineBreak =
-      std::memchr(bytes, '\n', count < kWholeMarkBytes ? count : kWholeMarkBytes);
-  if (!lineBreak) return tWholeCheck::damaged;
-  size_t markLength = static_cast<size_t>(static_cast<const uInt8*>(lineBreak) - bytes) + 1;
+namespace {
+
+bool isBlank(uInt8 byte) {
+  return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+// False without memory for the line break that ends the text.
+bool takeAsRead(nQOULVS100::tVector<uInt8>& bytes) {
+  uInt8* text = bytes.data();
+  size_t from = bytes.size() >= 3 && text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF ? 3 : 0;
+  size_t end = bytes.size();
+  while (end > from && isBlank(text[end - 1])) --end;
+  bool endsOnce = end < bytes.size() && text[end] == '\n' && end + 1 == bytes.size();
+  if (from == 0 && endsOnce && !std::memchr(text, '\r', end)) return true;  // as saves write it
+  size_t to = 0;
+  for (size_t at = from; at < end; ++at)
+    if (text[at] != '\r' || at + 1 == end || text[at + 1] != '\n') text[to++] = text[at];
+  bytes.resize(to);
+  return to == 0 || bytes.push_back('\n');
+}
+
+// Whether the line is a comment that names a mark: one a change of a byte left of a mark.
+bool namesAMark(const uInt8* line, size_t count) {
+  std::string_view text(reinterpret_cast<const char*>(line), count);
+  return !text.empty() && text[0] == '#' &&
+         (text.find("whole") != text.npos || text.find("CRC-32") != text.npos);
+}
+
+}  // namespace
+
+tWholeCheck checkWhole(nQOULVS100::tVector<uInt8>& bytes) {
+  if (!takeAsRead(bytes)) return tWholeCheck::noMemory;
+  const uInt8* text = bytes.data();
+  size_t count = bytes.size();
+  if (count == 0) return tWholeCheck::unmarked;  // an empty file has no data() to search
+  const void* lineBreak = std::memchr(text, '\n', count);
+  size_t markLength = static_cast<size_t>(static_cast<const uInt8*>(lineBreak) - text) + 1;
+  if (!namesAMark(text, markLength)) return tWholeCheck::unmarked;
   char mark[kWholeMarkBytes];
   size_t expected =
-      wholeMarkOf(reinterpret_cast<const char*>(bytes) + markLength, count - markLength, mark);
-  bool agrees = expected == markLength && std::memcmp(mark, bytes, markLength) == 0;
-  return agrees ? tWholeCheck::whole : tWholeCheck::damaged;
+      wholeMarkOf(reinterpret_cast<const char*>(text) + markLength, count - markLength, mark);
+  bool agrees = expected == markLength && std::memcmp(mark, text, markLength) == 0;
+  return agrees ? tWholeCheck::whole : tWholeCheck::changed;
 }
 
 }  // namespace nQOMSAI100

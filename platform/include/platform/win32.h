@@ -100,6 +100,8 @@ typedef intptr_t (*FARPROC)(void);
 #define ERROR_ALREADY_EXISTS 183
 #define ERROR_ENVVAR_NOT_FOUND 203
 #define ERROR_GEN_FAILURE 31
+#define ERROR_INVALID_FUNCTION 1
+#define ERROR_NOT_SUPPORTED 50
 #define ERROR_SHARING_VIOLATION 32
 #define GENERIC_READ 0x80000000u
 #define GENERIC_WRITE 0x40000000u
@@ -139,6 +141,24 @@ typedef struct {
 typedef struct {
   long x, y;
 } POINT;
+
+typedef struct {
+  DWORD dwLowDateTime, dwHighDateTime;
+} FILETIME;
+
+/* Of a file's attributes, the host fills in the folder attribute and the time of the last write
+   only. */
+typedef enum { GetFileExInfoStandard } GET_FILEEX_INFO_LEVELS;
+typedef struct {
+  DWORD dwFileAttributes;
+  FILETIME ftLastWriteTime;
+} WIN32_FILE_ATTRIBUTE_DATA;
+
+/* Of an open file's information, the host fills in its identity only: its volume and its index
+   there. */
+typedef struct {
+  DWORD dwVolumeSerialNumber, nFileIndexHigh, nFileIndexLow;
+} BY_HANDLE_FILE_INFORMATION;
 
 /* Of a folder's entry, the host fills in the name only. */
 typedef struct {
@@ -204,12 +224,16 @@ PLATFORM_IMPORT BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD bytes, DW
 PLATFORM_IMPORT BOOL WINAPI WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written,
                                       void* overlapped);
 PLATFORM_IMPORT BOOL WINAPI FlushFileBuffers(HANDLE file);
+PLATFORM_IMPORT BOOL WINAPI GetFileInformationByHandle(HANDLE file,
+                                                       BY_HANDLE_FILE_INFORMATION* information);
 PLATFORM_IMPORT BOOL WINAPI MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
 PLATFORM_IMPORT BOOL WINAPI DeleteFileW(LPCWSTR name);
 PLATFORM_IMPORT BOOL WINAPI CreateDirectoryW(LPCWSTR name, void* security);
 /* The host gives FILE_ATTRIBUTE_DIRECTORY for a folder and FILE_ATTRIBUTE_NORMAL for anything
    else that exists. */
 PLATFORM_IMPORT DWORD WINAPI GetFileAttributesW(LPCWSTR name);
+PLATFORM_IMPORT BOOL WINAPI GetFileAttributesExW(LPCWSTR name, GET_FILEEX_INFO_LEVELS level,
+                                                 void* data);
 PLATFORM_IMPORT HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found);
 PLATFORM_IMPORT BOOL WINAPI FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
 PLATFORM_IMPORT BOOL WINAPI FindClose(HANDLE search);
