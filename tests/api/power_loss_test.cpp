@@ -1,13 +1,17 @@
 // What a power loss keeps of a save or delete that has answered 0, on the host: the names in a
 // folder reach the disk only when the folder itself is flushed, so each such call must flush the
-// data folder after its last move or delete there. The dynamic linker looks in the program first,
-// so the calls that change a name and fsync, as the platform library makes them, are these,
-// which note what they did and then do it.
+// data folder after its last move or delete there, and the folder's parent after making it. The
+// dynamic linker looks in the program first, so the calls that change a name and fsync, as the
+// platform library makes them, are these, which note what they did and then do it; fsync refuses
+// a folder's flush with the error a test sets, as file systems that take none do.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,7 +28,8 @@ struct tDiskCall {
 };
 
 std::mutex journalLock;
-std::vector<tDiskCall> journal;  // guarded by journalLock
+std::vector<tDiskCall> journal;        // guarded by journalLock
+std::atomic<int> folderFlushError{0};  // what fsync gives for a folder; 0 flushes it
 
 ino_t inodeOf(const std::string& path) {
   struct stat status {};
@@ -74,9 +79,19 @@ extern "C" {
   return result;
 }
 
+[[gnu::visibility("default")]] int mkdir(const char* path, mode_t mode) {
+  int result = real<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+  if (result == 0) noteNameChange(path);
+  return result;
+}
+
 [[gnu::visibility("default")]] int fsync(int descriptor) {
   struct stat status {};
   if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (int error = folderFlushError.load()) {
+      errno = error;
+      return -1;
+    }
     std::lock_guard<std::mutex> hold(journalLock);
     journal.push_back({true, status.st_ino});
   }
@@ -128,6 +143,63 @@ TEST(PowerLoss, AnAnsweredSaveOrDeleteIsOnTheDisk) {
     size_t from = journalSize();
     ASSERT_EQ(each.run(task), 0) << each.call;
     EXPECT_TRUE(flushedAfterLastChange(from, inode)) << each.call;
+  }
+  UlvixClearTask(task);
+}
+
+// A folder beside the process's data folder that no call has used yet.
+std::filesystem::path freshFolder(const char* name) {
+  std::filesystem::path folder = std::filesystem::path(std::getenv("QOULV_DATA_DIR")) / ".." / name;
+  std::filesystem::remove_all(folder);
+  return folder;
+}
+
+// The first save into a data folder that does not exist yet makes the folder, whose name is on
+// the disk only once its parent is flushed; the first use of a folder holding a file of an earlier
+// version moves it to its name of today, which is on the disk only once the folder is flushed.
+TEST(PowerLoss, ANewDataFolderAndTheMovesOfEarlierFilesAreOnTheDisk) {
+  const std::string kept = std::getenv("QOULV_DATA_DIR");
+  std::filesystem::path made = freshFolder("powerloss-made"),
+                        earlier = freshFolder("powerloss-old");
+  ino_t parent = inodeOf(made.parent_path());
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("Prüfung", &task), 0);
+  setenv("QOULV_DATA_DIR", made.c_str(), 1);
+  size_t from = journalSize();
+  ASSERT_EQ(UlvixSaveTask(task, nullptr, "", 0), 0);
+  EXPECT_TRUE(flushedAfterLastChange(from, parent)) << "the folder made";
+
+  std::filesystem::create_directory(earlier);
+  std::filesystem::rename(made / "task-pr%u00FCfung.ini", earlier / "task-pr\u00FCfung.ini");
+  setenv("QOULV_DATA_DIR", earlier.c_str(), 1);
+  from = journalSize();
+  char author[8] = "?";
+  EXPECT_EQ(UlvixGetPersistedTaskAuthor("Prüfung", author, sizeof author), 0);
+  EXPECT_TRUE(std::filesystem::exists(earlier / "task-pr%u00FCfung.ini"));
+  EXPECT_TRUE(flushedAfterLastChange(from, inodeOf(earlier))) << "the earlier file moved";
+  setenv("QOULV_DATA_DIR", kept.c_str(), 1);
+  UlvixClearTask(task);
+}
+
+// A file system that takes no folder flush refuses it with EINVAL or ENOTSUP: a save and a delete
+// are then as durable as that file system makes them, and answer 0. Any other failure of the flush
+// comes after the move, so the call says what did happen.
+TEST(PowerLoss, AFolderFlushThatTheFileSystemDoesNotTakeIsNoFailure) {
+  TaskHandle task = nullptr;
+  ASSERT_EQ(UlvixCreateTask("Flush", &task), 0);
+  const struct {
+    int error;
+    int32 code;
+  } rows[] = {{EINVAL, 0}, {ENOTSUP, 0}, {EIO, -300068}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.error);
+    UlvixDeleteSavedTask("Flush");
+    folderFlushError = row.error;
+    EXPECT_EQ(UlvixSaveTask(task, nullptr, "", Ulvix_Val_Save_Overwrite), row.code);
+    EXPECT_EQ(UlvixSaveTask(task, nullptr, "", Ulvix_Val_Save_Overwrite), row.code);
+    EXPECT_EQ(UlvixDeleteSavedTask("Flush"), row.code);
+    folderFlushError = 0;
+    EXPECT_EQ(UlvixDeleteSavedTask("Flush"), -300064) << "the delete took effect";
   }
   UlvixClearTask(task);
 }
