@@ -175,6 +175,16 @@ typedef void* TaskHandle;
 #define Ulvix_Val_Transfer_ProgrammedIO 20983
 #define Ulvix_Val_Transfer_WhileNotEmpty 20316
 #define Ulvix_Val_Transfer_WhileNotFull 20984
+/* What an exported clock or event puts out: a pulse at each tick or event, a level that toggles at
+ * each (...OutputBehavior), or, of a handshake's event, a level held until the handshake ends.
+ * Its pulses' polarity and its active level are Ulvix_Val_High or Ulvix_Val_Low. A ready-for-
+ * transfer event is deasserted when the output's memory is full, or holds the custom threshold's
+ * samples (ExportedRdyForXferEventDeassertCond). */
+#define Ulvix_Val_Pulse 20985
+#define Ulvix_Val_Toggle 20986
+#define Ulvix_Val_Interlocked 20987
+#define Ulvix_Val_Deassert_WhenFull 20988
+#define Ulvix_Val_Deassert_AtCustomThreshold 20989
 /* Units of the analog channel kinds, each kind's own besides Ulvix_Val_FromCustomScale. */
 #define Ulvix_Val_Amps 20100
 #define Ulvix_Val_DegreesCelsius 20101
