@@ -164,12 +164,27 @@ typedef void* TaskHandle;
 #define Ulvix_Val_Pulses_ByTime 20348
 #define Ulvix_Val_Pulses_ByTicks 20349
 /* The one value of each of these settings of a counter input: what its counter does. */
-#define Ulvix_Val_Logic_Plain 20308            /* ...LogicLvlBehavior: levels as they come */
-#define Ulvix_Val_Gate_CountWhileHigh 20309    /* CICountEdgesGateWhen */
-#define Ulvix_Val_Overrun_StopWithError 20313  /* CISampClkOverrunBehavior */
-#define Ulvix_Val_Response_Flat 20314          /* CIFilterResponse: a flat pass band */
-#define Ulvix_Val_Transfer_DirectMemory 20315  /* CIDataXferMech */
-#define Ulvix_Val_Transfer_WhileNotEmpty 20316 /* CIDataXferReqCond: while samples wait */
+#define Ulvix_Val_Logic_Plain 20308           /* ...LogicLvlBehavior: levels as they come */
+#define Ulvix_Val_Gate_CountWhileHigh 20309   /* CICountEdgesGateWhen */
+#define Ulvix_Val_Overrun_StopWithError 20313 /* CISampClkOverrunBehavior */
+#define Ulvix_Val_Response_Flat 20314         /* CIFilterResponse: a flat pass band */
+/* How a channel's samples move (...DataXferMech), and when an input's or an output's move
+ * (...DataXferReqCond: while samples wait, or while the output's memory has room). */
+#define Ulvix_Val_Transfer_DirectMemory 20315
+#define Ulvix_Val_Transfer_Interrupts 20982
+#define Ulvix_Val_Transfer_ProgrammedIO 20983
+#define Ulvix_Val_Transfer_WhileNotEmpty 20316
+#define Ulvix_Val_Transfer_WhileNotFull 20984
+/* What an exported clock or event puts out: a pulse at each tick or event, a level that toggles at
+ * each (...OutputBehavior), or, of a handshake's event, a level held until the handshake ends.
+ * Its pulses' polarity and its active level are Ulvix_Val_High or Ulvix_Val_Low. A ready-for-
+ * transfer event is deasserted when the output's memory is full, or holds the custom threshold's
+ * samples (ExportedRdyForXferEventDeassertCond). */
+#define Ulvix_Val_Pulse 20985
+#define Ulvix_Val_Toggle 20986
+#define Ulvix_Val_Interlocked 20987
+#define Ulvix_Val_Deassert_WhenFull 20988
+#define Ulvix_Val_Deassert_AtCustomThreshold 20989
 /* Units of the analog channel kinds, each kind's own besides Ulvix_Val_FromCustomScale. */
 #define Ulvix_Val_Amps 20100
 #define Ulvix_Val_DegreesCelsius 20101

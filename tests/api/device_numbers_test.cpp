@@ -138,8 +138,9 @@ TEST_F(DeviceNumbers, OtherNumbersOfTheDevices) {
 
 // A task of a thermocouple, a bridge and a differential input, saved and then written back with
 // the numbers an earlier version gave their measurements, configurations and bridge, loads as
-// the task it was, from a text and from a file. A value of another setting that is one of those
-// numbers stays as it is.
+// the task it was, from a text and from a file; so does a transfer mechanism set to 0, which an
+// earlier version took and read before its list was given. A value of another setting that is
+// one of those numbers stays as it is.
 TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
   TaskHandle task = newTask("numbers");
   ASSERT_EQ(UlvixCreateAIThrmcplChan(task, "Sim1/in1", "", 0, 100, Ulvix_Val_DegreesCelsius,
@@ -154,6 +155,8 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
             0)
       << lastErrorText();
   ASSERT_EQ(UlvixSetAIExcitVal(task, "Sim1/in5", 20004), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIDataXferMech(task, "Sim1/in5", Ulvix_Val_Transfer_DirectMemory), 0)
+      << lastErrorText();
   std::string today = testing_support::serialised(task);
   struct {
     const char* now;
@@ -162,6 +165,7 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
       {"0x695 = set 10303\n", "0x695 = set 20213\n"},    // the thermocouple measurement
       {"0x87 = set 16163\n", "0x87 = set 20181\n"},      // the quarter bridge
       {"0x1097 = set 10106\n", "0x1097 = set 20004\n"},  // the differential input
+      {"0x1821 = set 20315\n", "0x1821 = set 0\n"},      // the transfer mechanism
   };
   std::string earlier = today;
   for (const auto& number : renumbered) {

@@ -240,6 +240,23 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
        -300005,
        {"Property: SampClkActiveEdge\n",
         "Accepted Values: 20006 (Ulvix_Val_RisingEdge), 20007 (Ulvix_Val_FallingEdge)\n"}},
+      {"a transfer mechanism that is none",
+       [](TaskHandle task) {
+         UlvixCreateDIChan(task, "Sim1/port0/line0", "", Ulvix_Val_ChanForAllLines);
+         return UlvixSetDIDataXferMech(task, "", 12345);
+       },
+       -300005,
+       {"Property: DIDataXferMech\n", "Value Given: 12345\n",
+        "Accepted Values: 20315 (Ulvix_Val_Transfer_DirectMemory), 20982 "
+        "(Ulvix_Val_Transfer_Interrupts), 20983 (Ulvix_Val_Transfer_ProgrammedIO)\n"}},
+      {"an input's request condition for an output",
+       [](TaskHandle task) {
+         UlvixCreateAOVoltageChan(task, "Sim1/out0", "", -5, 5, Ulvix_Val_Volts, nullptr);
+         return UlvixSetAODataXferReqCond(task, "", Ulvix_Val_Transfer_WhileNotEmpty);
+       },
+       -300005,
+       {"Property: AODataXferReqCond\n", "Value Given: 20316 (Ulvix_Val_Transfer_WhileNotEmpty)\n",
+        "Accepted Values: 20984 (Ulvix_Val_Transfer_WhileNotFull)\n"}},
       {"pulses that no counter can generate",
        [](TaskHandle task) {
          UlvixCreateCOPulseChanFreq(task, "Sim1/ctr1", "", Ulvix_Val_Hertz, Ulvix_Val_LevelLow, 0,

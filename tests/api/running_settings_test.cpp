@@ -641,7 +641,10 @@ TEST_F(RunningTask, ASettingWhoseIdealEffectIsGivenIsTakenAndChangesNothing) {
       {"UlvixSetAIAutoZeroMode", [](TaskHandle t) { return UlvixSetAIAutoZeroMode(t, "", 1); }},
       {"UlvixSetAIChopEnable", [](TaskHandle t) { return UlvixSetAIChopEnable(t, "", 1); }},
       {"UlvixSetChanAttribute AIDataXferMech",
-       [](TaskHandle t) { return UlvixSetChanAttribute(t, "", Ulvix_Attr_AIDataXferMech, 1); }},
+       [](TaskHandle t) {
+         return UlvixSetChanAttribute(t, "", Ulvix_Attr_AIDataXferMech,
+                                      Ulvix_Val_Transfer_Interrupts);
+       }},
       {"UlvixSetAIUsbXferReqSize",
        [](TaskHandle t) { return UlvixSetAIUsbXferReqSize(t, "", 4096); }},
       {"UlvixSetAILossyLSBRemovalCompressedSampSize, with compression off",

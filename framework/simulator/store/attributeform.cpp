@@ -229,7 +229,11 @@ constexpr tRenumbered renumbered[] = {
 
 // A value of an earlier version's file as the number of today, for the attributes of the
 // renumbered constants: the measurement type and those whose accepted values hold the number.
-int32 numberOfToday(int32 id, tScope scope, int32 value) {
+// An attribute that read 0 before it had a list of values, which 0 is not of, reads its default.
+int32 numberOfToday(const tAttributeRow& row, tScope scope, int32 value) {
+  int32 id = row.id;
+  if (value == 0 && hasAcceptedValues(id, scope) && !acceptsValue(id, scope, 0))
+    return tableDefault<int32>(row);
   for (const tRenumbered& constant : renumbered)
     if (constant.earlier == value &&
         (id == Ulvix_Attr_AIMeasType || acceptsValue(id, scope, constant.now)))
@@ -237,11 +241,11 @@ int32 numberOfToday(int32 id, tScope scope, int32 value) {
   return value;
 }
 
-void renumberEarlier(tAttributeBase& attribute, tScope scope) {
+void renumberEarlier(tAttributeBase& attribute, const tAttributeRow& row, tScope scope) {
   auto* held = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID));
   if (!held) return;
   for (int32* value : {&held->defaultValue, &held->desiredValue, &held->coercedValue})
-    *value = numberOfToday(attribute.id, scope, *value);
+    *value = numberOfToday(row, scope, *value);
 }
 
 // Whether the two attributes, of one row, hold the same value.
@@ -292,7 +296,7 @@ void tAttributeStore::read(int32 id, tFormReader& in, tStatus2& status) {
   if (status.isError()) return;
   if (!attribute || !row || !isSaved(*attribute)) return in.refuse();
   visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status); });
-  if (row->kind == tValueKind::i32 && !in.failed()) renumberEarlier(*attribute, scope_);
+  if (row->kind == tValueKind::i32 && !in.failed()) renumberEarlier(*attribute, *row, scope_);
 }
 
 void tAttributeStore::takeValuesOf(const tAttributeStore& other, tStatus2& status) {
