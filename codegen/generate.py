@@ -557,6 +557,16 @@ def counter_accepted(tables, rows, accepted):
     return entries
 
 
+def check_every_setting_listed(rows, accepted):
+    """Every int32 setting that the devices keep has a row of accepted values: an enumeration its
+    constants, a number its range, so that no Set takes a value that nothing names."""
+    listed = {row["name"] for entry in accepted for row in entry["attributes"]}
+    unlisted = [row["name"] for row in rows if row["type"] == "int32" and "S" in row["ops"] and
+                stored(row) and row["name"] not in listed]
+    if unlisted:
+        raise CatalogueError(f"no accepted values in accepted.tsv: {' '.join(unlisted)}")
+
+
 def constant_name(name):
     return "k" + name[0].upper() + name[1:]
 
@@ -682,6 +692,7 @@ def main():
         constants = read_constants(args.constants)
         accepted = read_accepted(args.accepted, rows, constants)
         counters = counter_accepted(args.channel_tables, rows, accepted)
+        check_every_setting_listed(rows, accepted + counters)
     except CatalogueError as error:
         sys.exit(f"catalogue: {error}")
     pathlib.Path(args.output).mkdir(parents=True, exist_ok=True)

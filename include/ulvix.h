@@ -299,6 +299,76 @@ typedef void* TaskHandle;
 #define Ulvix_Val_TwoPointLinearScaling 20240
 #define Ulvix_Val_TableScaling 20241
 #define Ulvix_Val_PolynomialScaling 20242
+/* An analog input's converter: its timing mode (AIADCTimingMode), when it zeroes itself
+   (AIAutoZeroMode), how its raw samples are packed (AIRawDataCompressionType). */
+#define Ulvix_Val_ADC_Automatic 21050
+#define Ulvix_Val_ADC_HighResolution 21051
+#define Ulvix_Val_ADC_HighSpeed 21052
+#define Ulvix_Val_ADC_Best50HzRejection 21053
+#define Ulvix_Val_ADC_Best60HzRejection 21054
+#define Ulvix_Val_AutoZero_None 21055
+#define Ulvix_Val_AutoZero_Once 21056
+#define Ulvix_Val_AutoZero_EverySample 21057
+#define Ulvix_Val_Compression_None 21058
+#define Ulvix_Val_Compression_LosslessPacking 21059
+#define Ulvix_Val_Compression_LossyLSBRemoval 21060
+/* Where excitation or a supply senses its voltage (AIExcitSense, PwrRemoteSense); excitation's
+   kind (AIExcitDCorAC, AIExcitVoltageOrCurrent); what an output or excitation does while its task
+   is idle (AOIdleOutputBehavior, AIExcitIdleOutputBehavior, PwrIdleOutputBehavior). */
+#define Ulvix_Val_Sense_Local 21061
+#define Ulvix_Val_Sense_Remote 21062
+#define Ulvix_Val_Excitation_DC 21063
+#define Ulvix_Val_Excitation_AC 21064
+#define Ulvix_Val_Excitation_Voltage 21065
+#define Ulvix_Val_Excitation_Current 21066
+#define Ulvix_Val_Idle_Hold 21067
+#define Ulvix_Val_Idle_Zero 21068
+#define Ulvix_Val_Idle_HighImpedance 21069
+/* Power for a sensor (AISensorPowerCfg, AISensorPowerType). */
+#define Ulvix_Val_SensorPower_Off 21070
+#define Ulvix_Val_SensorPower_On 21071
+#define Ulvix_Val_SensorPower_DC 21072
+#define Ulvix_Val_SensorPower_AC 21073
+#define Ulvix_Val_SensorPower_BipolarDC 21074
+/* An internal or external source: of a lowpass filter's switched-capacitor clock
+   (AILowpassSwitchCapClkSrc), a shunt calibration's resistor (AIBridgeShuntCalShuntCalASrc), an
+   analog output converter's reference and offset (AODACRefSrc, AODACOffsetSrc). */
+#define Ulvix_Val_Source_Internal 21075
+#define Ulvix_Val_Source_External 21076
+/* A filter's type (AIDigFltrType) and, besides Ulvix_Val_Response_Flat, its response
+   (AIDigFltrResponse, AIFilterResponse). */
+#define Ulvix_Val_Filter_Lowpass 21077
+#define Ulvix_Val_Filter_Highpass 21078
+#define Ulvix_Val_Filter_Bandpass 21079
+#define Ulvix_Val_Filter_Notch 21080
+#define Ulvix_Val_Response_Sharp 21081
+#define Ulvix_Val_Response_LinearPhase 21082
+/* The shunt resistors of a shunt calibration (AIBridgeShuntCalSelect). */
+#define Ulvix_Val_Shunt_A 21083
+#define Ulvix_Val_Shunt_B 21084
+#define Ulvix_Val_Shunt_AandB 21085
+/* An analog output: its resolution's units (AOResolutionUnits), a function generator's
+   modulation (AOFuncGenModulationType). */
+#define Ulvix_Val_Bits 21086
+#define Ulvix_Val_Modulation_None 21087
+#define Ulvix_Val_Modulation_AM 21088
+#define Ulvix_Val_Modulation_FM 21089
+/* Digital lines: their logic family (DILogicFamily, DOLogicFamily) and how an output drives
+   (DOOutputDriveType). They sample or change at the sample clock's Ulvix_Val_RisingEdge or
+   _FallingEdge (DIAcquireOn, DOGenerateOn), and start, pause and end in Ulvix_Val_High, _Low or
+   _NoChange (DOLineStatesStartState, ...PausedState, ...DoneState). */
+#define Ulvix_Val_LogicFamily_5V 21090
+#define Ulvix_Val_LogicFamily_3V3 21091
+#define Ulvix_Val_LogicFamily_2V5 21092
+#define Ulvix_Val_LogicFamily_1V8 21093
+#define Ulvix_Val_Drive_ActiveBoth 21094
+#define Ulvix_Val_Drive_OpenCollector 21095
+/* What a counter output may generate (COConstrainedGenMode), and what a channel does when its
+   synchronisation unlocks (ChanSyncUnlockBehavior). */
+#define Ulvix_Val_Generation_Unconstrained 21096
+#define Ulvix_Val_Generation_FixedHalfDutyCycle 21097
+#define Ulvix_Val_Unlock_StopWithError 21098
+#define Ulvix_Val_Unlock_Ignore 21099
 
 /* What an analog input measures (AIMeasType), as its creator made it, and the usage types that
    the calibration functions take. The last five no channel of the simulated devices measures. */
@@ -643,6 +713,32 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgPipelinedSampClkTiming(TaskHandle taskHand
 #define Ulvix_Val_Timing_PipelinedSampleClock 20017
 /* The other timing types are kept, and a task with them refuses to start, a running task to
    take them: the simulated devices have no handshaking lines, change detection or bursts. */
+/* What a clock's overrun does (SampClkOverrunBehavior), and an output's underflow
+   (SampClkUnderflowBehavior, ImplicitUnderflowBehavior). */
+#define Ulvix_Val_Overrun_Ignore 21000
+#define Ulvix_Val_Underflow_StopWithError 21001
+#define Ulvix_Val_Underflow_PauseUntilData 21002
+/* A handshake: when it starts (HshkStartCond), at which edge of its trigger an input samples
+   (HshkSampleInputDataWhen); its trigger (HshkTrigType) is Ulvix_Val_Interlocked. */
+#define Ulvix_Val_Handshake_StartImmediately 21003
+#define Ulvix_Val_Handshake_WaitForTrigger 21004
+#define Ulvix_Val_Handshake_SampleOnAssert 21005
+#define Ulvix_Val_Handshake_SampleOnDeassert 21006
+/* The timebase of a device's conversion clock (AIConvTimebaseSrc). */
+#define Ulvix_Val_Timebase_SampleClock 21007
+#define Ulvix_Val_Timebase_Master 21008
+#define Ulvix_Val_Timebase_Onboard 21009
+/* Units of a delay (StartTrigDelayUnits, DelayFromSampClkDelayUnits, the filters' delays), besides
+   Ulvix_Val_Seconds and Ulvix_Val_TimebaseTicks. */
+#define Ulvix_Val_SampleClockPeriods 21010
+/* What a sync pulse is (SyncPulseType), and a trigger's part in synchronised devices
+   (TriggerSyncType). */
+#define Ulvix_Val_SyncPulse_Onboard 21011
+#define Ulvix_Val_SyncPulse_DigitalEdge 21012
+#define Ulvix_Val_SyncPulse_Time 21013
+#define Ulvix_Val_TriggerSync_None 21014
+#define Ulvix_Val_TriggerSync_Master 21015
+#define Ulvix_Val_TriggerSync_Slave 21016
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgHandshakingTiming(TaskHandle taskHandle, int32 sampleMode,
                                                         uInt64 sampsPerChan);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode,
@@ -678,6 +774,12 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCfgBurstHandshakingTimingExportClock(
 #define Ulvix_Val_Pattern_Differs 20415
 #define Ulvix_Val_Timescale_Host 20416
 #define Ulvix_Val_Timescale_Device 20417
+/* When an analog pause trigger pauses: above or below its level (AnlgLvlPauseTrigWhen), inside
+   or outside its window (AnlgWinPauseTrigWhen). */
+#define Ulvix_Val_Level_Above 21017
+#define Ulvix_Val_Level_Below 21018
+#define Ulvix_Val_Window_Inside 21019
+#define Ulvix_Val_Window_Outside 21020
 
 /* Each function sets the trigger's type and the attributes of its form on every device of the
    task, or turns the trigger off; while the task runs: -300012. A digital-edge source names one
@@ -850,6 +952,21 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixCalculateReversePolyCoeff(
 
 /* ---- Reading --------------------------------------------------------------------------- */
 
+/* Where a read starts (ReadRelativeTo, with ReadOffset), whether an acquisition may overwrite
+   samples not yet read (ReadOverWrite), and how a read or a write waits for its samples or room
+   (ReadWaitMode, WriteWaitMode; RealTimeWaitForNextSampClkWaitMode takes all but sleep). */
+#define Ulvix_Val_Read_CurrentPosition 21030
+#define Ulvix_Val_Read_FirstSample 21031
+#define Ulvix_Val_Read_FirstPretriggerSample 21032
+#define Ulvix_Val_Read_ReferenceTrigger 21033
+#define Ulvix_Val_Read_MostRecentSample 21034
+#define Ulvix_Val_Unread_Keep 21035
+#define Ulvix_Val_Unread_Overwrite 21036
+#define Ulvix_Val_Wait_Block 21037
+#define Ulvix_Val_Wait_Yield 21038
+#define Ulvix_Val_Wait_Sleep 21039 /* ReadSleepTime, WriteSleepTime */
+#define Ulvix_Val_Wait_Poll 21040
+
 /*
  * Reads numSampsPerChan samples of every channel (Ulvix_Val_Auto: as many as there are, at most
  * what readArray holds) into readArray, which holds arraySizeInSamps values, laid out
@@ -1004,6 +1121,16 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixReadPowerScalarF64(TaskHandle taskHandle, flo
                                                       bool32* reserved);
 
 /* ---- Writing --------------------------------------------------------------------------- */
+
+/* Where a write goes (WriteRelativeTo, with WriteOffset), whether a clocked output generates its
+   buffer again and again (WriteRegenMode), and where a late hardware-timed single-point write
+   goes out (RealTimeWriteRecoveryMode): at the next tick, or at the tick it is for. */
+#define Ulvix_Val_Write_CurrentPosition 21041
+#define Ulvix_Val_Write_FirstSample 21042
+#define Ulvix_Val_Regen_Allow 21043
+#define Ulvix_Val_Regen_Never 21044
+#define Ulvix_Val_Recovery_NextTick 21045
+#define Ulvix_Val_Recovery_SkipLate 21046
 
 /*
  * Writes numSampsPerChan samples of every channel from writeArray, laid out as dataLayout says.

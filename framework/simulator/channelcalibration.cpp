@@ -61,6 +61,17 @@ bool channelsNamed(tTaskBody& body, const tCaseInsensitiveBasicString& list,
   return true;
 }
 
+// Refuses a shunt's select or source that its attribute does not take, before any channel
+// records it.
+void judgeShunt(const tChannelCalibration& calibration, tStatus2& status) {
+  if (calibration.shuntResistorSelect)
+    checkAccepted(Ulvix_Attr_AIBridgeShuntCalSelect, tScope::channel,
+                  *calibration.shuntResistorSelect, status);
+  if (calibration.shuntResistorSource)
+    checkAccepted(Ulvix_Attr_AIBridgeShuntCalShuntCalASrc, tScope::channel,
+                  *calibration.shuntResistorSource, status);
+}
+
 }  // namespace
 
 void performChannelCalibration(tTask* task, const tCaseInsensitiveBasicString& list,
@@ -69,6 +80,8 @@ void performChannelCalibration(tTask* task, const tCaseInsensitiveBasicString& l
   tTaskAccess access(task, status);
   tVector<tChannel*> channels;
   if (!access || !channelsNamed(*access, list, channels, status)) return;
+  judgeShunt(calibration, status);
+  if (status.isError()) return;
   // A refused channel leaves every channel as it was.
   for (tChannel* channel : channels)
     if (channel->physical.kind != tChannelKind::analogInput && !calibration.skipUnsupportedChannels)

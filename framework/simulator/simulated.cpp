@@ -69,6 +69,12 @@ bool isOne(const tJudged& judged) {
   return judged.value<A>() == 1;
 }
 
+// Whether an enumeration holds the one value that the simulator applies.
+template <int32 value>
+bool is(const tJudged& judged) {
+  return judged.value<tAttributeI32>() == value;
+}
+
 bool isEmpty(const tJudged& judged) {
   return judged.value<tAttributeString>().empty();
 }
@@ -150,12 +156,6 @@ bool isTen(const tJudged& judged) {
   return judged.value<tAttributeF64>() == 10;
 }
 
-// A digital output's lines keep their states but for the values written to them.
-bool keepsLineStates(const tJudged& judged) {
-  int32 state = judged.value<tAttributeI32>();
-  return state == 0 || state == Ulvix_Val_NoChange;
-}
-
 // Channel settings that would change the samples and that the simulated channels do not
 // apply, each with the value that leaves the samples as they are.
 constexpr tUnsimulated channelSettings[] = {
@@ -211,6 +211,10 @@ constexpr tUnsimulated channelSettings[] = {
     {Ulvix_Attr_COPulseIdleState, "Ulvix_Val_LevelLow: the simulated pulses rise from a low level",
      [](const tJudged& judged) { return judged.value<tAttributeI32>() != Ulvix_Val_LevelHigh; },
      kCounterOutput},
+    {Ulvix_Attr_COConstrainedGenMode,
+     "Ulvix_Val_Generation_Unconstrained: the simulated counters generate any frequency and duty "
+     "cycle",
+     is<Ulvix_Val_Generation_Unconstrained>, kCounterOutput},
     {Ulvix_Attr_COPulseFreqInitialDelay, "0: the pulses begin at the start; start the task later",
      noInitialDelay<tAttributeF64, Ulvix_Val_Pulses_ByFrequency>, kCounterOutput},
     {Ulvix_Attr_COPulseTimeInitialDelay, "0: the pulses begin at the start; start the task later",
@@ -269,8 +273,7 @@ constexpr tUnsimulated channelSettings[] = {
     counterFilter(Ulvix_Attr_CIPulseTicksDigFltrEnable),
     counterFilter(Ulvix_Attr_COCtrTimebaseDigFltrEnable, kCounterOutput),
     {Ulvix_Attr_AICoupling, "DC coupling: the simulated inputs are DC-coupled alone",
-     [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_Coupling_DC; },
-     kAnalogInput},
+     is<Ulvix_Val_Coupling_DC>, kAnalogInput},
     {Ulvix_Attr_AIGain, "1: the channel's range sets its gain (AIMax, AIMin)", isOne<tAttributeF64>,
      kAnalogInput},
     {Ulvix_Attr_AIInputSrc, "an empty source, or Terminal: the channel reads its own input",
@@ -280,13 +283,15 @@ constexpr tUnsimulated channelSettings[] = {
        return source.empty() || source == terminal;
      },
      kAnalogInput},
-    {Ulvix_Attr_AIADCTimingMode, "the default, 0: the simulated converters have one timing mode",
-     isZero<tAttributeI32>, kAnalogInput},
+    {Ulvix_Attr_AIADCTimingMode,
+     "Ulvix_Val_ADC_Automatic: the simulated converters have one timing mode",
+     is<Ulvix_Val_ADC_Automatic>, kAnalogInput},
     {Ulvix_Attr_AIDitherEnable,
      "0: the simulated inputs add no dither; add noise to the values read", isZero<tAttributeU32>,
      kAnalogInput},
-    {Ulvix_Attr_AIRawDataCompressionType, "the default, 0: the raw samples are moved uncompressed",
-     isZero<tAttributeI32>, kAnalogInput},
+    {Ulvix_Attr_AIRawDataCompressionType,
+     "Ulvix_Val_Compression_None: the raw samples are moved uncompressed",
+     is<Ulvix_Val_Compression_None>, kAnalogInput},
     {Ulvix_Attr_AIEnhancedAliasRejectionEnable,
      "0: the simulated inputs have no alias-rejection filter; filter the samples read",
      isZero<tAttributeU32>, kAnalogInput},
@@ -294,8 +299,9 @@ constexpr tUnsimulated channelSettings[] = {
      "0: the simulated inputs detect no fault; compare the values read with the limits",
      isZero<tAttributeU32>, kAnalogInput},
     {Ulvix_Attr_AOIdleOutputBehavior,
-     "the default, 0: an output holds the last value written; write the idle value at the end",
-     isZero<tAttributeI32>, kAnalogOutput},
+     "Ulvix_Val_Idle_Hold: an output holds the last value written; write the idle value at the "
+     "end",
+     is<Ulvix_Val_Idle_Hold>, kAnalogOutput},
     {Ulvix_Attr_AOCommonModeOffset, "0: the outputs have no offset; add it to the values written",
      isZero<tAttributeF64>, kAnalogOutput},
     {Ulvix_Attr_AODACRngHigh, "10: the output's range (AOMax, AOMin) sets its converter's", isTen,
@@ -304,25 +310,25 @@ constexpr tUnsimulated channelSettings[] = {
      [](const tJudged& judged) { return judged.value<tAttributeF64>() == -10; }, kAnalogOutput},
     {Ulvix_Attr_AODACRefConnToGnd, "0: the outputs write the values as given; write 0 V instead",
      isZero<tAttributeU32>, kAnalogOutput},
-    {Ulvix_Attr_AODACRefSrc, "the default, 0: the converters use their own reference",
-     isZero<tAttributeI32>, kAnalogOutput},
+    {Ulvix_Attr_AODACRefSrc, "Ulvix_Val_Source_Internal: the converters use their own reference",
+     is<Ulvix_Val_Source_Internal>, kAnalogOutput},
     {Ulvix_Attr_AODACRefVal, "10: the converters' own reference; scale the values written", isTen,
      kAnalogOutput},
-    {Ulvix_Attr_AODACOffsetSrc, "the default, 0: the converters have no offset",
-     isZero<tAttributeI32>, kAnalogOutput},
+    {Ulvix_Attr_AODACOffsetSrc, "Ulvix_Val_Source_Internal: the converters have no offset",
+     is<Ulvix_Val_Source_Internal>, kAnalogOutput},
     {Ulvix_Attr_AODACOffsetVal, "0: the converters have no offset; add it to the values written",
      isZero<tAttributeF64>, kAnalogOutput},
     {Ulvix_Attr_AOEnhancedImageRejectionEnable,
      "0: the simulated outputs hold each value until the next; filter the values written",
      isZero<tAttributeU32>, kAnalogOutput},
-    {Ulvix_Attr_DOOutputDriveType, "the default, 0: the lines drive both levels",
-     isZero<tAttributeI32>, kDigitalOutput},
+    {Ulvix_Attr_DOOutputDriveType, "Ulvix_Val_Drive_ActiveBoth: the lines drive both levels",
+     is<Ulvix_Val_Drive_ActiveBoth>, kDigitalOutput},
     {Ulvix_Attr_DOLineStatesStartState,
      "Ulvix_Val_NoChange: the lines keep their states; write the states wanted first",
-     keepsLineStates, kDigitalOutput},
+     is<Ulvix_Val_NoChange>, kDigitalOutput},
     {Ulvix_Attr_DOLineStatesDoneState,
      "Ulvix_Val_NoChange: the lines keep their states; write the states wanted last",
-     keepsLineStates, kDigitalOutput},
+     is<Ulvix_Val_NoChange>, kDigitalOutput},
 };
 
 // Of the start, reference, pause, arm-start, advance and watchdog expiration triggers only a
@@ -377,8 +383,9 @@ constexpr tUnsimulated timingSettings[] = {
      isZero<tAttributeU32>},
     {Ulvix_Attr_SampClkTimebaseDiv, "0: the sample clock's rate (SampClkRate) sets its divisor",
      [](const tJudged& judged) { return !judged.clocked() || judged.value<tAttributeU32>() == 0; }},
-    {Ulvix_Attr_SyncPulseType, "the default, 0: the simulated clocks are in step without a pulse",
-     isZero<tAttributeI32>},
+    {Ulvix_Attr_SyncPulseType,
+     "Ulvix_Val_SyncPulse_Onboard: the simulated clocks are in step without a pulse",
+     is<Ulvix_Val_SyncPulse_Onboard>},
     {Ulvix_Attr_SyncPulseSrc, "an empty source: the simulated clocks are in step without a pulse",
      isEmpty},
     {Ulvix_Attr_AIConvSrc,
@@ -400,46 +407,48 @@ constexpr tUnsimulated timingSettings[] = {
 // overwrites unread samples: it overruns instead.
 constexpr tUnsimulated deviceSettings[] = {
     {Ulvix_Attr_WriteRegenMode,
-     "the default, 0: a clocked output generates its buffer again and again",
+     "Ulvix_Val_Regen_Allow: a clocked output generates its buffer again and again",
      [](const tJudged& judged) {
-       return judged.value<tAttributeI32>() == 0 || !judged.body.isOutput() || !judged.clocked();
+       return judged.value<tAttributeI32>() == Ulvix_Val_Regen_Allow || !judged.body.isOutput() ||
+              !judged.clocked();
      }},
     {Ulvix_Attr_ReadOverWrite,
-     "the default, 0: unread samples are kept, and an acquisition that runs ahead of its reads "
-     "stops with an overrun; read more often, or make the input buffer larger",
-     isZero<tAttributeI32>},
+     "Ulvix_Val_Unread_Keep: unread samples are kept, and an acquisition that runs ahead of its "
+     "reads stops with an overrun; read more often, or make the input buffer larger",
+     is<Ulvix_Val_Unread_Keep>},
 };
 
 // An output line's own properties: an expiration drives digital lines and analog outputs only.
 constexpr tUnsimulated lineSettings[] = {
     {Ulvix_Attr_WatchdogCOExpirState,
      "Ulvix_Val_NoChange: an expiration drives digital lines and analog outputs, not counters",
-     [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_NoChange; }},
+     is<Ulvix_Val_NoChange>},
 };
 
 // No log file is written.
 constexpr tUnsimulated loggingSettings[] = {
     {Ulvix_Attr_LoggingMode, "Ulvix_Val_LogOff, and write the samples read to a file of your own",
-     [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_LogOff; }},
+     is<Ulvix_Val_LogOff>},
 };
 
 // A read or a write starts where its stream stands.
 constexpr tUnsimulated readSettings[] = {
-    {Ulvix_Attr_ReadRelativeTo, "the default: each read starts where the last one ended",
-     isZero<tAttributeI32>},
+    {Ulvix_Attr_ReadRelativeTo,
+     "Ulvix_Val_Read_CurrentPosition: each read starts where the last one ended",
+     is<Ulvix_Val_Read_CurrentPosition>},
     {Ulvix_Attr_ReadOffset, "0: each read starts where the last one ended", isZero<tAttributeI32>},
 };
 
 constexpr tUnsimulated writeSettings[] = {
-    {Ulvix_Attr_WriteRelativeTo, "the default: each write follows the last one",
-     isZero<tAttributeI32>},
+    {Ulvix_Attr_WriteRelativeTo, "Ulvix_Val_Write_CurrentPosition: each write follows the last one",
+     is<Ulvix_Val_Write_CurrentPosition>},
     {Ulvix_Attr_WriteOffset, "0: each write follows the last one", isZero<tAttributeI32>},
 };
 
 // A list that repeats would need a run in the background.
 constexpr tUnsimulated scanSettings[] = {
     {Ulvix_Attr_SwitchScanRepeatMode, "Ulvix_Val_Finite, and run the list again when it is wanted",
-     [](const tJudged& judged) { return judged.value<tAttributeI32>() == Ulvix_Val_Finite; }},
+     is<Ulvix_Val_Finite>},
 };
 
 std::span<const tUnsimulated> settingsOf(tSettingPlace place) {

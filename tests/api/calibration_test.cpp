@@ -436,9 +436,10 @@ TEST_F(ChannelCalibration, NullingAndShuntResultsLandOnTheChannels) {
   ASSERT_EQ(UlvixPerformThrmcplLeadOffsetNullingCal(task, "Sim1/in0", 0), 0) << lastErrorText();
   EXPECT_EQ(UlvixGetAIThrmcplLeadOffsetVoltage(task, "Sim1/in0", &value), 0);
   EXPECT_EQ(value, 0.0005);
-  ASSERT_EQ(UlvixPerformBridgeShuntCalEx(task, "Sim1/in0, Sim1/in1", 100000.25,
-                                         Ulvix_Val_InternalShunt, 0, 0, 350.0, 0),
-            0)
+  ASSERT_EQ(
+      UlvixPerformBridgeShuntCalEx(task, "Sim1/in0, Sim1/in1", 100000.25, Ulvix_Val_InternalShunt,
+                                   Ulvix_Val_Shunt_A, Ulvix_Val_Source_Internal, 350.0, 0),
+      0)
       << lastErrorText();
   EXPECT_EQ(UlvixGetAIBridgeShuntCalShuntCalAActualResistance(task, "Sim1/in1", &value), 0);
   EXPECT_EQ(value, 100000.25);
@@ -448,8 +449,9 @@ TEST_F(ChannelCalibration, NullingAndShuntResultsLandOnTheChannels) {
 // channel's own.
 TEST_F(ChannelCalibration, AShuntCalibrationKeepsWhatItsFormIsNotGiven) {
   TaskHandle task = inputTask("Sim1/in0");
-  ASSERT_EQ(UlvixSetAIBridgeShuntCalSelect(task, "", 3), 0) << lastErrorText();
-  ASSERT_EQ(UlvixSetAIBridgeShuntCalShuntCalASrc(task, "", 5), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIBridgeShuntCalSelect(task, "", Ulvix_Val_Shunt_B), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetAIBridgeShuntCalShuntCalASrc(task, "", Ulvix_Val_Source_External), 0)
+      << lastErrorText();
   ASSERT_EQ(UlvixSetAIBridgeNomResistance(task, "", 120.0), 0) << lastErrorText();
   auto expectKept = [task](int32 select, int32 source, float64 resistance) {
     int32 value = 0;
@@ -463,11 +465,21 @@ TEST_F(ChannelCalibration, AShuntCalibrationKeepsWhatItsFormIsNotGiven) {
   };
   ASSERT_EQ(UlvixPerformStrainShuntCal(task, "", 100000.0, Ulvix_Val_InternalShunt, 0), 0)
       << lastErrorText();
-  expectKept(3, 5, 120.0);
+  expectKept(Ulvix_Val_Shunt_B, Ulvix_Val_Source_External, 120.0);
   ASSERT_EQ(UlvixPerformBridgeShuntCal(task, "", 100000.0, Ulvix_Val_InternalShunt, 350.0, 0), 0);
-  expectKept(3, 5, 350.0);
-  ASSERT_EQ(UlvixPerformStrainShuntCalEx(task, "", 100000.0, Ulvix_Val_InternalShunt, 1, 2, 0), 0);
-  expectKept(1, 2, 350.0);
+  expectKept(Ulvix_Val_Shunt_B, Ulvix_Val_Source_External, 350.0);
+  ASSERT_EQ(UlvixPerformStrainShuntCalEx(task, "", 100000.0, Ulvix_Val_InternalShunt,
+                                         Ulvix_Val_Shunt_AandB, Ulvix_Val_Source_Internal, 0),
+            0);
+  expectKept(Ulvix_Val_Shunt_AandB, Ulvix_Val_Source_Internal, 350.0);
+  // A select or source that the channels do not take is refused before any channel records it.
+  EXPECT_EQ(UlvixPerformBridgeShuntCalEx(task, "", 1000.0, Ulvix_Val_InternalShunt, 12345,
+                                         Ulvix_Val_Source_External, 120.0, 0),
+            -300005);
+  EXPECT_EQ(UlvixPerformStrainShuntCalEx(task, "", 1000.0, Ulvix_Val_InternalShunt,
+                                         Ulvix_Val_Shunt_A, 12345, 0),
+            -300005);
+  expectKept(Ulvix_Val_Shunt_AandB, Ulvix_Val_Source_Internal, 350.0);
 }
 
 TEST_F(ChannelCalibration, RefusedHandlesAndChannelsChangeNothing) {

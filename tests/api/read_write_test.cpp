@@ -282,11 +282,14 @@ TEST_F(ReadWrite, APositionOtherThanTheStreamsOwnIsRefused) {
     int32(ULVIX_CALL* set)(TaskHandle, int32);
     int32(ULVIX_CALL* reset)(TaskHandle);
     bool input;
+    int32 elsewhere;
   } const settings[] = {
-      {"ReadRelativeTo", UlvixSetReadRelativeTo, UlvixResetReadRelativeTo, true},
-      {"ReadOffset", UlvixSetReadOffset, UlvixResetReadOffset, true},
-      {"WriteRelativeTo", UlvixSetWriteRelativeTo, UlvixResetWriteRelativeTo, false},
-      {"WriteOffset", UlvixSetWriteOffset, UlvixResetWriteOffset, false},
+      {"ReadRelativeTo", UlvixSetReadRelativeTo, UlvixResetReadRelativeTo, true,
+       Ulvix_Val_Read_FirstSample},
+      {"ReadOffset", UlvixSetReadOffset, UlvixResetReadOffset, true, -1},
+      {"WriteRelativeTo", UlvixSetWriteRelativeTo, UlvixResetWriteRelativeTo, false,
+       Ulvix_Val_Write_FirstSample},
+      {"WriteOffset", UlvixSetWriteOffset, UlvixResetWriteOffset, false, -1},
   };
   TaskHandle input = inputTask("Sim1/in0");
   TaskHandle output = outputTask("Sim1/out0");
@@ -298,7 +301,7 @@ TEST_F(ReadWrite, APositionOtherThanTheStreamsOwnIsRefused) {
   for (const auto& setting : settings) {
     SCOPED_TRACE(setting.name);
     TaskHandle task = setting.input ? input : output;
-    ASSERT_EQ(setting.set(task, -1), 0) << lastErrorText();
+    ASSERT_EQ(setting.set(task, setting.elsewhere), 0) << lastErrorText();
     EXPECT_EQ(transfer(setting.input), -300006);
     ASSERT_EQ(setting.reset(task), 0);
     EXPECT_EQ(transfer(setting.input), 0) << lastErrorText();
@@ -335,7 +338,8 @@ TEST_F(ReadWrite, ASettingChangedAfterAPassingTransferIsJudgedAtTheNext) {
        },
        "AIAveragingWinSize"},
       {"UlvixSetReadRelativeTo", true, read,
-       [](TaskHandle t) { return UlvixSetReadRelativeTo(t, -1); }, "ReadRelativeTo"},
+       [](TaskHandle t) { return UlvixSetReadRelativeTo(t, Ulvix_Val_Read_MostRecentSample); },
+       "ReadRelativeTo"},
       {"UlvixSetWriteOffset", false, write, [](TaskHandle t) { return UlvixSetWriteOffset(t, 3); },
        "WriteOffset"},
       {"UlvixCreateAOFuncGenChan joining the task", false, write,

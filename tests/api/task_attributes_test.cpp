@@ -39,7 +39,7 @@ TEST_F(TaskAttributes, EachDeviceKeepsItsTimingAndAGetNeedsThemToAgree) {
 TEST_F(TaskAttributes, DeviceAttributesAreSetOnEveryDeviceAndMarkTheTaskOnce) {
   TaskHandle task = twoDeviceTask();
   testing_support::startJournal();
-  ASSERT_EQ(UlvixSetReadWaitMode(task, 3), 0) << lastErrorText();
+  ASSERT_EQ(UlvixSetReadWaitMode(task, Ulvix_Val_Wait_Sleep), 0) << lastErrorText();
   std::string journal(nQOSEAM100::journal(nullptr, 0), '\0');
   nQOSEAM100::journal(journal.data(), journal.size());
   EXPECT_EQ(journal.find("setAttributeStateNotVerified"),
@@ -47,7 +47,7 @@ TEST_F(TaskAttributes, DeviceAttributesAreSetOnEveryDeviceAndMarkTheTaskOnce) {
       << journal;
   int32 mode = 0;
   EXPECT_EQ(UlvixGetReadWaitMode(task, &mode), 0);
-  EXPECT_EQ(mode, 3);
+  EXPECT_EQ(mode, Ulvix_Val_Wait_Sleep);
 }
 
 TEST_F(TaskAttributes, FailedGetsLeaveThePresetExceptTheRepeatedOnes) {

@@ -3,8 +3,8 @@
 enumeration's by its constant, the values the devices accept and its unit, as the catalogue, the
 accepted values, the counter kinds' bounds and the public headers give them; and a row of
 accepted values that names what is no attribute kept by the devices, or no public constant, or an
-attribute that a counter kind bounds, and a counter kind's choice without a row, stop the
-generator."""
+attribute that a counter kind bounds, a counter kind's choice without a row, and an int32 setting
+without one, stop the generator."""
 import pathlib
 import subprocess
 import sys
@@ -14,6 +14,7 @@ import unittest
 GENERATOR = pathlib.Path(sys.argv.pop(1))
 CODEGEN = GENERATOR.parent
 HEADERS = [CODEGEN.parent / "include" / name for name in ("ulvix.h", "ulvix_services.h")]
+ACCEPTED = (CODEGEN / "accepted.tsv").read_text(encoding="utf-8")
 
 
 class Reference(unittest.TestCase):
@@ -29,7 +30,7 @@ class Reference(unittest.TestCase):
         return result, reference.read_text(encoding="utf-8") if reference.exists() else ""
 
     def test_entries(self):
-        result, reference = self.generate((CODEGEN / "accepted.tsv").read_text(encoding="utf-8"))
+        result, reference = self.generate(ACCEPTED)
         self.assertEqual(result.returncode, 0, result.stderr)
         entries = {line.split(" | ")[0][2:]: line for line in reference.splitlines()
                    if line.startswith("| ")}
@@ -82,6 +83,8 @@ class Reference(unittest.TestCase):
              "COPulseFreq: bounded by COPulseChanFreq freq and by accepted.tsv"),
             ("rate\tSampClkRate\t0.1 to 10\t-\n",
              "CIFreqChan units: CIFreqUnits has no accepted values in accepted.tsv"),
+            ("".join(line for line in ACCEPTED.splitlines(True) if not line.startswith("wait")),
+             "no accepted values in accepted.tsv: ReadWaitMode WriteWaitMode"),
         ]
         for row, refusal in cases:
             with self.subTest(row=row):
