@@ -157,6 +157,7 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
   ASSERT_EQ(UlvixSetAIExcitVal(task, "Sim1/in5", 20004), 0) << lastErrorText();
   ASSERT_EQ(UlvixSetAIDataXferMech(task, "Sim1/in5", Ulvix_Val_Transfer_DirectMemory), 0)
       << lastErrorText();
+  ASSERT_EQ(UlvixSetAIExcitSense(task, "Sim1/in5", Ulvix_Val_Sense_Local), 0) << lastErrorText();
   std::string today = testing_support::serialised(task);
   struct {
     const char* now;
@@ -166,6 +167,7 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
       {"0x87 = set 16163\n", "0x87 = set 20181\n"},      // the quarter bridge
       {"0x1097 = set 10106\n", "0x1097 = set 20004\n"},  // the differential input
       {"0x1821 = set 20315\n", "0x1821 = set 0\n"},      // the transfer mechanism
+      {"0x30FD = set 21061\n", "0x30FD = set 0\n"},      // where the excitation is sensed
   };
   std::string earlier = today;
   for (const auto& number : renumbered) {
