@@ -4,7 +4,6 @@
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "savedstore.h"
-#include "scales.h"
 #include "taskform.h"
 
 namespace nQOMS100 {

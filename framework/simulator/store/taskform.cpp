@@ -4,7 +4,6 @@
 
 #include "qo/codes.h"
 #include "savedstore.h"
-#include "services.h"
 
 namespace nQOMSAI100 {
 namespace {

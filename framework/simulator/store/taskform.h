@@ -32,4 +32,9 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
 void writeLogging(tTaskBody& body, tFormWriter& out);
 void readLogging(tFormReader& in, tTaskBody& body);
 
+// The [scale] section of the scale of this process named `name`, saved under `saveAs`
+// (scales.cpp).
+void writeSavedScale(const tCaseInsensitiveBasicString& name,
+                     const tCaseInsensitiveBasicString& saveAs, tFormWriter& out, tStatus2& status);
+
 }  // namespace nQOMSAI100

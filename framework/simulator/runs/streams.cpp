@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "analog.h"
+#include "counters.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "analog.h"
+#include "counters.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
-#include "services.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {

@@ -5,14 +5,11 @@
 #pragma once
 
 #include "devices.h"
-#include "qo/streams.h"
+#include "qo/status.h"
 
 namespace nQOMSAI100 {
 
 using nQOMDBG100::tStatus2;
-using nQOMSRL100::tChunkSource;
-using nQOMSRL100::tScaledDataFormat;
-class tTaskBody;
 
 constexpr uInt32 kPortCount = kPortsPerDevice;
 constexpr uInt32 kMaximumLinesPerChannel = 32;
@@ -53,25 +50,5 @@ void driveLines(uInt32 device, const tDigitalLines& lines, uInt32 value);
 bool reserveLines(uInt32 device, const tDigitalLines& lines, const void* owner,
                   const void*& holder);
 void releaseLinesOf(const void* owner);
-
-// Moves one digital channel's samples between its lines and the caller's array: an input reads
-// the lines' states at each sample's tick, or on demand their present state into every sample of
-// the chunk; an output drives them to each sample in turn, so that the last one stays. Lines
-// formats give one byte of 0 or 1 for each line, `lineBytes` bytes for every channel.
-class tDigitalScaler final : public nQOMSRL100::iScaler {
- public:
-  void scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
-             tScaledDataFormat format, tStatus2& status) override;
-
-  tTaskBody* body = nullptr;
-  uInt32 device = 0;
-  const tDigitalLines* lines = nullptr;
-  uInt32 lineBytes = 0;
-  bool output = false;
-
- private:
-  void read(char* caller, size_t stride, uInt64 first, uInt32 count, tScaledDataFormat format,
-            tStatus2& status) const;
-};
 
 }  // namespace nQOMSAI100

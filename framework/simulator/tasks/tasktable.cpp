@@ -12,7 +12,6 @@
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
-#include "services.h"
 #include "task.h"
 #include "texts.h"
 

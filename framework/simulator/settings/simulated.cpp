@@ -6,6 +6,7 @@
 #include <span>
 
 #include "analog.h"
+#include "counters.h"
 #include "qo/codes.h"
 #include "ulvix.h"
 

@@ -21,13 +21,12 @@
 #include <utility>
 
 #include "attributestore.h"
-#include "counters.h"
 #include "devices.h"
 #include "digital.h"
 #include "platform/win32.h"
 #include "qo/codes.h"
 #include "qo/events.h"
-#include "scales.h"
+#include "scalers.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
@@ -79,36 +78,6 @@ struct tChannel {
   tDigitalLines lines;  // of a digital channel
   tRangeEndCoercer rangeEnds{*this};
   tAttributeStore attributes{tScope::channel};  // after rangeEnds, which its attributes use
-};
-
-// Converts one channel's samples of a chunk between raw codes and the caller's values; the
-// direction is the stream's. Raw codes span the channel's range in volts; the custom scale, if
-// any, turns volts into the caller's values and back. Output values outside [minimum, maximum],
-// the channel's range in its own units, are refused. An input with a waveform reads its table;
-// any other channel reads or writes its column of the chunk.
-class tScaler final : public nQOMSRL100::iScaler {
- public:
-  void scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
-             tScaledDataFormat format, tStatus2& status) override;
-
-  uInt32 column = 0;  // the channel's place in a scan
-  tRawScale raw;
-  tScale custom;  // the channel's custom scale, or none
-  // Turns what an input sees, in volts, into its codes: `raw` for a voltage, else the device's
-  // whole range, which a sensor's codes span. Of an output, what an input that reads it back
-  // sees of its codes.
-  tRawScale input;
-  float64 minimum = 0, maximum = 0;
-  bool output = false;
-  // A waveform's samples from phase 0 on, period + kChunkSamples of them, so that the chunk
-  // from any phase lies in one piece: the codes and their values in the channel's range.
-  uInt32 period = 0;  // 0: no waveform
-  const int16* codes = nullptr;
-  const float64* values = nullptr;
-  // A power channel reads one pair, the codes of its voltage and current on their raw scales.
-  bool power = false;
-  tRawScale currentRaw;
-  int16 voltageCode = 0, currentCode = 0;
 };
 
 // One run of the task, from start to stop; fixed at start except where noted.
@@ -666,6 +635,12 @@ bool prepareDigitalScalers(tTaskBody& body, tStatus2& status);
 // The lines that a digital output task drives, reserved at reserve and released below it.
 void reserveDigitalOutputs(tTaskBody& body, tStatus2& status);
 void releaseDigitalOutputs(tTaskBody& body);
+
+// Switch scan tasks (scanlists.cpp): whether each of the scan list's entries is a connection
+// "a->b" (switches.cpp); whether the task is one, and its run at start, with the task lock held.
+void checkScanList(const tCaseInsensitiveBasicString& scanList, tStatus2& status);
+bool isScanTask(tTaskBody& body);
+void runScanList(tTaskBody& body, tStatus2& status);
 // A finite acquisition or generation takes at least one sample per channel, which a refusal
 // gives as the bounds accepted.
 void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status);

@@ -15,9 +15,9 @@
 #include "qo/named.h"
 #include "qo/seam.h"
 #include "qo/services.h"
+#include "savedstore.h"
 #include "scales.h"
 #include "services.h"
-#include "store/savedstore.h"
 #include "task.h"
 #include "ulvix.h"
 

@@ -6,6 +6,7 @@
 #include "qo/mapi.h"
 #include "qo/names.h"
 #include "qo/seam.h"
+#include "scales.h"
 #include "task.h"
 #include "ulvix.h"
 

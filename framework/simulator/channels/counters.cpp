@@ -5,10 +5,10 @@
 #include <mutex>
 #include <span>
 
+#include "counters.h"
 #include "qo/codes.h"
 #include "qo/counterchannels.h"
 #include "qo/seam.h"
-#include "services.h"
 #include "task.h"
 #include "ulvix.h"
 

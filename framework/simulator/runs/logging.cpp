@@ -5,8 +5,8 @@
 
 #include "qo/codes.h"
 #include "qo/seam.h"
-#include "store/taskform.h"
 #include "task.h"
+#include "taskform.h"
 
 namespace nQOMSAI100 {
 namespace {

@@ -5,27 +5,9 @@
 #include "devices.h"
 #include "qo/capabilities.h"
 #include "qo/scales.h"
+#include "scalers.h"
 
 namespace nQOMSAI100 {
-
-enum class tScaleKind : uInt32 { none, affine, polynomial, table };
-
-// Turns pre-scaled values (volts) into scaled ones and back. A scale of kind `none` leaves
-// values as they are.
-class tScale {
- public:
-  float64 toScaled(float64 prescaled) const;
-  float64 toPrescaled(float64 scaled) const;
-  bool scales() const { return kind != tScaleKind::none; }
-  bool allocationFailed() const { return forward.allocationFailed() || reverse.allocationFailed(); }
-
-  tScaleKind kind = tScaleKind::none;
-  // affine (linear and map scales): scaled = gain * prescaled + offset.
-  float64 gain = 1, offset = 0;
-  // polynomial: the forward and reverse coefficients, lowest power first;
-  // table: the pre-scaled column and the scaled column.
-  tVector<float64> forward, reverse;
-};
 
 // Σ coefficients[i] · x^i, by Horner's rule.
 float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x);
@@ -33,11 +15,6 @@ float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x)
 // Copies the scale of that name into `scale`: one made by this process, else a saved one;
 // kScaleNotFound when there is none.
 void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2& status);
-
-class tFormWriter;
-// The [scale] section of the scale of this process named `name`, saved under `saveAs`.
-void writeSavedScale(const tCaseInsensitiveBasicString& name,
-                     const tCaseInsensitiveBasicString& saveAs, tFormWriter& out, tStatus2& status);
 
 // Whether `attributeID` is an attribute of custom scales; and its value for the scale `name`,
 // read into or set from the holder. kScaleNotFound for a name that names no scale,

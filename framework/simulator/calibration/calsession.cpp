@@ -15,13 +15,13 @@
 #include <string>
 
 #include "calibrationinfo.h"
+#include "files.h"
 #include "qo/calibrate.h"
 #include "qo/codes.h"
 #include "qo/names.h"
 #include "qo/seam.h"
-#include "store/files.h"
-#include "store/textform.h"
 #include "task.h"
+#include "textform.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {

@@ -42,10 +42,5 @@ void setSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 attribute
                         nQOAVL100::iValue& value, tStatus2& status);
 // Runs one scan-list entry: connects its connections, then disconnects them.
 void runScanStep(const tCaseInsensitiveBasicString& entry, tStatus2& status);
-// Whether each of the scan list's entries is a connection "a->b".
-void checkScanList(const tCaseInsensitiveBasicString& scanList, tStatus2& status);
-// A switch scan task, and its run at start, with the task lock held (scanlists.cpp).
-bool isScanTask(tTaskBody& body);
-void runScanList(tTaskBody& body, tStatus2& status);
 
 }  // namespace nQOMSAI100

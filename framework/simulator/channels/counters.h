@@ -29,51 +29,6 @@ inline constexpr int32 kCounterMeasurements[] = {
 inline constexpr int32 kCounterOutputTypes[] = {Ulvix_Val_Pulses_ByFrequency,
                                                 Ulvix_Val_Pulses_ByTime, Ulvix_Val_Pulses_ByTicks};
 
-// The two settings that keep an output's pulses, in the terms of its kind: frequency and duty
-// cycle, high and low time, or high and low ticks; a write gives them as its pairs.
-struct tPulseSettings {
-  float64 first = 0;
-  float64 second = 0;
-};
-
-// What a counter channel measures or generates, taken from its attributes when the task is
-// committed, so that a transfer reads no attribute.
-struct tCounterSettings {
-  int32 measurement = 0;  // CIMeasType of an input, COOutputType of an output
-  int32 units = 0;
-  float64 timebaseRate = 1;  // ticks a second
-  int32 edge = 0, secondEdge = 0;
-  uInt32 initialCount = 0;
-  int32 direction = 0;
-  float64 perPulse = 0;       // the distance or angle of one pulse of an encoder
-  float64 initialValue = 0;   // the position an encoder, or the seconds a timestamp, starts from
-  uInt32 countsPerPulse = 1;  // of an encoder's decoding
-};
-
-// Converts a counter channel's samples into the caller's format, or an output's pairs into its
-// next pulses; the format must fit the channel's measurement.
-class tCounterScaler final : public nQOMSRL100::iScaler {
- public:
-  void scale(void* address, size_t stride, const nQOMSRL100::tChunkSource& source, uInt32 count,
-             nQOMSRL100::tScaledDataFormat format, tStatus2& status) override;
-
-  tTaskBody* body = nullptr;
-  tPhysicalChannel physical;
-  tCounterSettings settings;
-  tScale custom;             // the channel's custom scale, which its float64 values pass through
-  tPulses pulses;            // an output's pulses
-  float64 countAtStart = 0;  // of an input: the pulses its counter had seen at the run's start
-  uInt32 seenInput = 0;      // of an input: the counter input whose pulses its terminal sees
-  tPulseSettings written;    // the last pair of a write, not yet taken on
-  bool hasWritten = false;
-
- private:
-  void measure(void* address, size_t stride, uInt64 first, uInt32 count,
-               nQOMSRL100::tScaledDataFormat format, tStatus2& status) const;
-  void take(const void* address, size_t stride, uInt32 count, nQOMSRL100::tScaledDataFormat format,
-            tStatus2& status);
-};
-
 // COOutputState of the task's channel `k`, a counter output: its level now.
 void retrieveCounterOutputState(tTaskBody& body, size_t k, nQOMEL200::iAttribute& attribute,
                                 tStatus2& status);

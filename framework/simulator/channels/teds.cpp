@@ -4,11 +4,11 @@
 // sensor's own.
 #include <mutex>
 
+#include "files.h"
 #include "platform/win32.h"
 #include "qo/codes.h"
 #include "qo/devices.h"
 #include "qo/seam.h"
-#include "store/files.h"
 #include "task.h"
 
 namespace nQOMSAI100 {

@@ -6,7 +6,6 @@
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
-#include "services.h"
 #include "task.h"
 
 namespace nQOMSAI100 {

@@ -15,8 +15,9 @@
 #include "folding.h"
 #include "qo/codes.h"
 #include "qo/seam.h"
-#include "store/savedstore.h"
+#include "savedstore.h"
 #include "task.h"
+#include "taskform.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
