@@ -107,10 +107,6 @@ constexpr tUnsimulated counterTimebase(int32 id, uInt32 kinds) {
           isTimebaseOrEmpty, kinds};
 }
 
-bool isOff(const tJudged& judged) {
-  return judged.value<tAttributeI32>() == Ulvix_Val_Trigger_Off;
-}
-
 bool sourceIsSimulated(const tCaseInsensitiveBasicString& source) {
   return source.empty() || namesOnboardClock(source);
 }
@@ -350,14 +346,15 @@ constexpr tUnsimulated timingSettings[] = {
     {Ulvix_Attr_RefTrigType,
      "no reference trigger (UlvixDisableRefTrig); for the samples before an event, read a "
      "continuous acquisition as it runs, keep the last ones, and stop the task after the event",
-     isOff},
-    {Ulvix_Attr_PauseTrigType, "no pause trigger, and stop and start the task to pause it", isOff},
+     is<Ulvix_Val_Trigger_Off>},
+    {Ulvix_Attr_PauseTrigType, "no pause trigger, and stop and start the task to pause it",
+     is<Ulvix_Val_Trigger_Off>},
     {Ulvix_Attr_ArmStartTrigType, "no arm start trigger, and start the task when it is to run",
-     isOff},
+     is<Ulvix_Val_Trigger_Off>},
     {Ulvix_Attr_WatchdogExpirTrigType, "no expiration trigger: the watchdog expires at its timeout",
-     isOff},
+     is<Ulvix_Val_Trigger_Off>},
     {Ulvix_Attr_AdvTrigType, "no advance trigger: a scan list runs its entries in turn at once",
-     isOff},
+     is<Ulvix_Val_Trigger_Off>},
     {Ulvix_Attr_StartTrigDelay, "0, and a start at a time later by the delay",
      isZero<tAttributeF64>},
     {Ulvix_Attr_DelayFromSampClkDelay,
