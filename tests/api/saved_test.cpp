@@ -154,6 +154,23 @@ TEST_F(Saved, AKeptValueBeyondTheDevicesIsReadAndRefusedByTheStart) {
          return code;
        },
        7, "Property: AITermCfg\nValue Given: 7\n"},
+      {"a transfer mechanism that is none", channel + "0x1821 = set 12345\n",
+       [](TaskHandle t, float64& v) {
+         int32 held = 0;
+         int32 code = UlvixGetAIDataXferMech(t, "", &held);
+         v = held;
+         return code;
+       },
+       12345, "Property: AIDataXferMech\nValue Given: 12345\n"},
+      {"an overrun behaviour of the task's timing that is none",
+       channel + "[timing]\n0x2EFC = set 12345\n",
+       [](TaskHandle t, float64& v) {
+         int32 held = 0;
+         int32 code = UlvixGetSampClkOverrunBehavior(t, &held);
+         v = held;
+         return code;
+       },
+       12345, "Property: SampClkOverrunBehavior\nValue Given: 12345\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

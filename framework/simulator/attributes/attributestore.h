@@ -126,6 +126,8 @@ class tAttributeStore {
             tLiveValues live = {}, nQOMEL200::iCommittalStrategy* judge = nullptr);
   // The coercer that the attributes made from now on take in place of the range table's.
   void coerceWith(tOwnCoercer own) { own_ = own; }
+  // Whether a coercer of the store's own judges the attribute in place of the range table.
+  bool coercesItself(int32 id) const { return own_.coerces && own_.coerces(id); }
   // A channel's store has the attributes of its kind of channel only.
   void restrictTo(tChannelKind kind) { channelKind_ = 1u << static_cast<uInt32>(kind); }
   // The attribute, made on first use; nullptr when the scope has no such attribute, or with
@@ -211,9 +213,10 @@ class tAttributeStore {
 // The number that an attribute holds: texts, times and vectors hold none, 0.
 float64 numberHeld(tAttributeBase& attribute);
 
-// Refuses, as checkAccepted does, the first value held in a counter channel's store that is
-// outside the bounds of the counter kinds' settings: a form loaded takes values as kept.
-void checkCounterBounds(tAttributeStore& store, tStatus2& status);
+// Refuses, as checkAccepted does, the first value held in the store that the devices do not
+// accept (its list of values, its range, or a counter kind's bounds): a form loaded takes values
+// as kept, and verification refuses them. A coercer of the store's own judges its attributes.
+void checkHeldValues(tAttributeStore& store, tStatus2& status);
 
 // The attribute `id` of the task, made on first use: of the channel named `channel` when the ID
 // is a channel attribute, else of the task, its timing, reader or writer. nullptr without an

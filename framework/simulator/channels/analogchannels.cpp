@@ -328,7 +328,6 @@ void verifyAnalogChannel(tChannel& channel, tStatus2& status) {
   } else if (measurement.type != Ulvix_Val_Output_FunctionGenerator) {  // judged when made
     checkBasics(measurement, basicsOf(channel, measurement, status), status);
   }
-  nameChannelInReport(status, channel.name);
 }
 
 bool tRangeEndCoercer::coerces(int32 id) {

@@ -554,11 +554,9 @@ bool isWiredInputTerminal(tChannel& channel, tAttributeBase& setting, tStatus2& 
 
 void verifyCounterChannel(tChannel& channel, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
-  checkCounterBounds(store, status);
   if (channel.physical.kind == tChannelKind::counterInput)
     checkCounterRange(store.get<tAttributeF64>(Ulvix_Attr_CIMin, status),
                       store.get<tAttributeF64>(Ulvix_Attr_CIMax, status), status);
-  nameChannelInReport(status, channel.name);
 }
 
 bool isCounterFormat(tScaledDataFormat format) {

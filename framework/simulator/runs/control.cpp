@@ -32,11 +32,26 @@ void releaseOutputLines(tTaskBody& body) {
   releaseDigitalOutputs(body);
 }
 
+// The values of the task's own stores that the devices do not accept, as a loaded form may keep
+// them: each device's timing and properties, the output lines', the reader's, the writer's and
+// the switch scan's.
+void checkTaskHeldValues(tTaskBody& body, tStatus2& status) {
+  forEachDevice(body, [&](uInt32 device) {
+    checkHeldValues(timingOf(body, device), status);
+    checkHeldValues(body.devices[device].properties, status);
+  });
+  for (tTaskBody::tLineAttributes* held : body.lines) checkHeldValues(held->attributes, status);
+  for (tAttributeStore* store :
+       {&body.reader.attributes, &body.writer.attributes, &body.scanSettings})
+    checkHeldValues(*store, status);
+}
+
 void verifySettings(tTaskBody& body, tStatus2& status) {
   // A watchdog task and a switch scan task have no channels of their own.
   if (body.channels.empty() && !body.watchdog && !isScanTask(body))
     return raiseCode(status, kTaskHasNoChannels, kUnit, __LINE__);
   for (tChannel* channel : body.channels) verifyChannel(*channel, status);
+  checkTaskHeldValues(body, status);
   checkTerminalSettings(body, status);
   if (!isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status))) return;
   checkSampleClock(body.timing.get<tAttributeF64>(Ulvix_Attr_SampClkRate, status),
@@ -290,9 +305,13 @@ bool prepareStart(tTaskBody& body, std::unique_lock<std::mutex>& held, tRun& run
 }  // namespace
 
 void verifyChannel(tChannel& channel, tStatus2& status) {
+  checkHeldValues(channel.attributes, status);
   // A digital channel has no range to check.
-  if (isCounterKind(channel.physical.kind)) return verifyCounterChannel(channel, status);
-  if (!isDigitalKind(channel.physical.kind)) verifyAnalogChannel(channel, status);
+  if (isCounterKind(channel.physical.kind))
+    verifyCounterChannel(channel, status);
+  else if (!isDigitalKind(channel.physical.kind))
+    verifyAnalogChannel(channel, status);
+  nameChannelInReport(status, channel.name);
 }
 
 tEventThread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end) {

@@ -147,12 +147,12 @@ void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status) {
   if (const tAcceptedValues* range = findRange(id, scope)) refuseOutside(*range, value, status);
 }
 
-void checkCounterBounds(tAttributeStore& store, tStatus2& status) {
-  // A counter's store holds no attribute of the other channel rows: only its kinds' bounds apply.
-  for (const auto& range : ranges)
-    if (tAttributeBase* held =
-            range.scope != store.scope() || status.isError() ? nullptr : store.made(range.id))
+void checkHeldValues(tAttributeStore& store, tStatus2& status) {
+  for (const auto& range : ranges) {
+    if (status.isError() || range.scope != store.scope() || store.coercesItself(range.id)) continue;
+    if (tAttributeBase* held = store.made(range.id))
       refuseOutside(range, numberHeld(*held), status);
+  }
 }
 
 bool hasAcceptedValues(int32 id, tScope scope) {
