@@ -29,6 +29,7 @@ bool namesFile(const std::string& path, int descriptor) {
 struct tFile final : tHandle {
   tFile(int descriptor, std::string deletedOnClose)
       : descriptor(descriptor), deletedOnClose(std::move(deletedOnClose)) {}
+  // The open judged that the process may delete the file (mayDelete), as Windows does there.
   ~tFile() override {
     if (!deletedOnClose.empty() && namesFile(deletedOnClose, descriptor))
       unlink(deletedOnClose.c_str());
@@ -69,6 +70,7 @@ T failed(T result) {
       break;
     case EACCES:
     case EPERM:
+    case EROFS:
       SetLastError(ERROR_ACCESS_DENIED);
       break;
     case EINVAL:
@@ -91,6 +93,14 @@ int openFlags(DWORD access, DWORD disposition, DWORD attributes) {
   if (disposition == CREATE_NEW) flags |= O_CREAT | O_EXCL;
   if (disposition == CREATE_ALWAYS) flags |= O_CREAT | O_TRUNC;
   return flags | O_CLOEXEC;
+}
+
+// Whether the process may delete the file at `path`, as Windows judges at the open of a handle
+// that asks to: a file of a folder that the process may not change it may not.
+bool mayDelete(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+  return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // The next entry of the search into `found`; false at the end.
@@ -134,6 +144,12 @@ HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD share, void*, DWORD 
     if (descriptor < 0 && errno == EEXIST)  // CREATE_NEW's own error, not CreateDirectoryW's
       return SetLastError(ERROR_FILE_EXISTS), INVALID_HANDLE_VALUE;
     if (descriptor < 0) return failed(INVALID_HANDLE_VALUE);
+    if ((access & DELETE) && !mayDelete(path)) {
+      int error = errno;
+      close(descriptor);
+      errno = error;
+      return failed(INVALID_HANDLE_VALUE);
+    }
     if (lock && flock(descriptor, lock) != 0) {
       DWORD error = errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ERROR_GEN_FAILURE;
       close(descriptor);

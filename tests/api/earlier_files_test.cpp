@@ -50,10 +50,11 @@ std::string authorOfPruefung() {
   return code == 0 ? std::string(author) : std::to_string(code);
 }
 
-// The file names of the task "Prüfung": today's, and those of earlier versions, which kept the
-// "ü" as it is, composed (NFC) or as "u" and a combining diaeresis (NFD).
+// The file names of the task "Prüfung": today's, and that of earlier versions, which kept the "ü"
+// as it is (composed, NFC); and a copy's whose name a file system decomposed (NFD, "u" and a
+// combining diaeresis), which no version wrote.
 const fs::path kToday = u"task-pr%u00FCfung.ini", kEarlier = u"task-pr\u00FCfung.ini",
-               kEarlierDecomposed = u"task-pru\u0308fung.ini";
+               kDecomposedCopy = u"task-pru\u0308fung.ini";
 
 // A saved object of each kind, "Alt", and how it loads by its name.
 struct tKind {
@@ -179,11 +180,11 @@ TEST_F(FirstUse, TwoFilesOfOneNameLeaveTheNewerAndADeleteLeavesNone) {
        true,
        "new",
        true},
-      {"two earlier files, NFC and NFD",
-       {{kEarlier, "nfc", 2}, {kEarlierDecomposed, "nfd", 1}},
+      {"an earlier file, and a newer copy whose name was decomposed",
+       {{kEarlier, "nfc", 2}, {kDecomposedCopy, "nfd", 1}},
        true,
-       "nfd",
-       true},
+       "nfc",
+       false},
       {"an earlier file alone", {{kEarlier, "old", 1}}, true, "old", false},
       {"an earlier file that cannot be moved", {{kEarlier, "old", 1}}, false, "old", false},
   };
@@ -217,6 +218,76 @@ TEST_F(FirstUse, TwoFilesOfOneNameLeaveTheNewerAndADeleteLeavesNone) {
     nQOSEAM100::reset();
     for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
   }
+}
+
+// A copy that a user's tools made of an object's file, as a file manager or a sync tool names it,
+// is no earlier version's file, whatever it holds and however new: it stays where it is, unlisted,
+// and the object stays the user's own file, which nothing sets aside.
+TEST_F(FirstUse, AUsersCopyOfAFileStaysWhereItIsUnlisted) {
+  const struct {
+    const char* what;
+    const char16_t* copy;
+  } copies[] = {{"a file manager's copy", u"task-alpha - \u30B3\u30D4\u30FC.ini"},
+                {"a sync tool's conflict copy", u"task-alpha (J\u00F6rgs Konfliktkopie).ini"}};
+  for (const auto& [what, copy] : copies) {
+    SCOPED_TRACE(what);
+    TaskHandle task = inputTask("Sim1/in0");
+    ASSERT_EQ(UlvixSaveTask(task, "alpha", "copy", Ulvix_Val_Save_Overwrite), 0) << lastErrorText();
+    const std::string copied = fileText(folder_ / "task-alpha.ini");
+    ASSERT_EQ(UlvixSaveTask(task, "alpha", "own", Ulvix_Val_Save_Overwrite), 0) << lastErrorText();
+    const std::string own = fileText(folder_ / "task-alpha.ini");
+    fs::last_write_time(folder_ / "task-alpha.ini",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    writeFile(folder_ / copy, copied);
+    useAsNextProcess();
+    char author[16] = "";
+    EXPECT_EQ(UlvixGetPersistedTaskAuthor("alpha", author, sizeof author), 0) << lastErrorText();
+    EXPECT_STREQ(author, "own");
+    EXPECT_EQ(listedTasks(), "alpha");
+    EXPECT_EQ(fileText(folder_ / "task-alpha.ini"), own);
+    EXPECT_EQ(fileText(folder_ / copy), copied);
+    EXPECT_FALSE(fs::exists(folder_ / "task-alpha.ini.older-1"));
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+  }
+}
+
+// An earlier version cut no long name: its file of a name that today's file name cuts moves to
+// that name at the first use, and loads.
+TEST_F(FirstUse, AnEarlierFileOfALongNameMovesToItsNameOfToday) {
+  const std::string name(100, 'a');
+  ASSERT_EQ(UlvixSaveTask(inputTask("Sim1/in0"), name.c_str(), "old", 0), 0) << lastErrorText();
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder_)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  const std::string text = fileText(files[0]);
+  fs::remove(files[0]);
+  writeFile(folder_ / ("task-" + name + ".ini"), text.substr(text.find('\n') + 1));
+  useAsNextProcess();
+  EXPECT_EQ(listedTasks(), name);
+  TaskHandle loaded = nullptr;
+  EXPECT_EQ(UlvixLoadTask(name.c_str(), &loaded), 0) << lastErrorText();
+  if (loaded) adopt(loaded);
+  EXPECT_TRUE(fs::exists(files[0]));
+  EXPECT_FALSE(fs::exists(folder_ / ("task-" + name + ".ini")));
+}
+
+// Setting a file aside takes the first free name, however many are taken: with "<file>.older-1"
+// to "-99" present, the newer earlier file is still the object, and a delete that answers 0
+// leaves no version that a later process finds.
+TEST_F(FirstUse, SettingAsideTakesTheFirstFreeNameHoweverManyAreTaken) {
+  const fs::path older = folder_ / fs::path(kToday.u16string() + u".older-");
+  for (int n = 1; n <= 99; ++n)
+    writeFile(older.u16string() + fs::path(std::to_string(n)).u16string(), "kept");
+  writeAged(kEarlier, earlierText("old"), 1);
+  ASSERT_EQ(UlvixSaveTask(inputTask("Sim1/in0"), "Prüfung", "new", 0), 0) << lastErrorText();
+  fs::last_write_time(folder_ / kToday, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  useAsNextProcess();
+  EXPECT_EQ(authorOfPruefung(), "old");
+  EXPECT_TRUE(fs::exists(older.u16string() + u"100"));
+  EXPECT_EQ(fileText(older.u16string() + u"99"), "kept");
+  EXPECT_EQ(UlvixDeleteSavedTask("Prüfung"), 0) << lastErrorText();
+  useAsNextProcess();
+  EXPECT_EQ(authorOfPruefung(), "-300064");
 }
 
 // A saved file that a user's tools touched loads as the file it was: its line endings made CRLF,

@@ -3,10 +3,12 @@
 // data folder after its last move or delete there, and the folder's parent after making it. The
 // dynamic linker looks in the program first, so the calls that change a name and fsync, as the
 // platform library makes them, are these, which note what they did and then do it; fsync refuses
-// a folder's flush with the error a test sets, as file systems that take none do.
+// a folder's flush with the error a test sets, as file systems that take none do; and unlink and
+// access refuse to change the folder that a test names (api/disk_calls.h).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -16,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "gtest/gtest.h"
-#include "ulvix.h"
+#include "api/disk_calls.h"
+#include "api/fixture.h"
 
 namespace {
 
@@ -30,6 +32,24 @@ struct tDiskCall {
 std::mutex journalLock;
 std::vector<tDiskCall> journal;        // guarded by journalLock
 std::atomic<int> folderFlushError{0};  // what fsync gives for a folder; 0 flushes it
+std::mutex refusedLock;
+std::string refusedFolder;  // guarded by refusedLock, as refusedError; empty refuses nothing
+int refusedError = 0;
+
+// The error with which a change to the folder is refused; 0 for a folder that may be changed.
+int refusalOf(const std::string& folder) {
+  std::error_code failed;
+  std::string named = std::filesystem::weakly_canonical(folder, failed).string();
+  std::lock_guard<std::mutex> hold(refusedLock);
+  return !refusedFolder.empty() && named == refusedFolder ? refusedError : 0;
+}
+
+std::string folderOf(const char* path) {
+  std::string folder(path);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  size_t slash = folder.find_last_of('/');
+  return slash == std::string::npos ? "." : folder.substr(0, slash ? slash : 1);
+}
 
 ino_t inodeOf(const std::string& path) {
   struct stat status {};
@@ -37,10 +57,9 @@ ino_t inodeOf(const std::string& path) {
 }
 
 void noteNameChange(const char* path) {
-  std::string folder(path);
-  folder.resize(folder.find_last_of('/') == std::string::npos ? 0 : folder.find_last_of('/'));
+  ino_t folder = inodeOf(folderOf(path));
   std::lock_guard<std::mutex> hold(journalLock);
-  journal.push_back({false, inodeOf(folder.empty() ? "." : folder)});
+  journal.push_back({false, folder});
 }
 
 template <class T>
@@ -74,6 +93,10 @@ extern "C" {
 }
 
 [[gnu::visibility("default")]] int unlink(const char* path) {
+  if (int error = refusalOf(folderOf(path))) {
+    errno = error;
+    return -1;
+  }
   int result = real<int (*)(const char*)>("unlink")(path);
   if (result == 0) noteNameChange(path);
   return result;
@@ -83,6 +106,14 @@ extern "C" {
   int result = real<int (*)(const char*, mode_t)>("mkdir")(path, mode);
   if (result == 0) noteNameChange(path);
   return result;
+}
+
+[[gnu::visibility("default")]] int access(const char* path, int mode) {
+  if (int error = (mode & W_OK) ? refusalOf(path) : 0) {
+    errno = error;
+    return -1;
+  }
+  return faccessat(AT_FDCWD, path, mode, 0);
 }
 
 [[gnu::visibility("default")]] int fsync(int descriptor) {
@@ -99,6 +130,15 @@ extern "C" {
 }
 
 }  // extern "C"
+
+void testing_support::refuseChangesTo(const std::string& folder, int error) {
+  std::error_code failed;
+  std::string named =
+      folder.empty() ? "" : std::filesystem::weakly_canonical(folder, failed).string();
+  std::lock_guard<std::mutex> hold(refusedLock);
+  refusedFolder = named;
+  refusedError = error;
+}
 
 namespace {
 
@@ -155,24 +195,30 @@ std::filesystem::path freshFolder(const char* name) {
 }
 
 // The first save into a data folder that does not exist yet makes the folder, whose name is on
-// the disk only once its parent is flushed; the first use of a folder holding a file of an earlier
-// version moves it to its name of today, which is on the disk only once the folder is flushed.
+// the disk only once its parent is flushed, however the folder is written; the first use of a
+// folder holding a file of an earlier version moves it to its name of today, which is on the disk
+// only once the folder is flushed.
 TEST(PowerLoss, ANewDataFolderAndTheMovesOfEarlierFilesAreOnTheDisk) {
   const std::string kept = std::getenv("QOULV_DATA_DIR");
   std::filesystem::path made = freshFolder("powerloss-made"),
                         earlier = freshFolder("powerloss-old");
-  ino_t parent = inodeOf(made.parent_path());
   TaskHandle task = nullptr;
   ASSERT_EQ(UlvixCreateTask("Prüfung", &task), 0);
-  setenv("QOULV_DATA_DIR", made.c_str(), 1);
-  size_t from = journalSize();
-  ASSERT_EQ(UlvixSaveTask(task, nullptr, "", 0), 0);
-  EXPECT_TRUE(flushedAfterLastChange(from, parent)) << "the folder made";
+  for (const char* trailing : {"", "/", "//"}) {
+    SCOPED_TRACE(trailing);
+    std::filesystem::remove_all(made);
+    ino_t parent = inodeOf(made.parent_path());
+    setenv("QOULV_DATA_DIR", (made.string() + trailing).c_str(), 1);
+    size_t from = journalSize();
+    EXPECT_EQ(UlvixSaveTask(task, nullptr, "", 0), 0) << testing_support::lastErrorText();
+    EXPECT_TRUE(flushedAfterLastChange(from, parent)) << "the folder made";
+    EXPECT_TRUE(std::filesystem::exists(made / "task-pr%u00FCfung.ini"));
+  }
 
   std::filesystem::create_directory(earlier);
   std::filesystem::rename(made / "task-pr%u00FCfung.ini", earlier / "task-pr\u00FCfung.ini");
   setenv("QOULV_DATA_DIR", earlier.c_str(), 1);
-  from = journalSize();
+  size_t from = journalSize();
   char author[8] = "?";
   EXPECT_EQ(UlvixGetPersistedTaskAuthor("Prüfung", author, sizeof author), 0);
   EXPECT_TRUE(std::filesystem::exists(earlier / "task-pr%u00FCfung.ini"));

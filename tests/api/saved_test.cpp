@@ -444,30 +444,42 @@ TEST_F(Saved, ADataFolderThatCannotBeUsedIsNamed) {
   std::filesystem::remove(plain);
 }
 
-// A data folder in Windows' long form ("\\?\Z:\..."), whose paths take no '/', serves as any
-// other. The host has no such form: there the test has nothing to do.
-TEST_F(Saved, ADataFolderInTheLongFormServes) {
+// A data folder serves under each spelling a user may write: with a separator after it, and in
+// Windows' long form ("\\?\Z:\..."), whose paths take no '/', with or without a backslash after
+// it. The host has no long form: there those rows have nothing to do.
+TEST_F(Saved, ADataFolderServesUnderEachSpelling) {
   std::u16string folder = dataFolder().u16string();
-  if (folder.size() < 2 || folder[1] != u':') GTEST_SKIP() << "a folder of Windows only";
+  bool windows = folder.size() >= 2 && folder[1] == u':';
   std::u16string longForm = u"\\\\?\\" + folder;
   std::replace(longForm.begin() + 4, longForm.end(), u'/', u'\\');
-  ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
-                                      platform::asWCHAR(longForm.c_str())));
-  TaskHandle loaded = nullptr;
-  char names[256] = "";
-  int32 saved = UlvixSaveTask(newTask("keep"), "keep", "", 0);
-  int32 listed = UlvixGetSysTasks(names, sizeof names);
-  int32 load = UlvixLoadTask("keep", &loaded);
-  if (loaded) adopt(loaded);
-  int32 deleted = UlvixDeleteSavedTask("keep");
-  ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
-                                      platform::asWCHAR(folder.c_str())));
-  EXPECT_EQ(saved, 0);
-  EXPECT_EQ(listed, 0);
-  EXPECT_NE(std::string(names).find("keep"), std::string::npos) << names;
-  EXPECT_EQ(load, 0);
-  EXPECT_EQ(deleted, 0);
-  EXPECT_FALSE(std::filesystem::exists(dataFolder() / "task-keep.ini"));
+  const struct {
+    const char* what;
+    std::u16string spelling;
+    bool here;
+  } spellings[] = {{"a separator after it", folder + u"/", true},
+                   {"the long form", longForm, windows},
+                   {"the long form with a backslash after it", longForm + u"\\", windows}};
+  for (const auto& each : spellings) {
+    if (!each.here) continue;
+    SCOPED_TRACE(each.what);
+    ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
+                                        platform::asWCHAR(each.spelling.c_str())));
+    TaskHandle loaded = nullptr;
+    char names[256] = "";
+    int32 saved = UlvixSaveTask(newTask("keep"), "keep", "", 0);
+    int32 listed = UlvixGetSysTasks(names, sizeof names);
+    int32 load = UlvixLoadTask("keep", &loaded);
+    if (loaded) adopt(loaded);
+    int32 deleted = UlvixDeleteSavedTask("keep");
+    ASSERT_TRUE(SetEnvironmentVariableW(platform::asWCHAR(u"QOULV_DATA_DIR"),
+                                        platform::asWCHAR(folder.c_str())));
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(listed, 0);
+    EXPECT_NE(std::string(names).find("keep"), std::string::npos) << names;
+    EXPECT_EQ(load, 0);
+    EXPECT_EQ(deleted, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "task-keep.ini"));
+  }
 }
 
 // A delete that answers 0 has removed the object, also while another holds its file open as a

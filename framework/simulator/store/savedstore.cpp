@@ -82,6 +82,31 @@ void appendEscaped(tCaseInsensitiveBasicString& fileName, char16_t unit) {
   appendAscii(fileName, escape);
 }
 
+bool isUnpairedSurrogate(const tCaseInsensitiveBasicString& text, size_t at) {
+  auto high = [&](size_t k) { return text[k] >= 0xD800 && text[k] <= 0xDBFF; };
+  auto low = [&](size_t k) { return text[k] >= 0xDC00 && text[k] <= 0xDFFF; };
+  if (high(at)) return at + 1 == text.size() || !low(at + 1);
+  return low(at) && (at == 0 || !high(at - 1));
+}
+
+// The file name that earlier versions gave the object, which they never cut: the kind prefix, the
+// folded name with every character from U+00A0 on but half a surrogate pair as it is and the rest
+// as today's file names hold it, ".ini". False without memory.
+bool earlierFileNameOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+                       tCaseInsensitiveBasicString& fileName) {
+  tCaseInsensitiveBasicString folded;
+  if (!nQOULVS100::foldCase(name, folded)) return false;
+  fileName.clear();
+  appendText(fileName, prefixOf(kind));
+  for (size_t at = 0; at < folded.size(); ++at) {
+    if (folded[at] >= 0xA0 && !isUnpairedSurrogate(folded, at))
+      fileName.append(folded[at]);
+    else
+      appendEscaped(fileName, folded[at]);
+  }
+  return appendText(fileName, u".ini") && !fileName.allocationFailed();
+}
+
 // '~' and the first bytes of the SHA-256 of the folded name's units (little-endian), in
 // lower-case hexadecimal.
 void appendDigest(tCaseInsensitiveBasicString& fileName,
@@ -210,11 +235,35 @@ bool startsWith(const tCaseInsensitiveBasicString& text, const char16_t* prefix,
   return text.size() >= units && std::equal(prefix, prefix + units, text.begin());
 }
 
+bool isSeparator(char16_t unit) {
+  return unit == u'/' || unit == u'\\';
+}
+
+// Whether the separator at `at` is one that the folder's path keeps at its end: that of a root
+// ("/", "C:\", "\\?\C:\"), without which the path would name another folder.
+bool endsARoot(const tCaseInsensitiveBasicString& path, size_t at) {
+  return at == 0 || path[at - 1] == u':';
+}
+
+// The folder as the store names it: without the separators that a user may write after it
+// ("/data/qoulv/", "\\?\C:\data\"), so that each spelling of it is one folder, joined to its
+// entries by one separator, whose parent is found.
+void trimSeparators(tCaseInsensitiveBasicString& folder) {
+  size_t end = folder.size();
+  while (end > 0 && isSeparator(folder[end - 1]) && !endsARoot(folder, end - 1)) --end;
+  folder.resize(end);
+}
+
 // What joins the folder and its entries: '/', which Windows and the host take alike, but for a
 // folder in Windows' long form ("\\?\C:\..."), whose paths are taken as they are and so take
 // only '\\'.
 char16_t separatorOf(const tCaseInsensitiveBasicString& folder) {
   return startsWith(folder, u"\\\\?\\", 4) ? u'\\' : u'/';
+}
+
+// Appends to the folder's path what joins it to an entry, unless it ends with a root's separator.
+bool appendSeparator(tCaseInsensitiveBasicString& path) {
+  return (!path.empty() && isSeparator(path[path.size() - 1])) || path.append(separatorOf(path));
 }
 
 bool isLowerHex(char16_t unit) {
@@ -260,8 +309,7 @@ bool isInterruptedSave(const tCaseInsensitiveBasicString& entry) {
 // The path of the entry of the folder.
 bool pathOfEntry(const tCaseInsensitiveBasicString& folder,
                  const tCaseInsensitiveBasicString& entry, tCaseInsensitiveBasicString& path) {
-  return path.assign(folder.data(), folder.size()) && path.append(separatorOf(folder)) &&
-         path.append(entry);
+  return path.assign(folder.data(), folder.size()) && appendSeparator(path) && path.append(entry);
 }
 
 // Deletes the entry of the folder if it is what a save cut off before its replace (a process
@@ -283,8 +331,7 @@ bool clearIfInterrupted(const tCaseInsensitiveBasicString& folder,
 template <class Visit>
 bool forEachEntry(const tCaseInsensitiveBasicString& folder, Visit visit) {
   tCaseInsensitiveBasicString entry = folder;
-  if (!entry.append(separatorOf(folder)) || !entry.append(u'*') || entry.allocationFailed())
-    return false;
+  if (!appendSeparator(entry) || !entry.append(u'*') || entry.allocationFailed()) return false;
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(wide(entry), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
@@ -334,7 +381,7 @@ void pathOf(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   findDataFolder(path, &inPlace, status);
   addNameToReport(status, kReportSavedObject, name);
   if (status.isError()) return;
-  if (!path.append(separatorOf(path)) || !path.append(entryOf(fileName, inPlace)))
+  if (!appendSeparator(path) || !path.append(entryOf(fileName, inPlace)))
     status.setCode(kOutOfMemory);
 }
 
@@ -372,11 +419,12 @@ HANDLE createTemporary(const tCaseInsensitiveBasicString& path,
   return INVALID_HANDLE_VALUE;
 }
 
-// The folder that holds `path`, the path of an object's file; false without memory for it.
+// The folder that holds `path`, empty for a path without a separator; false without memory.
 bool folderOf(const tCaseInsensitiveBasicString& path, tCaseInsensitiveBasicString& folder) {
   size_t end = path.size();
-  while (end > 1 && path[end - 1] != u'/' && path[end - 1] != u'\\') --end;
-  return folder.assign(path.data(), end - 1);
+  while (end > 0 && !isSeparator(path[end - 1])) --end;
+  if (end > 0 && !endsARoot(path, end - 1)) --end;
+  return folder.assign(path.data(), end);
 }
 
 // Puts on the disk the names in the folder, so that a move or a delete in it that has returned
@@ -566,15 +614,15 @@ bool readInPlace(tVector<tEarlierInPlace>& inPlace, const tCaseInsensitiveBasicS
   return inPlace.push_back(tEarlierInPlace{fileName, entry});
 }
 
-// Moves the entry aside to "<fileName>.older-<n>", a name that no call reads or clears; false
-// when it stays where it is.
+// Moves the entry aside to "<fileName>.older-<n>", the first such name that is free, which no
+// call reads or clears; false, with the move's error, when it stays where it is.
 bool setAside(const tCaseInsensitiveBasicString& folder, const tCaseInsensitiveBasicString& entry,
               const tCaseInsensitiveBasicString& fileName) {
   tCaseInsensitiveBasicString from, to;
   if (!pathOfEntry(folder, entry, from)) return false;
-  for (int n = 1; n < 100; ++n) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".older-%d", n);
+  for (uInt32 n = 1; n != 0; ++n) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".older-%lu", static_cast<unsigned long>(n));
     if (!pathOfEntry(folder, fileName, to) || !appendAscii(to, suffix)) return false;
     if (MoveFileExW(wide(from), wide(to), MOVEFILE_WRITE_THROUGH)) return true;
     if (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS) return false;
@@ -582,19 +630,24 @@ bool setAside(const tCaseInsensitiveBasicString& folder, const tCaseInsensitiveB
   return false;
 }
 
-// Moves an earlier version's file to the file name of the name saved in it. Of two files of one
-// name, the newer by its time of last write is the object, and of two of one time the one
-// already under the name of today; the other is set aside. Where a move cannot be made, the
-// newer file is read where it is. Returns whether the folder changed.
+// Moves an earlier version's file to the file name of the name saved in it. An entry under another
+// name than the one that earlier versions gave that name, as a user's copy of a file, is no
+// earlier file, and stays where it is. Of two files of one name, the newer by its time of last
+// write is the object, and of two of one time the one already under the name of today; the other
+// is set aside. Where a move cannot be made, the newer file is read where it is. Returns whether
+// the folder changed.
 bool moveEarlierFile(const tCaseInsensitiveBasicString& folder,
                      const tCaseInsensitiveBasicString& entry, tSavedKind kind,
                      tVector<tEarlierInPlace>& inPlace) {
-  tCaseInsensitiveBasicString path, fileName, moved, current;
+  tCaseInsensitiveBasicString path, fileName, earlierName, moved, current;
   tSavedHeader header;
   tStatus2 status;
   if (!pathOfEntry(folder, entry, path)) return false;
   readHeaderOfFile(path, entry, header, status);
   fileNameOf(kind, header.name, fileName, status);
+  if (status.isError() || !earlierFileNameOf(kind, header.name, earlierName) ||
+      !sameUnits(earlierName, entry))
+    return false;
   // The object's file as it stands: an earlier file read in its place, or its file of today.
   const tCaseInsensitiveBasicString& holder = entryOf(fileName, inPlace);
   uInt64 earlierTime = 0, currentTime = 0;
@@ -619,22 +672,32 @@ bool moveEarlierFile(const tCaseInsensitiveBasicString& folder,
   return changed || !cannot;
 }
 
+// Whether the entry, a file of the kind, has a name that no file of today has, and so may be an
+// earlier version's: one with a character beyond ASCII, or one too long to stand uncut.
+bool mayBeEarlierFile(tSavedKind kind, const tCaseInsensitiveBasicString& entry) {
+  size_t framing = std::char_traits<char16_t>::length(prefixOf(kind)) + 4;
+  return isFileOfKind(kind, entry) &&
+         (entry.size() - framing > kWholeEscapeUnits ||
+          std::any_of(entry.begin(), entry.end(), [](char16_t unit) { return unit >= 0x80; }));
+}
+
 // The first use of the folder in the process: clears what cut-off saves left there, as each
 // listing does, and moves the files of earlier versions, which kept the characters from U+00A0 on
-// unescaped in file names (that a file system which ignores case takes for one another). A save
-// or load touches its object's file alone, so that its cost does not grow with the objects kept.
+// unescaped in file names (that a file system which ignores case takes for one another) and cut
+// no long name. A save or load touches its object's file alone, so that its cost does not grow
+// with the objects kept.
 void useFirstTime(const tCaseInsensitiveBasicString& folder, tVector<tEarlierInPlace>& inPlace) {
   tCaseInsensitiveBasicString path;
   tNameVector earlier;
   bool changed = false;
   forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
     changed = clearIfInterrupted(folder, entry, path) || changed;
-    if (std::any_of(entry.begin(), entry.end(), [](char16_t unit) { return unit >= 0x80; }))
-      earlier.push_back(entry);
+    for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale})
+      if (mayBeEarlierFile(kind, entry)) earlier.push_back(entry);
   });
   for (const tCaseInsensitiveBasicString& entry : earlier)
     for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale})
-      if (isFileOfKind(kind, entry))
+      if (mayBeEarlierFile(kind, entry))
         changed = moveEarlierFile(folder, entry, kind, inPlace) || changed;
   // The next process redoes what is lost at a power loss: the flush need not succeed.
   if (changed) flushedFolder(folder);
@@ -681,6 +744,7 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tVector<tEarlierInPlace
     appendText(folder, u"/qoulv");
   }
   if (folder.allocationFailed()) return status.setCode(kOutOfMemory);
+  trimSeparators(folder);
   if (!madeFolder(folder)) return raiseFolderFailed(status, folder);
   useFolder(folder, inPlace, status);
 }
@@ -692,13 +756,6 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
 }
 
 namespace {
-
-bool isUnpairedSurrogate(const tCaseInsensitiveBasicString& text, size_t at) {
-  auto high = [&](size_t k) { return text[k] >= 0xD800 && text[k] <= 0xDBFF; };
-  auto low = [&](size_t k) { return text[k] >= 0xDC00 && text[k] <= 0xDFFF; };
-  if (high(at)) return at + 1 == text.size() || !low(at + 1);
-  return low(at) && (at == 0 || !high(at - 1));
-}
 
 // Whether the calls that reach an object of the kind take `name` back as it is: a name in UTF-8
 // cannot hold NUL or half a surrogate pair, and loses its white space, but for a channel's name,
@@ -804,6 +861,15 @@ void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   // name free or taken by a version saved after it, another object.
   tFileIdentity deleted;
   DWORD error = retryWhileHeld([&] { return deleteVersion(path, deleted); }, false);
+  // Windows refuses to open for its delete a file whose delete is pending, which it lets no one
+  // read either, and one that the process may not delete, as from a folder that it may not change.
+  if (error == ERROR_ACCESS_DENIED && GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES) {
+    raiseFileFailed(status, name);
+    addNameToReport(status, kReportFilePath, folder);
+    return tellFileState(status,
+                         "kept: this process may not delete files from the data folder, or "
+                         "this file");
+  }
   if (!error)
     error = retryWhileHeld([&] {
       bool gone = !namesVersion(path, deleted);
