@@ -1,7 +1,7 @@
 // Saving tasks, global channels and custom scales under a name, and deleting saved ones. The
-// names of tasks and scales lose their white space; a channel's name, a global channel's too,
-// keeps the blanks inside it, as the channel's creation does, and the author is free text: both
-// are trimmed at their ends only, so that "Ann Lee" stays two words.
+// names lose their white space, a channel's too: the framework finds the task's channel whose
+// name is the one given once white space is left out of it. The author is free text, trimmed at
+// its ends only, so that "Ann Lee" stays two words.
 #include "callframe.h"
 #include "qo/saved.h"
 #include "text.h"
@@ -45,8 +45,8 @@ int32 ULVIX_CALL UlvixSaveGlobalChan(TaskHandle taskHandle, const char channelNa
                   tracedText("author", author), traced("options", options, kTraceUInt32));
   tTask* task = call.lockTask(taskHandle);
   tCaseInsensitiveBasicString channel, name, writer;
-  utf8ToFreeText(channelName, channel, call.status());
-  utf8ToFreeText(saveAs, name, call.status());
+  utf8ToFilteredName(channelName, channel, call.status());
+  utf8ToFilteredName(saveAs, name, call.status());
   utf8ToFreeText(author, writer, call.status());
   tSaveOptions flags(options);
   nQOMSAI100::MAPISaveChannel(task, channel, name, writer, flags.overwrite, flags.editing,
@@ -81,7 +81,7 @@ int32 ULVIX_CALL UlvixDeleteSavedGlobalChan(const char channelName[]) {
   tCallFrame call(__func__, tracedText("channelName", channelName));
   const tCaseInsensitiveBasicString storage;
   tCaseInsensitiveBasicString name;
-  utf8ToFreeText(channelName, name, call.status());
+  utf8ToFilteredName(channelName, name, call.status());
   nQOMSAI100::MAPIDeleteChannelConfig(storage, name, call.status());
   return call.finish();
 }
