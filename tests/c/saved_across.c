@@ -148,7 +148,7 @@ static int globalsLoad(void) {
   const char* saved = "Druck-KanalØ, chan.v1.2north, MyChan";
   if (addedAs("Druck-Kanal Ø, chan.v1.2 north, My Chan", saved) ||
       addedAs("Druck-KanalØ, chan.v1.2north, MyChan", saved) ||
-      authorIs("Druck-Kanal Ø", "Ann Lee") || authorIs("Druck-KanalØ", "Ann Lee"))
+      authorIs("Druck-Kanal Ø", "AnnLee") || authorIs("Druck-KanalØ", "AnnLee"))
     return 1;
   if (UlvixGetPersistedChanAuthor("ZweiNamen", NULL, 0) != -300064)
     return fprintf(stderr, "a channel of two alike was saved\n"), 1;
