@@ -316,7 +316,6 @@ def accessor_call(row, op, devices):
     name = row["key"]
     parameter = NAME_PARAMETERS.get(name, name)
     key = ("tDevicesKey{{deviceNames, {}}}" if devices else
-           f'tNameKey{{{parameter}, "{parameter}", true}}' if name == "savedChannel" else
            f'tNameKey{{{parameter}, "{parameter}"}}' if name in NAME_KEYS else
            "tSystemKey{}" if name == "system" else
            "tLinesKey{{lines, {}}}" if name == "lines" else

@@ -186,6 +186,12 @@ constexpr tText descriptions[] = {
     {-300100,
      "The watchdog has expired, so its timer cannot be reset.\n"
      "Clear the expiration with Ulvix_Val_ClearExpiration first; the timer then starts again."},
+    {-300071,
+     "Two channels of the task have the name given once white space is left out of their "
+     "names, as it is left out of the names of global channels, so that the save cannot tell "
+     "which of them to save: the report names both. Nothing was saved.\n"
+     "Save the channel from a task that holds only one of the two, or create the channels "
+     "under names that differ in more than white space."},
     {-300070,
      "The saved object's file stayed open in other hands for 5 s, so that it could neither be "
      "read nor replaced: another program holds it open (saves and loads of the driver hold it "
@@ -643,6 +649,7 @@ constexpr tLabel labels[] = {
     {kReportHoldingTask, "Reserved By Task"},
     {kReportNotStarted, "Not Started"},
     {kReportFileState, "File State"},
+    {kReportChannelsAlike, "Channels Of That Name"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

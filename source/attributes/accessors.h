@@ -273,21 +273,15 @@ struct tChannelKey {
   const tNameVector& names() const { return *list; }
 };
 
-// What the caller names in place of a task (a device, a physical channel, a scale), without
-// white space, or for a channel's name (`channelName`), trimmed at its ends as free text;
-// `parameter` is the name the trace gives the text. No task is locked, so an error is kept as
-// the thread's last error without a task's name.
+// What the caller names in place of a task (a device, a physical channel, a scale, a saved
+// object), without white space; `parameter` is the name the trace gives the text. No task is
+// locked, so an error is kept as the thread's last error without a task's name.
 struct tNameKey {
   const char* const& text;
   const char* parameter;
-  bool channelName = false;
   tCaseInsensitiveBasicString name{tCaseInsensitiveBasicString::firstBuffer};
   bool resolve(tCaseInsensitiveBasicString&, tStatus2& status) {
-    if (channelName) {
-      utf8ToFreeText(text, name, status);
-    } else {
-      utf8ToFilteredName(text, name, status);
-    }
+    utf8ToFilteredName(text, name, status);
     return !status.isError();
   }
   const tNameVector& names() const { return nQOMSAI100::emptyDeviceList(); }

@@ -42,8 +42,7 @@ void checkAllocation(const tCaseInsensitiveBasicString& text, tStatus2& status);
 
 // The white-space rules of an argument text, with the allocation check of its string. A name
 // (a device, a physical channel) loses all its white space. Free text (a file path, a group
-// name, a channel's name, which its creation keeps as given) loses it at its ends only: a blank
-// inside a path is part of the file's name.
+// name) loses it at its ends only: a blank inside a path is part of the file's name.
 void utf8ToFilteredName(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status);
 void utf8ToFreeText(const char* text, tCaseInsensitiveBasicString& wide, tStatus2& status);
 // Free text kept as its UTF-8 bytes.

@@ -1,7 +1,6 @@
 // Saving tasks, global channels and custom scales under a name, and deleting saved ones. The
-// names of tasks and scales lose their white space; a channel's name, a global channel's too,
-// keeps the blanks inside it, as the channel's creation does, and the author is free text: both
-// are trimmed at their ends only, so that "Ann Lee" stays two words.
+// names and the author lose their white space, a channel's name too: the framework finds the
+// task's channel whose name is the one given once white space is left out of it.
 #include "callframe.h"
 #include "qo/saved.h"
 #include "text.h"
@@ -31,7 +30,7 @@ int32 ULVIX_CALL UlvixSaveTask(TaskHandle taskHandle, const char saveAs[], const
   tTask* task = call.lockTask(taskHandle);
   tCaseInsensitiveBasicString name, writer;
   utf8ToFilteredName(saveAs, name, call.status());
-  utf8ToFreeText(author, writer, call.status());
+  utf8ToFilteredName(author, writer, call.status());
   tSaveOptions flags(options);
   nQOMSAI100::MAPISaveTask(task, name, writer, flags.overwrite, flags.editing, flags.deletion,
                            durable, call.status());
@@ -45,9 +44,9 @@ int32 ULVIX_CALL UlvixSaveGlobalChan(TaskHandle taskHandle, const char channelNa
                   tracedText("author", author), traced("options", options, kTraceUInt32));
   tTask* task = call.lockTask(taskHandle);
   tCaseInsensitiveBasicString channel, name, writer;
-  utf8ToFreeText(channelName, channel, call.status());
-  utf8ToFreeText(saveAs, name, call.status());
-  utf8ToFreeText(author, writer, call.status());
+  utf8ToFilteredName(channelName, channel, call.status());
+  utf8ToFilteredName(saveAs, name, call.status());
+  utf8ToFilteredName(author, writer, call.status());
   tSaveOptions flags(options);
   nQOMSAI100::MAPISaveChannel(task, channel, name, writer, flags.overwrite, flags.editing,
                               flags.deletion, durable, call.status());
@@ -61,7 +60,7 @@ int32 ULVIX_CALL UlvixSaveScale(const char scaleName[], const char saveAs[], con
   tCaseInsensitiveBasicString scale, name, writer;
   utf8ToFilteredName(scaleName, scale, call.status());
   utf8ToFilteredName(saveAs, name, call.status());
-  utf8ToFreeText(author, writer, call.status());
+  utf8ToFilteredName(author, writer, call.status());
   tSaveOptions flags(options);
   nQOMSAI100::MAPISaveScale(scale, name, writer, flags.overwrite, flags.editing, flags.deletion,
                             call.status());
@@ -81,7 +80,7 @@ int32 ULVIX_CALL UlvixDeleteSavedGlobalChan(const char channelName[]) {
   tCallFrame call(__func__, tracedText("channelName", channelName));
   const tCaseInsensitiveBasicString storage;
   tCaseInsensitiveBasicString name;
-  utf8ToFreeText(channelName, name, call.status());
+  utf8ToFilteredName(channelName, name, call.status());
   nQOMSAI100::MAPIDeleteChannelConfig(storage, name, call.status());
   return call.finish();
 }

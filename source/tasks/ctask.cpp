@@ -202,7 +202,7 @@ int32 ULVIX_CALL UlvixAddGlobalChansToTask(TaskHandle taskHandle, const char cha
                   tracedText("channelNames", channelNames));
   if (tTask* task = call.lockTask(taskHandle)) {
     tCaseInsensitiveBasicString names;
-    utf8ToFreeText(channelNames, names, call.status());  // each name keeps its inner blanks
+    utf8ToFilteredName(channelNames, names, call.status());
     nQOMSAI100::MAPIAddChannelsToTask(task, names, call.status());
   }
   return call.finish();

@@ -251,6 +251,77 @@ TEST_F(FirstUse, AUsersCopyOfAFileStaysWhereItIsUnlisted) {
   }
 }
 
+// A global channel that a version which kept the blanks inside the names of global channels saved
+// as "My Chan", in "chan-my%20chan.ini", is the global channel "MyChan" once a process has used
+// the folder: listed by that name, read, added and deleted by either spelling. Its file is moved
+// as an earlier version's file is: of two files of the object the newer stays, the other set
+// aside, and one that cannot be moved is read where it is. A copy under another name is left.
+TEST_F(FirstUse, AGlobalChannelSavedWithBlanksInItsNameIsReachedWithout) {
+  const fs::path kept = u"chan-my%20chan.ini", today = u"chan-mychan.ini",
+                 copy = u"chan-my%20chan-2.ini";
+  TaskHandle source = newTask();
+  ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "My Chan", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  // The file of today without its first line, with the name as that version wrote it.
+  auto keptText = [&](const char* author) {
+    EXPECT_EQ(UlvixSaveGlobalChan(source, "My Chan", "", author, 0), 0) << lastErrorText();
+    std::string text = fileText(folder_ / today);
+    fs::remove(folder_ / today);
+    text.erase(0, text.find('\n') + 1);
+    for (size_t at = text.find("\"MyChan\""); at != std::string::npos; at = text.find("\"MyChan\""))
+      text.replace(at, 8, "\"My Chan\"");
+    return text;
+  };
+  const struct {
+    const char* what;
+    const fs::path& file;
+    bool todayToo;
+    int keptHoursAgo;
+    bool movable;
+    const char* object;
+  } cases[] = {
+      {"alone", kept, false, 1, true, "old"},
+      {"newer than today's file", kept, true, 1, true, "old"},
+      {"older than today's file", kept, true, 3, true, "new"},
+      {"where it cannot be moved", kept, false, 1, false, "old"},
+      {"a copy under another name", copy, false, 1, true, "-300064"},
+  };
+  auto authorOf = [](const char* name) {
+    char author[16] = "";
+    int32 code = UlvixGetPersistedChanAuthor(name, author, sizeof author);
+    return code == 0 ? std::string(author) : std::to_string(code);
+  };
+  auto listed = [] {
+    char names[256] = "?";
+    UlvixGetSysGlobalChans(names, sizeof names);
+    return std::string(names);
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    writeAged(each.file, keptText("old"), each.keptHoursAgo);
+    if (each.todayToo) {
+      ASSERT_EQ(UlvixSaveGlobalChan(source, "MyChan", "", "new", 0), 0) << lastErrorText();
+      fs::last_write_time(folder_ / today,
+                          fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    if (!each.movable) nQOSEAM100::raiseOnOperation("moveEarlierFile", -300068);
+    useAsNextProcess();
+    bool found = std::string(each.object) != "-300064";
+    EXPECT_EQ(authorOf("MyChan"), each.object);
+    EXPECT_EQ(authorOf("My Chan"), each.object);
+    EXPECT_EQ(listed(), found ? "MyChan" : "");
+    EXPECT_EQ(UlvixAddGlobalChansToTask(newTask(), "My Chan"), found ? 0 : -300064);
+    EXPECT_EQ(fs::exists(folder_ / each.file), !each.movable || !found);
+    EXPECT_EQ(fs::exists(folder_ / fs::path(today.u16string() + u".older-1")), each.todayToo);
+    EXPECT_EQ(UlvixDeleteSavedGlobalChan("My Chan"), found ? 0 : -300064) << lastErrorText();
+    useAsNextProcess();
+    EXPECT_EQ(authorOf("MyChan"), "-300064");
+    nQOSEAM100::reset();
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+  }
+}
+
 // An earlier version cut no long name: its file of a name that today's file name cuts moves to
 // that name at the first use, and loads.
 TEST_F(FirstUse, AnEarlierFileOfALongNameMovesToItsNameOfToday) {

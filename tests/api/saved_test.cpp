@@ -112,7 +112,7 @@ TEST_F(Saved, EachFormGivesBackTheTask) {
     UlvixStopTask(task);
   }
   std::string file = fileText(dataFolder() / std::filesystem::path("task-pr%u00FCfung.ini"));
-  EXPECT_NE(file.find("author = \"Ann Lee\""), std::string::npos) << file;
+  EXPECT_NE(file.find("author = \"AnnLee\""), std::string::npos) << file;
 }
 
 TEST_F(Saved, ATextCanRenameTheTask) {
@@ -818,7 +818,7 @@ TEST_F(Saved, TheSavedObjectsAreListedAndDescribed) {
   char author[16] = "?";
   bool32 editing = 9, deletion = 9;
   EXPECT_EQ(UlvixGetPersistedTaskAuthor("PRÜFUNG", author, sizeof author), 0) << lastErrorText();
-  EXPECT_STREQ(author, "Ann Lee");
+  EXPECT_STREQ(author, "AnnLee");
   EXPECT_EQ(UlvixGetPersistedTaskAllowInteractiveEditing("Prüfung", &editing), 0);
   EXPECT_EQ(UlvixGetPersistedTaskAllowInteractiveDeletion("Other", &deletion), 0);
   EXPECT_EQ(editing, 1u);

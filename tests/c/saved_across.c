@@ -4,12 +4,16 @@
  * task, and writes the task's text and INI forms into FOLDER. "saved_across load FOLDER" loads
  * the task, and makes tasks of both texts; each must have the first process's text form, and
  * acquire. The saved scale's properties read by its name as in the process that made it. The
- * first process saves two channels whose names hold blanks as global channels under the names
- * they have; the second adds both to a task, where they keep those names, and reads and deletes
- * them by those names.
+ * first process saves channels whose names hold blanks as global channels, which are named
+ * without them, and is refused the save of one of two channels that differ only in blanks; the
+ * second adds the channels to tasks, reads and deletes them, by either spelling of each name.
  * "saved_across earlier FOLDER" is a process's first use of the data folder FOLDER, which holds
  * the task "Prüfung" saved by "old" in an earlier version's file, whose name kept the "ü": the
  * task reads and loads by its name, and its file has moved to the name of today.
+ * "saved_across blanks FOLDER" is a process's first use of the data folder FOLDER, which holds
+ * the global channel "My Chan" saved by "Ann Lee" in the file that a version which kept the
+ * blanks inside the names of global channels wrote: it is listed, read, added and deleted as
+ * "MyChan", and its file has moved to that name's.
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -45,21 +49,45 @@ static size_t readFile(const char* folder, const char* file, void* bytes, size_t
   return count;
 }
 
+/* Whether the last error's report holds the text. */
+static int reportLacks(const char* text) {
+  char error[1024] = "";
+  UlvixGetExtendedErrorInfo(error, sizeof error);
+  if (strstr(error, text)) return 0;
+  fprintf(stderr, "the report lacks \"%s\":\n%s\n", text, error);
+  return 1;
+}
+
+static int createVoltage(TaskHandle task, const char* physical, const char* name) {
+  return failed(UlvixCreateAIVoltageChan(task, physical, name, Ulvix_Val_Cfg_Default, -5, 5,
+                                         Ulvix_Val_Volts, NULL),
+                name);
+}
+
 static int saveGlobals(void) {
-  TaskHandle task = NULL;
-  return failed(UlvixCreateTask("", &task), "task of the global channels") ||
-         failed(UlvixCreateAIVoltageChan(task, "Sim1/in2", "Druck-Kanal Ø", Ulvix_Val_Cfg_Default,
-                                         -5, 5, Ulvix_Val_Volts, NULL),
-                "channel with a blank") ||
-         failed(UlvixCreateAIVoltageChan(task, "Sim1/in3", "chan.v1.2 north", Ulvix_Val_Cfg_Default,
-                                         -5, 5, Ulvix_Val_Volts, NULL),
-                "second channel with a blank") ||
-         failed(UlvixSaveGlobalChan(task, "Druck-Kanal Ø", "", "Ann Lee", Ulvix_Val_Save_Overwrite),
-                "save global channel") ||
-         failed(UlvixSaveGlobalChan(task, " chan.v1.2 north", "chan.v1.2 north", "",
-                                    Ulvix_Val_Save_Overwrite),
-                "save global channel as") ||
-         failed(UlvixClearTask(task), "clear the global channels' task");
+  TaskHandle task = NULL, alike = NULL;
+  if (failed(UlvixCreateTask("", &task), "task of the global channels") ||
+      createVoltage(task, "Sim1/in2", "Druck-Kanal Ø") ||
+      createVoltage(task, "Sim1/in3", "chan.v1.2 north") ||
+      createVoltage(task, "Sim1/in4", "My Chan") ||
+      failed(UlvixSaveGlobalChan(task, "Druck-Kanal Ø", "", "Ann Lee", Ulvix_Val_Save_Overwrite),
+             "save global channel") ||
+      failed(UlvixSaveGlobalChan(task, " chan.v1.2north", "chan.v1.2 north", "",
+                                 Ulvix_Val_Save_Overwrite),
+             "save global channel as") ||
+      failed(UlvixSaveGlobalChan(task, "My Chan", "My Chan", "", Ulvix_Val_Save_Overwrite),
+             "save global channel by its name") ||
+      failed(UlvixClearTask(task), "clear the global channels' task"))
+    return 1;
+  if (failed(UlvixCreateTask("", &alike), "task of two names alike") ||
+      createVoltage(alike, "Sim1/in5", "Zwei Namen") ||
+      createVoltage(alike, "Sim1/in6", "ZweiNamen"))
+    return 1;
+  UlvixDeleteSavedGlobalChan("ZweiNamen"); /* what an earlier run may have left */
+  if (UlvixSaveGlobalChan(alike, "Zwei Namen", "", "", Ulvix_Val_Save_Overwrite) != -300071)
+    return fprintf(stderr, "one of two channels alike but for a blank was saved\n"), 1;
+  return reportLacks("Channels Of That Name: Zwei Namen, ZweiNamen") ||
+         failed(UlvixClearTask(alike), "clear the task of two names alike");
 }
 
 static int save(const char* folder) {
@@ -94,19 +122,42 @@ static int save(const char* folder) {
          failed(UlvixClearTask(task), "clear");
 }
 
-static int globalsLoad(void) {
+/* The channels of a task to which the global channels are added by the names given. */
+static int addedAs(const char* names, const char* expected) {
   TaskHandle task = NULL;
-  char author[16] = "", channels[64] = "";
+  char channels[64] = "";
   if (failed(UlvixCreateTask("", &task), "task") ||
-      failed(UlvixAddGlobalChansToTask(task, "Druck-Kanal Ø, chan.v1.2 north"), "add globals") ||
+      failed(UlvixAddGlobalChansToTask(task, names), names) ||
       failed(UlvixGetTaskChannels(task, channels, sizeof channels), "channels") ||
-      failed(UlvixGetPersistedChanAuthor("Druck-Kanal Ø", author, sizeof author), "author") ||
       failed(UlvixClearTask(task), "clear"))
     return 1;
-  if (strcmp(channels, "Druck-Kanal Ø, chan.v1.2 north") != 0 || strcmp(author, "Ann Lee") != 0)
-    return fprintf(stderr, "the global channels are \"%s\", by \"%s\"\n", channels, author), 1;
-  return failed(UlvixDeleteSavedGlobalChan("Druck-Kanal Ø"), "delete global channel") ||
-         failed(UlvixDeleteSavedGlobalChan("chan.v1.2 north"), "delete second global channel");
+  if (strcmp(channels, expected) == 0) return 0;
+  fprintf(stderr, "\"%s\" added \"%s\"\n", names, channels);
+  return 1;
+}
+
+static int authorIs(const char* channel, const char* expected) {
+  char author[16] = "";
+  if (failed(UlvixGetPersistedChanAuthor(channel, author, sizeof author), channel)) return 1;
+  if (strcmp(author, expected) == 0) return 0;
+  fprintf(stderr, "the author of \"%s\" is \"%s\"\n", channel, author);
+  return 1;
+}
+
+static int globalsLoad(void) {
+  const char* saved = "Druck-KanalØ, chan.v1.2north, MyChan";
+  if (addedAs("Druck-Kanal Ø, chan.v1.2 north, My Chan", saved) ||
+      addedAs("Druck-KanalØ, chan.v1.2north, MyChan", saved) ||
+      authorIs("Druck-Kanal Ø", "AnnLee") || authorIs("Druck-KanalØ", "AnnLee"))
+    return 1;
+  if (UlvixGetPersistedChanAuthor("ZweiNamen", NULL, 0) != -300064)
+    return fprintf(stderr, "a channel of two alike was saved\n"), 1;
+  if (failed(UlvixDeleteSavedGlobalChan("Druck-Kanal Ø"), "delete global channel") ||
+      failed(UlvixDeleteSavedGlobalChan("chan.v1.2north"), "delete second global channel") ||
+      failed(UlvixDeleteSavedGlobalChan("My Chan"), "delete third global channel"))
+    return 1;
+  if (UlvixDeleteSavedGlobalChan("MyChan") == -300064) return 0;
+  return fprintf(stderr, "\"MyChan\" is still saved\n"), 1;
 }
 
 /* The task's text is the first process's, and it acquires within its channels' ranges. */
@@ -181,10 +232,28 @@ static int earlier(const char* folder) {
   return failed(UlvixDeleteSavedTask("Prüfung"), "delete"); /* so that the next run starts anew */
 }
 
+static int blanks(const char* folder) {
+  char listed[64] = "", path[512];
+  FILE* file;
+  if (failed(UlvixGetSysGlobalChans(listed, sizeof listed), "list") ||
+      addedAs("MyChan", "My Chan") || addedAs("My Chan", "My Chan") ||
+      authorIs("MyChan", "Ann Lee"))
+    return 1;
+  if (strstr(listed, "MyChan") == NULL || strstr(listed, "My Chan") != NULL)
+    return fprintf(stderr, "the global channels listed are \"%s\"\n", listed), 1;
+  pathOf(path, folder, "chan-mychan.ini");
+  file = fopen(path, "rb");
+  if (!file) return fprintf(stderr, "the channel's file was not moved to %s\n", path), 1;
+  fclose(file);
+  return failed(UlvixDeleteSavedGlobalChan("MyChan"),
+                "delete"); /* so that the next run starts anew */
+}
+
 int main(int argc, char** argv) {
-  if (argc != 3) return fprintf(stderr, "usage: saved_across save|load|earlier FOLDER\n"), 2;
+  if (argc != 3) return fprintf(stderr, "usage: saved_across save|load|earlier|blanks FOLDER\n"), 2;
   if (strcmp(argv[1], "save") == 0) return save(argv[2]);
   if (strcmp(argv[1], "load") == 0) return load(argv[2]);
   if (strcmp(argv[1], "earlier") == 0) return earlier(argv[2]);
+  if (strcmp(argv[1], "blanks") == 0) return blanks(argv[2]);
   return 2;
 }

@@ -79,6 +79,7 @@ enum : int32 {
   kSavedFileFailed = -300068,      // the data folder or a file in it could not be read or written
   kFormatNotSupported = -300069,   // a serialised form other than the plain text one
   kSavedFileInUse = -300070,       // an object's file that others kept open too long to be used
+  kChannelNamesAlike = -300071,    // two channels of the task are one name without white space
 
   // Watchdog tasks.
   kWatchdogExpired = -300100,       // a reset of a watchdog that has expired and not been cleared

@@ -244,6 +244,7 @@ enum : int32 {
   kReportHoldingTask = 20021,         // the task that holds an output line reserved
   kReportNotStarted = 20022,          // what the system refused to start, and why
   kReportFileState = 20023,           // what became of a saved file that a call refused
+  kReportChannelsAlike = 20024,       // a task's channels that are one name without white space
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };

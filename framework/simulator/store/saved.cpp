@@ -87,6 +87,38 @@ void readGlobalChannels(tTaskBody& body, const tNameVector& names, tVector<tChan
   }
 }
 
+// Two channels that are the name given once white space is left out (kChannelNamesAlike).
+void raiseChannelsAlike(tStatus2& status, const tCaseInsensitiveBasicString& name,
+                        const tChannel& first, const tChannel& second) {
+  tCaseInsensitiveBasicString both = first.name;
+  if (both.allocationFailed() || !both.append(u", ", 2) || !both.append(second.name))
+    return status.setCode(kOutOfMemory);
+  raiseForName(status, kChannelNamesAlike, kUnit, __LINE__, name);
+  addNameToReport(status, kReportChannelsAlike, both);
+}
+
+// The task's channel whose name is `name` once its white space is left out, as the library
+// leaves it out of the names of global channels, so that a channel created as "Druck-Kanal Ø"
+// is saved by "Druck-KanalØ"; `spelled` gets that name as the channel spells it. Of two such
+// channels neither is taken: the refusal names both.
+const tChannel* findChannelToSave(const tTaskBody& body, const tCaseInsensitiveBasicString& name,
+                                  tCaseInsensitiveBasicString& spelled, tStatus2& status) {
+  const tChannel* found = nullptr;
+  tCaseInsensitiveBasicString filtered;
+  for (const tChannel* channel : body.channels) {
+    if (!filtered.assign(channel->name.data(), channel->name.size()))
+      return status.setCode(kOutOfMemory), nullptr;
+    filterWhiteSpaceW(filtered, status);
+    if (!(filtered == name)) continue;
+    if (found) return raiseChannelsAlike(status, name, *found, *channel), nullptr;
+    found = channel;
+    spelled = filtered;
+  }
+  if (!found) raiseForName(status, kNotInTask, kUnit, __LINE__, name);
+  if (spelled.allocationFailed()) status.setCode(kOutOfMemory);
+  return status.isError() ? nullptr : found;
+}
+
 }  // namespace
 
 void MAPILoadTask(tTask** task, const tCaseInsensitiveBasicString& name, tStatus2& status) {
@@ -177,9 +209,10 @@ void MAPISaveChannel(tTask* task, const tCaseInsensitiveBasicString& channel,
   if (!entered("MAPISaveChannel", status)) return;
   tTaskAccess body(task, status);
   if (!body) return;
-  const tChannel* found = findChannel(*body, channel);
-  if (!found) return raiseForName(status, kNotInTask, kUnit, __LINE__, channel);
-  tSavedHeader header = headerOf(saveAs.empty() ? found->name : saveAs, author, editing, deletion);
+  tCaseInsensitiveBasicString spelled;
+  const tChannel* found = findChannelToSave(*body, channel, spelled, status);
+  if (!found) return;
+  tSavedHeader header = headerOf(saveAs.empty() ? spelled : saveAs, author, editing, deletion);
   tCaseInsensitiveBasicString text;
   tFormWriter out(text);
   writeChannel(*found, header.name, out, status);

@@ -558,6 +558,44 @@ const tCaseInsensitiveBasicString* objectFileOf(const tCaseInsensitiveBasicStrin
   return &entry;
 }
 
+// The name under which an object saved as `name` is reached, in place: a global channel's without
+// its white space, which the library leaves out of the names of global channels. False without
+// memory.
+bool reachedAs(tSavedKind kind, tCaseInsensitiveBasicString& name) {
+  tStatus2 status;
+  if (kind == tSavedKind::channel) filterWhiteSpaceW(name, status);
+  return !status.isError() && !name.allocationFailed();
+}
+
+// Whether a global channel's file name gives back a name with white space in it, or is cut and
+// followed by a digest, and so may be of a name with white space.
+bool mayNameWhiteSpace(const tCaseInsensitiveBasicString& fileName) {
+  if (std::find(fileName.begin(), fileName.end(), u'~') != fileName.end()) return true;
+  tCaseInsensitiveBasicString name;
+  if (!nameOfFile(tSavedKind::channel, fileName, name)) return false;
+  size_t units = name.size();
+  return reachedAs(tSavedKind::channel, name) && name.size() != units;
+}
+
+// Whether the entry of the folder is a global channel's file that a save wrote while the names of
+// global channels kept the white space inside them ("chan-my%20chan.ini", saved as "My Chan"):
+// the file of the name saved in it, which the name without its white space does not reach. Only a
+// file whose name gives back white space, or is cut and followed by a digest, is read.
+bool isBlankNamedChannelFile(const tCaseInsensitiveBasicString& folder,
+                             const tCaseInsensitiveBasicString& entry) {
+  constexpr tSavedKind kind = tSavedKind::channel;
+  tCaseInsensitiveBasicString path, written, reached;
+  if (!isFileOfKind(kind, entry) || !mayNameWhiteSpace(entry) || !pathOfEntry(folder, entry, path))
+    return false;
+  tSavedHeader header;
+  tStatus2 status;
+  readHeaderOfFile(path, entry, header, status);
+  fileNameOf(kind, header.name, written, status);
+  if (!reachedAs(kind, header.name)) return false;
+  fileNameOf(kind, header.name, reached, status);
+  return !status.isError() && sameUnits(written, entry) && !sameUnits(reached, entry);
+}
+
 // The name under which the listing gives the folder's entry, which holds the object of the file
 // name `objectFile`: the name saved in the file, when that name's file is `objectFile`; for a file
 // that cannot be read, the name that its file name gives back. False for an entry that no name
@@ -575,7 +613,7 @@ bool nameOfListedFile(tSavedKind kind, const tCaseInsensitiveBasicString& folder
   bool named = unreadable.isError() || header.name.empty()
                    ? nameOfFile(kind, objectFile, name)
                    : name.assign(header.name.data(), header.name.size());
-  if (!named) return false;
+  if (!named || !reachedAs(kind, name)) return false;
   tStatus2 unnamed;
   fileNameOf(kind, name, fileName, unnamed);
   return !unnamed.isError() && sameUnits(fileName, objectFile);
@@ -630,24 +668,34 @@ bool setAside(const tCaseInsensitiveBasicString& folder, const tCaseInsensitiveB
   return false;
 }
 
-// Moves an earlier version's file to the file name of the name saved in it. An entry under another
-// name than the one that earlier versions gave that name, as a user's copy of a file, is no
-// earlier file, and stays where it is. Of two files of one name, the newer by its time of last
-// write is the object, and of two of one time the one already under the name of today; the other
-// is set aside. Where a move cannot be made, the newer file is read where it is. Returns whether
-// the folder changed.
+// Whether the entry is the very file that a version wrote for the object saved as `name`: an
+// earlier version's, or one of a global channel whose name kept its blanks
+// (isBlankNamedChannelFile). A user's copy of a file, under another name, is neither.
+bool writtenFor(tSavedKind kind, const tCaseInsensitiveBasicString& name,
+                const tCaseInsensitiveBasicString& entry) {
+  tCaseInsensitiveBasicString written;
+  if (earlierFileNameOf(kind, name, written) && sameUnits(written, entry)) return true;
+  tStatus2 status;
+  fileNameOf(kind, name, written, status);
+  return kind == tSavedKind::channel && !status.isError() && sameUnits(written, entry);
+}
+
+// Moves an earlier version's file to the file name of the name saved in it, as the calls reach it.
+// An entry that no version wrote for that name stays where it is (writtenFor). Of two files of one
+// name, the newer by its time of last write is the object, and of two of one time the one already
+// under the name of today; the other is set aside. Where a move cannot be made, the newer file is
+// read where it is. Returns whether the folder changed.
 bool moveEarlierFile(const tCaseInsensitiveBasicString& folder,
                      const tCaseInsensitiveBasicString& entry, tSavedKind kind,
                      tVector<tEarlierInPlace>& inPlace) {
-  tCaseInsensitiveBasicString path, fileName, earlierName, moved, current;
+  tCaseInsensitiveBasicString path, fileName, moved, current;
   tSavedHeader header;
   tStatus2 status;
   if (!pathOfEntry(folder, entry, path)) return false;
   readHeaderOfFile(path, entry, header, status);
-  fileNameOf(kind, header.name, fileName, status);
-  if (status.isError() || !earlierFileNameOf(kind, header.name, earlierName) ||
-      !sameUnits(earlierName, entry))
+  if (status.isError() || !writtenFor(kind, header.name, entry) || !reachedAs(kind, header.name))
     return false;
+  fileNameOf(kind, header.name, fileName, status);
   // The object's file as it stands: an earlier file read in its place, or its file of today.
   const tCaseInsensitiveBasicString& holder = entryOf(fileName, inPlace);
   uInt64 earlierTime = 0, currentTime = 0;
@@ -672,13 +720,17 @@ bool moveEarlierFile(const tCaseInsensitiveBasicString& folder,
   return changed || !cannot;
 }
 
-// Whether the entry, a file of the kind, has a name that no file of today has, and so may be an
-// earlier version's: one with a character beyond ASCII, or one too long to stand uncut.
-bool mayBeEarlierFile(tSavedKind kind, const tCaseInsensitiveBasicString& entry) {
-  size_t framing = std::char_traits<char16_t>::length(prefixOf(kind)) + 4;
-  return isFileOfKind(kind, entry) &&
-         (entry.size() - framing > kWholeEscapeUnits ||
-          std::any_of(entry.begin(), entry.end(), [](char16_t unit) { return unit >= 0x80; }));
+// Whether the entry, a file of one of the kinds, has a name that no file of today has, and so may
+// be an earlier version's: one with a character beyond ASCII, or one too long to stand uncut.
+bool mayBeEarlierFile(const tCaseInsensitiveBasicString& entry) {
+  for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale}) {
+    size_t framing = std::char_traits<char16_t>::length(prefixOf(kind)) + 4;
+    if (isFileOfKind(kind, entry) &&
+        (entry.size() - framing > kWholeEscapeUnits ||
+         std::any_of(entry.begin(), entry.end(), [](char16_t unit) { return unit >= 0x80; })))
+      return true;
+  }
+  return false;
 }
 
 // The first use of the folder in the process: clears what cut-off saves left there, as each
@@ -692,12 +744,11 @@ void useFirstTime(const tCaseInsensitiveBasicString& folder, tVector<tEarlierInP
   bool changed = false;
   forEachEntry(folder, [&](const tCaseInsensitiveBasicString& entry) {
     changed = clearIfInterrupted(folder, entry, path) || changed;
-    for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale})
-      if (mayBeEarlierFile(kind, entry)) earlier.push_back(entry);
+    if (mayBeEarlierFile(entry) || isBlankNamedChannelFile(folder, entry)) earlier.push_back(entry);
   });
   for (const tCaseInsensitiveBasicString& entry : earlier)
     for (tSavedKind kind : {tSavedKind::task, tSavedKind::channel, tSavedKind::scale})
-      if (mayBeEarlierFile(kind, entry))
+      if (isFileOfKind(kind, entry))
         changed = moveEarlierFile(folder, entry, kind, inPlace) || changed;
   // The next process redoes what is lost at a power loss: the flush need not succeed.
   if (changed) flushedFolder(folder);
@@ -758,9 +809,8 @@ void findDataFolder(tCaseInsensitiveBasicString& folder, tStatus2& status) {
 namespace {
 
 // Whether the calls that reach an object of the kind take `name` back as it is: a name in UTF-8
-// cannot hold NUL or half a surrogate pair, and loses its white space, but for a channel's name,
-// which keeps the blanks inside it; the names of global channels and scales are read as a list
-// of names (each trimmed at its ends), of which the name must be the only one.
+// loses its white space, cannot hold NUL or half a surrogate pair, and the names of global
+// channels and scales are read as a list of names, of which the name must be the only one.
 bool givenBackWhole(tSavedKind kind, const tCaseInsensitiveBasicString& name, tNameVector& listed,
                     tStatus2& status) {
   tStatus2 parsed;
@@ -773,8 +823,7 @@ bool givenBackWhole(tSavedKind kind, const tCaseInsensitiveBasicString& name, tN
     if (name[at] == 0 || isUnpairedSurrogate(name, at)) return false;
   bool one = listed.size() == 1 && listed[0].size() == name.size() &&
              std::equal(name.begin(), name.end(), listed[0].begin());
-  bool blanksKept = kind == tSavedKind::channel || filtered.size() == name.size();
-  return blanksKept && (kind == tSavedKind::task || one);
+  return filtered.size() == name.size() && (kind == tSavedKind::task || one);
 }
 
 }  // namespace
