@@ -43,6 +43,7 @@ void serialise(tTaskBody& body, const tCaseInsensitiveBasicString& name,
                tCaseInsensitiveBasicString& text, tStatus2& status) {
   text.clear();
   tFormWriter out(text);
+  out.numbering();
   const tCaseInsensitiveBasicString& written = name.empty() ? body.name : name;
   writeTask(body, written, out, status);
   if (text.allocationFailed() && !status.isError()) status.setCode(kOutOfMemory);

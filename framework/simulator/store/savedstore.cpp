@@ -741,6 +741,7 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   pathOf(kind, header.name, path, status);
   if (!status.isError() && !folderOf(path, folder)) return status.setCode(kOutOfMemory);
   tFormWriter out(text);
+  out.numbering();
   writeHeader(out, header);
   // The writer only marks the text; a header cut short would be saved as a damaged file.
   if (!text.append(body) || text.allocationFailed()) return status.setCode(kOutOfMemory);

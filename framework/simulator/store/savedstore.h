@@ -1,9 +1,9 @@
 // The files of saved objects (savedstore.cpp). An object is the file "<kind>-<name>.ini" of the
 // data folder, its name folded to one letter case and escaped so that it stays one plain ASCII
 // file name: "../x" becomes "task-%2E%2E%2Fx.ini", "CON" "task-con.ini", "Жа"
-// "task-%u0416%u0430.ini"; a long name is cut and followed by a digest of it. A file begins with a
-// [saved] section that records the object's name as given, its author and its two interactive
-// flags.
+// "task-%u0416%u0430.ini"; a long name is cut and followed by a digest of it. A file begins with
+// its numbering line (textform.h) and a [saved] section that records the object's name as given,
+// its author and its two interactive flags.
 #pragma once
 
 #include "qo/capabilities.h"
