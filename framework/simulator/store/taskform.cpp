@@ -191,6 +191,7 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
   if (!fits) in.refuse();
   bindChannelAttributes(body, *channel);
   readStore(in, channel->attributes, status);
+  if (in.numbering() < kNumberingOfToday && !in.failed()) completeEarlierChannel(*channel, status);
   if (!status.isError() && !in.failed()) return channel;
   nQOPAL100::release(channel);
   return nullptr;
