@@ -248,8 +248,9 @@ TEST_F(DeviceNumbers, ANumberSettingKeepsAnEarlierConstantsNumberInEverySavedFor
        [](TaskHandle t, int32 v) { return UlvixSetCISampClkOverrunSentinelVal(t, "", v); },
        [](TaskHandle t, int32* v) { return UlvixGetCISampClkOverrunSentinelVal(t, "", v); }},
   };
-  const std::filesystem::path file =
-      std::filesystem::path(std::getenv("QOULV_DATA_DIR")) / "task-numbers.ini";
+  const char* folder = std::getenv("QOULV_DATA_DIR");
+  ASSERT_NE(folder, nullptr) << "QOULV_DATA_DIR names the tests' data folder";
+  const std::filesystem::path file = std::filesystem::path(folder) / "task-numbers.ini";
   auto fromFile = [&](const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     TaskHandle loaded = nullptr;

@@ -55,8 +55,9 @@ TEST_F(EarlierChannels, AnEarlierChannelLoadsAsTodaysCreatorMakesIt) {
       "AIVelocityIEPEChan", "AIForceIEPEChan",  "AIMicrophoneChan",  "AIPosLVDTChan",
       "AIPosRVDTChan",      "TEDSAIRTDChan",    "TEDSAIPosLVDTChan", "CIFreqChan",
       "CICountEdgesChan",   "CIPeriodChan",     "COPulseChanFreq"};
-  const std::filesystem::path file =
-      std::filesystem::path(std::getenv("QOULV_DATA_DIR")) / "task-earlier.ini";
+  const char* folder = std::getenv("QOULV_DATA_DIR");
+  ASSERT_NE(folder, nullptr) << "QOULV_DATA_DIR names the tests' data folder";
+  const std::filesystem::path file = std::filesystem::path(folder) / "task-earlier.ini";
   std::set<std::string> lacked;
   for (const tKind& kind : everyKind()) {
     SCOPED_TRACE(kind.kind);

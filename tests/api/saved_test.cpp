@@ -40,18 +40,23 @@ int32 reportItem(const std::string& error, const char* label) {
 
 class Saved : public Tasks {
  protected:
+  // Without its data folder a test would write into the working directory.
   void SetUp() override {
+    ASSERT_FALSE(dataFolder().empty()) << "QOULV_DATA_DIR names the tests' data folder";
+    deleteObjects();
+  }
+  void TearDown() override {
+    nQOSEAM100::reset();
+    Tasks::TearDown();
+    deleteObjects();
+  }
+  void deleteObjects() {
     for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON", "Wettlauf", "keep"})
       UlvixDeleteSavedTask(name);
     UlvixDeleteSavedScale("Skala_Ω");
     UlvixDeleteSavedScale("Gespeichert");
     UlvixDeleteSavedGlobalChan("Global_ü");
     UlvixDeleteSavedGlobalChan("keep");
-  }
-  void TearDown() override {
-    nQOSEAM100::reset();
-    Tasks::TearDown();
-    SetUp();
   }
 
   // Two channels, one on a custom scale, a finite clock and a start trigger at a time already
@@ -126,12 +131,35 @@ TEST_F(Saved, ATextCanRenameTheTask) {
   EXPECT_STREQ(name, "Kopie");
 }
 
+// The Get of an int32 setting of the task, or of a channel or line, as the table of kept values
+// reads it.
+std::function<int32(TaskHandle, float64&)> heldInt32(std::function<int32(TaskHandle, int32*)> get) {
+  return [get](TaskHandle task, float64& value) {
+    int32 held = 0;
+    int32 code = get(task, &held);
+    value = held;
+    return code;
+  };
+}
+std::function<int32(TaskHandle, float64&)> heldInt32(int32(ULVIX_CALL* get)(TaskHandle,
+                                                                            const char[], int32*),
+                                                     std::string key) {
+  return heldInt32(
+      [get, key](TaskHandle task, int32* held) { return get(task, key.c_str(), held); });
+}
+
 // Values are taken as kept: a loaded value that the devices refuse reads back as it was saved,
-// however often it is read, and the start refuses it, naming it.
+// however often it is read, and the start refuses it, naming it, in every store of the task.
 TEST_F(Saved, AKeptValueBeyondTheDevicesIsReadAndRefusedByTheStart) {
   const std::string channel =
       "[task]\nname = \"kept\"\n[channel]\nname = \"a\"\nkind = analogInput\n"
       "physical = \"Sim1/in2\"\n";
+  const std::string output =
+      "[task]\nname = \"kept\"\n[channel]\nname = \"o\"\nkind = analogOutput\n"
+      "physical = \"Sim1/out0\"\n";
+  TaskHandle scan = nullptr;
+  ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", &scan), 0) << lastErrorText();
+  const std::string scanText = serialised(adopt(scan));
   struct {
     const char* what;
     std::string text;
@@ -147,36 +175,34 @@ TEST_F(Saved, AKeptValueBeyondTheDevicesIsReadAndRefusedByTheStart) {
        [](TaskHandle t, float64& v) { return UlvixGetAIMax(t, "", &v); }, 20,
        "Property: AIMax\nValue Given: 20\n"},
       {"a terminal configuration that is none", channel + "0x1097 = set 7\n",
-       [](TaskHandle t, float64& v) {
-         int32 held = 0;
-         int32 code = UlvixGetAITermCfg(t, "", &held);
-         v = held;
-         return code;
-       },
-       7, "Property: AITermCfg\nValue Given: 7\n"},
+       heldInt32(UlvixGetAITermCfg, ""), 7, "Property: AITermCfg\nValue Given: 7\n"},
       {"a transfer mechanism that is none", channel + "0x1821 = set 12345\n",
-       [](TaskHandle t, float64& v) {
-         int32 held = 0;
-         int32 code = UlvixGetAIDataXferMech(t, "", &held);
-         v = held;
-         return code;
-       },
-       12345, "Property: AIDataXferMech\nValue Given: 12345\n"},
+       heldInt32(UlvixGetAIDataXferMech, ""), 12345,
+       "Property: AIDataXferMech\nValue Given: 12345\n"},
       {"an overrun behaviour of the task's timing that is none",
-       channel + "[timing]\n0x2EFC = set 12345\n",
-       [](TaskHandle t, float64& v) {
-         int32 held = 0;
-         int32 code = UlvixGetSampClkOverrunBehavior(t, &held);
-         v = held;
-         return code;
-       },
-       12345, "Property: SampClkOverrunBehavior\nValue Given: 12345\n"},
+       channel + "[timing]\n0x2EFC = set 12345\n", heldInt32(UlvixGetSampClkOverrunBehavior), 12345,
+       "Property: SampClkOverrunBehavior\nValue Given: 12345\n"},
+      {"a wait of the device's reads that is none",
+       channel + "[device \"Sim1\"]\n0x2232 = set 12345\n", heldInt32(UlvixGetReadWaitMode), 12345,
+       "Property: ReadWaitMode\nValue Given: 12345\n"},
+      {"an expiration state of a line that is none",
+       channel + "[line \"Sim1/port0/line0\"]\n0x21A7 = set 12345\n",
+       heldInt32(UlvixGetWatchdogDOExpirState, "Sim1/port0/line0"), 12345,
+       "Property: WatchdogDOExpirState\nValue Given: 12345\n"},
+      {"a place that reads start at that is none", channel + "[read]\n0x190A = set 12345\n",
+       heldInt32(UlvixGetReadRelativeTo), 12345, "Property: ReadRelativeTo\nValue Given: 12345\n"},
+      {"a place that writes start at that is none", output + "[write]\n0x190C = set 12345\n",
+       heldInt32(UlvixGetWriteRelativeTo), 12345,
+       "Property: WriteRelativeTo\nValue Given: 12345\n"},
+      {"a break of the switch scan that is none", scanText + "0x1247 = set 12345\n",
+       heldInt32(UlvixGetSwitchScanBreakMode), 12345,
+       "Property: SwitchScanBreakMode\nValue Given: 12345\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TaskHandle task = nullptr;
     ASSERT_EQ(UlvixInternalCreateTaskFromString(c.text.c_str(), 0, "", &task), 0)
-        << lastErrorText();
+        << lastErrorText() << c.text;
     adopt(task);
     for (int read = 0; read < 2; ++read) {
       float64 value = 0;
