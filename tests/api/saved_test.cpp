@@ -363,6 +363,122 @@ TEST_F(Saved, OnlyWhatSavesLeftIsCleared) {
   }
 }
 
+// A file that cannot be read, and that has no first line to tell that it changed since it was
+// saved, is refused naming the object, the file and the line: in UTF-16, with a value that is
+// none, an author in Latin-1. Each kind alike.
+TEST_F(Saved, EveryRefusalOfAFileNamesTheFile) {
+  TaskHandle source = newTask();
+  ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "keep", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  ASSERT_EQ(UlvixCreateLinScale("GespeichertQuelle", 2, 1, Ulvix_Val_Volts, "V"), 0);
+  const struct {
+    const char* object;
+    const char* file;
+    int32 saved;
+    std::function<int32()> load;
+  } kinds[] = {
+      {"keep", "task-keep.ini", UlvixSaveTask(source, "keep", "", Ulvix_Val_Save_Overwrite),
+       [] {
+         TaskHandle loaded = nullptr;
+         int32 code = UlvixLoadTask("keep", &loaded);
+         if (loaded) UlvixClearTask(loaded);
+         return code;
+       }},
+      {"keep", "chan-keep.ini",
+       UlvixSaveGlobalChan(source, "keep", "keep", "", Ulvix_Val_Save_Overwrite),
+       [this] { return UlvixAddGlobalChansToTask(newTask(), "keep"); }},
+      {"Gespeichert", "scale-gespeichert.ini",
+       UlvixSaveScale("GespeichertQuelle", "Gespeichert", "", Ulvix_Val_Save_Overwrite),
+       [] {
+         float64 slope = 0;
+         return UlvixGetScaleLinSlope("Gespeichert", &slope);
+       }},
+  };
+  auto utf16 = [](const std::string& text) {
+    std::string wide = "\xFF\xFE";
+    for (char unit : text) wide += std::string{unit, '\0'};
+    return wide;
+  };
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
+  };
+  for (const auto& kind : kinds) {
+    ASSERT_EQ(kind.saved, 0) << kind.file;
+    const std::filesystem::path path = dataFolder() / kind.file;
+    const std::string saved = fileText(path), unmarked = saved.substr(saved.find('\n') + 1);
+    const struct {
+      const char* what;
+      std::string text;
+      const char* line;
+    } damages[] = {
+        {"in UTF-16", utf16(unmarked), "Line: 1\n"},
+        {"a value that is none",
+         replaced(unmarked, "allowInteractiveEditing = 0", "allowInteractiveEditing = x"),
+         "Line: 5\n"},
+        {"an author in Latin-1", replaced(unmarked, "author = \"\"", "author = \"J\xF6rg\""),
+         "Line: 4\n"},
+    };
+    for (const auto& damage : damages) {
+      SCOPED_TRACE(std::string(kind.file) + ", " + damage.what);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << damage.text;
+      EXPECT_EQ(kind.load(), -300063);
+      const std::string report = lastErrorText();
+      EXPECT_NE(report.find(std::string("Saved Object: ") + kind.object + "\n"), std::string::npos)
+          << report;
+      const size_t at = report.find("File Path: ");
+      const std::string named =
+          at == std::string::npos ? "" : report.substr(at, report.find('\n', at) - at);
+      EXPECT_TRUE(named.ends_with(kind.file)) << report;
+      EXPECT_NE(report.find(damage.line), std::string::npos) << report;
+    }
+    std::filesystem::remove(path);
+  }
+}
+
+// A global channel that a task has already, by its name or by its physical channel, is refused as
+// a creator refuses it, naming it, and the task keeps its channels; a fresh task adds it.
+TEST_F(Saved, AGlobalChannelThatTheTaskHasIsADuplicate) {
+  TaskHandle source = newTask();
+  ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "keep", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  ASSERT_EQ(UlvixSaveGlobalChan(source, "keep", "keep", "", Ulvix_Val_Save_Overwrite), 0)
+      << lastErrorText();
+  auto added = [this](const char* physical, const char* name) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateAIVoltageChan(task, physical, name, Ulvix_Val_Cfg_Default, -5, 5,
+                                       Ulvix_Val_Volts, nullptr),
+              0);
+    return task;
+  };
+  TaskHandle again = newTask();
+  ASSERT_EQ(UlvixAddGlobalChansToTask(again, "keep"), 0) << lastErrorText();
+  const struct {
+    const char* what;
+    TaskHandle task;
+    const char* names;
+    uInt32 channels;
+  } cases[] = {
+      {"added before", again, "keep", 1},
+      {"a channel of its name", added("Sim1/in5", "keep"), "keep", 1},
+      {"its physical channel through a creator", added("Sim1/in0", "other"), "keep", 1},
+      {"named twice", newTask(), "keep, keep", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(UlvixAddGlobalChansToTask(c.task, c.names), -300008);
+    EXPECT_NE(lastErrorText().find("keep"), std::string::npos) << lastErrorText();
+    uInt32 channels = 99;
+    EXPECT_EQ(UlvixGetTaskNumChans(c.task, &channels), 0);
+    EXPECT_EQ(channels, c.channels);
+  }
+  EXPECT_EQ(UlvixCreateAIVoltageChan(again, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            -300008)
+      << "as a creator refuses it";
+}
+
 TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
   TaskHandle task = measurement();
   ASSERT_EQ(UlvixSaveTask(task, "Other", "", 0), 0);
@@ -795,7 +911,7 @@ TEST_F(Saved, GlobalChannelsJoinTasksAllOrNone) {
   float64 maximum = 0;
   EXPECT_EQ(UlvixGetAIMax(task, "Global_ü", &maximum), 0);
   EXPECT_EQ(maximum, 5);
-  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), -300063);  // the name is taken
+  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), -300008);  // the name is taken
   EXPECT_EQ(UlvixDeleteSavedGlobalChan("Global_ü"), 0);
   EXPECT_EQ(UlvixDeleteSavedGlobalChan("Global_ü"), -300064);
 }

@@ -75,9 +75,10 @@ void readGlobalChannels(tTaskBody& body, const tNameVector& names, tVector<tChan
     in.next();
     tSavedHeader header;
     readSavedHeader(in, header);
-    tChannel* channel = readChannel(in, body, made, status);
+    tChannel* channel = readChannel(in, body, made, tChannelText::joining, status);
+    if (channel && in.current() != tFormReader::tLine::end) in.refuse();
+    nameFileInRefusal(tSavedKind::channel, name, status);
     if (!channel) return;
-    if (in.current() != tFormReader::tLine::end) in.refuse();
     verifyChannel(*channel, status);
     channel->attributes.set<tAttributeU32>(Ulvix_Attr_ChanIsGlobal, 1, status);
     if (status.isError() || !made.push_back(channel)) {
@@ -94,7 +95,9 @@ void MAPILoadTask(tTask** task, const tCaseInsensitiveBasicString& name, tStatus
   if (!entered("MAPILoadTask", status)) return;
   tCaseInsensitiveBasicString text;
   readSavedObject(tSavedKind::task, name, text, status);
-  if (!status.isError()) createFromText(task, text, name, {}, status);
+  if (status.isError()) return;
+  createFromText(task, text, name, {}, status);
+  nameFileInRefusal(tSavedKind::task, name, status);
 }
 
 void MAPICreateTaskFromString(tTask** task, const tCaseInsensitiveBasicString& text, int32 format,

@@ -42,9 +42,14 @@ void checkObjectName(tSavedKind kind, const tCaseInsensitiveBasicString& name, t
 void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
                       const tCaseInsensitiveBasicString& body, const tSaveOptions& options,
                       tStatus2& status);
-// The object's whole text; kSavedObjectNotFound when there is none.
+// The object's whole text; kSavedObjectNotFound when there is none. A refusal of the text names
+// the object, the line and the file's path.
 void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                      tCaseInsensitiveBasicString& text, tStatus2& status);
+// Adds the path of the object's file to a refusal of its text (kSavedTextMalformed), which names
+// the object and the line: the readers of an object's text call it, so that every refusal of a
+// file names the file, as a refusal of a file changed since it was saved does.
+void nameFileInRefusal(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);
 // Once the delete has succeeded, the version that the object's name gave is gone (a version saved
 // after it is another object), and its removal is on the disk (the folder flushed).
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);
