@@ -228,12 +228,11 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
 // a number like any other: it reads back the same from a file and a text of today, and from those
 // of the earlier numbering, which renumber only the enumerations whose lists hold the constant.
 TEST_F(DeviceNumbers, ANumberSettingKeepsAnEarlierConstantsNumberInEverySavedForm) {
-  using tGet = int32 (*)(TaskHandle, int32*);
   const struct {
     const char* what;
     std::function<TaskHandle()> make;
-    int32 (*set)(TaskHandle, int32);
-    tGet get;
+    std::function<int32(TaskHandle, int32)> set;
+    std::function<int32(TaskHandle, int32*)> get;
   } settings[] = {
       {"ReadOffset", [&] { return inputTask("Sim1/in0"); }, UlvixSetReadOffset, UlvixGetReadOffset},
       {"WriteOffset", [&] { return outputTask("Sim1/out0"); }, UlvixSetWriteOffset,
