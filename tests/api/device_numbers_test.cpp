@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "api/fixture.h"
@@ -17,7 +19,26 @@ namespace {
 
 using testing_support::lastErrorText;
 
-class DeviceNumbers : public testing_support::Tasks {};
+class DeviceNumbers : public testing_support::Tasks {
+ protected:
+  TaskHandle bridgeTask() {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateAIBridgeChan(task, "Sim1/in3", "", -2.5, 7.5, Ulvix_Val_MillivoltsPerVolt,
+                                      Ulvix_Val_FullBridge, Ulvix_Val_InternalExcitation, 2.5, 350,
+                                      nullptr),
+              0)
+        << lastErrorText();
+    return task;
+  }
+  TaskHandle frequencyTask() {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateCIFreqChan(task, "Sim1/ctr0", "", 1, 1e6, Ulvix_Val_Hertz,
+                                    Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, nullptr),
+              0)
+        << lastErrorText();
+    return task;
+  }
+};
 
 struct tNumbered {
   int32 constant;
@@ -140,7 +161,8 @@ TEST_F(DeviceNumbers, OtherNumbersOfTheDevices) {
 // the numbers an earlier version gave their measurements, configurations and bridge, loads as
 // the task it was, from a text and from a file; so does a transfer mechanism set to 0, which an
 // earlier version took and read before its list was given. A value of another setting that is
-// one of those numbers stays as it is.
+// one of those numbers stays as it is, and so does every value of a text that gives today's
+// numbering.
 TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
   TaskHandle task = newTask("numbers");
   ASSERT_EQ(UlvixCreateAIThrmcplChan(task, "Sim1/in1", "", 0, 100, Ulvix_Val_DegreesCelsius,
@@ -159,6 +181,7 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
       << lastErrorText();
   ASSERT_EQ(UlvixSetAIExcitSense(task, "Sim1/in5", Ulvix_Val_Sense_Local), 0) << lastErrorText();
   std::string today = testing_support::serialised(task);
+  ASSERT_EQ(today.rfind("# numbering: 2\n", 0), 0) << today;
   struct {
     const char* now;
     const char* earlier;
@@ -169,7 +192,7 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
       {"0x1821 = set 20315\n", "0x1821 = set 0\n"},      // the transfer mechanism
       {"0x30FD = set 21061\n", "0x30FD = set 0\n"},      // where the excitation is sensed
   };
-  std::string earlier = today;
+  std::string earlier = today.substr(today.find('\n') + 1);  // without the numbering line
   for (const auto& number : renumbered) {
     size_t at = earlier.find(number.now);
     ASSERT_NE(at, std::string::npos) << number.now << today;
@@ -180,6 +203,13 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
       << lastErrorText() << earlier;
   adopt(loaded);
   EXPECT_EQ(testing_support::serialised(loaded), today) << earlier;
+  // The same text with today's numbering line holds those numbers as they stand: nothing of a
+  // text of today is renumbered.
+  const std::string asToday = "# numbering: 2\n" + earlier;
+  TaskHandle kept = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(asToday.c_str(), 0, "", &kept), 0) << lastErrorText();
+  adopt(kept);
+  EXPECT_EQ(testing_support::serialised(kept), asToday);
   // The same as a file of the data folder, which that version began with its [saved] section.
   std::filesystem::path folder = std::getenv("QOULV_DATA_DIR");
   std::ofstream(folder / "task-numbers.ini", std::ios::binary) << "[saved]\nname = \"numbers\"\n"
@@ -192,6 +222,77 @@ TEST_F(DeviceNumbers, AFileOfEarlierNumbersLoadsAsTheSameSettings) {
   float64 excitation = 0;
   EXPECT_EQ(UlvixGetAIExcitVal(loaded, "Sim1/in5", &excitation), 0);
   EXPECT_EQ(excitation, 20004);
+}
+
+// The number settings take every int32, and one that holds an earlier number of a constant holds
+// a number like any other: it reads back the same from a file and a text of today, and from those
+// of the earlier numbering, which renumber only the enumerations whose lists hold the constant.
+TEST_F(DeviceNumbers, ANumberSettingKeepsAnEarlierConstantsNumberInEverySavedForm) {
+  const struct {
+    const char* what;
+    std::function<TaskHandle()> make;
+    std::function<int32(TaskHandle, int32)> set;
+    std::function<int32(TaskHandle, int32*)> get;
+  } settings[] = {
+      {"ReadOffset", [&] { return inputTask("Sim1/in0"); }, UlvixSetReadOffset, UlvixGetReadOffset},
+      {"WriteOffset", [&] { return outputTask("Sim1/out0"); }, UlvixSetWriteOffset,
+       UlvixGetWriteOffset},
+      {"AIBridgeBalanceCoarsePot", [&] { return bridgeTask(); },
+       [](TaskHandle t, int32 v) { return UlvixSetAIBridgeBalanceCoarsePot(t, "", v); },
+       [](TaskHandle t, int32* v) { return UlvixGetAIBridgeBalanceCoarsePot(t, "", v); }},
+      {"AIBridgeBalanceFinePot", [&] { return bridgeTask(); },
+       [](TaskHandle t, int32 v) { return UlvixSetAIBridgeBalanceFinePot(t, "", v); },
+       [](TaskHandle t, int32* v) { return UlvixGetAIBridgeBalanceFinePot(t, "", v); }},
+      {"CISampClkOverrunSentinelVal", [&] { return frequencyTask(); },
+       [](TaskHandle t, int32 v) { return UlvixSetCISampClkOverrunSentinelVal(t, "", v); },
+       [](TaskHandle t, int32* v) { return UlvixGetCISampClkOverrunSentinelVal(t, "", v); }},
+  };
+  const char* folder = std::getenv("QOULV_DATA_DIR");
+  ASSERT_NE(folder, nullptr) << "QOULV_DATA_DIR names the tests' data folder";
+  const std::filesystem::path file = std::filesystem::path(folder) / "task-numbers.ini";
+  auto fromFile = [&](const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    TaskHandle loaded = nullptr;
+    EXPECT_EQ(UlvixLoadTask("numbers", &loaded), 0) << lastErrorText();
+    return loaded;
+  };
+  auto fromText = [](const std::string& text) {
+    TaskHandle loaded = nullptr;
+    EXPECT_EQ(UlvixInternalCreateTaskFromString(text.c_str(), 0, "", &loaded), 0)
+        << lastErrorText();
+    return loaded;
+  };
+  for (const auto& setting : settings) {
+    for (int32 number : {20002, 20003, 20004, 20005, 20179, 20181, 20213, 20218, 20235}) {
+      SCOPED_TRACE(std::string(setting.what) + " " + std::to_string(number));
+      TaskHandle task = setting.make();
+      ASSERT_EQ(setting.set(task, number), 0) << lastErrorText();
+      ASSERT_EQ(UlvixSaveTask(task, "numbers", "", Ulvix_Val_Save_Overwrite), 0) << lastErrorText();
+      std::ifstream in(file, std::ios::binary);
+      const std::string saved{std::istreambuf_iterator<char>(in), {}},
+          text = testing_support::serialised(task);
+      // What the earlier numbering wrote: no mark of the whole, no numbering line.
+      const std::string earlierText = text.substr(text.find('\n') + 1),
+                        earlierFile = "[saved]\nname = \"numbers\"\n" + earlierText;
+      const struct {
+        const char* form;
+        TaskHandle loaded;
+      } forms[] = {
+          {"a saved file", fromFile(saved)},
+          {"a text", fromText(text)},
+          {"an earlier file", fromFile(earlierFile)},
+          {"an earlier text", fromText(earlierText)},
+      };
+      for (const auto& form : forms) {
+        if (!form.loaded) continue;
+        adopt(form.loaded);
+        int32 value = 0;
+        EXPECT_EQ(setting.get(form.loaded, &value), 0) << form.form;
+        EXPECT_EQ(value, number) << form.form;
+      }
+    }
+  }
+  EXPECT_EQ(UlvixDeleteSavedTask("numbers"), 0);
 }
 
 }  // namespace

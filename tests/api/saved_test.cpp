@@ -40,18 +40,23 @@ int32 reportItem(const std::string& error, const char* label) {
 
 class Saved : public Tasks {
  protected:
+  // Without its data folder a test would write into the working directory.
   void SetUp() override {
+    ASSERT_FALSE(dataFolder().empty()) << "QOULV_DATA_DIR names the tests' data folder";
+    deleteObjects();
+  }
+  void TearDown() override {
+    nQOSEAM100::reset();
+    Tasks::TearDown();
+    deleteObjects();
+  }
+  void deleteObjects() {
     for (const char* name : {"Prüfung", "Other", "../x", "a/b", "CON", "Wettlauf", "keep"})
       UlvixDeleteSavedTask(name);
     UlvixDeleteSavedScale("Skala_Ω");
     UlvixDeleteSavedScale("Gespeichert");
     UlvixDeleteSavedGlobalChan("Global_ü");
     UlvixDeleteSavedGlobalChan("keep");
-  }
-  void TearDown() override {
-    nQOSEAM100::reset();
-    Tasks::TearDown();
-    SetUp();
   }
 
   // Two channels, one on a custom scale, a finite clock and a start trigger at a time already
@@ -126,12 +131,35 @@ TEST_F(Saved, ATextCanRenameTheTask) {
   EXPECT_STREQ(name, "Kopie");
 }
 
+// The Get of an int32 setting of the task, or of a channel or line, as the table of kept values
+// reads it.
+std::function<int32(TaskHandle, float64&)> heldInt32(std::function<int32(TaskHandle, int32*)> get) {
+  return [get](TaskHandle task, float64& value) {
+    int32 held = 0;
+    int32 code = get(task, &held);
+    value = held;
+    return code;
+  };
+}
+std::function<int32(TaskHandle, float64&)> heldInt32(int32(ULVIX_CALL* get)(TaskHandle,
+                                                                            const char[], int32*),
+                                                     std::string key) {
+  return heldInt32(
+      [get, key](TaskHandle task, int32* held) { return get(task, key.c_str(), held); });
+}
+
 // Values are taken as kept: a loaded value that the devices refuse reads back as it was saved,
-// however often it is read, and the start refuses it, naming it.
+// however often it is read, and the start refuses it, naming it, in every store of the task.
 TEST_F(Saved, AKeptValueBeyondTheDevicesIsReadAndRefusedByTheStart) {
   const std::string channel =
       "[task]\nname = \"kept\"\n[channel]\nname = \"a\"\nkind = analogInput\n"
       "physical = \"Sim1/in2\"\n";
+  const std::string output =
+      "[task]\nname = \"kept\"\n[channel]\nname = \"o\"\nkind = analogOutput\n"
+      "physical = \"Sim1/out0\"\n";
+  TaskHandle scan = nullptr;
+  ASSERT_EQ(UlvixSwitchCreateScanList("SimSwitch1/r0->SimSwitch1/c0", &scan), 0) << lastErrorText();
+  const std::string scanText = serialised(adopt(scan));
   struct {
     const char* what;
     std::string text;
@@ -147,36 +175,34 @@ TEST_F(Saved, AKeptValueBeyondTheDevicesIsReadAndRefusedByTheStart) {
        [](TaskHandle t, float64& v) { return UlvixGetAIMax(t, "", &v); }, 20,
        "Property: AIMax\nValue Given: 20\n"},
       {"a terminal configuration that is none", channel + "0x1097 = set 7\n",
-       [](TaskHandle t, float64& v) {
-         int32 held = 0;
-         int32 code = UlvixGetAITermCfg(t, "", &held);
-         v = held;
-         return code;
-       },
-       7, "Property: AITermCfg\nValue Given: 7\n"},
+       heldInt32(UlvixGetAITermCfg, ""), 7, "Property: AITermCfg\nValue Given: 7\n"},
       {"a transfer mechanism that is none", channel + "0x1821 = set 12345\n",
-       [](TaskHandle t, float64& v) {
-         int32 held = 0;
-         int32 code = UlvixGetAIDataXferMech(t, "", &held);
-         v = held;
-         return code;
-       },
-       12345, "Property: AIDataXferMech\nValue Given: 12345\n"},
+       heldInt32(UlvixGetAIDataXferMech, ""), 12345,
+       "Property: AIDataXferMech\nValue Given: 12345\n"},
       {"an overrun behaviour of the task's timing that is none",
-       channel + "[timing]\n0x2EFC = set 12345\n",
-       [](TaskHandle t, float64& v) {
-         int32 held = 0;
-         int32 code = UlvixGetSampClkOverrunBehavior(t, &held);
-         v = held;
-         return code;
-       },
-       12345, "Property: SampClkOverrunBehavior\nValue Given: 12345\n"},
+       channel + "[timing]\n0x2EFC = set 12345\n", heldInt32(UlvixGetSampClkOverrunBehavior), 12345,
+       "Property: SampClkOverrunBehavior\nValue Given: 12345\n"},
+      {"a wait of the device's reads that is none",
+       channel + "[device \"Sim1\"]\n0x2232 = set 12345\n", heldInt32(UlvixGetReadWaitMode), 12345,
+       "Property: ReadWaitMode\nValue Given: 12345\n"},
+      {"an expiration state of a line that is none",
+       channel + "[line \"Sim1/port0/line0\"]\n0x21A7 = set 12345\n",
+       heldInt32(UlvixGetWatchdogDOExpirState, "Sim1/port0/line0"), 12345,
+       "Property: WatchdogDOExpirState\nValue Given: 12345\n"},
+      {"a place that reads start at that is none", channel + "[read]\n0x190A = set 12345\n",
+       heldInt32(UlvixGetReadRelativeTo), 12345, "Property: ReadRelativeTo\nValue Given: 12345\n"},
+      {"a place that writes start at that is none", output + "[write]\n0x190C = set 12345\n",
+       heldInt32(UlvixGetWriteRelativeTo), 12345,
+       "Property: WriteRelativeTo\nValue Given: 12345\n"},
+      {"a break of the switch scan that is none", scanText + "0x1247 = set 12345\n",
+       heldInt32(UlvixGetSwitchScanBreakMode), 12345,
+       "Property: SwitchScanBreakMode\nValue Given: 12345\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TaskHandle task = nullptr;
     ASSERT_EQ(UlvixInternalCreateTaskFromString(c.text.c_str(), 0, "", &task), 0)
-        << lastErrorText();
+        << lastErrorText() << c.text;
     adopt(task);
     for (int read = 0; read < 2; ++read) {
       float64 value = 0;
@@ -335,6 +361,122 @@ TEST_F(Saved, OnlyWhatSavesLeftIsCleared) {
     EXPECT_EQ(fileText(dataFolder() / name), "not ours") << name;
     std::filesystem::remove(dataFolder() / name);
   }
+}
+
+// A file that cannot be read, and that has no first line to tell that it changed since it was
+// saved, is refused naming the object, the file and the line: in UTF-16, with a value that is
+// none, an author in Latin-1. Each kind alike.
+TEST_F(Saved, EveryRefusalOfAFileNamesTheFile) {
+  TaskHandle source = newTask();
+  ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "keep", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  ASSERT_EQ(UlvixCreateLinScale("GespeichertQuelle", 2, 1, Ulvix_Val_Volts, "V"), 0);
+  const struct {
+    const char* object;
+    const char* file;
+    int32 saved;
+    std::function<int32()> load;
+  } kinds[] = {
+      {"keep", "task-keep.ini", UlvixSaveTask(source, "keep", "", Ulvix_Val_Save_Overwrite),
+       [] {
+         TaskHandle loaded = nullptr;
+         int32 code = UlvixLoadTask("keep", &loaded);
+         if (loaded) UlvixClearTask(loaded);
+         return code;
+       }},
+      {"keep", "chan-keep.ini",
+       UlvixSaveGlobalChan(source, "keep", "keep", "", Ulvix_Val_Save_Overwrite),
+       [this] { return UlvixAddGlobalChansToTask(newTask(), "keep"); }},
+      {"Gespeichert", "scale-gespeichert.ini",
+       UlvixSaveScale("GespeichertQuelle", "Gespeichert", "", Ulvix_Val_Save_Overwrite),
+       [] {
+         float64 slope = 0;
+         return UlvixGetScaleLinSlope("Gespeichert", &slope);
+       }},
+  };
+  auto utf16 = [](const std::string& text) {
+    std::string wide = "\xFF\xFE";
+    for (char unit : text) wide += std::string{unit, '\0'};
+    return wide;
+  };
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
+  };
+  for (const auto& kind : kinds) {
+    ASSERT_EQ(kind.saved, 0) << kind.file;
+    const std::filesystem::path path = dataFolder() / kind.file;
+    const std::string saved = fileText(path), unmarked = saved.substr(saved.find('\n') + 1);
+    const struct {
+      const char* what;
+      std::string text;
+      const char* line;
+    } damages[] = {
+        {"in UTF-16", utf16(unmarked), "Line: 1\n"},
+        {"a value that is none",
+         replaced(unmarked, "allowInteractiveEditing = 0", "allowInteractiveEditing = x"),
+         "Line: 5\n"},
+        {"an author in Latin-1", replaced(unmarked, "author = \"\"", "author = \"J\xF6rg\""),
+         "Line: 4\n"},
+    };
+    for (const auto& damage : damages) {
+      SCOPED_TRACE(std::string(kind.file) + ", " + damage.what);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << damage.text;
+      EXPECT_EQ(kind.load(), -300063);
+      const std::string report = lastErrorText();
+      EXPECT_NE(report.find(std::string("Saved Object: ") + kind.object + "\n"), std::string::npos)
+          << report;
+      const size_t at = report.find("File Path: ");
+      const std::string named =
+          at == std::string::npos ? "" : report.substr(at, report.find('\n', at) - at);
+      EXPECT_TRUE(named.ends_with(kind.file)) << report;
+      EXPECT_NE(report.find(damage.line), std::string::npos) << report;
+    }
+    std::filesystem::remove(path);
+  }
+}
+
+// A global channel that a task has already, by its name or by its physical channel, is refused as
+// a creator refuses it, naming it, and the task keeps its channels; a fresh task adds it.
+TEST_F(Saved, AGlobalChannelThatTheTaskHasIsADuplicate) {
+  TaskHandle source = newTask();
+  ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "keep", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            0);
+  ASSERT_EQ(UlvixSaveGlobalChan(source, "keep", "keep", "", Ulvix_Val_Save_Overwrite), 0)
+      << lastErrorText();
+  auto added = [this](const char* physical, const char* name) {
+    TaskHandle task = newTask();
+    EXPECT_EQ(UlvixCreateAIVoltageChan(task, physical, name, Ulvix_Val_Cfg_Default, -5, 5,
+                                       Ulvix_Val_Volts, nullptr),
+              0);
+    return task;
+  };
+  TaskHandle again = newTask();
+  ASSERT_EQ(UlvixAddGlobalChansToTask(again, "keep"), 0) << lastErrorText();
+  const struct {
+    const char* what;
+    TaskHandle task;
+    const char* names;
+    uInt32 channels;
+  } cases[] = {
+      {"added before", again, "keep", 1},
+      {"a channel of its name", added("Sim1/in5", "keep"), "keep", 1},
+      {"its physical channel through a creator", added("Sim1/in0", "other"), "keep", 1},
+      {"named twice", newTask(), "keep, keep", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(UlvixAddGlobalChansToTask(c.task, c.names), -300008);
+    EXPECT_NE(lastErrorText().find("keep"), std::string::npos) << lastErrorText();
+    uInt32 channels = 99;
+    EXPECT_EQ(UlvixGetTaskNumChans(c.task, &channels), 0);
+    EXPECT_EQ(channels, c.channels);
+  }
+  EXPECT_EQ(UlvixCreateAIVoltageChan(again, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                     Ulvix_Val_Volts, nullptr),
+            -300008)
+      << "as a creator refuses it";
 }
 
 TEST_F(Saved, ADamagedFileIsRefusedAndTheOthersStay) {
@@ -781,7 +923,7 @@ TEST_F(Saved, GlobalChannelsJoinTasksAllOrNone) {
   float64 maximum = 0;
   EXPECT_EQ(UlvixGetAIMax(task, "Global_ü", &maximum), 0);
   EXPECT_EQ(maximum, 5);
-  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), -300063);  // the name is taken
+  EXPECT_EQ(UlvixAddGlobalChansToTask(task, "Global_ü"), -300008);  // the name is taken
   EXPECT_EQ(UlvixDeleteSavedGlobalChan("Global_ü"), 0);
   EXPECT_EQ(UlvixDeleteSavedGlobalChan("Global_ü"), -300064);
 }

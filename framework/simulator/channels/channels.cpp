@@ -2,6 +2,7 @@
 // then are they added to the task, so that a refusal leaves the task as it was.
 #include <cstdio>
 
+#include "counters.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/names.h"
@@ -157,6 +158,44 @@ void bindChannelAttributes(tTaskBody& body, tChannel& channel) {
   store.bind(&body, nullptr, {&body, isChannelLive}, &body.judge);
   store.coerceWith({&channel.rangeEnds, tRangeEndCoercer::coerces});
   store.restrictTo(channel.physical.kind);
+}
+
+namespace {
+
+// The excitation that today's creators of current- and AC-excited sensors set and those of the
+// first numbering left at the table's default, by the measurement they make.
+struct tEarlierExcitation {
+  int32 measurement, attribute, value;
+};
+constexpr tEarlierExcitation earlierExcitations[] = {
+    {Ulvix_Val_Measure_RTD, Ulvix_Attr_AIExcitVoltageOrCurrent, Ulvix_Val_Excitation_Current},
+    {Ulvix_Val_Measure_Thermistor, Ulvix_Attr_AIExcitVoltageOrCurrent,
+     Ulvix_Val_Excitation_Current},
+    {Ulvix_Val_Measure_Resistance, Ulvix_Attr_AIExcitVoltageOrCurrent,
+     Ulvix_Val_Excitation_Current},
+    {Ulvix_Val_Measure_Acceleration, Ulvix_Attr_AIExcitVoltageOrCurrent,
+     Ulvix_Val_Excitation_Current},
+    {Ulvix_Val_Measure_IEPEVelocity, Ulvix_Attr_AIExcitVoltageOrCurrent,
+     Ulvix_Val_Excitation_Current},
+    {Ulvix_Val_Measure_IEPEForce, Ulvix_Attr_AIExcitVoltageOrCurrent, Ulvix_Val_Excitation_Current},
+    {Ulvix_Val_Measure_SoundPressure, Ulvix_Attr_AIExcitVoltageOrCurrent,
+     Ulvix_Val_Excitation_Current},
+    {Ulvix_Val_Measure_LVDTPosition, Ulvix_Attr_AIExcitDCorAC, Ulvix_Val_Excitation_AC},
+    {Ulvix_Val_Measure_RVDTPosition, Ulvix_Attr_AIExcitDCorAC, Ulvix_Val_Excitation_AC},
+};
+
+}  // namespace
+
+// A thermistor excited by a voltage, whose creator alone gives it an R1, keeps the voltage.
+void completeEarlierChannel(tChannel& channel, tStatus2& status) {
+  if (isCounterKind(channel.physical.kind)) return assignCounterTerminals(channel, status);
+  tAttributeStore& store = channel.attributes;
+  if (channel.physical.kind != tChannelKind::analogInput) return;
+  int32 measurement = store.get<tAttributeI32>(Ulvix_Attr_AIMeasType, status);
+  if (measurement == Ulvix_Val_Measure_Thermistor && store.made(Ulvix_Attr_AIThrmstrR1)) return;
+  for (const tEarlierExcitation& excitation : earlierExcitations)
+    if (excitation.measurement == measurement && !store.made(excitation.attribute))
+      store.set<tAttributeI32>(excitation.attribute, excitation.value, status);
 }
 
 bool nameNewChannel(const tNameVector& assigned, size_t at, size_t count,

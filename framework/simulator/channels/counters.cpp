@@ -156,21 +156,25 @@ uInt32 inputSeenBy(tChannel& channel, tStatus2& status) {
                      channel.attributes.get<tAttributeString>(terminals->first, status));
 }
 
-// A channel's terminals by default: an input's are the next counter's output, an output's its
-// own.
-void assignTerminals(tAttributeStore& store, bool input,
-                     const tCaseInsensitiveBasicString& physical, tStatus2& status) {
-  tPhysicalChannel counter;
-  if (!findPhysicalChannel(physical, counter)) return;
+}  // namespace
+
+// An input's terminals are the next counter's output, an output's its own.
+void assignCounterTerminals(tChannel& channel, tStatus2& status) {
+  tAttributeStore& store = channel.attributes;
+  const tPhysicalChannel& counter = channel.physical;
+  bool input = counter.kind == tChannelKind::counterInput;
   const tInputTerminals* terminals = input ? inputTerminalsOf(store, status) : nullptr;
   if (input && !terminals) return;
   uInt32 driven = input ? (counter.index + 1) % kCountersPerDevice : counter.index;
   tCaseInsensitiveBasicString name;
   if (!appendCounterOutputName(name, counter.device, driven)) return status.setCode(kOutOfMemory);
-  if (!input) return store.setDefault<tAttributeString>(Ulvix_Attr_COPulseTerm, name, status);
-  for (int32 id : {terminals->first, terminals->second})
-    if (id) store.setDefault<tAttributeString>(id, name, status);
+  const int32 ids[] = {input ? terminals->first : Ulvix_Attr_COPulseTerm,
+                       input ? terminals->second : 0};
+  for (int32 id : ids)
+    if (id && !store.made(id)) store.setDefault<tAttributeString>(id, name, status);
 }
+
+namespace {
 
 // A range that an input's measurement takes: its minimum below its maximum, which the report gives
 // too.
@@ -227,7 +231,7 @@ class tCounterRequest final : public tChannelRequest {
         store.setDefault<tAttributeScaleName>(setting.id, *setting.text, status);
       if (setting.kind == timebase) assignTimebase(store, setting, physical, status);
     }
-    assignTerminals(store, input, physical, status);
+    assignCounterTerminals(channel, status);
   }
 
  private:

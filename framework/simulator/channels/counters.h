@@ -54,6 +54,10 @@ void takeCounterTimebase(tChannel& channel, nQOMEL200::tAttributeBase& setting, 
 // input wired to it sees. True of every other setting: a gate, an index or the like acts only
 // with the setting that uses it, which is judged.
 bool isWiredInputTerminal(tChannel& channel, nQOMEL200::tAttributeBase& setting, tStatus2& status);
+// The terminals that the creator gives a counter channel by default, of those that its store does
+// not hold yet: an input's measurement terminals name the next counter's output, to which it is
+// wired, and an output's its own.
+void assignCounterTerminals(tChannel& channel, tStatus2& status);
 // The verification of a counter channel: its bounded settings, which a loaded form takes as kept,
 // and an input's range, whose ends are set one at a time.
 void verifyCounterChannel(tChannel& channel, tStatus2& status);

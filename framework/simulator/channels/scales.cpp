@@ -398,6 +398,7 @@ void loadSavedScale(const tCaseInsensitiveBasicString& name, tNamedScale& named,
   tSavedHeader header;
   readSavedHeader(in, header);
   readScale(in, named, status);
+  nameFileInRefusal(tSavedKind::scale, name, status);
 }
 
 // A copy of the scale of that name: one made by this process, else a saved one; kScaleNotFound

@@ -155,8 +155,9 @@ void checkHeldValues(tAttributeStore& store, tStatus2& status) {
   }
 }
 
-bool hasAcceptedValues(int32 id, tScope scope) {
-  return findRange(id, scope) != nullptr;
+bool hasListOfValues(int32 id, tScope scope) {
+  const tAcceptedValues* range = findRange(id, scope);
+  return range && range->list;
 }
 
 bool acceptsValue(int32 id, tScope scope, float64 value) {

@@ -188,7 +188,7 @@ void readValue(A& attribute, tFormReader& in, tStatus2& status) {
       status.setCode(kOutOfMemory);
 }
 
-// The numbers that earlier versions gave the constants that now have the devices' own numbers.
+// The numbers that the first numbering gave the constants that now have the devices' own numbers.
 // No earlier number is a number of today, so a value read is renumbered by its number alone.
 struct tRenumbered {
   int32 earlier, now;
@@ -227,23 +227,28 @@ constexpr tRenumbered renumbered[] = {
     {20235, Ulvix_Val_Measure_FourWireDCAcceleration},
 };
 
-// A value of an earlier version's file as the number of today, for the attributes of the
-// renumbered constants: the measurement type and those whose accepted values hold the number.
-// An attribute that read 0 before it had a list of values, which 0 is not of, reads its default.
+// A value of a text of the first numbering as the number of today, for the enumerations that hold
+// the renumbered constants: the measurement type, which has no list, and those whose list of
+// values holds the constant's number of today; a number setting (an offset, a position) that
+// holds such a number keeps it. An enumeration that read 0 before it had a list, which 0 is not
+// of, reads its default.
 int32 numberOfToday(const tAttributeRow& row, tScope scope, int32 value) {
   int32 id = row.id;
-  if (value == 0 && hasAcceptedValues(id, scope) && !acceptsValue(id, scope, 0))
-    return tableDefault<int32>(row);
+  bool listed = hasListOfValues(id, scope);
+  if (value == 0 && listed && !acceptsValue(id, scope, 0)) return tableDefault<int32>(row);
   for (const tRenumbered& constant : renumbered)
     if (constant.earlier == value &&
-        (id == Ulvix_Attr_AIMeasType || acceptsValue(id, scope, constant.now)))
+        (id == Ulvix_Attr_AIMeasType || (listed && acceptsValue(id, scope, constant.now))))
       return constant.now;
   return value;
 }
 
-void renumberEarlier(tAttributeBase& attribute, const tAttributeRow& row, tScope scope) {
+// The values of a text of an earlier numbering in today's. Each later numbering adds its step
+// here, from the one before it.
+void renumberEarlier(tAttributeBase& attribute, const tAttributeRow& row, tScope scope,
+                     uInt32 numbering) {
   auto* held = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID));
-  if (!held) return;
+  if (!held || numbering >= kNumberingOfToday) return;
   for (int32* value : {&held->defaultValue, &held->desiredValue, &held->coercedValue})
     *value = numberOfToday(row, scope, *value);
 }
@@ -296,13 +301,15 @@ void tAttributeStore::read(int32 id, tFormReader& in, tStatus2& status) {
   if (status.isError()) return;
   if (!attribute || !row || !isSaved(*attribute)) return in.refuse();
   visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status); });
-  if (row->kind == tValueKind::i32 && !in.failed()) renumberEarlier(*attribute, *row, scope_);
+  if (row->kind == tValueKind::i32 && !in.failed())
+    renumberEarlier(*attribute, *row, scope_, in.numbering());
 }
 
 void tAttributeStore::takeValuesOf(const tAttributeStore& other, tStatus2& status) {
   if (status.isError()) return;
   tCaseInsensitiveBasicString text;
   tFormWriter out(text);
+  out.numbering();
   other.write(out);
   if (text.allocationFailed()) return status.setCode(kOutOfMemory);
   const tCaseInsensitiveBasicString object;

@@ -43,6 +43,7 @@ void serialise(tTaskBody& body, const tCaseInsensitiveBasicString& name,
                tCaseInsensitiveBasicString& text, tStatus2& status) {
   text.clear();
   tFormWriter out(text);
+  out.numbering();
   const tCaseInsensitiveBasicString& written = name.empty() ? body.name : name;
   writeTask(body, written, out, status);
   if (text.allocationFailed() && !status.isError()) status.setCode(kOutOfMemory);
@@ -74,9 +75,10 @@ void readGlobalChannels(tTaskBody& body, const tNameVector& names, tVector<tChan
     in.next();
     tSavedHeader header;
     readSavedHeader(in, header);
-    tChannel* channel = readChannel(in, body, made, status);
+    tChannel* channel = readChannel(in, body, made, tChannelText::joining, status);
+    if (channel && in.current() != tFormReader::tLine::end) in.refuse();
+    nameFileInRefusal(tSavedKind::channel, name, status);
     if (!channel) return;
-    if (in.current() != tFormReader::tLine::end) in.refuse();
     verifyChannel(*channel, status);
     channel->attributes.set<tAttributeU32>(Ulvix_Attr_ChanIsGlobal, 1, status);
     if (status.isError() || !made.push_back(channel)) {
@@ -125,7 +127,9 @@ void MAPILoadTask(tTask** task, const tCaseInsensitiveBasicString& name, tStatus
   if (!entered("MAPILoadTask", status)) return;
   tCaseInsensitiveBasicString text;
   readSavedObject(tSavedKind::task, name, text, status);
-  if (!status.isError()) createFromText(task, text, name, {}, status);
+  if (status.isError()) return;
+  createFromText(task, text, name, {}, status);
+  nameFileInRefusal(tSavedKind::task, name, status);
 }
 
 void MAPICreateTaskFromString(tTask** task, const tCaseInsensitiveBasicString& text, int32 format,

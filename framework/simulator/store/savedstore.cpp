@@ -544,6 +544,7 @@ void readHeaderOfFile(const tCaseInsensitiveBasicString& path,
   tFormReader in(text, name, status);
   in.next();
   readSavedHeader(in, header);
+  addNameToReport(status, kReportFilePath, path);
 }
 
 // The file name of today whose object the folder's entry holds: the entry's own, or for an
@@ -847,6 +848,7 @@ void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
   pathOf(kind, header.name, path, status);
   if (!status.isError() && !folderOf(path, folder)) return status.setCode(kOutOfMemory);
   tFormWriter out(text);
+  out.numbering();
   writeHeader(out, header);
   // The writer only marks the text; a header cut short would be saved as a damaged file.
   if (!text.append(body) || text.allocationFailed()) return status.setCode(kOutOfMemory);
@@ -895,8 +897,17 @@ void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
   tVector<uInt8> bytes;
   pathOf(kind, name, path, status);
   readFileBytes(path, name, bytes, status);
-  if (!status.isError())
-    utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
+  if (status.isError()) return;
+  utf8ToForm(reinterpret_cast<const char*>(bytes.data()), bytes.size(), name, text, status);
+  addNameToReport(status, kReportFilePath, path);
+}
+
+void nameFileInRefusal(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {
+  if (status.code() != kSavedTextMalformed) return;
+  tCaseInsensitiveBasicString path;
+  tStatus2 unnamed;
+  pathOf(kind, name, path, unnamed);
+  if (!unnamed.isError()) addNameToReport(status, kReportFilePath, path);
 }
 
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status) {

@@ -1,9 +1,9 @@
 // The files of saved objects (savedstore.cpp). An object is the file "<kind>-<name>.ini" of the
 // data folder, its name folded to one letter case and escaped so that it stays one plain ASCII
 // file name: "../x" becomes "task-%2E%2E%2Fx.ini", "CON" "task-con.ini", "Жа"
-// "task-%u0416%u0430.ini"; a long name is cut and followed by a digest of it. A file begins with a
-// [saved] section that records the object's name as given, its author and its two interactive
-// flags.
+// "task-%u0416%u0430.ini"; a long name is cut and followed by a digest of it. A file begins with
+// its numbering line (textform.h) and a [saved] section that records the object's name as given,
+// its author and its two interactive flags.
 #pragma once
 
 #include "qo/capabilities.h"
@@ -42,9 +42,14 @@ void checkObjectName(tSavedKind kind, const tCaseInsensitiveBasicString& name, t
 void writeSavedObject(tSavedKind kind, const tSavedHeader& header,
                       const tCaseInsensitiveBasicString& body, const tSaveOptions& options,
                       tStatus2& status);
-// The object's whole text; kSavedObjectNotFound when there is none.
+// The object's whole text; kSavedObjectNotFound when there is none. A refusal of the text names
+// the object, the line and the file's path.
 void readSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name,
                      tCaseInsensitiveBasicString& text, tStatus2& status);
+// Adds the path of the object's file to a refusal of its text (kSavedTextMalformed), which names
+// the object and the line: the readers of an object's text call it, so that every refusal of a
+// file names the file, as a refusal of a file changed since it was saved does.
+void nameFileInRefusal(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);
 // Once the delete has succeeded, the version that the object's name gave is gone (a version saved
 // after it is another object), and its removal is on the disk (the folder flushed).
 void deleteSavedObject(tSavedKind kind, const tCaseInsensitiveBasicString& name, tStatus2& status);

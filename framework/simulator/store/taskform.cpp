@@ -167,7 +167,7 @@ void writeTask(tTaskBody& body, const tCaseInsensitiveBasicString& name, tFormWr
 }
 
 tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>& made,
-                      tStatus2& status) {
+                      tChannelText text, tStatus2& status) {
   if (status.isError() || !in.atSection("channel")) return in.refuse(), nullptr;
   auto* channel = nQOPAL100::allocate<tChannel>();
   if (!channel) return status.setCode(kOutOfMemory), nullptr;
@@ -185,12 +185,16 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
   tChannelKind taskKind = !body.channels.empty() ? body.channels[0]->physical.kind
                           : !made.empty()        ? made[0]->physical.kind
                                                  : kind;
-  bool fits = placed && taskKind == kind;
-  for (const tChannel* other : body.channels) fits = fits && !clash(*other, *channel);
-  for (const tChannel* other : made) fits = fits && !clash(*other, *channel);
-  if (!fits) in.refuse();
+  bool clashes = false;
+  for (const tChannel* other : body.channels) clashes = clashes || clash(*other, *channel);
+  for (const tChannel* other : made) clashes = clashes || clash(*other, *channel);
+  if (placed && clashes && text == tChannelText::joining)
+    raiseForName(status, kDuplicateChannelName, kUnit, __LINE__, channel->name);
+  else if (!placed || taskKind != kind || clashes)
+    in.refuse();
   bindChannelAttributes(body, *channel);
   readStore(in, channel->attributes, status);
+  if (in.numbering() < kNumberingOfToday && !in.failed()) completeEarlierChannel(*channel, status);
   if (!status.isError() && !in.failed()) return channel;
   nQOPAL100::release(channel);
   return nullptr;
@@ -219,7 +223,7 @@ tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, 
   }
   readStore(in, body->taskAttributes, status);
   while (!status.isError() && in.atSection("channel")) {
-    tChannel* channel = readChannel(in, *body, {}, status);
+    tChannel* channel = readChannel(in, *body, {}, tChannelText::ofTask, status);
     if (channel && !body->channels.push_back(channel)) {
       nQOPAL100::release(channel);
       status.setCode(kOutOfMemory);

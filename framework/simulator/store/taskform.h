@@ -23,9 +23,12 @@ void writeChannel(const tChannel& channel, const tCaseInsensitiveBasicString& na
 // object by the task's name in the text once that is read.
 tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, tStatus2& status);
 // A new channel for `body` from the [channel] section the reader stands on, checked against the
-// task's channels and the new ones in `made`; the reader moves past the section.
+// task's channels and the new ones in `made`; the reader moves past the section. A channel of
+// the name, or the physical channel, of one of those is refused: in a task's own text as its
+// line, and joining a task with kDuplicateChannelName naming it, as a creator refuses it.
+enum class tChannelText { ofTask, joining };
 tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>& made,
-                      tStatus2& status);
+                      tChannelText text, tStatus2& status);
 
 // The [logging] section of `body`, and of a new task from the section the reader stands on,
 // whose values are taken as they were kept; the reader moves past the section.

@@ -2,6 +2,7 @@
 // go through <charconv>, so that the form does not depend on the process's locale.
 #include "textform.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -159,6 +160,12 @@ void tFormWriter::text(const tCaseInsensitiveBasicString& value) {
   put(u'"');
 }
 
+void tFormWriter::numbering() {
+  putAscii("# numbering: ");
+  integer(kNumberingOfToday);
+  endLine();
+}
+
 void tFormWriter::separate() {
   if (!first_) putAscii(", ");
   first_ = false;
@@ -214,10 +221,12 @@ tFormReader::tLine tFormReader::nextLine() {
     ++line_;
     if (lineEnd_ > at_ && lineEnd_[-1] == u'\r') --lineEnd_;
     skipBlanks();
+    if (!atLineEnd() && *at_ == u'#' && !sectionPassed_) readNumbering();
     if (atLineEnd() || *at_ == u'#') continue;
     key_.clear();
     argument_.clear();
     if (*at_ == u'[') {
+      sectionPassed_ = true;
       ++at_;
       if (!readWord(kind_)) return tLine::end;
       skipBlanks();
@@ -235,6 +244,21 @@ tFormReader::tLine tFormReader::nextLine() {
   }
   if (!failed()) refuse();
   return tLine::end;
+}
+
+// A comment line that reads "# numbering: " and a number gives the text's numbering; any other
+// comment is none.
+void tFormReader::readNumbering() {
+  constexpr char16_t kStart[] = u"# numbering: ";
+  constexpr size_t kUnits = std::size(kStart) - 1;
+  if (lineEnd_ - at_ <= static_cast<ptrdiff_t>(kUnits) || !std::equal(kStart, kStart + kUnits, at_))
+    return;
+  uInt32 value = 0;
+  for (const char16_t* digit = at_ + kUnits; digit < lineEnd_; ++digit) {
+    if (*digit < u'0' || *digit > u'9' || value > UINT32_MAX / 10 - 1) return;
+    value = value * 10 + static_cast<uInt32>(*digit - u'0');
+  }
+  numbering_ = value;
 }
 
 bool tFormReader::attributeKey(int32& id) const {

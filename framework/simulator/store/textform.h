@@ -12,6 +12,12 @@
 // escaped and no control character may stand raw), a bare word, or a list of numbers or texts in
 // brackets. The writer gives exactly this shape; the reader refuses anything else with
 // kSavedTextMalformed and the number of the line.
+//
+// A text tells the numbering of the constants it holds by a comment line before its first
+// section, "# numbering: 2", which versions that knew no numbering skip as a comment. A text
+// without one is of the first numbering, which earlier versions wrote; the reader of an attribute
+// store takes its values into today's numbering (attributeform.cpp), and the reader of a channel
+// gives it what today's creator of its kind sets where the text lacks the line (taskform.cpp).
 #pragma once
 
 #include <charconv>
@@ -33,6 +39,10 @@ constexpr size_t kMaximumSavedFileBytes = 3u << 20;
 // three bytes for each UTF-16 unit.
 static_assert(kMaximumSavedFileBytes >= 3 * kMaximumFormUnits);
 
+// The numbering of constants that texts are written in: 1 before the constants took the devices'
+// own numbers, 2 since. A later renumbering counts it up and adds its step to the readers.
+constexpr uInt32 kFirstNumbering = 1, kNumberingOfToday = 2;
+
 // Refuses, with kSavedTooLarge naming the object, its size and the most taken, a text that
 // the reader would refuse: every save and serialisation checks what it wrote with it, so that
 // nothing is written that cannot be read back.
@@ -42,6 +52,8 @@ void refuseOversizedForm(const tCaseInsensitiveBasicString& text,
 class tFormWriter {
  public:
   explicit tFormWriter(tCaseInsensitiveBasicString& out) : out_(out) {}
+  // The line "# numbering: 2" that a text begins with.
+  void numbering();
   void section(const char* kind, const tCaseInsensitiveBasicString* argument = nullptr);
   // Starts "key = "; the value follows through the calls below, and endLine() ends it.
   void key(const char* key);
@@ -92,6 +104,9 @@ class tFormReader {
   // Of a section line: its kind and its argument (empty without one).
   const tCaseInsensitiveBasicString& kind() const { return kind_; }
   const tCaseInsensitiveBasicString& argument() const { return argument_; }
+  // The numbering of the text's constants: the one that its numbering line gave, once the reader
+  // has passed it; kFirstNumbering without one.
+  uInt32 numbering() const { return numbering_; }
   // Of an entry line: its key, and whether it is an attribute's ID ("0x17DD").
   const tCaseInsensitiveBasicString& keyText() const { return key_; }
   bool attributeKey(int32& id) const;
@@ -117,6 +132,7 @@ class tFormReader {
 
  private:
   tLine nextLine();
+  void readNumbering();
   template <class T>
   bool readNumber(T& value);
   void skipBlanks();
@@ -128,6 +144,8 @@ class tFormReader {
   bool listFirst_ = false;
   tLine current_ = tLine::end;
   uInt32 line_ = 0;
+  uInt32 numbering_ = kFirstNumbering;
+  bool sectionPassed_ = false;  // the numbering line stands before every section
   const tCaseInsensitiveBasicString* object_;
   tStatus2& status_;
   tCaseInsensitiveBasicString kind_, argument_, key_, named_;

@@ -619,6 +619,10 @@ void verifyChannel(tChannel& channel, tStatus2& status);
 // as their owner and the strategy of the live values, to the judge of its settings, and to its
 // coercer of its range ends.
 void bindChannelAttributes(tTaskBody& body, tChannel& channel);
+// Gives a channel read from a text of the first numbering, where that text lacks their lines,
+// the settings that today's creator of its kind gives and the earlier creators did not: the
+// excitation of current- and AC-excited sensors and a counter's terminals (channels.cpp).
+void completeEarlierChannel(tChannel& channel, tStatus2& status);
 // What every channel creator shares (channels.cpp): the name of new channel `at` of `count`, from
 // the names to assign or its physical name; and adding the new channels to the task and to its
 // channel list, all or, after an error, none (they are then released).
