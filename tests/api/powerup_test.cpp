@@ -173,6 +173,12 @@ TEST_F(PowerUp, AnalogGroupsAreSortedByTypeAndWrittenBackToTheirOwnGroups) {
   std::string report = lastErrorText();
   EXPECT_NE(report.find("Argument Position: 4\n"), std::string::npos) << report;
   EXPECT_NE(report.find("Value Given: 2\n"), std::string::npos) << report;
+  // The advice offers what the report accepts, by name: a channel type is a voltage or a current.
+  EXPECT_NE(report.find("Accepted Values: 1, 0\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("channel type as Ulvix_Val_ChannelVoltage (0) or Ulvix_Val_ChannelCurrent "
+                        "(1)"),
+            std::string::npos)
+      << report;
   EXPECT_EQ(UlvixGetAnalogPowerUpStates("Sim1", "out0", &first, Ulvix_Val_ChannelVoltage, "out1",
                                         nullptr, Ulvix_Val_ChannelCurrent, end),
             -200230);

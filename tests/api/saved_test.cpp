@@ -883,6 +883,9 @@ TEST_F(Saved, AScaleKnownOnlyAsSavedIsReadByNameAndNeededAtOnce) {
   EXPECT_EQ(slope, 2);
   EXPECT_EQ(UlvixGetScaleMapScaledMax("Gespeichert", &slope), -300200);  // not a map scale
   EXPECT_EQ(UlvixSetScaleLinSlope("Gespeichert", 3), -300011);  // changed only where it is made
+  EXPECT_NE(lastErrorText().find("make it in this process, change it and save it again"),
+            std::string::npos)
+      << lastErrorText();
 
   TaskHandle source = newTask();
   ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "Global_ü", Ulvix_Val_Cfg_Default, -9, 11,
