@@ -169,7 +169,8 @@ class tAttributeStore {
   }
   // The store in the text form of saved objects (attributeform.cpp): a "0xID = ..." line for each
   // attribute whose value was set ("set 5") or whose default is this object's own ("default 5",
-  // or "set 5 default 10"); live values are left out, but for those that hold a setting.
+  // or "set 5 default 10"); live values are left out, but for those that hold a setting, and so
+  // are the values that a read or write hands over (its timeout).
   void write(tFormWriter& out) const;
   // One such line, whose key the reader stands on. An ID the store lacks, a live value that holds
   // no setting and a value not of the attribute's kind are refused with the line. Values are taken

@@ -3,6 +3,7 @@
 
 #include "attributestore.h"
 #include "qo/codes.h"
+#include "qo/internalattributes.h"
 #include "textform.h"
 #include "ulvix.h"
 
@@ -258,6 +259,13 @@ bool sameValue(tAttributeBase& attribute, tAttributeBase& other, tValueKind kind
   return equal;
 }
 
+// What each read or write hands over, its timeout and whether it starts the task, which a
+// loaded task has from its next call: no setting, so no form holds it. An earlier form's line of
+// it is still read.
+bool isCallValue(int32 id) {
+  return id == kAttrReadTimeout || id == kAttrWriteTimeout || id == kAttrAutoStart;
+}
+
 }  // namespace
 
 // Whether `held` differs from the same attribute in `other`, which finding it there makes with
@@ -285,7 +293,7 @@ bool tAttributeStore::isSaved(const tAttributeBase& attribute) const {
 void tAttributeStore::write(tFormWriter& out) const {
   for (tAttributeBase* attribute : attributes_) {
     const tAttributeRow* row = findAttributeRow(attribute->id, scope_);
-    if (!row || !isSaved(*attribute)) continue;
+    if (!row || !isSaved(*attribute) || isCallValue(attribute->id)) continue;
     visitTyped(*attribute, row->kind, [&](const auto& typed) { writeValue(out, typed, *row); });
   }
 }
