@@ -191,6 +191,7 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
   if (!fits) in.refuse();
   bindChannelAttributes(body, *channel);
   readStore(in, channel->attributes, status);
+  channel->attributes.set<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(kind), status);
   if (!status.isError() && !in.failed()) return channel;
   nQOPAL100::release(channel);
   return nullptr;
