@@ -22,7 +22,8 @@ of the header line. From it this writes, into the output folder:
   constant_names.inc        the public constants that no other constant shares a value with
 
 The accepted values are codegen/accepted.tsv; the public headers give the constants' values, so
-that the reference names an enumeration's values by their constants. The reference also gives the
+that the reference names an enumeration's values by their constants. What the reference says of
+the values that the task judges by its other settings, or chooses, is codegen/judged.tsv. The reference also gives the
 bounds of the counter kinds' attributes, read from the channel kinds' tables (channels.py), which
 the simulator checks them by. A row whose access is `hand` has accessors written by hand: it writes nothing for it but its
 place in its group. A malformed or duplicate row is refused with its file and line.
@@ -400,8 +401,7 @@ def simulator_rows(rows):
 
 def terminal_attributes(rows):
     """The simulator's attributes whose texts name a terminal, or a list of terminals."""
-    return "\n".join(f"{row['id']},  // {row['name']}" for row in rows
-                     if stored(row) and row["text"] in ("terminal", "terminals"))
+    return "\n".join(f"{row['id']},  // {row['name']}" for row in rows if names_terminals(row))
 
 
 def channel_kind(row):
@@ -566,6 +566,29 @@ def check_every_setting_listed(rows, accepted):
         raise CatalogueError(f"no accepted values in accepted.tsv: {' '.join(unlisted)}")
 
 
+def read_judged(path, rows, accepted):
+    """The rows of judged.tsv: an attribute that the devices keep, and the reference's default and
+    accepted values of it (None for "-", which leaves them to the catalogue and accepted.tsv)."""
+    by_name = {row["name"]: row for row in rows}
+    listed = {row["name"] for entry in accepted for row in entry["attributes"]}
+    judged = {}
+    for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        where = f"{pathlib.Path(path).name}:{number}"
+        cells = line.split("\t")
+        if len(cells) != 3:
+            raise CatalogueError(f"{where}: {len(cells)} columns, expected 3")
+        name, default, values = cells
+        if name not in by_name or not stored(by_name[name]):
+            raise CatalogueError(f"{where}: {name} is no attribute that the devices keep")
+        if values != "-" and name in listed:
+            raise CatalogueError(f"{where}: {name} has accepted values in accepted.tsv too")
+        judged[name] = {"default": None if default == "-" else default,
+                        "accepted": None if values == "-" else values}
+    return judged
+
+
 def constant_name(name):
     return "k" + name[0].upper() + name[1:]
 
@@ -623,22 +646,37 @@ def shown_accepted(entry):
     return f"{text} ({entry['only']})" if entry["only"] else text
 
 
-def reference(rows, accepted, constants):
+TERMINAL = ("a terminal of the channel's or the task's device, or empty for the default "
+            "(docs/simulator.md, Terminals)")
+
+
+def names_terminals(row):
+    return stored(row) and row["text"] in ("terminal", "terminals")
+
+
+def reference(rows, accepted, constants, judged):
     checked = {row["name"]: entry for entry in accepted for row in entry["attributes"]}
+    said = {name: {column: text for column, text in texts.items() if text}
+            for name, texts in judged.items()}
+    for row in rows:
+        if names_terminals(row):
+            said.setdefault(row["name"], {})["accepted"] = TERMINAL
     lines = ["# Attributes", "", "Generated from the attribute catalogue. The default is the value "
              "that an attribute which the simulated devices keep has until a channel creator, a "
              "configuration function or a Set changes it; one that the devices work out has "
              "none here. Where the devices check a value, the values accepted are given, and any "
-             "other fails with -300005. A number's unit is given by the end of its name: "
+             "other fails with -300005, a name that is no terminal with -300140. A number's unit "
+             "is given by the end of its name: "
              f"{unit_rule()}; a channel's range and values are in the units that its units "
              "attribute names.", "",
              "| attribute | ID | type | operations | key | default | accepted | unit | group |",
              "|---|---|---|---|---|---|---|---|---|"]
     for row in rows:
+        own = said.get(row["name"], {})
+        default = own.get("default", shown_default(row, constants))
+        values = own.get("accepted", shown_accepted(checked.get(row["name"])))
         lines.append(f"| {row['name']} | {row['id']} | {row['type']} | {' '.join(operations(row))} "
-                     f"| {row['key']} | {shown_default(row, constants)} "
-                     f"| {shown_accepted(checked.get(row['name']))} | {unit_of(row)} "
-                     f"| {row['group']} |")
+                     f"| {row['key']} | {default} | {values} | {unit_of(row)} | {row['group']} |")
     return "\n".join(lines) + "\n"
 
 
@@ -682,6 +720,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--catalogue", required=True)
     parser.add_argument("--accepted", required=True)
+    parser.add_argument("--judged", required=True)
     parser.add_argument("--constants", required=True, nargs="+")
     parser.add_argument("--channel-tables", required=True, nargs="+", type=pathlib.Path)
     parser.add_argument("--output", required=True)
@@ -692,6 +731,7 @@ def main():
         accepted = read_accepted(args.accepted, rows, constants)
         counters = counter_accepted(args.channel_tables, rows, accepted)
         check_every_setting_listed(rows, accepted + counters)
+        judged = read_judged(args.judged, rows, accepted + counters)
     except CatalogueError as error:
         sys.exit(f"catalogue: {error}")
     pathlib.Path(args.output).mkdir(parents=True, exist_ok=True)
@@ -721,7 +761,7 @@ def main():
           f"\n#pragma once\n\n#include \"ulvix.h\"\n\nnamespace nQOMSAI100 {{\n\n"
           f"{accepted_header(accepted)}\n\n}}  // namespace nQOMSAI100\n")
     write(args.output, "accepted_values.inc", f"// {BANNER}\n{accepted_rows(accepted)}\n")
-    write(args.output, "attributes.md", reference(rows, accepted + counters, constants))
+    write(args.output, "attributes.md", reference(rows, accepted + counters, constants, judged))
     attribute_names, constant_names = name_tables(rows, constants)
     write(args.output, "attribute_names.inc", f"// {BANNER}\n{attribute_names}\n")
     write(args.output, "constant_names.inc", f"// {BANNER}\n{constant_names}\n")

@@ -426,6 +426,15 @@ typedef void* TaskHandle;
 #define Ulvix_Val_Output_Current 20245
 #define Ulvix_Val_Output_FunctionGenerator 20246
 
+/* What a channel is (ChanType), as its creator made it. */
+#define Ulvix_Val_ChanType_AnalogInput 20018
+#define Ulvix_Val_ChanType_AnalogOutput 20019
+#define Ulvix_Val_ChanType_DigitalInput 20021
+#define Ulvix_Val_ChanType_DigitalOutput 20022
+#define Ulvix_Val_ChanType_Power 20250
+#define Ulvix_Val_ChanType_CounterInput 20350
+#define Ulvix_Val_ChanType_CounterOutput 20351
+
 /* What a device is and how it is reached (DevProductCategory, DevBusType), and the types of a
    custom scale (ScaleType). */
 #define Ulvix_Val_Category_Simulated 20800
@@ -1575,11 +1584,20 @@ ULVIX_EXPORT int32 ULVIX_CALL UlvixSetKondiCalEnable(TaskHandle taskHandle, cons
  * can do none of it; a NULL data returns 0 at once). Trigger usages of the device's analog,
  * digital and counter inputs and outputs: 1 the reference trigger, 8 the start trigger, and 2,
  * 4, 16, 32 trigger kinds that the simulated devices do not have. Couplings of its analog
- * inputs: 1 Ulvix_Val_Coupling_AC, 2 _DC, 4 _GND, 8 _HFReject, 16 _LFReject, 32 _NoiseReject
- * (Ulvix_Val_Coupling_ACPlusHFReject has no bit). Terminal configurations of an analog input or
- * output channel: 1 Ulvix_Val_RSE, 2 Ulvix_Val_NRSE (inputs only), 4 Ulvix_Val_Diff, 8
- * Ulvix_Val_PseudoDiff.
+ * inputs: a bit of Ulvix_Val_CouplingBit_ for each coupling (Ulvix_Val_Coupling_ACPlusHFReject
+ * has none). Terminal configurations of an analog input or output channel: a bit of
+ * Ulvix_Val_TermCfgBit_ for each (NRSE for inputs only).
  */
+#define Ulvix_Val_CouplingBit_AC 1
+#define Ulvix_Val_CouplingBit_DC 2
+#define Ulvix_Val_CouplingBit_GND 4
+#define Ulvix_Val_CouplingBit_HFReject 8
+#define Ulvix_Val_CouplingBit_LFReject 16
+#define Ulvix_Val_CouplingBit_NoiseReject 32
+#define Ulvix_Val_TermCfgBit_RSE 1
+#define Ulvix_Val_TermCfgBit_NRSE 2
+#define Ulvix_Val_TermCfgBit_Diff 4
+#define Ulvix_Val_TermCfgBit_PseudoDiff 8
 ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevAITrigUsage(const char* device, int32* data);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevAOTrigUsage(const char* device, int32* data);
 ULVIX_EXPORT int32 ULVIX_CALL UlvixGetDevDITrigUsage(const char* device, int32* data);

@@ -18,14 +18,12 @@ extern "C" {
 #define Ulvix_Val_PathInPlace 20603    /* the channels are connected already */
 #define Ulvix_Val_PathImpossible 20604 /* no path joins the channels */
 
-/* Power-up states of digital lines (besides Ulvix_Val_High and Ulvix_Val_Low), their pull
-   resistors and the devices' logic families. */
+/* Power-up states of digital lines (besides Ulvix_Val_High and Ulvix_Val_Low) and their pull
+   resistors. A device's power-up logic family is one of the lines' own, Ulvix_Val_LogicFamily_5V
+   and its siblings. */
 #define Ulvix_Val_Tristate 20607
 #define Ulvix_Val_PullUp 20608
 #define Ulvix_Val_PullDown 20609
-#define Ulvix_Val_Logic2V5 20610
-#define Ulvix_Val_Logic3V3 20611
-#define Ulvix_Val_Logic5V 20612
 
 /* The use of a switch channel (SwitchChanUsage), and how a switch scan moves from one entry to
    the next (SwitchScanBreakMode) and how often it runs its list (SwitchScanRepeatMode). */

@@ -382,8 +382,10 @@ constexpr tText descriptions[] = {
      "it runs, or after its finite run has ended and before it is stopped.\n"
      "Stop the task with UlvixStopTask first; then make the change, or start it again."},
     {-300011,
-     "The custom scale named for the channel does not exist.\n"
-     "Create the scale first, or use volts as the channel's units."},
+     "The custom scale named does not exist, or, for a change or a save by its name, was not "
+     "made in this process.\n"
+     "Create the scale first, or use volts as the channel's units; to change a scale that is only "
+     "saved, make it in this process, change it and save it again."},
     {-300010,
      "A task holds either input or output channels, never both.\n"
      "Put the input channels and the output channels in two tasks."},
@@ -458,9 +460,9 @@ constexpr tText descriptions[] = {
      "The device index is beyond the devices of the task.\n"
      "Ask for the number of devices first; indexes count from 1."},
     {-201054,
-     "The power-up output type is not one of the accepted values.\n"
-     "Use Ulvix_Val_ChannelVoltage, Ulvix_Val_ChannelCurrent or "
-     "Ulvix_Val_ChannelHighImpedance."},
+     "The power-up type is not one of the accepted values.\n"
+     "Give a group's channel type as Ulvix_Val_ChannelVoltage (0) or Ulvix_Val_ChannelCurrent (1), "
+     "the Accepted Values; an output type may also be Ulvix_Val_ChannelHighImpedance (2)."},
     {-200990,
      "Synchronous callbacks of this task were registered by another thread.\n"
      "Register, and unregister, all synchronous callbacks of a task on one thread."},

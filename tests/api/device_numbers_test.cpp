@@ -43,15 +43,16 @@ class DeviceNumbers : public testing_support::Tasks {
 struct tNumbered {
   int32 constant;
   int32 number;
-  int32 maskBit;  // in the capability mask of its kind; 0 for none
+  int32 maskBit;       // in the capability mask of its kind; 0 for none
+  int32 bitNamed = 0;  // the header's constant of that bit
 };
 
 TEST_F(DeviceNumbers, TerminalConfigurationsAreTakenReadBackAndReported) {
   const tNumbered configurations[] = {
-      {Ulvix_Val_RSE, 10083, 1},
-      {Ulvix_Val_NRSE, 10078, 2},
-      {Ulvix_Val_Diff, 10106, 4},
-      {Ulvix_Val_PseudoDiff, 12529, 8},
+      {Ulvix_Val_RSE, 10083, 1, Ulvix_Val_TermCfgBit_RSE},
+      {Ulvix_Val_NRSE, 10078, 2, Ulvix_Val_TermCfgBit_NRSE},
+      {Ulvix_Val_Diff, 10106, 4, Ulvix_Val_TermCfgBit_Diff},
+      {Ulvix_Val_PseudoDiff, 12529, 8, Ulvix_Val_TermCfgBit_PseudoDiff},
   };
   int32 inputs = 0, outputs = 0;
   ASSERT_EQ(UlvixGetPhysicalChanAITermCfgs("Sim1/in0", &inputs), 0);
@@ -66,6 +67,7 @@ TEST_F(DeviceNumbers, TerminalConfigurationsAreTakenReadBackAndReported) {
   for (const tNumbered& c : configurations) {
     SCOPED_TRACE(c.number);
     EXPECT_EQ(c.constant, c.number);
+    EXPECT_EQ(c.bitNamed, c.maskBit);
     EXPECT_NE(inputs & c.maskBit, 0) << "every input configuration is reported";
     TaskHandle task = newTask();
     ASSERT_EQ(
@@ -87,15 +89,73 @@ TEST_F(DeviceNumbers, TerminalConfigurationsAreTakenReadBackAndReported) {
   EXPECT_EQ(fresh, 10083) << "an output reads the configuration it has";
 }
 
+// Each kind of channel reads the header's constant of its type, and a channel that an earlier
+// version saved with the number that a digital input had then reads today's.
+TEST_F(DeviceNumbers, EachChannelReadsTheTypeOfItsKind) {
+  const struct {
+    int32 (*create)(TaskHandle);
+    int32 constant;
+    int32 number;
+  } kinds[] = {
+      {[](TaskHandle t) {
+         return UlvixCreateAIVoltageChan(t, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,
+                                         Ulvix_Val_Volts, nullptr);
+       },
+       Ulvix_Val_ChanType_AnalogInput, 20018},
+      {[](TaskHandle t) {
+         return UlvixCreateAOVoltageChan(t, "Sim1/out0", "", -5, 5, Ulvix_Val_Volts, nullptr);
+       },
+       Ulvix_Val_ChanType_AnalogOutput, 20019},
+      {[](TaskHandle t) {
+         return UlvixCreateDIChan(t, "Sim1/port0", "", Ulvix_Val_ChanForAllLines);
+       },
+       Ulvix_Val_ChanType_DigitalInput, 20021},
+      {[](TaskHandle t) {
+         return UlvixCreateDOChan(t, "Sim1/port0", "", Ulvix_Val_ChanForAllLines);
+       },
+       Ulvix_Val_ChanType_DigitalOutput, 20022},
+      {[](TaskHandle t) { return UlvixCreateAIPowerChan(t, "Sim1/supply", "", 5, 1, 1); },
+       Ulvix_Val_ChanType_Power, 20250},
+      {[](TaskHandle t) {
+         return UlvixCreateCICountEdgesChan(t, "Sim1/ctr0", "", Ulvix_Val_RisingEdge, 0,
+                                            Ulvix_Val_CountingUp);
+       },
+       Ulvix_Val_ChanType_CounterInput, 20350},
+      {[](TaskHandle t) {
+         return UlvixCreateCOPulseChanFreq(t, "Sim1/ctr1", "", Ulvix_Val_Hertz, Ulvix_Val_LevelLow,
+                                           0, 1000, 0.5);
+       },
+       Ulvix_Val_ChanType_CounterOutput, 20351},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.number);
+    EXPECT_EQ(kind.constant, kind.number);
+    TaskHandle task = newTask();
+    ASSERT_EQ(kind.create(task), 0) << lastErrorText();
+    int32 type = 0;
+    EXPECT_EQ(UlvixGetChanType(task, "", &type), 0) << lastErrorText();
+    EXPECT_EQ(type, kind.number);
+  }
+  const char earlier[] =
+      "[task]\nname = \"earlierLines\"\n[channel]\nname = \"Sim1/port0\"\nkind = digitalInput\n"
+      "physical = \"Sim1/port0\"\n0x187F = set 20400\n[timing]\n[read]\n[write]\n";
+  TaskHandle loaded = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(earlier, 0, "", &loaded), 0) << lastErrorText();
+  adopt(loaded);
+  int32 type = 0;
+  EXPECT_EQ(UlvixGetChanType(loaded, "", &type), 0) << lastErrorText();
+  EXPECT_EQ(type, 20021);
+}
+
 TEST_F(DeviceNumbers, CouplingsAreTakenAndReadBackAndDCIsTheOneReported) {
   const tNumbered couplings[] = {
-      {Ulvix_Val_Coupling_AC, 10045, 1},
-      {Ulvix_Val_Coupling_DC, 10050, 2},
-      {Ulvix_Val_Coupling_GND, 10066, 4},
-      {Ulvix_Val_Coupling_HFReject, 10067, 8},
-      {Ulvix_Val_Coupling_LFReject, 10075, 16},
-      {Ulvix_Val_Coupling_NoiseReject, 10229, 32},
-      {Ulvix_Val_Coupling_ACPlusHFReject, 10477, 0},
+      {Ulvix_Val_Coupling_AC, 10045, 1, Ulvix_Val_CouplingBit_AC},
+      {Ulvix_Val_Coupling_DC, 10050, 2, Ulvix_Val_CouplingBit_DC},
+      {Ulvix_Val_Coupling_GND, 10066, 4, Ulvix_Val_CouplingBit_GND},
+      {Ulvix_Val_Coupling_HFReject, 10067, 8, Ulvix_Val_CouplingBit_HFReject},
+      {Ulvix_Val_Coupling_LFReject, 10075, 16, Ulvix_Val_CouplingBit_LFReject},
+      {Ulvix_Val_Coupling_NoiseReject, 10229, 32, Ulvix_Val_CouplingBit_NoiseReject},
+      {Ulvix_Val_Coupling_ACPlusHFReject, 10477, 0, 0},
   };
   int32 mask = 0;
   ASSERT_EQ(UlvixGetDevAICouplings("Sim1", &mask), 0);
@@ -107,6 +167,7 @@ TEST_F(DeviceNumbers, CouplingsAreTakenAndReadBackAndDCIsTheOneReported) {
   for (const tNumbered& c : couplings) {
     SCOPED_TRACE(c.number);
     EXPECT_EQ(c.constant, c.number);
+    EXPECT_EQ(c.bitNamed, c.maskBit);
     EXPECT_EQ(UlvixSetAICoupling(task, "", c.number), 0) << lastErrorText();
     EXPECT_EQ(UlvixGetAICoupling(task, "", &held), 0);
     EXPECT_EQ(held, c.number);

@@ -169,7 +169,8 @@ TEST(ErrorReport, NamesTheSettingTheValueAndWhatIsAccepted) {
                                       0);
        },
        -300005,
-       {"Property: SampQuantSampPerChan\n", "Value Given: 0\n", "Minimum Accepted: 1\n"}},
+       {"Property: SampQuantSampPerChan\n", "Value Given: 0\n", "Minimum Accepted: 1\n"},
+       {"Maximum Accepted"}},  // any count above is taken
       {"an input buffer of no samples for a clocked acquisition",
        [](TaskHandle task) {
          UlvixCreateAIVoltageChan(task, "Sim1/in0", "", Ulvix_Val_Cfg_Default, -5, 5,

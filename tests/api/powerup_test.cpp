@@ -43,7 +43,7 @@ class PowerUp : public testing_support::Tasks {
     for (const char* device : {"Sim1", "Sim2"}) {
       EXPECT_EQ(UlvixSetDigitalPowerUpStates(device, "port0:2", Ulvix_Val_Tristate, end), 0);
       EXPECT_EQ(UlvixSetDigitalPullUpPullDownStates(device, "port0:2", Ulvix_Val_PullDown, end), 0);
-      EXPECT_EQ(UlvixSetDigitalLogicFamilyPowerUpState(device, Ulvix_Val_Logic5V), 0);
+      EXPECT_EQ(UlvixSetDigitalLogicFamilyPowerUpState(device, Ulvix_Val_LogicFamily_5V), 0);
     }
     Tasks::TearDown();
   }
@@ -173,6 +173,12 @@ TEST_F(PowerUp, AnalogGroupsAreSortedByTypeAndWrittenBackToTheirOwnGroups) {
   std::string report = lastErrorText();
   EXPECT_NE(report.find("Argument Position: 4\n"), std::string::npos) << report;
   EXPECT_NE(report.find("Value Given: 2\n"), std::string::npos) << report;
+  // The advice offers what the report accepts, by name: a channel type is a voltage or a current.
+  EXPECT_NE(report.find("Accepted Values: 1, 0\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("channel type as Ulvix_Val_ChannelVoltage (0) or Ulvix_Val_ChannelCurrent "
+                        "(1)"),
+            std::string::npos)
+      << report;
   EXPECT_EQ(UlvixGetAnalogPowerUpStates("Sim1", "out0", &first, Ulvix_Val_ChannelVoltage, "out1",
                                         nullptr, Ulvix_Val_ChannelCurrent, end),
             -200230);
@@ -252,13 +258,23 @@ TEST_F(PowerUp, OutputTypeSetterRefusesWhatItCannotPassOn) {
 }
 
 TEST_F(PowerUp, TheLogicFamilyIsKeptPerDevice) {
-  ASSERT_EQ(UlvixSetDigitalLogicFamilyPowerUpState(" Sim2", Ulvix_Val_Logic3V3), 0);
+  ASSERT_EQ(UlvixSetDigitalLogicFamilyPowerUpState(" Sim2", Ulvix_Val_LogicFamily_3V3), 0);
   int32 family = 0;
   ASSERT_EQ(UlvixGetDigitalLogicFamilyPowerUpState("Sim2", &family), 0);
-  EXPECT_EQ(family, Ulvix_Val_Logic3V3);
+  EXPECT_EQ(family, Ulvix_Val_LogicFamily_3V3);
   ASSERT_EQ(UlvixGetDigitalLogicFamilyPowerUpState("Sim1", &family), 0);
-  EXPECT_EQ(family, Ulvix_Val_Logic5V);
+  EXPECT_EQ(family, Ulvix_Val_LogicFamily_5V);
   EXPECT_EQ(UlvixSetDigitalLogicFamilyPowerUpState("Sim2", 7), -300005);
+  // One set of logic families: the one that a channel's lines read is a device's at power-up.
+  TaskHandle lines = newTask();
+  ASSERT_EQ(UlvixCreateDIChan(lines, "Sim2/port0", "", Ulvix_Val_ChanForAllLines), 0);
+  ASSERT_EQ(UlvixGetDILogicFamily(lines, "", &family), 0) << lastErrorText();
+  EXPECT_EQ(UlvixSetDigitalLogicFamilyPowerUpState("Sim2", family), 0) << lastErrorText();
+  for (int32 each : {Ulvix_Val_LogicFamily_5V, Ulvix_Val_LogicFamily_3V3, Ulvix_Val_LogicFamily_2V5,
+                     Ulvix_Val_LogicFamily_1V8}) {
+    EXPECT_EQ(UlvixSetDigitalLogicFamilyPowerUpState("Sim2", each), 0) << lastErrorText();
+    EXPECT_EQ(UlvixSetDILogicFamily(lines, "", each), 0) << lastErrorText();
+  }
   EXPECT_EQ(UlvixGetDigitalLogicFamilyPowerUpState("Sim2", nullptr), -200230);
   EXPECT_NE(lastErrorText().find("Argument Position: 2\n"), std::string::npos) << lastErrorText();
   EXPECT_EQ(UlvixGetDigitalLogicFamilyPowerUpState("Nowhere", &family), -300031);

@@ -771,6 +771,79 @@ class RunningOnItsOwnSettings : public RunningTask {
   }
 };
 
+// The settings that each read, write and wait for a tick reads as it stands are taken while the
+// task runs, by a Set or a Reset, and read back; a buffer size stays the run's, and a Set of the
+// size it holds is refused too, as the task is asked before the value is compared (a timing Set
+// compares first, and leaves an equal value alone). The acquisition runs on, its reads waiting
+// for their samples as before.
+TEST_F(RunningOnItsOwnSettings, TakesTheSettingsThatEachCallReadsAndRefusesTheBufferSize) {
+  const struct {
+    const char* how;
+    std::function<int32(TaskHandle)> set;
+    int32 answer;
+    tRead read;
+    std::string value;  // what the setting reads afterwards; empty: what it read before
+  } changes[] = {
+      {"UlvixSetReadWaitMode Poll",
+       [](TaskHandle t) { return UlvixSetReadWaitMode(t, Ulvix_Val_Wait_Poll); }, 0,
+       taskValue(UlvixGetReadWaitMode), std::to_string(Ulvix_Val_Wait_Poll)},
+      {"UlvixSetReadWaitMode Sleep",
+       [](TaskHandle t) { return UlvixSetReadWaitMode(t, Ulvix_Val_Wait_Sleep); }, 0,
+       taskValue(UlvixGetReadWaitMode), std::to_string(Ulvix_Val_Wait_Sleep)},
+      {"UlvixResetReadWaitMode",
+       [](TaskHandle t) {
+         EXPECT_EQ(UlvixSetReadWaitMode(t, Ulvix_Val_Wait_Poll), 0) << lastErrorText();
+         return UlvixResetReadWaitMode(t);
+       },
+       0, taskValue(UlvixGetReadWaitMode), std::to_string(Ulvix_Val_Wait_Block)},
+      {"UlvixSetReadSleepTime", [](TaskHandle t) { return UlvixSetReadSleepTime(t, 0.002); }, 0,
+       taskValue(UlvixGetReadSleepTime), std::to_string(0.002)},
+      {"UlvixSetReadOverWrite Keep",
+       [](TaskHandle t) { return UlvixSetReadOverWrite(t, Ulvix_Val_Unread_Keep); }, 0,
+       taskValue(UlvixGetReadOverWrite), std::to_string(Ulvix_Val_Unread_Keep)},
+      {"UlvixSetRealTimeWaitForNextSampClkWaitMode",
+       [](TaskHandle t) {
+         return UlvixSetRealTimeWaitForNextSampClkWaitMode(t, Ulvix_Val_Wait_Poll);
+       },
+       0, taskValue(UlvixGetRealTimeWaitForNextSampClkWaitMode),
+       std::to_string(Ulvix_Val_Wait_Poll)},
+      {"UlvixSetWriteWaitMode",
+       [](TaskHandle t) { return UlvixSetWriteWaitMode(t, Ulvix_Val_Wait_Yield); }, 0,
+       taskValue(UlvixGetWriteWaitMode), std::to_string(Ulvix_Val_Wait_Yield)},
+      {"UlvixSetWriteSleepTime", [](TaskHandle t) { return UlvixSetWriteSleepTime(t, 0.005); }, 0,
+       taskValue(UlvixGetWriteSleepTime), std::to_string(0.005)},
+      {"UlvixSetWriteRegenMode Allow",
+       [](TaskHandle t) { return UlvixSetWriteRegenMode(t, Ulvix_Val_Regen_Allow); }, 0,
+       taskValue(UlvixGetWriteRegenMode), std::to_string(Ulvix_Val_Regen_Allow)},
+      {"UlvixSetReadOverWrite Overwrite, which is not simulated",
+       [](TaskHandle t) { return UlvixSetReadOverWrite(t, Ulvix_Val_Unread_Overwrite); }, -300006,
+       taskValue(UlvixGetReadOverWrite), ""},
+      {"UlvixSetBufInputBufSize", [](TaskHandle t) { return UlvixSetBufInputBufSize(t, 40000); },
+       -200557, taskValue(UlvixGetBufInputBufSize), ""},
+      {"UlvixSetBufInputBufSize of the size it holds",
+       [](TaskHandle t) { return UlvixSetBufInputBufSize(t, 20000); }, -200557,
+       taskValue(UlvixGetBufInputBufSize), ""},
+      {"UlvixSetSampClkRate of the rate it runs at, which a timing Set leaves alone",
+       [](TaskHandle t) { return UlvixSetSampClkRate(t, 2000); }, 0, taskValue(UlvixGetSampClkRate),
+       ""},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.how);
+    TaskHandle task = started();
+    std::string before = change.read(task);
+    EXPECT_EQ(change.set(task), change.answer) << lastErrorText();
+    EXPECT_EQ(change.read(task), change.value.empty() ? before : change.value);
+    std::vector<float64> values(200);
+    int32 read = 0;
+    EXPECT_EQ(UlvixReadAnalogF64(task, 200, 10, Ulvix_Val_GroupByChannel, values.data(), 200, &read,
+                                 nullptr),
+              0)
+        << lastErrorText();
+    EXPECT_EQ(read, 200);
+    EXPECT_EQ(clear(task), 0);
+  }
+}
+
 // The lines of a report that say what was refused, without the function's own.
 std::string refusal(const std::string& report) {
   std::string kept;

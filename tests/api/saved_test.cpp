@@ -120,6 +120,28 @@ TEST_F(Saved, EachFormGivesBackTheTask) {
   EXPECT_NE(file.find("author = \"AnnLee\""), std::string::npos) << file;
 }
 
+// The timeout of the last read or write, and whether that write started the task, are the call's
+// and no setting of the task: no form holds them, and an earlier text that holds them loads.
+TEST_F(Saved, WhatACallHandsOverIsNoSettingOfTheTask) {
+  TaskHandle input = inputTask("Sim1/in0");
+  float64 value = 0;
+  ASSERT_EQ(UlvixReadAnalogScalarF64(input, 2.5, &value, nullptr), 0) << lastErrorText();
+  TaskHandle output = outputTask("Sim1/out0");
+  ASSERT_EQ(UlvixWriteAnalogScalarF64(output, 1, 2.5, 1.0, nullptr), 0) << lastErrorText();
+  for (TaskHandle task : {input, output}) {
+    std::string text = serialised(task);
+    for (const char* line : {"0x1224 =", "0x1461 =", "0x10000 ="})
+      EXPECT_EQ(text.find(line), std::string::npos) << text;
+  }
+  std::string earlier = serialised(input);
+  earlier.insert(earlier.find("[read]\n") + 7, "0x1224 = set 2.5\n");
+  TaskHandle loaded = nullptr;
+  ASSERT_EQ(UlvixInternalCreateTaskFromString(earlier.c_str(), 0, "", &loaded), 0)
+      << lastErrorText();
+  adopt(loaded);
+  EXPECT_EQ(UlvixReadAnalogScalarF64(loaded, 10, &value, nullptr), 0) << lastErrorText();
+}
+
 TEST_F(Saved, ATextCanRenameTheTask) {
   TaskHandle original = measurement();
   TaskHandle copy = nullptr;
@@ -1037,6 +1059,9 @@ TEST_F(Saved, AScaleKnownOnlyAsSavedIsReadByNameAndNeededAtOnce) {
   EXPECT_EQ(slope, 2);
   EXPECT_EQ(UlvixGetScaleMapScaledMax("Gespeichert", &slope), -300200);  // not a map scale
   EXPECT_EQ(UlvixSetScaleLinSlope("Gespeichert", 3), -300011);  // changed only where it is made
+  EXPECT_NE(lastErrorText().find("make it in this process, change it and save it again"),
+            std::string::npos)
+      << lastErrorText();
 
   TaskHandle source = newTask();
   ASSERT_EQ(UlvixCreateAIVoltageChan(source, "Sim1/in0", "Global_ü", Ulvix_Val_Cfg_Default, -9, 11,

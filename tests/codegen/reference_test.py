@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The attribute reference: each attribute's default on the simulated devices, with an
 enumeration's by its constant, the values the devices accept and its unit, as the catalogue, the
-accepted values, the counter kinds' bounds and the public headers give them; and a row of
-accepted values that names what is no attribute kept by the devices, or no public constant, or an
-attribute that a counter kind bounds, a counter kind's choice without a row, and an int32 setting
-without one, stop the generator."""
+accepted values, the counter kinds' bounds, what judged.tsv says and the public headers give
+them; and a row of accepted values that names what is no attribute kept by the devices, or no
+public constant, or an attribute that a counter kind bounds, a counter kind's choice without a
+row, an int32 setting without one, and a row of judged.tsv that names no such attribute or one
+that accepted.tsv judges, stop the generator."""
 import pathlib
 import subprocess
 import sys
@@ -15,15 +16,18 @@ GENERATOR = pathlib.Path(sys.argv.pop(1))
 CODEGEN = GENERATOR.parent
 HEADERS = [CODEGEN.parent / "include" / name for name in ("ulvix.h", "ulvix_services.h")]
 ACCEPTED = (CODEGEN / "accepted.tsv").read_text(encoding="utf-8")
+JUDGED = (CODEGEN / "judged.tsv").read_text(encoding="utf-8")
 
 
 class Reference(unittest.TestCase):
-    def generate(self, accepted):
+    def generate(self, accepted, judged=JUDGED):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         (folder / "accepted.tsv").write_text(accepted, encoding="utf-8")
+        (folder / "judged.tsv").write_text(judged, encoding="utf-8")
         result = subprocess.run(
             [sys.executable, GENERATOR, "--catalogue", CODEGEN / "catalogue", "--accepted",
-             folder / "accepted.tsv", "--constants", *HEADERS, "--channel-tables",
+             folder / "accepted.tsv", "--judged", folder / "judged.tsv", "--constants", *HEADERS,
+             "--channel-tables",
              *sorted((CODEGEN / "channels").glob("*.tsv")), "--output", folder / "out"],
             capture_output=True, text=True)
         reference = folder / "out" / "attributes.md"
@@ -64,6 +68,20 @@ class Reference(unittest.TestCase):
                               "| 0.5 | 1e-6 to 0.999999 |  | Chan |",
             "CIFreqDiv": "| CIFreqDiv | 0x147 | uInt32 | Get Set Reset | channel | 4 | at least 1 "
                          "|  | Chan |",
+            # judged by the task's other settings, and chosen while it is not set
+            "BufInputBufSize": "| BufInputBufSize | 0x186C | uInt32 | Get Set Reset | task "
+                               "| chosen while it is not set: with a sample clock a second of "
+                               "samples, at least 10000, or a continuous run's samples per "
+                               "channel when more; 0 without a clock | 1 to 4294967295 with a "
+                               "sample clock; without one any, 0 for no buffer "
+                               "| samples per channel | Buffer |",
+            "SampQuantSampPerChan": "| SampQuantSampPerChan | 0x1310 | uInt64 | Get Set Reset "
+                                    "| task | 1000 | at least 1 for finite samples; any for "
+                                    "continuous ones | samples per channel | Timing |",
+            # a name of a terminal, which the notes list
+            "CICtrTimebaseSrc": "| CICtrTimebaseSrc | 0x143 | string | Get Set Reset | channel "
+                                "| \"\" | a terminal of the channel's or the task's device, or "
+                                "empty for the default (docs/simulator.md, Terminals) |  | Chan |",
             # the devices compute it: no default
             "DevAIMinRate": "| DevAIMinRate | 0x298E | float64 | Get | device |  |  |  | "
                             "Device |",
@@ -89,6 +107,18 @@ class Reference(unittest.TestCase):
         for row, refusal in cases:
             with self.subTest(row=row):
                 result, reference = self.generate(row)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(refusal, result.stderr)
+                self.assertEqual(reference, "")
+        judged = [  # a row of judged.tsv, what the refusal says
+            ("BufInputBufSize\tchosen\n", "judged.tsv:1: 2 columns, expected 3"),
+            ("DevAIMinRate\t-\t0 to 1\n", "judged.tsv:1: DevAIMinRate is no attribute"),
+            ("SampClkRate\t-\tany\n",
+             "judged.tsv:1: SampClkRate has accepted values in accepted.tsv too"),
+        ]
+        for row, refusal in judged:
+            with self.subTest(row=row):
+                result, reference = self.generate(ACCEPTED, row)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(refusal, result.stderr)
                 self.assertEqual(reference, "")

@@ -97,7 +97,7 @@ TEST(Channels, CreationSetsTheAttributesThatGettersRead) {
       task.attribute<tAttributeString>(Ulvix_Attr_PhysicalChanName, "sim1/in0").coercedValue ==
       text("Sim1/in0"));
   EXPECT_EQ(task.attribute<tAttributeI32>(Ulvix_Attr_ChanType, "Sim2/in5").coercedValue,
-            kChanTypeAnalogInput);
+            Ulvix_Val_ChanType_AnalogInput);
 
   ASSERT_EQ(task.addAI("Sim2/in6:7", -1, 1, "probe"), 0);
   EXPECT_TRUE(task.channels[4] == text("probe1"));

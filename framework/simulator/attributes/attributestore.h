@@ -76,15 +76,6 @@ void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStat
 bool hasListOfValues(int32 id, tScope scope);
 bool acceptsValue(int32 id, tScope scope, float64 value);
 
-// Values of ChanType that the public header does not number yet.
-enum : int32 {
-  kChanTypeAnalogInput = 20018,
-  kChanTypeAnalogOutput = 20019,
-  kChanTypeDigitalInput = 20400,
-  kChanTypeDigitalOutput = 20401,
-  kChanTypePower = 20250,
-};
-
 // A strategy that hands out the live values of some attributes, and which attributes those are;
 // the others need no retrieval. Of the live ones, those that `isKept` names show a value of their
 // own until one is set, and then hold a setting like any other attribute.
@@ -170,7 +161,8 @@ class tAttributeStore {
   }
   // The store in the text form of saved objects (attributeform.cpp): a "0xID = ..." line for each
   // attribute whose value was set ("set 5") or whose default is this object's own ("default 5",
-  // or "set 5 default 10"); live values are left out, but for those that hold a setting.
+  // or "set 5 default 10"); live values are left out, but for those that hold a setting, and so
+  // are the values that are no setting (a read's timeout, a channel's type).
   void write(tFormWriter& out) const;
   // One such line, whose key the reader stands on. An ID the store lacks, a live value that holds
   // no setting and a value not of the attribute's kind are refused with the line. Values are taken

@@ -246,7 +246,7 @@ void assignInput(tChannel& channel, const tMeasurement& measurement, const tAnal
   tAttributeStore& store = channel.attributes;
   if (basics.teds && !tedsUnitsOf(channel.physical))
     return raiseForName(status, kAttributeNotApplicable, kUnit, __LINE__, channel.name);
-  store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypeAnalogInput, status);
+  store.set<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(channel.physical.kind), status);
   store.set<tAttributeI32>(Ulvix_Attr_AIMeasType, measurement.type, status);
   store.set<tAttributeF64>(Ulvix_Attr_AIMax, basics.maximum, status);
   store.set<tAttributeF64>(Ulvix_Attr_AIMin, basics.minimum, status);
@@ -260,7 +260,7 @@ void assignInput(tChannel& channel, const tMeasurement& measurement, const tAnal
 void assignOutput(tChannel& channel, const tMeasurement& measurement, const tAnalogBasics& basics,
                   tStatus2& status) {
   tAttributeStore& store = channel.attributes;
-  store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypeAnalogOutput, status);
+  store.set<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(channel.physical.kind), status);
   store.set<tAttributeI32>(Ulvix_Attr_AOOutputType, measurement.type, status);
   if (measurement.type == Ulvix_Val_Output_FunctionGenerator) return;
   store.set<tAttributeF64>(Ulvix_Attr_AOMax, basics.maximum, status);
@@ -271,7 +271,7 @@ void assignOutput(tChannel& channel, const tMeasurement& measurement, const tAna
 
 void assignPower(tChannel& channel, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
-  store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypePower, status);
+  store.set<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(channel.physical.kind), status);
   store.setDefault<tAttributeF64Vector>(Ulvix_Attr_PwrVoltageDevScalingCoeff,
                                         coefficientsOf(supplyVoltageScale()), status);
   store.setDefault<tAttributeF64Vector>(Ulvix_Attr_PwrCurrentDevScalingCoeff,

@@ -68,7 +68,7 @@ void tVoltageRequest::assign(tChannel& channel, const tCaseInsensitiveBasicStrin
   tAttributeStore& store = channel.attributes;
   store.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physical, status);
   if (kind == tChannelKind::analogInput) {
-    store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypeAnalogInput, status);
+    store.set<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(kind), status);
     store.set<tAttributeF64>(Ulvix_Attr_AIMax, maximum, status);
     store.set<tAttributeF64>(Ulvix_Attr_AIMin, minimum, status);
     store.set<tAttributeI32>(Ulvix_Attr_AIVoltageUnits, units, status);
@@ -76,7 +76,7 @@ void tVoltageRequest::assign(tChannel& channel, const tCaseInsensitiveBasicStrin
     if (terminalConfig != Ulvix_Val_Cfg_Default)
       store.set<tAttributeI32>(Ulvix_Attr_AITermCfg, terminalConfig, status);
   } else {
-    store.set<tAttributeI32>(Ulvix_Attr_ChanType, kChanTypeAnalogOutput, status);
+    store.set<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(kind), status);
     store.set<tAttributeF64>(Ulvix_Attr_AOMax, maximum, status);
     store.set<tAttributeF64>(Ulvix_Attr_AOMin, minimum, status);
     store.set<tAttributeI32>(Ulvix_Attr_AOVoltageUnits, units, status);

@@ -19,9 +19,6 @@ constexpr char kUnit[] = "counters";
 using namespace nQOMSRL100;
 using std::chrono::steady_clock;
 
-// ChanType of the counter channels, which the public header does not number.
-enum : int32 { kChanTypeCounterInput = 20350, kChanTypeCounterOutput = 20351 };
-
 // One argument of a creator: the attribute that keeps it, and its value. A number, count or
 // choice is judged by the range table (codegen/accepted.tsv and the bounds of the catalogue of
 // channel kinds), as every Set of its attribute is.
@@ -215,8 +212,7 @@ class tCounterRequest final : public tChannelRequest {
     tAttributeStore& store = channel.attributes;
     bool input = kind == tChannelKind::counterInput;
     store.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physical, status);
-    store.setDefault<tAttributeI32>(Ulvix_Attr_ChanType,
-                                    input ? kChanTypeCounterInput : kChanTypeCounterOutput, status);
+    store.setDefault<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(kind), status);
     store.setDefault<tAttributeI32>(input ? Ulvix_Attr_CIMeasType : Ulvix_Attr_COOutputType,
                                     measurement_, status);
     for (const tSetting& setting : settings_) {

@@ -336,8 +336,7 @@ tChannel* newDigitalChannel(tTaskBody& body, const tVector<tChannel*>& made, uIn
     store.bind(&body, nullptr, {}, &body.judge);
     store.restrictTo(kind);
     store.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physicalName, status);
-    store.set<tAttributeI32>(Ulvix_Attr_ChanType,
-                             input ? kChanTypeDigitalInput : kChanTypeDigitalOutput, status);
+    store.set<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(kind), status);
     store.setDefault<tAttributeU32>(input ? Ulvix_Attr_DINumLines : Ulvix_Attr_DONumLines,
                                     lines.count, status);
   }

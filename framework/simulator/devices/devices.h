@@ -9,6 +9,7 @@
 
 #include "accepted_values.h"
 #include "qo/strings.h"
+#include "ulvix.h"
 
 namespace nQOMSAI100 {
 
@@ -33,6 +34,15 @@ constexpr bool isInputKind(tChannelKind kind) {
 }
 constexpr bool isCounterKind(tChannelKind kind) {
   return kind == tChannelKind::counterInput || kind == tChannelKind::counterOutput;
+}
+
+// What a channel of the kind is (ChanType), which its creator gives it and a loaded one takes.
+constexpr int32 channelTypeOf(tChannelKind kind) {
+  constexpr int32 types[] = {Ulvix_Val_ChanType_AnalogInput,  Ulvix_Val_ChanType_AnalogOutput,
+                             Ulvix_Val_ChanType_DigitalInput, Ulvix_Val_ChanType_DigitalOutput,
+                             Ulvix_Val_ChanType_CounterInput, Ulvix_Val_ChanType_CounterOutput,
+                             Ulvix_Val_ChanType_Power};
+  return types[static_cast<uInt32>(kind)];
 }
 
 struct tPhysicalChannel {

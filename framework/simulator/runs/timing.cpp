@@ -1,5 +1,7 @@
 // Timing: each configuration checks its values and then sets the timing attributes; the
 // forms that the simulator lacks are stored, and start refuses them.
+#include <cmath>
+
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/names.h"
@@ -118,7 +120,7 @@ void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status) {
   if (status.isError()) return;
   if (mode == Ulvix_Val_FiniteSamples && sampsPerChan == 0)
     raiseOutsideRange(status, kUnit, __LINE__,
-                      {Ulvix_Attr_SampQuantSampPerChan, 0, 1, static_cast<float64>(UINT64_MAX)});
+                      {Ulvix_Attr_SampQuantSampPerChan, 0, 1, HUGE_VAL});  // any count above
 }
 
 void checkInputBufferSize(tTaskBody& body, uInt64 size, tStatus2& status) {

@@ -2,8 +2,11 @@
 // resistor, for each device its logic family, and for each analog output its output type and
 // value. They take effect when the device is reset (applyPowerUpStates). The power-up lock
 // comes before the device and digital-line locks, which applying the states takes.
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
+#include "accepted_values.h"
 #include "qo/codes.h"
 #include "qo/names.h"
 #include "qo/seam.h"
@@ -27,7 +30,7 @@ struct tOutputState {
 struct tDevicePowerUp {
   int32 lineStates[kPortCount][kMaximumLinesPerChannel];
   int32 pulls[kPortCount][kMaximumLinesPerChannel];
-  int32 logicFamily = Ulvix_Val_Logic5V;
+  int32 logicFamily = Ulvix_Val_LogicFamily_5V;
   tOutputState outputs[kOutputsPerDevice];
   tDevicePowerUp() {
     for (auto& port : lineStates)
@@ -246,7 +249,8 @@ void MAPISetPowerUpStatesDigitalLogicFamily(const tCaseInsensitiveBasicString&,
   if (!enter("MAPISetPowerUpStatesDigitalLogicFamily", status) ||
       !findNamedDevice(deviceName, device, status))
     return;
-  if (!isOneOf(logicFamily, {Ulvix_Val_Logic2V5, Ulvix_Val_Logic3V3, Ulvix_Val_Logic5V}))
+  if (std::find(std::begin(kLogicFamilies), std::end(kLogicFamilies), logicFamily) ==
+      std::end(kLogicFamilies))
     return raiseForArgument(status, kValueNotAccepted, kUnit, __LINE__, "logicFamily", logicFamily);
   std::lock_guard guard(powerUp().lock);
   powerUp().devices[device].logicFamily = logicFamily;

@@ -471,6 +471,16 @@ std::span<const tUnsimulated> settingsOf(tSettingPlace place) {
   return scanSettings;
 }
 
+// The settings of reads, writes and the wait for a tick that a device's properties or the timing
+// keep, which each call reads as it stands: a running task takes them, as its streams take theirs.
+bool takesEffectWhileRunning(int32 id) {
+  for (int32 taken : {Ulvix_Attr_ReadOverWrite, Ulvix_Attr_ReadWaitMode, Ulvix_Attr_ReadSleepTime,
+                      Ulvix_Attr_WriteRegenMode, Ulvix_Attr_WriteWaitMode,
+                      Ulvix_Attr_WriteSleepTime, Ulvix_Attr_RealTimeWaitForNextSampClkWaitMode})
+    if (id == taken) return true;
+  return false;
+}
+
 // The attribute that the row judges, on that channel for a channel's; 0 for none.
 int32 attributeOf(const tUnsimulated& row, tChannel* channel, tStatus2& status) {
   if (channel && !(row.kinds & 1u << static_cast<uInt32>(channel->physical.kind))) return 0;
@@ -616,6 +626,8 @@ void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& stat
 
 bool isJudged(tScope scope, int32 id) {
   if (namesTerminals(id) && (scope == tScope::channel || scope == tScope::timing)) return true;
+  if (takesEffectWhileRunning(id) && (scope == tScope::device || scope == tScope::timing))
+    return true;
   // The places whose settings a store of their scope holds, and the task's judge judges.
   constexpr struct {
     tScope scope;
@@ -644,7 +656,8 @@ void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, t
 
 // A change of the timing, a channel or a device's properties while the task runs, a set or a
 // reset alike: a value that is not simulated is refused as such, and any other as the owner
-// refuses a change of a running task. The primitive that asked gives the old value back. A
+// refuses a change of a running task, but for those that take effect while it runs. The
+// primitive that asked gives the old value back. A
 // stopped task takes the change, and a counter's timebase source its terminal's rate. A name that
 // is no terminal of the device is refused first, running or not.
 int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
@@ -666,7 +679,8 @@ int32 tSettingJudge::commit(iAttribute& attribute, tStatus2& status) {
     judgeSetting(body_, tSettingPlace::device, nullptr, setting, status);
   else if (linePropertiesHold(body_, setting))
     judgeSetting(body_, tSettingPlace::line, nullptr, setting, status);
-  setting.setStatusAndDescription(kFixedWhileRunning, status);
+  if (!takesEffectWhileRunning(setting.id))
+    setting.setStatusAndDescription(kFixedWhileRunning, status);
   return 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include "attributestore.h"
 #include "qo/codes.h"
+#include "qo/internalattributes.h"
 #include "textform.h"
 #include "ulvix.h"
 
@@ -168,8 +169,9 @@ void writeValue(tFormWriter& out, const A& attribute, const tAttributeRow& row) 
   out.endLine();
 }
 
+// A line's value, which the attribute takes when `taken`; else the line is only read.
 template <class A>
-void readValue(A& attribute, tFormReader& in, tStatus2& status) {
+void readValue(A& attribute, tFormReader& in, tStatus2& status, bool taken) {
   typename A::tValue value{}, fallback = attribute.defaultValue;
   bool set = in.word("set");
   if (set) take(in, value);
@@ -177,7 +179,7 @@ void readValue(A& attribute, tFormReader& in, tStatus2& status) {
   if (ownDefault) take(in, fallback);
   if (!set && !ownDefault) in.refuse();
   in.endEntry();
-  if (in.failed()) return;
+  if (in.failed() || !taken) return;
   attribute.defaultValue = fallback;
   attribute.desiredValue = set ? value : fallback;
   attribute.coercedValue = attribute.desiredValue;
@@ -263,6 +265,15 @@ bool sameValue(tAttributeBase& attribute, tAttributeBase& other, tValueKind kind
   return equal;
 }
 
+// What is no setting of the object, so that no form holds it: what each read or write hands
+// over, its timeout and whether it starts the task, which a loaded task has from its next call,
+// and a channel's type, which its creator gives it. An earlier form's line of one is read and
+// passed over.
+bool isNoSetting(int32 id) {
+  return id == kAttrReadTimeout || id == kAttrWriteTimeout || id == kAttrAutoStart ||
+         id == Ulvix_Attr_ChanType;
+}
+
 }  // namespace
 
 // Whether `held` differs from the same attribute in `other`, which finding it there makes with
@@ -290,7 +301,7 @@ bool tAttributeStore::isSaved(const tAttributeBase& attribute) const {
 void tAttributeStore::write(tFormWriter& out) const {
   for (tAttributeBase* attribute : attributes_) {
     const tAttributeRow* row = findAttributeRow(attribute->id, scope_);
-    if (!row || !isSaved(*attribute)) continue;
+    if (!row || !isSaved(*attribute) || isNoSetting(attribute->id)) continue;
     visitTyped(*attribute, row->kind, [&](const auto& typed) { writeValue(out, typed, *row); });
   }
 }
@@ -300,8 +311,9 @@ void tAttributeStore::read(int32 id, tFormReader& in, tStatus2& status) {
   const tAttributeRow* row = findAttributeRow(id, scope_);
   if (status.isError()) return;
   if (!attribute || !row || !isSaved(*attribute)) return in.refuse();
-  visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status); });
-  if (row->kind == tValueKind::i32 && !in.failed())
+  bool setting = !isNoSetting(id);
+  visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status, setting); });
+  if (setting && row->kind == tValueKind::i32 && !in.failed())
     renumberEarlier(*attribute, *row, scope_, in.numbering());
 }
 

@@ -195,6 +195,7 @@ tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>
   bindChannelAttributes(body, *channel);
   readStore(in, channel->attributes, status);
   if (in.numbering() < kNumberingOfToday && !in.failed()) completeEarlierChannel(*channel, status);
+  channel->attributes.set<tAttributeI32>(Ulvix_Attr_ChanType, channelTypeOf(kind), status);
   if (!status.isError() && !in.failed()) return channel;
   nQOPAL100::release(channel);
   return nullptr;

@@ -321,8 +321,10 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
 };
 
 // The judge of the task's timing, channel, device and line settings that are simulated for some
-// values only (simulated.cpp): while the task runs, it refuses a set or reset whose value is not
-// simulated, and any other as the task refuses changes then. A stopped task takes any value.
+// values only, or that a running task takes (simulated.cpp): while the task runs, it refuses a set
+// or reset whose value is not simulated, and any other as the task refuses changes then, but for
+// the settings of reads, writes and the wait for a tick that each call reads. A stopped task takes
+// any value.
 class tSettingJudge final : public nQOMEL200::iCommittalStrategy {
  public:
   explicit tSettingJudge(tTaskBody& body) : body_(body) {}
