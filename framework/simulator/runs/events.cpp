@@ -362,12 +362,23 @@ void finishEventThread(tEventThread& thread, tRunEnd end) {
     thread.join();
 }
 
-bool callbackMayBegin(tTask* task) {
+uInt64 runOfFiring(tTask* task) {
   tStatus2 status;
   tTaskAccess body(task, status);
-  if (!body) return false;
+  if (!body) return 0;
   std::lock_guard guard(body->lock);
-  return body->delivering && body->deliveringRun == body->deliverableRun && !body->destroyed;
+  bool deliverable =
+      body->delivering && body->deliveringRun == body->deliverableRun && !body->destroyed;
+  return deliverable ? body->deliveringRun : 0;
+}
+
+// A start numbers its run with the generation it raises, and a stop raises it again.
+uInt64 latestRun(tTask* task) {
+  tStatus2 status;
+  tTaskAccess body(task, status);
+  if (!body) return 0;
+  std::lock_guard guard(body->lock);
+  return body->generation;
 }
 
 void registerEveryNSamplesAcqIntoBufferEvent(tTask* task, uInt32 nSamples,
