@@ -21,6 +21,12 @@ namespace {
 
 using testing_support::lastErrorText;
 
+#ifdef __SANITIZE_THREAD__
+constexpr bool kUnderThreadSanitizer = true;
+#else
+constexpr bool kUnderThreadSanitizer = false;
+#endif
+
 std::atomic<int> callbacksRun{0};
 
 int32 ULVIX_CDECL countSamples(TaskHandle, int32, uInt32, void*) {
@@ -305,6 +311,8 @@ TEST(Concurrency, AShortCallWaitsOnlyForTheReadInProgress) {
 // read that went first; more reads ended at the return than issued at the entry, with the call
 // served first, is a return that a later read held back.
 TEST(Concurrency, ShortCallsFromManyThreadsReturnBeforeALaterReadEnds) {
+  if (kUnderThreadSanitizer)
+    GTEST_SKIP() << "its watch of every lock holds a caller back as long as a read lasts";
   constexpr int kCallers = 16, kReads = 300, kSamplesPerRead = 10;
   TaskHandle task = continuousInput("Sim1/in0");
   ASSERT_NE(task, nullptr);
