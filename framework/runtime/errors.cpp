@@ -186,14 +186,27 @@ void statusDescriptionToJson(const tStatus2& status, iStringResource* resource,
 
 namespace nQOMSAI100 {
 
-bool MAPIGetStatusString(int32 code, int32, nQOULVS100::tCaseInsensitiveBasicString& text,
-                         nQOMDBG100::tStatus2& status) {
-  if (status.isError()) return false;
-  const char* description = statusDescription(code);
-  if (!description) return false;
+namespace {
+
+bool putDescription(const char* description, nQOULVS100::tCaseInsensitiveBasicString& text,
+                    const nQOMDBG100::tStatus2& status) {
+  if (status.isError() || !description) return false;
   text.clear();
   nQOMERC100::appendAscii(text, description);
   return true;
+}
+
+}  // namespace
+
+bool MAPIGetStatusString(int32 code, int32, nQOULVS100::tCaseInsensitiveBasicString& text,
+                         nQOMDBG100::tStatus2& status) {
+  return putDescription(statusDescription(code), text, status);
+}
+
+bool MAPIGetStatusString(const nQOMDBG100::tStatus2& described, int32,
+                         nQOULVS100::tCaseInsensitiveBasicString& text,
+                         nQOMDBG100::tStatus2& status) {
+  return putDescription(statusDescription(described), text, status);
 }
 
 }  // namespace nQOMSAI100

@@ -686,6 +686,23 @@ static_assert(sortedBy(descriptions, &tText::code));
 static_assert(sortedBy(attributeNames, &tAttributeName::id));
 static_assert(sortedBy(constantNames, &tConstantName::value));
 
+// The cases of a code whose general text would mislead, each told by a report item that only
+// that case gives.
+struct tCaseText {
+  int32 code;
+  int32 itemID;
+  const char* text;
+};
+
+constexpr tCaseText caseDescriptions[] = {
+    {-50352, kReportNotStarted,
+     "The system refused to start a thread that the task needs, for want of memory or of room "
+     "for another thread: the report names the thread, the system's error and the threads "
+     "running then.\n"
+     "Run fewer tasks with callbacks at once, or free memory in the application; then start the "
+     "task again."},
+};
+
 // The entry whose field is the key, in a table sorted by that field; nullptr for none.
 template <class Entry, size_t N>
 const Entry* findSorted(const Entry (&table)[N], int32 key, int32 Entry::*field) {
@@ -718,6 +735,13 @@ const char* constantNameOf(int32 attributeID, float64 value) {
 const char* statusDescription(int32 code) {
   const tText* found = findSorted(descriptions, code, &tText::code);
   return found ? found->text : nullptr;
+}
+
+const char* statusDescription(const nQOMDBG100::tStatus2& status) {
+  const auto* items = status.description();
+  for (const tCaseText& entry : caseDescriptions)
+    if (entry.code == status.code() && items && items->find(entry.itemID)) return entry.text;
+  return statusDescription(status.code());
 }
 
 const char* reportItemLabel(int32 itemID) {

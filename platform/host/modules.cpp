@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host.h"
@@ -44,6 +45,10 @@ tLoadedModules& loaded() {
   static tLoadedModules& modules = *new tLoadedModules;
   return modules;
 }
+
+// Whether this thread is in FreeLibrary's dlclose: a module that detaches then is being freed,
+// and one that detaches otherwise goes with the process.
+thread_local bool freeing = false;
 
 // The module of a dlopen handle, with one more reference, which that handle's dlopen took.
 HMODULE referenceLoaded(void* library, const std::string& path) {
@@ -113,12 +118,13 @@ HMODULE platformAttachModule(platformModuleEntry entry, const void* anyAddress) 
   return module;
 }
 
+// As Windows tells it: a NULL reserved argument at a free, another at the end of the process.
 void platformDetachModule(HMODULE module) {
   static int processEnds;
   if (module->entry) {
     std::lock_guard guard(attached().lock);
     std::erase(attached().list, module);
-    module->entry(module, DLL_PROCESS_DETACH, &processEnds);
+    module->entry(module, DLL_PROCESS_DETACH, freeing ? nullptr : &processEnds);
   }
   delete module;
 }
@@ -171,7 +177,9 @@ BOOL WINAPI FreeLibrary(HMODULE module) {
       delete module;
     }
   }
+  bool outer = std::exchange(freeing, true);  // a detach may free another module
   dlclose(library);
+  freeing = outer;
   return TRUE;
 }
 

@@ -59,7 +59,7 @@ void extendedText(const tLastErrorRecord& record, tCaseInsensitiveBasicString& t
   nQOMERC100::tErrorReporter reporter("nQOCESR100::tCEnglishStringPack");
   reporter.setDebugMode(0);
   reporter.createErrorReport(record.status, record.name.empty() ? nullptr : &record.name, report);
-  if (!nQOMSAI100::MAPIGetStatusString(record.status.code(), 0, description, status))
+  if (!nQOMSAI100::MAPIGetStatusString(record.status, 0, description, status))
     assignText(description, unknownCodeText);
   if (!description.empty()) {
     text.append(description);

@@ -2,7 +2,8 @@
 //
 // An action either calls the caller's function on the framework's thread, or posts a message to
 // the hidden window of the registering thread, whose message loop then calls it. Before every
-// callback, and again when a posted message is dispatched, the task's suppression is tested.
+// callback, and again when a posted message is dispatched, the suppression of the event's run is
+// tested: the callbacks of a run that a stop or clear ended are dropped, a later run's come.
 #include "eventwindow.h"
 #include "qo/events.h"
 #include "signalNames.h"
@@ -54,14 +55,14 @@ class tAction : public tPostedAction, public Interface {
   void destroy() override { nQOPAL100::release(&self()); }
 
  protected:
-  // Delivers one event; false when the task's events are suppressed, or its run has ended.
+  // Delivers one event; false when its run has ended, or is suppressed.
   bool deliver(UINT message, LPARAM lParam) {
-    if (isTaskEventSuppressed(task())) return false;
+    tEventRun event{nQOMSAI100::runOfFiring(static_cast<tTask*>(task())), suppressedRunsOf(task())};
+    if (event.run == 0 || event.run <= event.suppressedUpTo) return false;
     if (delivery_.asynchronous) {
-      if (!nQOMSAI100::callbackMayBegin(static_cast<tTask*>(task()))) return false;
       self().run(lParam);
     } else {
-      post(delivery_.window, message, lParam);
+      post(delivery_.window, message, lParam, event);
     }
     return true;
   }

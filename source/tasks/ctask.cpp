@@ -2,8 +2,9 @@
 // tasks.
 //
 // The actions that end a task's activity (stop, unreserve, abort, action 7, clear, and a reset
-// for each task of the device) first put the task into the suppression set, so that no callback
-// of it gets through, and afterwards queue the fence that lifts it. Only the thread that
+// for each task of the device) first suppress the runs that they may end, so that no callback of
+// those gets through, and afterwards queue the fence that lifts it; the callbacks of a later run
+// come, also before the fence is dispatched. Only the thread that
 // registered a task's synchronous callbacks may run them, and start; a reset may come from any
 // thread.
 #include "buffers.h"
@@ -46,35 +47,48 @@ bool refusedOnThisThread(TaskHandle task, tStatus2& status) {
   return true;
 }
 
+// The runs that an end about to begin may end.
+uInt64 runsEnding(TaskHandle handle) {
+  return nQOMSAI100::latestRun(taskOf(handle));
+}
+
 void controlTask(TaskHandle handle, int32 action, tStatus2& status) {
   if (boundToRegisteringThread(action) && refusedOnThisThread(handle, status)) return;
   if (action == Ulvix_Val_Task_Abort) return abortTask(handle, status);
   bool ends = action == Ulvix_Val_Task_Stop || action == Ulvix_Val_Task_Unreserve ||
               action == nQOMSAI100::kTaskStopAndUnreserve;
-  if (ends) suppressTaskEvents(handle);
+  uInt64 ending = ends ? runsEnding(handle) : 0;
+  if (ends) suppressTaskEvents(handle, ending);
   if (action == Ulvix_Val_Task_Start && eventThreadRelation(handle) == 0)
     unsuppressTaskEventsNow(handle);
   int32 unused = 0;
   nQOMSAI100::MAPIControl130(taskOf(handle), action, unused, status);
-  if (ends) postUnsuppressTaskEvents(handle);
+  if (ends) postUnsuppressTaskEvents(handle, ending);
 }
 
 // The end of a task's events: no callback runs after the clear, and the handle leaves the
 // suppression set, by the fence or, without a registering thread, at once.
 void clearTask(TaskHandle handle, tStatus2& status) {
   if (handle && refusedOnThisThread(handle, status)) return;
-  suppressTaskEvents(handle);
+  suppressTaskEvents(handle, kEveryRun);
   nQOMSAI100::MAPIDestroyTask(taskOf(handle), nullptr, status);
-  postUnsuppressTaskEvents(handle);
+  postUnsuppressTaskEvents(handle, kEveryRun);
   eraseTaskEventRecord(handle);
 }
 
 // Around each run that a device reset ends, what a stop does around its end. The fence goes to
-// the window of the task's registering thread, whichever thread the reset came from.
+// the window of the task's registering thread, whichever thread the reset came from. The reset
+// tells of one task at a time, on the resetting thread.
 class tDropCallbacksOfEndedRuns final : public nQOMSAI100::iRunEndObserver {
  public:
-  void runEnding(tTask* task) override { suppressTaskEvents(task); }
-  void runEnded(tTask* task) override { postUnsuppressTaskEvents(task); }
+  void runEnding(tTask* task) override {
+    ending_ = runsEnding(task);
+    suppressTaskEvents(task, ending_);
+  }
+  void runEnded(tTask* task) override { postUnsuppressTaskEvents(task, ending_); }
+
+ private:
+  uInt64 ending_ = 0;
 };
 
 }  // namespace
@@ -85,10 +99,11 @@ void abortTask(TaskHandle handle, tStatus2& status) {
   if (status.isError()) return;
   tTaskSyncManager* manager = tTaskSyncManager::getInstance();
   if (!manager->getTaskMutex(taskOf(handle), status)) return;
-  suppressTaskEvents(handle);
+  uInt64 ending = runsEnding(handle);
+  suppressTaskEvents(handle, ending);
   nQOMSAI100::MAPIAbort(taskOf(handle), status);
   manager->releaseTaskMutex(taskOf(handle));
-  postUnsuppressTaskEvents(handle);
+  postUnsuppressTaskEvents(handle, ending);
 }
 
 }  // namespace nQOZKA100

@@ -1,6 +1,7 @@
 // The event registry, the suppression set, the table of posted actions and the event windows.
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "eventwindow.h"
 
@@ -27,13 +28,17 @@ struct tRegistry {
   tVector<tEventRecord> records;
 } registry;
 
-// A suppressed task, the window whose fence will end its suppression, if any, and the window on
-// which a fence of the task is queued, if any. A fence queued before the suppression began serves
-// it too: the task stayed suppressed from the first, so no callback of its was queued after it.
+// A task whose runs up to `endedUpTo` are ending or have ended: the callbacks queued for them are
+// dropped. Those up to `settledUpTo` have ended. A fence of the task, queued on `fenceWindow` when
+// that is not nullptr, went once the runs up to `fencedUpTo` had ended, so every message behind it
+// is of a later run: when it is dispatched the task leaves the set, unless an end has begun since,
+// and then another fence goes once that end has returned.
 struct tSuppression {
   TaskHandle task;
+  uInt64 endedUpTo;
+  uInt64 settledUpTo;
+  uInt64 fencedUpTo;
   HWND fenceWindow;
-  HWND queuedFence;
 };
 
 struct tSuppressionSet {
@@ -89,8 +94,10 @@ bool recordIsEmpty(const tEventRecord& record) {
 void dropFencesOf(HWND window) {
   std::lock_guard guard(suppressed.lock);
   eraseWhere(suppressed.tasks, [window](const tSuppression& s) { return s.fenceWindow == window; });
-  for (tSuppression& entry : suppressed.tasks)
-    if (entry.queuedFence == window) entry.queuedFence = nullptr;
+}
+
+void eraseSuppression(TaskHandle task) {
+  eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
 }
 
 // Published actions by number, in increasing order.
@@ -145,16 +152,32 @@ void tPostedAction::retire() {
   tActionTable::drop(this);
 }
 
-bool tPostedAction::post(HWND window, UINT message, LPARAM lParam) {
-  if (gathered_.fetch_add(1, std::memory_order_acq_rel) > 0) return true;
+bool tPostedAction::post(HWND window, UINT message, LPARAM lParam, tEventRun event) {
+  {
+    std::lock_guard guard(gathering_);
+    if (gatheredRun_ != event.run && gatheredRun_ <= event.suppressedUpTo) gathered_ = 0;
+    gatheredRun_ = event.run;
+    ++gathered_;
+    if (std::exchange(queued_, true)) return true;
+  }
   if (window && PostMessageA(window, message, number_, lParam)) return true;
-  gathered_.store(0, std::memory_order_release);
+  std::lock_guard guard(gathering_);
+  queued_ = false;
+  gathered_ = 0;
   return false;
 }
 
 void tPostedAction::deliverGathered(UINT message, LPARAM lParam) {
-  for (uInt32 count = gathered_.exchange(0, std::memory_order_acq_rel); count > 0; --count) {
-    if (retired_.load(std::memory_order_acquire) || isTaskEventSuppressed(task_)) return;
+  uInt32 count;
+  uInt64 run;
+  {
+    std::lock_guard guard(gathering_);
+    queued_ = false;
+    count = std::exchange(gathered_, 0);
+    run = gatheredRun_;
+  }
+  for (; count > 0; --count) {
+    if (retired_.load(std::memory_order_acquire) || isRunSuppressed(task_, run)) return;
     deliverPosted(message, lParam);
   }
 }
@@ -163,26 +186,31 @@ HWND threadEventWindow() {
   return static_cast<HWND>(tTlsManager::instance().slotValue(tThreadSlot::eventWindow));
 }
 
-bool isTaskEventSuppressed(TaskHandle task) {
+uInt64 suppressedRunsOf(TaskHandle task) {
   std::lock_guard guard(suppressed.lock);
-  return findTask(suppressed.tasks, task) != nullptr;
+  const tSuppression* entry = findTask(suppressed.tasks, task);
+  return entry ? entry->endedUpTo : 0;
 }
 
-void suppressTaskEvents(TaskHandle task) {
-  if (!task) return;
+bool isRunSuppressed(TaskHandle task, uInt64 run) {
+  return run <= suppressedRunsOf(task);
+}
+
+void suppressTaskEvents(TaskHandle task, uInt64 upToRun) {
+  if (!task || upToRun == 0) return;
   std::lock_guard guard(suppressed.lock);
   if (tSuppression* entry = findTask(suppressed.tasks, task)) {
-    entry->fenceWindow = nullptr;
+    entry->endedUpTo = std::max(entry->endedUpTo, upToRun);
   } else {
     // Without memory the task is not suppressed.
-    suppressed.tasks.push_back(tSuppression{task, nullptr, nullptr});
+    suppressed.tasks.push_back(tSuppression{task, upToRun, 0, 0, nullptr});
   }
 }
 
 void unsuppressTaskEventsNow(TaskHandle task) {
   if (!task) return;
   std::lock_guard guard(suppressed.lock);
-  eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
+  eraseSuppression(task);
 }
 
 uInt32 getEventThreadOfTask(TaskHandle task) {
@@ -250,31 +278,48 @@ HWND eventWindowOfThread(uInt32 thread) {
   return nullptr;
 }
 
-// Notes that the task's suppression ends with a fence on the window; true when the fence is to
-// be posted, false when one of the task's is queued there already, or when the task is not
-// suppressed or has no window to queue it on, and then it leaves the set.
-bool expectFence(TaskHandle task, HWND window) {
+// Notes that the end that suppressed the runs up to `upToRun` has returned; true when a fence is
+// to be posted on the window, false when one of the task's is queued already, or when the task
+// is not suppressed, or has no window to queue the fence on and then leaves the set.
+bool settleEnd(TaskHandle task, uInt64 upToRun, HWND window) {
   std::lock_guard guard(suppressed.lock);
   tSuppression* entry = findTask(suppressed.tasks, task);
-  if (entry && window) {
-    entry->fenceWindow = window;
-    if (entry->queuedFence == window) return false;
-    entry->queuedFence = window;
-    return true;
+  if (!entry) return false;
+  entry->settledUpTo = std::max(entry->settledUpTo, upToRun);
+  if (!window) {
+    eraseSuppression(task);
+    return false;
   }
-  eraseWhere(suppressed.tasks, [task](const tSuppression& s) { return s.task == task; });
-  return false;
+  if (entry->fenceWindow) return false;
+  entry->fenceWindow = window;
+  entry->fencedUpTo = entry->settledUpTo;
+  return true;
 }
 
-// A fence of the task on the window was dispatched, or could not be posted: the suppression that
-// it was to end ends, and a suppression begun since waits for a fence of its own.
-void fenceGone(TaskHandle task, HWND window) {
+// A fence of the task was dispatched on the window. True when another is to be posted there: an
+// end has begun since the fence went, and has returned.
+bool fenceArrived(TaskHandle task, HWND window) {
+  std::lock_guard guard(suppressed.lock);
+  tSuppression* entry = findTask(suppressed.tasks, task);
+  if (!entry || entry->fenceWindow != window) return false;
+  entry->fenceWindow = nullptr;
+  if (entry->endedUpTo <= entry->fencedUpTo) {
+    eraseSuppression(task);
+    return false;
+  }
+  if (entry->settledUpTo <= entry->fencedUpTo) return false;  // its end posts one as it returns
+  entry->fenceWindow = window;
+  entry->fencedUpTo = entry->settledUpTo;
+  return true;
+}
+
+// A fence that cannot be queued ends the suppression it was to end.
+void postFence(TaskHandle task, HWND window) {
+  if (PostMessageA(window, kFenceMessage, reinterpret_cast<WPARAM>(task), 0)) return;
   std::lock_guard guard(suppressed.lock);
   eraseWhere(suppressed.tasks, [task, window](const tSuppression& s) {
     return s.task == task && s.fenceWindow == window;
   });
-  if (tSuppression* entry = findTask(suppressed.tasks, task))
-    if (entry->queuedFence == window) entry->queuedFence = nullptr;
 }
 
 }  // namespace
@@ -285,14 +330,12 @@ void fenceGone(TaskHandle task, HWND window) {
 // that thread's window, behind the callbacks queued there, whichever thread ended the task's
 // activity. The entry names the fence's window before the post, as that thread may dispatch the
 // fence at once.
-void postUnsuppressTaskEvents(TaskHandle task) {
+void postUnsuppressTaskEvents(TaskHandle task, uInt64 upToRun) {
   if (!task) return;
   uInt32 thread = getEventThreadOfTask(task);
   if (thread == 0) return unsuppressTaskEventsNow(task);
   HWND window = eventWindowOfThread(thread);
-  if (expectFence(task, window) &&
-      !PostMessageA(window, kFenceMessage, reinterpret_cast<WPARAM>(task), 0))
-    fenceGone(task, window);
+  if (settleEnd(task, upToRun, window)) postFence(task, window);
 }
 
 LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -306,7 +349,8 @@ LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       }
       return 0;
     case kFenceMessage:
-      fenceGone(reinterpret_cast<TaskHandle>(wParam), window);
+      if (fenceArrived(reinterpret_cast<TaskHandle>(wParam), window))
+        postFence(reinterpret_cast<TaskHandle>(wParam), window);
       return 0;
     case WM_DESTROY:
       return 0;

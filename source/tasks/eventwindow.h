@@ -2,7 +2,8 @@
 //
 // - the registry: for each task with synchronous callbacks, the thread that registered them and
 //   which of its events have one;
-// - the suppression set: tasks whose callbacks are dropped while they stop or are cleared;
+// - the suppression set: for each task, the runs whose callbacks are dropped as they stop or
+//   the task is cleared; a later run's callbacks come;
 // - the actions posted to windows, by number: a queued message names its action by a number
 //   that is looked up when it is dispatched, so a message whose action has gone is dropped;
 // - one hidden event window per registering thread, whose messages run the synchronous
@@ -14,6 +15,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include "callframe.h"
 #include "platform/win32.h"
@@ -26,6 +28,13 @@ enum : UINT {
   kEveryNSamplesMessage = WM_USER + 1701,
   kSignalMessage = WM_USER + 1705,
   kFenceMessage = WM_USER + 1800,
+};
+
+// An event's run (nQOMSAI100::runOfFiring), and the runs of its task that were suppressed as it
+// came.
+struct tEventRun {
+  uInt64 run;
+  uInt64 suppressedUpTo;
 };
 
 // An event action that can be delivered on the registering thread. References: its owner's, and
@@ -46,11 +55,13 @@ class tPostedAction {
   void retire();
   // Gathers one event for the window's thread. The first of a gathering posts the action's
   // message; the others join it until the window procedure takes them, so that a thread that
-  // does not dispatch holds one message per action however many events come. False when the
-  // post failed, and then the gathering is dropped.
-  bool post(HWND window, UINT message, LPARAM lParam);
+  // does not dispatch holds one message per action however many events come. The gathering is
+  // of the latest run that came: the events of an earlier one are dropped if it is suppressed,
+  // and else go with the later run's, as every end that could suppress the one suppresses the
+  // other. False when the post failed, and then the gathering is dropped.
+  bool post(HWND window, UINT message, LPARAM lParam, tEventRun event);
   // On the window's thread: delivers the events gathered, one after another, up to the first
-  // that a suppression of the task or the action's retirement drops.
+  // that a suppression of their run or the action's retirement drops.
   void deliverGathered(UINT message, LPARAM lParam);
 
  private:
@@ -58,16 +69,24 @@ class tPostedAction {
   TaskHandle task_;
   uInt32 number_ = 0;
   std::atomic<int32> references_{1};
-  std::atomic<uInt32> gathered_{0};  // events since the window procedure last took them
   std::atomic<bool> retired_{false};
+  std::mutex gathering_;    // guards the three below
+  bool queued_ = false;     // the action's message is queued
+  uInt32 gathered_ = 0;     // events since the window procedure last took them
+  uInt64 gatheredRun_ = 0;  // their run
 };
 
 // Dispatches a message of ours; the window procedure of every event window.
 LRESULT CALLBACK eventWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Suppression set.
-bool isTaskEventSuppressed(TaskHandle task);
-void suppressTaskEvents(TaskHandle task);
+// Suppression set, by run: an end of a task's activity suppresses the runs up to the number
+// that nQOMSAI100::latestRun gives as it begins, every run for a clear; those are the runs it may
+// end, and a later run's callbacks come. The same number goes with the fence that follows it.
+constexpr uInt64 kEveryRun = ~uInt64{0};
+// The runs of the task that are suppressed: those up to the number given; 0 for none.
+uInt64 suppressedRunsOf(TaskHandle task);
+bool isRunSuppressed(TaskHandle task, uInt64 run);
+void suppressTaskEvents(TaskHandle task, uInt64 upToRun);
 void unsuppressTaskEventsNow(TaskHandle task);
 
 // Event registry, by event ID (done 12521, every-N acquired 12580 and transferred 12581, and
@@ -87,10 +106,12 @@ void retireEndingThread();
 // 0: no registering thread; 1: the calling thread; -1: another thread, or one that has ended.
 int32 eventThreadRelation(TaskHandle task);
 
-// Queues the fence behind the task's callback messages on the registering thread's window, from
-// whichever thread. A task without registering thread, or whose fence cannot be queued or is lost
-// with its window, leaves the set at once.
-void postUnsuppressTaskEvents(TaskHandle task);
+// After an end that suppressed the runs up to `upToRun` has returned: queues the fence behind the
+// task's callback messages on the registering thread's window, from whichever thread, unless one
+// of the task's is queued there, which then looks again as it is dispatched. A task without
+// registering thread, or whose fence cannot be queued or is lost with its window, leaves the set
+// at once.
+void postUnsuppressTaskEvents(TaskHandle task, uInt64 upToRun);
 
 // The calling thread's hidden window, made when it has none; nullptr when it cannot be made.
 HWND ensureThreadEventWindow();

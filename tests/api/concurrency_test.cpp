@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "fixture.h"
 #include "ulvix_attributes.h"
@@ -19,6 +20,12 @@
 namespace {
 
 using testing_support::lastErrorText;
+
+#ifdef __SANITIZE_THREAD__
+constexpr bool kUnderThreadSanitizer = true;
+#else
+constexpr bool kUnderThreadSanitizer = false;
+#endif
 
 std::atomic<int> callbacksRun{0};
 
@@ -289,6 +296,58 @@ TEST(Concurrency, AShortCallWaitsOnlyForTheReadInProgress) {
   reader.join();
   std::printf("%d reads; a short call waited for at most %d\n", reads.load(), mostWaited);
   EXPECT_LE(mostWaited, kMostReadsWaited) << "reads that ended while one short call waited";
+  EXPECT_EQ(failedCalls, 0);
+  EXPECT_EQ(failedReads, 0);
+  EXPECT_EQ(UlvixClearTask(task), 0);
+}
+
+// Short calls from many threads on a task that another thread reads back to back: each waits for
+// the reads that came before it, and a later read neither goes first nor holds back its return.
+// A hand-over wakes the caller whose turn has come and few others: waking every waiter held the
+// releasing caller back (under Wine) until a later read had ended. The reader counts the reads it
+// issues, each of 10 samples at 1 kHz that holds the task lock until its samples have come, and
+// those that have ended; each caller notes the reads issued as it enters and asks for the read
+// position, which shows the reads that came before it. A position past those reads is a later
+// read that went first; more reads ended at the return than issued at the entry, with the call
+// served first, is a return that a later read held back.
+TEST(Concurrency, ShortCallsFromManyThreadsReturnBeforeALaterReadEnds) {
+  if (kUnderThreadSanitizer)
+    GTEST_SKIP() << "its watch of every lock holds a caller back as long as a read lasts";
+  constexpr int kCallers = 16, kReads = 300, kSamplesPerRead = 10;
+  TaskHandle task = continuousInput("Sim1/in0");
+  ASSERT_NE(task, nullptr);
+  ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+  std::atomic<int> issued = 0, ended = 0, failedReads = 0, calls = 0, failedCalls = 0, late = 0,
+                   passed = 0;
+  std::thread reader([&] {
+    float64 data[kSamplesPerRead];
+    for (int read = 0; read < kReads; ++read) {
+      ++issued;
+      failedReads += UlvixReadAnalogF64(task, kSamplesPerRead, 10.0, 0, data, kSamplesPerRead,
+                                        nullptr, nullptr) != 0;
+      ++ended;
+    }
+  });
+  std::vector<std::thread> callers;
+  for (int caller = 0; caller < kCallers; ++caller)
+    callers.emplace_back([&] {
+      while (issued < kReads) {
+        int issuedBefore = issued;
+        uInt64 position = 0;
+        failedCalls += UlvixGetReadCurrReadPos(task, &position) != 0;
+        bool servedFirst = position <= static_cast<uInt64>(issuedBefore) * kSamplesPerRead;
+        late += servedFirst && ended > issuedBefore;
+        passed += !servedFirst;
+        ++calls;
+      }
+    });
+  reader.join();
+  for (std::thread& caller : callers) caller.join();
+  std::printf("%d calls from %d threads during %d reads, %d late, %d passed\n", calls.load(),
+              kCallers, kReads, late.load(), passed.load());
+  EXPECT_EQ(passed, 0) << "calls that a read issued after them went before, of " << calls;
+  EXPECT_EQ(late, 0) << "calls served first that returned after a later read had ended, of "
+                     << calls;
   EXPECT_EQ(failedCalls, 0);
   EXPECT_EQ(failedReads, 0);
   EXPECT_EQ(UlvixClearTask(task), 0);

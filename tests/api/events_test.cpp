@@ -240,6 +240,22 @@ TEST_F(Events, SynchronousCallbacksDispatchedAsTheyComeAreNoneLost) {
   }
 }
 
+// A start whose event thread the system refuses says so first, and not what the code's general
+// text says first: that no error was recorded.
+TEST_F(Events, ARefusedEventThreadIsReportedFirstAsSuch) {
+  tSeen seen;
+  TaskHandle task = continuousInput();
+  ASSERT_EQ(everyNOn(task, 0, everyN, seen), 0);
+  constexpr int32 kNotEnoughMemory = 8;  // the system's error
+  nQOSEAM100::raiseOnOperation("CreateThread", kNotEnoughMemory);
+  EXPECT_EQ(UlvixStartTask(task), -50352);
+  nQOSEAM100::reset();
+  std::string text = lastErrorText();
+  EXPECT_EQ(text.rfind("The system refused to start a thread that the task needs", 0), 0u) << text;
+  EXPECT_NE(text.find("the system refused it (error 8)"), std::string::npos) << text;
+  EXPECT_EQ(UlvixStartTask(task), 0) << "the next start gets its thread";
+}
+
 TEST_F(Events, RegistrationArgumentsAreTested) {
   tSeen seen;
   TaskHandle task = continuousInput();

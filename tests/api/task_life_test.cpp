@@ -284,6 +284,41 @@ TEST(TaskLife, QueuedSynchronousCallbacksOfAnEndedRunAreDropped) {
   EXPECT_EQ(UlvixClearTask(resetter.task), 0);
 }
 
+// The registering thread stops a finite run with a callback queued and starts the task again,
+// then is busy for a while, dispatching nothing, as a program that goes on with its work: the
+// stopped run's callbacks are dropped, and every callback of the new run comes, once, its done
+// callback last, also those that came while the thread was busy.
+TEST(TaskLife, EveryCallbackOfARestartedRunComesOnce) {
+  constexpr int kSamples = 300, kEveryN = 10;
+  for (int busyMs : {0, 100, 1000}) {
+    SCOPED_TRACE("busy for " + std::to_string(busyMs) + " ms after the restart");
+    std::atomic<int> everyN = 0, done = 0;
+    TaskHandle task = clockedInput("Sim1/in0", 1000, Ulvix_Val_FiniteSamples, kSamples);
+    ASSERT_EQ(
+        UlvixRegisterEveryNSamplesEvent(task, Ulvix_Val_Acquired_Into_Buffer, kEveryN,
+                                        Ulvix_Val_SynchronousEventCallbacks, countEveryN, &everyN),
+        0);
+    ASSERT_EQ(UlvixRegisterDoneEvent(task, Ulvix_Val_SynchronousEventCallbacks, countDoneOf, &done),
+              0);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    ASSERT_TRUE(waitFor(messageQueued)) << "no callback of the first run queued";
+    ASSERT_EQ(UlvixStopTask(task), 0);
+    ASSERT_EQ(UlvixStartTask(task), 0) << lastErrorText();
+    auto until = steady_clock::now() + std::chrono::milliseconds(busyMs);
+    while (steady_clock::now() < until) {
+    }
+    EXPECT_TRUE(waitFor([&] {
+      pumpPending();
+      return done > 0;
+    })) << "no done callback";
+    pumpPending();
+    EXPECT_EQ(everyN, kSamples / kEveryN);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(UlvixClearTask(task), 0);
+    pumpPending();  // the clear's fence
+  }
+}
+
 // Starts and stops of a clocked output, and of two pulse outputs on one counter, against device
 // resets: a start completes before a reset, which then aborts it, or comes after it, and no two
 // tasks ever run on one counter.

@@ -14,6 +14,11 @@
                                      and cleared through that load's functions, and freed: no
                                      callback comes after the stops, and with the framework's
                                      name both DLLs have gone when the free returns
+     unload_running LIBRARY held FRAMEWORK
+                                     three times, with the framework held loaded throughout:
+                                     the library loaded, a continuous task's callbacks counted
+                                     against the samples read, the task cleared and the library
+                                     freed; each load's task gets its callbacks
      unload_running LIBRARY cleared [FRAMEWORK]
                                      20 times with synchronous callbacks and 20 with
                                      asynchronous ones: a callback clears its task, and the
@@ -37,6 +42,8 @@ typedef int32(ULVIX_CALL* tRegisterEveryN)(TaskHandle, int32, uInt32, uInt32,
                                            UlvixEveryNSamplesEventCallbackPtr, void*);
 typedef int32(ULVIX_CALL* tRegisterDone)(TaskHandle, uInt32, UlvixDoneEventCallbackPtr, void*);
 typedef int32(ULVIX_CALL* tTaskCall)(TaskHandle);
+typedef int32(ULVIX_CALL* tReadAnalogF64)(TaskHandle, int32, float64, int32, float64*, uInt32,
+                                          int32*, bool32*);
 
 static struct {
   tCreateTask createTask;
@@ -47,6 +54,7 @@ static struct {
   tTaskCall startTask;
   tTaskCall stopTask;
   tTaskCall clearTask;
+  tReadAnalogF64 readAnalogF64;
 } api;
 
 /* What the callbacks saw, by task; with `holdFirst`, `holding` while the first callback of task 0
@@ -86,8 +94,9 @@ static HMODULE load(const char* library) {
   api.startTask = (tTaskCall)(void*)GetProcAddress(module, "UlvixStartTask");
   api.stopTask = (tTaskCall)(void*)GetProcAddress(module, "UlvixStopTask");
   api.clearTask = (tTaskCall)(void*)GetProcAddress(module, "UlvixClearTask");
+  api.readAnalogF64 = (tReadAnalogF64)(void*)GetProcAddress(module, "UlvixReadAnalogF64");
   if (api.createTask && api.createAIVoltageChan && api.cfgSampClkTiming && api.registerEveryN &&
-      api.registerDone && api.startTask && api.stopTask && api.clearTask)
+      api.registerDone && api.startTask && api.stopTask && api.clearTask && api.readAnalogF64)
     return module;
   FreeLibrary(module);
   return NULL;
@@ -189,6 +198,46 @@ static int reloaded(const char* library, const char* framework) {
   return 0;
 }
 
+/* A free of the library while the program holds the framework is no end of the process: the
+   framework goes on firing events for the next load. Each round reads up to heldSamples samples,
+   everyN at a time, and expects a tenth of their events' callbacks by then. */
+enum { heldRounds = 3, heldSamples = 2000, heldCallbacks = heldSamples / everyN / 10 };
+
+static int heldRound(const char* library, int round) {
+  HMODULE module = load(library);
+  TaskHandle task;
+  float64 samples[everyN];
+  int32 read = 0;
+  int total = 0;
+  if (!module) return fprintf(stderr, "round %d: cannot load %s\n", round, library), 1;
+  atomic_store(&everyNCalls[0], 0);
+  if (!(task = started(0, Ulvix_Val_ContinuousSamples, 1000)))
+    return fprintf(stderr, "round %d: cannot start\n", round), 1;
+  while (atomic_load(&everyNCalls[0]) < heldCallbacks && total < heldSamples) {
+    if (api.readAnalogF64(task, everyN, 10.0, 0, samples, everyN, &read, NULL) != 0)
+      return fprintf(stderr, "round %d: the read failed\n", round), 1;
+    total += read;
+  }
+  if (api.clearTask(task) != 0 || !FreeLibrary(module))
+    return fprintf(stderr, "round %d: no clear or free\n", round), 1;
+  if (atomic_load(&everyNCalls[0]) < heldCallbacks)
+    return fprintf(stderr, "round %d: %d callbacks for %d samples read\n", round,
+                   atomic_load(&everyNCalls[0]), total),
+           1;
+  return 0;
+}
+
+static int heldFramework(const char* library, const char* framework) {
+  HMODULE held = framework ? LoadLibraryA(framework) : NULL;
+  int round;
+  if (!held) return fprintf(stderr, "cannot load the framework\n"), 1;
+  for (round = 0; round < heldRounds; ++round)
+    if (heldRound(library, round)) return 1;
+  FreeLibrary(held);
+  printf("loaded, run and freed %d times with the framework held\n", heldRounds);
+  return 0;
+}
+
 /* 1 once the callback has cleared its task, -1 when the clear failed. */
 static atomic_int cleared;
 
@@ -239,6 +288,7 @@ int main(int argc, char** argv) {
   if (strcmp(argv[2], "left") == 0) return leftRunning(argv[1]);
   if (strcmp(argv[2], "cycles") == 0) return cycles(argv[1], framework);
   if (strcmp(argv[2], "reloaded") == 0) return reloaded(argv[1], framework);
+  if (strcmp(argv[2], "held") == 0) return heldFramework(argv[1], framework);
   if (strcmp(argv[2], "cleared") == 0) return clearedCallbacks(argv[1], framework);
   return 2;
 }

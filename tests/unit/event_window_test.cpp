@@ -36,6 +36,9 @@ TaskHandle fakeTask(uintptr_t n) {
   return reinterpret_cast<TaskHandle>(n * 16);
 }
 
+// Events of the first and second runs of a task none of whose runs is suppressed.
+constexpr tEventRun kRun1{1, 0}, kRun2{2, 0};
+
 class EventWindow : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -62,8 +65,8 @@ TEST_F(EventWindow, PostedActionIsDeliveredOnDispatch) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(ensureThreadEventWindow(), window);
   tTestAction* action = newAction(fakeTask(1));
-  EXPECT_TRUE(action->post(window, kSignalMessage, 0));
-  EXPECT_TRUE(action->post(window, kSignalMessage, 0));
+  EXPECT_TRUE(action->post(window, kSignalMessage, 0, kRun1));
+  EXPECT_TRUE(action->post(window, kSignalMessage, 0, kRun1));
   pumpMessages();
   EXPECT_EQ(counts.delivered, 2);
   action->retire();
@@ -93,19 +96,20 @@ TEST_F(EventWindow, EventsAndFencesGatherWhileTheThreadDoesNotDispatch) {
   recordEventCallback(task, 12580, reinterpret_cast<void*>(&pumpMessages));
   tTestAction* action = newAction(task);
   for (int event = 0; event < kEvents; ++event)
-    ASSERT_TRUE(action->post(window, kEveryNSamplesMessage, 1));
+    ASSERT_TRUE(action->post(window, kEveryNSamplesMessage, 1, kRun1));
   EXPECT_EQ(dispatchCounting(kEveryNSamplesMessage), 1);
   EXPECT_EQ(counts.delivered, kEvents);
 
-  for (int event = 0; event < kEvents; ++event) action->post(window, kEveryNSamplesMessage, 1);
+  for (int event = 0; event < kEvents; ++event)
+    action->post(window, kEveryNSamplesMessage, 1, kRun1);
   for (int end = 0; end < kEnds; ++end) {
-    suppressTaskEvents(task);
-    postUnsuppressTaskEvents(task);
+    suppressTaskEvents(task, 1);
+    postUnsuppressTaskEvents(task, 1);
   }
   EXPECT_EQ(dispatchCounting(kFenceMessage), 1);
   EXPECT_EQ(counts.delivered, kEvents) << "events that came before a stop were delivered";
-  EXPECT_FALSE(isTaskEventSuppressed(task));
-  action->post(window, kEveryNSamplesMessage, 1);
+  EXPECT_FALSE(isRunSuppressed(task, 1));
+  action->post(window, kEveryNSamplesMessage, 1, kRun2);
   pumpMessages();
   EXPECT_EQ(counts.delivered, kEvents + 1);
   action->retire();
@@ -115,7 +119,7 @@ TEST_F(EventWindow, EventsAndFencesGatherWhileTheThreadDoesNotDispatch) {
 TEST_F(EventWindow, MessageOfARetiredActionIsDropped) {
   HWND window = ensureThreadEventWindow();
   tTestAction* action = newAction(fakeTask(2));
-  action->post(window, kDoneMessage, 0);
+  action->post(window, kDoneMessage, 0, kRun1);
   action->retire();
   EXPECT_EQ(counts.destroyed, 1) << "no reference is held by a queued message";
   pumpMessages();
@@ -127,17 +131,48 @@ TEST_F(EventWindow, FenceDropsEarlierMessagesAndEndsTheSuppression) {
   HWND window = ensureThreadEventWindow();
   recordEventCallback(task, 12521, reinterpret_cast<void*>(&pumpMessages));
   tTestAction* action = newAction(task);
-  action->post(window, kDoneMessage, 0);
-  suppressTaskEvents(task);
-  postUnsuppressTaskEvents(task);
-  EXPECT_TRUE(isTaskEventSuppressed(task));
+  action->post(window, kDoneMessage, 0, kRun1);
+  suppressTaskEvents(task, 1);
+  postUnsuppressTaskEvents(task, 1);
+  EXPECT_TRUE(isRunSuppressed(task, 1));
   pumpMessages();
   EXPECT_EQ(counts.delivered, 0);
-  EXPECT_FALSE(isTaskEventSuppressed(task));
-  action->post(window, kDoneMessage, 0);
+  EXPECT_FALSE(isRunSuppressed(task, 1));
+  action->post(window, kDoneMessage, 0, kRun2);
   pumpMessages();
   EXPECT_EQ(counts.delivered, 1);
   action->retire();
+  eraseTaskEventRecord(task);
+}
+
+// A thread that stops and starts again before it dispatches: the callbacks of the later run
+// come, those queued for ended runs are dropped, also when a stop comes while a fence is queued,
+// and once the last fence is dispatched the task is not suppressed.
+TEST_F(EventWindow, EndsWhileAFenceIsQueuedSuppressOnlyTheRunsTheyEnd) {
+  TaskHandle task = fakeTask(8);
+  HWND window = ensureThreadEventWindow();
+  recordEventCallback(task, 12580, reinterpret_cast<void*>(&pumpMessages));
+  tTestAction* action = newAction(task);
+  action->post(window, kEveryNSamplesMessage, 1, kRun1);  // queued, then its run stops
+  suppressTaskEvents(task, 1);
+  postUnsuppressTaskEvents(task, 1);
+  action->post(window, kEveryNSamplesMessage, 1, {2, suppressedRunsOf(task)});
+  pumpMessages();
+  EXPECT_EQ(counts.delivered, 1) << "the second run's event, and not the first's";
+
+  tTestAction* done = newAction(task);
+  action->post(window, kEveryNSamplesMessage, 1, {3, 0});
+  suppressTaskEvents(task, 3);  // the third run stops with its event queued
+  postUnsuppressTaskEvents(task, 3);
+  done->post(window, kDoneMessage, 0, {4, suppressedRunsOf(task)});  // behind the fence
+  suppressTaskEvents(task, 4);  // and so does the fourth, with the third's fence queued
+  postUnsuppressTaskEvents(task, 4);
+  action->post(window, kEveryNSamplesMessage, 1, {5, suppressedRunsOf(task)});
+  pumpMessages();
+  EXPECT_EQ(counts.delivered, 2) << "the fifth run's event only";
+  EXPECT_FALSE(isRunSuppressed(task, 4)) << "the last fence has been dispatched";
+  action->retire();
+  done->retire();
   eraseTaskEventRecord(task);
 }
 
@@ -145,18 +180,18 @@ TEST_F(EventWindow, FenceLostWithItsWindowEndsTheSuppression) {
   TaskHandle task = fakeTask(4);
   ensureThreadEventWindow();
   recordEventCallback(task, 12580, reinterpret_cast<void*>(&pumpMessages));
-  suppressTaskEvents(task);
-  postUnsuppressTaskEvents(task);
+  suppressTaskEvents(task, 1);
+  postUnsuppressTaskEvents(task, 1);
   destroyThreadEventWindow();
-  EXPECT_FALSE(isTaskEventSuppressed(task));
+  EXPECT_FALSE(isRunSuppressed(task, 1));
   eraseTaskEventRecord(task);
 }
 
 TEST_F(EventWindow, WithoutRegisteringThreadTheSuppressionEndsAtOnce) {
   TaskHandle task = fakeTask(5);
-  suppressTaskEvents(task);
-  postUnsuppressTaskEvents(task);
-  EXPECT_FALSE(isTaskEventSuppressed(task));
+  suppressTaskEvents(task, 1);
+  postUnsuppressTaskEvents(task, 1);
+  EXPECT_FALSE(isRunSuppressed(task, 1));
 }
 
 TEST_F(EventWindow, RegistrySlotsAndThreads) {

@@ -52,5 +52,10 @@ namespace nQOMSAI100 {
 QO_API bool MAPIGetStatusString(int32 code, int32 language,
                                 nQOULVS100::tCaseInsensitiveBasicString& text,
                                 nQOMDBG100::tStatus2& status);
+// The same for the description that opens a status's report: where its report items tell which
+// case of its code it is, that case's (a thread that the system refused, for -50352).
+QO_API bool MAPIGetStatusString(const nQOMDBG100::tStatus2& described, int32 language,
+                                nQOULVS100::tCaseInsensitiveBasicString& text,
+                                nQOMDBG100::tStatus2& status);
 
 }  // namespace nQOMSAI100

@@ -57,10 +57,15 @@ QO_API void registerSignalEvent(tTask* task, int32 signalID, iSignalEventAction*
                                 bool32 asynchronous, tStatus2& status);
 // Releases the task's action of that event (12576 done, 12580 and 12581 every N, 12575 signal).
 QO_API void unregisterEvent(tTask* task, int32 eventID, tStatus2& status);
-// For an action that calls its callback as it fires: whether the callback may begin now, asked
-// right before it. False once a stop, abort, clear or reset has ended the run being fired; asked
-// under the lock that such an end takes, so that no callback begins after the end has returned.
-QO_API bool callbackMayBegin(tTask* task);
+// Runs are numbered as they start, from 1 up. For an action, asked as it fires, right before its
+// callback begins or its message is posted: the number of the run whose event it fires, or 0
+// once a stop, abort, clear or reset has ended that run. Asked under the lock that such an end
+// takes, so that no callback begins after the end has returned.
+QO_API uInt64 runOfFiring(tTask* task);
+// A number that no run of the task started so far exceeds, and every later run does: the runs
+// that an end about to begin may end. 0 for a task that has never run, or a handle that is not a
+// task.
+QO_API uInt64 latestRun(tTask* task);
 
 // Names the module whose actions the event threads fire, by any address in it, or nullptr for
 // none: each event thread keeps that module and the framework loaded from its start until it

@@ -24,25 +24,30 @@ class tTaskBody;
 using nQOULVS100::tNameVector;
 
 // The turns of the callers that wait for the task lock: each waits until the lock serves the
-// number it drew. Its own mutex and condition variable rather than an atomic wait, which loses
+// number it drew. Its own mutex and condition variables rather than an atomic wait, which loses
 // wake-ups where the standard library has no futex to build it on (the 32-bit Windows runtime),
-// leaving a waiter asleep forever with its turn come.
+// leaving a waiter asleep forever with its turn come. A waiter sleeps on the variable of its
+// number, one of a few, so that a hand-over wakes the caller whose turn has come and few others:
+// waking every waiter at each hand-over kept more threads running than a busy machine has cores.
 class tTurns {
  public:
   void waitFor(const std::atomic<uInt32>& serving, uInt32 ticket) {
     std::unique_lock<std::mutex> held(lock_);
-    served_.wait(held, [&] { return serving.load(std::memory_order_acquire) == ticket; });
+    served_[ticket % kVariables].wait(
+        held, [&] { return serving.load(std::memory_order_acquire) == ticket; });
   }
-  // After the number served has changed: the waiters look again, and the one whose turn has
-  // come goes on. Taking the lock orders the change before any waiter's next look.
-  void announce() {
+  // After the number served has become `next`: the waiters of its variable look again, and the
+  // one whose turn has come goes on. Taking the lock orders the change before any waiter's next
+  // look.
+  void announce(uInt32 next) {
     { const std::lock_guard<std::mutex> held(lock_); }
-    served_.notify_all();
+    served_[next % kVariables].notify_all();
   }
 
  private:
+  static constexpr uInt32 kVariables = 8;  // divides 2^32, so the numbers wrap round alike
   std::mutex lock_;
-  std::condition_variable served_;
+  std::condition_variable served_[kVariables];
 };
 
 // The per-task lock, handed over in the order the callers came: each draws a ticket and holds
@@ -68,7 +73,7 @@ class tMutexWrapper {
   }
   void release() {
     uInt32 next = serving_.fetch_add(1) + 1;
-    if (drawn_.load() != next) turns_.announce();
+    if (drawn_.load() != next) turns_.announce(next);
   }
   void interrupt() { interruptions_.fetch_add(1, std::memory_order_acq_rel); }
   // For the holder: whether the task was interrupted since it asked for the lock.

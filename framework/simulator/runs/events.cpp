@@ -228,6 +228,20 @@ DWORD WINAPI eventThreadMain(LPVOID parameter) {
   return 0;
 }
 
+// The event thread, or nullptr with the system's error. The test seam's "CreateThread" refuses
+// it as the system would, its armed code standing for the system's error.
+HANDLE createEventThread(tEventThreadStart& start, uInt32& systemError) {
+  tStatus2 refusal;
+  if (nQOSEAM100::enterOperation("CreateThread", "", refusal)) {
+    systemError = static_cast<uInt32>(refusal.code());
+    return nullptr;
+  }
+  HANDLE thread = CreateThread(nullptr, kEventThreadStackBytes, eventThreadMain, &start,
+                               STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  if (!thread) systemError = GetLastError();
+  return thread;
+}
+
 // The thread and its references; false, with the error, when either cannot be had. A thread
 // that the system refuses is reported with its error and the event threads running then.
 bool launchEventThread(tTaskBody& body, tStatus2& status) {
@@ -235,13 +249,12 @@ bool launchEventThread(tTaskBody& body, tStatus2& status) {
                           moduleReference(actionModule.load()));
   bool referenced = start.framework && (start.actions || !actionModule.load());
   int32 running = eventThreadsRunning.fetch_add(1, std::memory_order_relaxed);
-  HANDLE thread = referenced ? CreateThread(nullptr, kEventThreadStackBytes, eventThreadMain,
-                                            &start, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr)
-                             : nullptr;
+  uInt32 systemError = 0;
+  HANDLE thread = referenced ? createEventThread(start, systemError) : nullptr;
   if (!thread) {
     eventThreadsRunning.fetch_sub(1, std::memory_order_relaxed);
     if (referenced) {
-      raiseNoEventThread(status, kUnit, __LINE__, GetLastError(), running);
+      raiseNoEventThread(status, kUnit, __LINE__, systemError, running);
     } else {
       raiseCode(status, kOutOfMemory, kUnit, __LINE__);
     }
@@ -349,12 +362,23 @@ void finishEventThread(tEventThread& thread, tRunEnd end) {
     thread.join();
 }
 
-bool callbackMayBegin(tTask* task) {
+uInt64 runOfFiring(tTask* task) {
   tStatus2 status;
   tTaskAccess body(task, status);
-  if (!body) return false;
+  if (!body) return 0;
   std::lock_guard guard(body->lock);
-  return body->delivering && body->deliveringRun == body->deliverableRun && !body->destroyed;
+  bool deliverable =
+      body->delivering && body->deliveringRun == body->deliverableRun && !body->destroyed;
+  return deliverable ? body->deliveringRun : 0;
+}
+
+// A start numbers its run with the generation it raises, and a stop raises it again.
+uInt64 latestRun(tTask* task) {
+  tStatus2 status;
+  tTaskAccess body(task, status);
+  if (!body) return 0;
+  std::lock_guard guard(body->lock);
+  return body->generation;
 }
 
 void registerEveryNSamplesAcqIntoBufferEvent(tTask* task, uInt32 nSamples,

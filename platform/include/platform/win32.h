@@ -288,8 +288,9 @@ PLATFORM_IMPORT LRESULT WINAPI DispatchMessageA(const MSG* message);
 
 /* Host only: the module entry protocol (see PLATFORM_MODULE_ENTRY). Entries are called one at a
    time, as under Windows' loader lock, and a module that has detached hears of no thread's end.
-   The host's libraries are never unmapped, so a module detaches only as the process ends: its
-   entry is told so as Windows tells it, by a reserved argument that is not NULL. */
+   A module detaches at the FreeLibrary whose dlclose unloads it, and its entry is then given a
+   NULL reserved argument, or as the process ends, and then it is told so as Windows tells it, by
+   a reserved argument that is not NULL. */
 typedef BOOL(WINAPI* platformModuleEntry)(HINSTANCE, DWORD, LPVOID);
 PLATFORM_IMPORT HMODULE platformAttachModule(platformModuleEntry entry, const void* anyAddress);
 PLATFORM_IMPORT void platformDetachModule(HMODULE module);
