@@ -643,6 +643,8 @@ constexpr tLabel labels[] = {
     {kReportHoldingTask, "Reserved By Task"},
     {kReportNotStarted, "Not Started"},
     {kReportFileState, "File State"},
+    {kReportAcceptedAbove, "Accepted Above"},
+    {kReportAlsoAccepted, "Also Accepted"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

@@ -244,6 +244,8 @@ enum : int32 {
   kReportHoldingTask = 20021,         // the task that holds an output line reserved
   kReportNotStarted = 20022,          // what the system refused to start, and why
   kReportFileState = 20023,           // what became of a saved file that a call refused
+  kReportAcceptedAbove = 20024,       // the bound that a range takes every value above
+  kReportAlsoAccepted = 20025,        // the one value that a range takes besides its own
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };

@@ -7,6 +7,7 @@
 // range (-10 V to 10 V) linearly onto its own [min, max], with no sensor physics: the code that a
 // voltage gives reads as the same fraction of the channel's range, in the channel's units.
 #include <cmath>
+#include <limits>
 
 #include "analog.h"
 #include "qo/analogchannels.h"
@@ -133,10 +134,11 @@ bool hasRange(const tMeasurement& measurement) {
          measurement.type != Ulvix_Val_Output_FunctionGenerator;
 }
 
-// How far a sensor's range may reach either way, in its units: an input's anywhere, an
-// output's to the limit of its current.
+// How far a sensor's range may reach either way, in its units: an input's to the greatest finite
+// number, an output's to the limit of its current.
 float64 sensorLimit(const tMeasurement& measurement) {
-  return measurement.kind == tChannelKind::analogInput ? INFINITY : kOutputAmps;
+  return measurement.kind == tChannelKind::analogInput ? std::numeric_limits<float64>::max()
+                                                       : kOutputAmps;
 }
 
 // One end of a sensor's range, `id`, within its limit.
@@ -191,27 +193,33 @@ tAnalogBasics basicsOf(tChannel& channel, const tMeasurement& measurement, tStat
 }
 
 // The assignments of a creator's own settings; a value that the range table judges is refused
-// when the devices do not take it.
+// when the devices do not take it, and an array of numbers that holds one not finite. Without a
+// store the settings are judged alone, before any channel is made.
 class tSettings {
  public:
-  tSettings(tAttributeStore& store, tStatus2& status) : store_(store), status_(status) {}
+  tSettings(tAttributeStore* store, tStatus2& status) : store_(store), status_(status) {}
   void set(int32 id, int32 value) {
     checkAccepted(id, tScope::channel, value, status_);
-    store_.set<tAttributeI32>(id, value, status_);
+    if (store_) store_->set<tAttributeI32>(id, value, status_);
   }
-  void set(int32 id, uInt32 value) { store_.set<tAttributeU32>(id, value, status_); }
+  void set(int32 id, uInt32 value) {
+    if (store_) store_->set<tAttributeU32>(id, value, status_);
+  }
   void set(int32 id, float64 value) {
     checkAccepted(id, tScope::channel, value, status_);
-    store_.set<tAttributeF64>(id, value, status_);
+    if (store_) store_->set<tAttributeF64>(id, value, status_);
   }
   void set(int32 id, const tVector<float64>& values) {
-    store_.set<tAttributeF64Vector>(id, values, status_);
+    for (float64 value : values)
+      if (!std::isfinite(value) && !status_.isError())
+        raiseForAttribute(status_, kValueNotAccepted, kUnit, __LINE__, id, value);
+    if (store_) store_->set<tAttributeF64Vector>(id, values, status_);
   }
   void set(int32 id, const tCaseInsensitiveBasicString& text) {
-    store_.set<tAttributeString>(id, text, status_);
+    if (store_) store_->set<tAttributeString>(id, text, status_);
   }
   void setChannelName(int32 id, const tCaseInsensitiveBasicString& name) {
-    store_.set<nQOMEL200::tAttributeChannelName>(id, name, status_);
+    if (store_) store_->set<nQOMEL200::tAttributeChannelName>(id, name, status_);
   }
   // A simulated rosette channel measures one quantity: the list names exactly one.
   void setRosetteMeasurements(const tVector<int32>& types) {
@@ -223,7 +231,7 @@ class tSettings {
   }
 
  private:
-  tAttributeStore& store_;
+  tAttributeStore* store_;
   tStatus2& status_;
 };
 
@@ -286,14 +294,18 @@ class tAnalogRequest final : public tChannelRequest {
         measurement_(measurement),
         basics_(basics),
         settings_(settings) {}
-  void check(tStatus2& status) const override { checkBasics(measurement_, basics_, status); }
+  void check(tStatus2& status) const override {
+    tSettings judged(nullptr, status);
+    settings_(judged);
+    checkBasics(measurement_, basics_, status);
+  }
   void assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
               tStatus2& status) const override {
     channel.attributes.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physical, status);
     if (kind == tChannelKind::analogInput) assignInput(channel, measurement_, basics_, status);
     if (kind == tChannelKind::analogOutput) assignOutput(channel, measurement_, basics_, status);
     if (kind == tChannelKind::power) assignPower(channel, status);
-    tSettings settings(channel.attributes, status);
+    tSettings settings(&channel.attributes, status);
     settings_(settings);
   }
 
@@ -367,7 +379,7 @@ void tRangeEndCoercer::describeRange(int32, uInt32, tStatus2& range, tStatus2& s
       findScale(scaleName_->coercedValue, scale, status);
     scaledDeviceRange(*device_, scale, least, greatest);
   }
-  if (std::isfinite(greatest)) describeBounds(least, greatest, range, status);
+  describeBounds(least, greatest, range, status);
 }
 
 int32 sensorUnitsAttribute(tChannel& channel, tStatus2& status) {

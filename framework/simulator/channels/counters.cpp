@@ -198,10 +198,6 @@ class tCounterRequest final : public tChannelRequest {
       if (status.isError()) return;
     }
     if (range_ != tRange::firstTwo) return;
-    for (const tSetting& bound : settings_.first(2))
-      if (!std::isfinite(bound.number))
-        return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, bound.id,
-                                 bound.number);
     checkCounterRange(settings_[0].number, settings_[1].number, status);
   }
 
