@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -205,6 +206,23 @@ TEST_F(AnalogChannels, EveryCreatorRefusesANumberThatIsNotFinite) {
       EXPECT_EQ(channels, 0u);
     }
   }
+}
+
+// A sensor whose range spans more than the largest number, whose values therefore cannot all be
+// finite, fails its read with -300035 naming the channel, and gives no value.
+TEST_F(AnalogChannels, AReadWhoseValuesWouldNotBeFiniteFails) {
+  constexpr float64 kLargest = std::numeric_limits<float64>::max();
+  TaskHandle task = newTask();
+  ASSERT_EQ(UlvixCreateAICurrentChan(task, "Sim1/in0", "beyond", Ulvix_Val_Cfg_Default, -kLargest,
+                                     kLargest, Ulvix_Val_Amps, Ulvix_Val_InternalShunt, 249, ""),
+            0)
+      << lastErrorText();
+  float64 values[4] = {1, 1, 1, 1};
+  int32 read = -1;
+  EXPECT_EQ(UlvixReadAnalogF64(task, 4, 1, Ulvix_Val_GroupByChannel, values, 4, &read, nullptr),
+            -300035);
+  EXPECT_NE(lastErrorText().find("Channel Name: beyond\n"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(read, 0);
 }
 
 TEST_F(AnalogChannels, ARefusedCreationLeavesTheTaskAsItWas) {

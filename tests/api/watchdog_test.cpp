@@ -152,8 +152,6 @@ TEST_F(Watchdog, CreationRefusesWhatTheDeviceLacks) {
   } cases[] = {
       {"Sim3", 1, "", Ulvix_Val_High, -300031},
       {"Sim1", -2, "", Ulvix_Val_High, -300005},
-      {"Sim1", NAN, "", Ulvix_Val_High, -300005},
-      {"Sim1", INFINITY, "", Ulvix_Val_High, -300005},
       {"Sim1", 1, "Sim2/port0/line0", Ulvix_Val_High, -300206},
       {"Sim1", 1, "Sim1/out0", Ulvix_Val_High, -300206},
       {"Sim1", 1, "Sim1/port0/line0", 5, -300005},

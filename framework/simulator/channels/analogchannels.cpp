@@ -6,7 +6,9 @@
 // An input of a voltage measurement reads the input's volts. Any other maps the device's whole
 // range (-10 V to 10 V) linearly onto its own [min, max], with no sensor physics: the code that a
 // voltage gives reads as the same fraction of the channel's range, in the channel's units.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "analog.h"
@@ -398,6 +400,22 @@ bool isSensorUnits(int32 id) {
 // that the outputs' -20 mA to 20 mA span the inputs' -10 V to 10 V.
 constexpr float64 kReadBackOhms = 500;
 
+// The largest magnitude that an input's codes scale to, through its range and its custom scale:
+// that of an end of its codes, which a line, a table and a scale fitted to the range keep within.
+float64 largestScaled(const tScaler& scaler) {
+  return std::max(std::fabs(scaler.custom.toScaled(scaler.raw.volts(INT16_MIN))),
+                  std::fabs(scaler.custom.toScaled(scaler.raw.volts(INT16_MAX))));
+}
+
+// An input whose values would not all be finite numbers, such as one whose range spans more than
+// the largest number or whose scale multiplies past it, is refused before any read, naming it.
+void refuseUnboundedValues(const tChannel& channel, const tScaler& scaler, tStatus2& status) {
+  float64 largest = largestScaled(scaler);
+  if (std::isfinite(largest) || status.isError()) return;
+  raiseForAttribute(status, kScaleValueNotFinite, kUnit, __LINE__, 0, largest);
+  nameChannelInReport(status, channel.name);
+}
+
 void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
   const tMeasurement& measurement = measurementOf(channel, status);
@@ -433,6 +451,7 @@ void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& 
     scaler.raw = tRawScale::over(basics.minimum, basics.maximum);
     scaler.input = tRawScale::over(device.minimum, device.maximum);
   }
+  if (!scaler.output) refuseUnboundedValues(channel, scaler, status);
 }
 
 // A voltage's codes span its range in volts, a sensor's the device's whole range.
