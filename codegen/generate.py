@@ -13,7 +13,8 @@ of the header line. From it this writes, into the output folder:
   fault_functions.inc       the declarations of the fault report functions
   simulated_faults.inc      the simulator's fault report functions
   catalogue_rows.inc        the rows for the test that walks every attribute, with a value that
-                            the devices accept of each whose values they check against a list
+                            the devices accept of each whose values they check against a list,
+                            and the range of each float64 one
   SetGetFn.cpp              the generic functions, which dispatch by attribute ID (dispatch.py)
   generic_rows.inc          the rows for the test that reaches every attribute by its group
   attributes.md             the attribute reference: with each attribute's default on the simulated
