@@ -53,6 +53,8 @@ From it this writes, into the output folder:
   counter_kind_rows.inc       the same rows of the counter kinds, in the counter test's form
   counter_ranges.inc          the bounds of the counter kinds' attributes, rows of the simulator's
                               table of accepted values (ranges.cpp)
+  number_argument_rows.inc    each kind's test call once for every float64 argument, with a
+                              value of the test's in its place
 
 A malformed or duplicate row is refused with its file and line.
 """
@@ -475,6 +477,28 @@ def test_rows(kinds, families, read):
                      if family_of(row["kind"]) in families and row["measurement"] != "-")
 
 
+def number_argument_rows(kinds):
+    """For every float64 argument of every kind that the tests create, scalar or an array's
+    element, the kind's test call with `value` in its place: the rows of the test that gives each
+    number argument what no channel takes."""
+    rows = []
+    for row in kinds:
+        if family_of(row["kind"]) not in ANALOG + COUNTERS or row["measurement"] == "-":
+            continue
+        physical = row["basics"].get("channel", FAMILIES[family_of(row["kind"])][3])
+        for p in row["parameters"]:
+            if p["type"] not in ("f64", "f64[]"):
+                continue
+            given = dict(p, test="value") if p["type"] == "f64" else \
+                dict(p, test="{value," + test_value(p).strip("{}").partition(",")[2] + "}")
+            others = [given if q is p else q for q in row["parameters"]]
+            call = ", ".join(["task", physical, '""'] + test_arguments(dict(row, parameters=others),
+                                                                      row["where"]))
+            rows.append(f'NUMBER_ARGUMENT({row["kind"]}, {p["name"]}, UlvixCreate{row["kind"]}'
+                        f'({call}))')
+    return "\n".join(rows)
+
+
 def write(folder, name, text):
     (folder / name).write_text(text, encoding="utf-8")
 
@@ -505,6 +529,7 @@ def main():
     write_code(out, "channel_kind_rows.inc", test_rows(kinds, ANALOG, analog_read))
     write_code(out, "counter_kind_rows.inc", test_rows(kinds, COUNTERS, counter_read))
     write_code(out, "counter_ranges.inc", counter_ranges(kinds))
+    write_code(out, "number_argument_rows.inc", number_argument_rows(kinds))
 
 
 if __name__ == "__main__":

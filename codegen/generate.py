@@ -13,7 +13,8 @@ of the header line. From it this writes, into the output folder:
   fault_functions.inc       the declarations of the fault report functions
   simulated_faults.inc      the simulator's fault report functions
   catalogue_rows.inc        the rows for the test that walks every attribute, with a value that
-                            the devices accept of each whose values they check against a list
+                            the devices accept of each whose values they check against a list,
+                            and the range of each float64 one
   SetGetFn.cpp              the generic functions, which dispatch by attribute ID (dispatch.py)
   generic_rows.inc          the rows for the test that reaches every attribute by its group
   attributes.md             the attribute reference: with each attribute's default on the simulated
@@ -460,8 +461,19 @@ def test_rows(rows, accepted, constants):
         output = "true" if row["access"].startswith(OUTPUT_ACCESS) else "false"
         lines.append(f"{{\"{row['name']}\", \"{row['type']}\", {flags}, {attribute_id(row)}, "
                      f"tKey::{row['key']}, {output}, \"{channel_kind(row)}\", "
-                     f"{sample_accepted(row, checked, constants)}}},")
+                     f"{sample_accepted(row, checked, constants)}"
+                     f"{number_range(row, checked.get(row['name']))}}},")
     return "\n".join(lines)
+
+
+def number_range(row, entry):
+    """Of a float64 attribute with a range, the range as the test rows give it: its least and
+    greatest value, whether the least is refused and the one value taken besides."""
+    if row["type"] != "float64" or not entry or not entry["bounds"]:
+        return ""
+    least, greatest = bound_texts(entry)
+    return (f", {least}, {greatest}, {str(entry.get('above', False)).lower()}, "
+            f"{entry.get('special') or 'NAN'}")
 
 
 # The unit of a number by the end of its attribute's name; the units of a channel's range and
@@ -525,14 +537,32 @@ def read_accepted(path, rows, constants):
             if attribute not in by_name or not (stored(by_name[attribute]) or
                                                 is_named(by_name[attribute])):
                 raise CatalogueError(f"{where}: {attribute} is no attribute that the devices keep")
-        bounds = re.fullmatch(r"(-?[0-9.]+) to (-?[0-9.]+)", values)
-        names = values.split()
-        if not bounds and any(value not in constants for value in names):
+        entry = {"name": name, "attributes": [by_name[a] for a in attributes.split()],
+                 "only": "" if only == "-" else only, **parse_range(values)}
+        if not entry["bounds"] and any(value not in constants for value in values.split()):
             raise CatalogueError(f"{where}: {values!r} is neither a range nor public constants")
-        accepted.append({"name": name, "attributes": [by_name[a] for a in attributes.split()],
-                         "bounds": (bounds[1], bounds[2]) if bounds else None,
-                         "values": None if bounds else names, "only": "" if only == "-" else only})
+        accepted.append(entry)
     return accepted
+
+
+NUMBER = r"-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?"
+# A range of numbers: "least to greatest", "at least least", "above least" (the least itself
+# refused) or "any finite number", each maybe followed by "or value", one value besides; every
+# range takes finite values only.
+RANGE = re.compile(rf"(?:(?P<least>{NUMBER}) to (?P<greatest>{NUMBER})|at least (?P<from>{NUMBER})|"
+                   rf"above (?P<above>{NUMBER})|(?P<any>any finite number))"
+                   rf"(?: or (?P<special>{NUMBER}))?")
+
+
+def parse_range(values):
+    """The bounds (least, greatest: None where open) of a range of accepted.tsv, whether the least
+    is refused and the one value taken besides; or the constants' names of a list."""
+    found = RANGE.fullmatch(values)
+    if not found:
+        return {"bounds": None, "values": values.split(), "above": False, "special": None}
+    least = found["least"] or found["from"] or found["above"]
+    return {"bounds": (least, found["greatest"]), "values": None, "above": bool(found["above"]),
+            "special": found["special"]}
 
 
 def counter_accepted(tables, rows, accepted):
@@ -557,11 +587,12 @@ def counter_accepted(tables, rows, accepted):
 
 
 def check_every_setting_listed(rows, accepted):
-    """Every int32 setting that the devices keep has a row of accepted values: an enumeration its
-    constants, a number its range, so that no Set takes a value that nothing names."""
+    """Every int32 and float64 setting that the devices keep has a row of accepted values: an
+    enumeration its constants, a number its range, so that no Set takes a value that nothing
+    names and none takes a number that is not finite."""
     listed = {row["name"] for entry in accepted for row in entry["attributes"]}
-    unlisted = [row["name"] for row in rows if row["type"] == "int32" and "S" in row["ops"] and
-                stored(row) and row["name"] not in listed]
+    unlisted = [row["name"] for row in rows if row["type"] in ("int32", "float64") and
+                "S" in row["ops"] and stored(row) and row["name"] not in listed]
     if unlisted:
         raise CatalogueError(f"no accepted values in accepted.tsv: {' '.join(unlisted)}")
 
@@ -598,7 +629,7 @@ def accepted_header(accepted):
     for entry in accepted:
         named = constant_name(entry["name"])
         if entry["bounds"]:
-            least, greatest = entry["bounds"]
+            least, greatest = bound_texts(entry)
             lines.append(f"inline constexpr float64 {named}Minimum = {least}, "
                          f"{named}Maximum = {greatest};")
         else:
@@ -606,11 +637,22 @@ def accepted_header(accepted):
     return "\n".join(lines)
 
 
+def bound_texts(entry):
+    """The least and greatest value of a range as C++: an open end is HUGE_VAL, and a range of any
+    finite number runs from the least to the greatest of them."""
+    least, greatest = entry["bounds"]
+    if least is None:
+        return "-std::numeric_limits<float64>::max()", "std::numeric_limits<float64>::max()"
+    return least, greatest or "HUGE_VAL"
+
+
 def accepted_rows(accepted):
     lines = []
     for entry in accepted:
         named = constant_name(entry["name"])
-        values = (f"{named}Minimum, {named}Maximum" if entry["bounds"] else
+        extra = (f", nullptr, 0, {str(entry['above']).lower()}, {entry['special'] or 'NAN'}"
+                 if entry["above"] or entry["special"] else "")
+        values = (f"{named}Minimum, {named}Maximum{extra}" if entry["bounds"] else
                   f"0, 0, {named}, std::size({named})")
         for row in entry["attributes"]:
             scope = FAMILIES[stored(row)[0]][1] if stored(row) else "named"
@@ -637,12 +679,19 @@ def shown_default(row, constants):
 def shown_accepted(entry):
     if not entry:
         return ""
+    least, greatest = entry["bounds"] or (None, None)
     if not entry["bounds"]:
         text = ", ".join(entry["values"])
-    elif entry["bounds"][1] is None:
-        text = f"at least {entry['bounds'][0]}"
+    elif least is None:
+        text = "any finite number"
+    elif entry.get("above"):
+        text = f"above {least}"
+    elif greatest is None:
+        text = f"at least {least}"
     else:
-        text = f"{entry['bounds'][0]} to {entry['bounds'][1]}"
+        text = f"{least} to {greatest}"
+    if entry.get("special"):
+        text += f", or {entry['special']}"
     return f"{text} ({entry['only']})" if entry["only"] else text
 
 
@@ -752,13 +801,15 @@ def main():
     write(args.output, "excluded_rows.inc", f"// {BANNER}\n{dispatch.excluded_rows(rows)}\n")
     write(args.output, "simulated_attributes.inc", f"// {BANNER}\n{simulator_rows(rows)}\n")
     write(args.output, "terminal_attributes.inc", f"// {BANNER}\n{terminal_attributes(rows)}\n")
-    write(args.output, "catalogue_rows.inc", f"// {BANNER}\n{test_rows(rows, accepted, constants)}\n")
+    write(args.output, "catalogue_rows.inc",
+          f"// {BANNER}\n{test_rows(rows, accepted + counters, constants)}\n")
     report_declarations, report_definitions = reports(rows)
     write(args.output, "fault_functions.inc", f"// {BANNER}\n{report_declarations}\n")
     write(args.output, "simulated_faults.inc", f"// {BANNER}\n{report_definitions}\n")
     write(args.output, "accepted_values.h",
           f"// {BANNER}\n// The values that the simulated devices accept (codegen/accepted.tsv)."
-          f"\n#pragma once\n\n#include \"ulvix.h\"\n\nnamespace nQOMSAI100 {{\n\n"
+          f"\n#pragma once\n\n#include <cmath>\n#include <limits>\n\n#include \"ulvix.h\"\n\n"
+          f"namespace nQOMSAI100 {{\n\n"
           f"{accepted_header(accepted)}\n\n}}  // namespace nQOMSAI100\n")
     write(args.output, "accepted_values.inc", f"// {BANNER}\n{accepted_rows(accepted)}\n")
     write(args.output, "attributes.md", reference(rows, accepted + counters, constants, judged))

@@ -652,6 +652,8 @@ constexpr tLabel labels[] = {
     {kReportNotStarted, "Not Started"},
     {kReportFileState, "File State"},
     {kReportChannelsAlike, "Channels Of That Name"},
+    {kReportAcceptedAbove, "Accepted Above"},
+    {kReportAlsoAccepted, "Also Accepted"},
     {kReportDeviceName, "Device Name"},
     {kReportFilePath, "File Path"},
 };

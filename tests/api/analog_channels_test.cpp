@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -158,6 +159,70 @@ TEST_F(AnalogChannels, EveryKindReportsTheDevicesNumberOfItsMeasurement) {
   int32 type = 0;
   EXPECT_EQ(UlvixGetAIMeasType(voltage, "", &type), 0);
   EXPECT_EQ(type, 10322);
+}
+
+// Every float64 argument of every creator, a scalar or an array's first element, in the kinds'
+// calls that make a channel; and the voltage creators' ranges.
+struct tNumberArgument {
+  const char* kind;
+  const char* argument;
+  std::function<int32(TaskHandle, float64)> create;
+};
+
+const std::vector<tNumberArgument>& numberArguments() {
+#define NUMBER_ARGUMENT(kind, argument, call) \
+  {#kind, #argument, [](TaskHandle task, float64 value) { return call; }},
+  static const std::vector<tNumberArgument> arguments = {
+#include "number_argument_rows.inc"
+      NUMBER_ARGUMENT(AIVoltageChan, minVal,
+                      UlvixCreateAIVoltageChan(task, "Sim1/in3", "", Ulvix_Val_Cfg_Default, value,
+                                               5, Ulvix_Val_Volts, ""))
+          NUMBER_ARGUMENT(AIVoltageChan, maxVal,
+                          UlvixCreateAIVoltageChan(task, "Sim1/in3", "", Ulvix_Val_Cfg_Default, -5,
+                                                   value, Ulvix_Val_Volts, ""))
+              NUMBER_ARGUMENT(
+                  AOVoltageChan, minVal,
+                  UlvixCreateAOVoltageChan(task, "Sim1/out1", "", value, 5, Ulvix_Val_Volts, ""))
+                  NUMBER_ARGUMENT(AOVoltageChan, maxVal,
+                                  UlvixCreateAOVoltageChan(task, "Sim1/out1", "", -5, value,
+                                                           Ulvix_Val_Volts, ""))};
+#undef NUMBER_ARGUMENT
+  return arguments;
+}
+
+// No creator takes NaN or an infinity for a number: each refuses it, with -300005 naming the
+// setting that would keep it or a scale's own refusal, and adds no channel.
+TEST_F(AnalogChannels, EveryCreatorRefusesANumberThatIsNotFinite) {
+  ASSERT_GT(numberArguments().size(), 250u);
+  for (const auto& argument : numberArguments()) {
+    for (float64 value : {NAN, INFINITY, -INFINITY}) {
+      SCOPED_TRACE(std::string(argument.kind) + " " + argument.argument + " " +
+                   std::to_string(value));
+      TaskHandle task = newTask();
+      int32 code = argument.create(task, value);
+      EXPECT_TRUE(code == -300005 || code == -300035) << code << ": " << lastErrorText();
+      uInt32 channels = 1;
+      ASSERT_EQ(UlvixGetTaskNumChans(task, &channels), 0);
+      EXPECT_EQ(channels, 0u);
+    }
+  }
+}
+
+// A sensor whose range spans more than the largest number, whose values therefore cannot all be
+// finite, fails its read with -300035 naming the channel, and gives no value.
+TEST_F(AnalogChannels, AReadWhoseValuesWouldNotBeFiniteFails) {
+  constexpr float64 kLargest = std::numeric_limits<float64>::max();
+  TaskHandle task = newTask();
+  ASSERT_EQ(UlvixCreateAICurrentChan(task, "Sim1/in0", "beyond", Ulvix_Val_Cfg_Default, -kLargest,
+                                     kLargest, Ulvix_Val_Amps, Ulvix_Val_InternalShunt, 249, ""),
+            0)
+      << lastErrorText();
+  float64 values[4] = {1, 1, 1, 1};
+  int32 read = -1;
+  EXPECT_EQ(UlvixReadAnalogF64(task, 4, 1, Ulvix_Val_GroupByChannel, values, 4, &read, nullptr),
+            -300035);
+  EXPECT_NE(lastErrorText().find("Channel Name: beyond\n"), std::string::npos) << lastErrorText();
+  EXPECT_EQ(read, 0);
 }
 
 TEST_F(AnalogChannels, ARefusedCreationLeavesTheTaskAsItWas) {

@@ -3,6 +3,10 @@
 // and every setting of a task through the task's saved forms.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +54,17 @@ struct tCatalogueRow {
   // Of an attribute whose values the devices check against a list, one of them other than its
   // default where the list has another; else 0.
   int32 accepted;
+  // Of a float64 setting that the devices judge by a range: its least and greatest value, whether
+  // the least itself is refused, and the one value taken besides; NAN where there is none.
+  float64 least = NAN, greatest = NAN;
+  bool above = false;
+  float64 special = NAN;
+
+  bool ranged() const { return !std::isnan(least); }
+  bool accepts(float64 value) const {
+    return std::isfinite(value) &&
+           (value == special || ((above ? value > least : value >= least) && value <= greatest));
+  }
 };
 
 const tCatalogueRow catalogue[] = {
@@ -99,7 +114,8 @@ class tAccessor {
     if (type == "string" || type == "stringList") return call<const char*>("Set", value.c_str());
     if (type == "int32[]") return setArray<int32>(value);
     if (type == "float64[]") return setArray<float64>(value);
-    if (type == "float64") return call<float64>("Set", std::stod(value));
+    // strtod, which reads the smallest numbers too, where stod throws.
+    if (type == "float64") return call<float64>("Set", std::strtod(value.c_str(), nullptr));
     if (type == "uInt64") return call<uInt64>("Set", std::stoull(value));
     if (type == "int32") return call<int32>("Set", std::stoi(value));
     return call<uInt32>("Set", static_cast<uInt32>(std::stoul(value)));
@@ -185,7 +201,12 @@ std::string sampleValue(const tCatalogueRow& row) {
   if (type == "stringList") return "Sim1/in0, Sim1/in1";
   if (type == "int32[]") return "3 1 2 ";
   if (type == "float64[]") return "0.500000 2.250000 ";
-  if (type == "float64") return name.ends_with("Min") ? "-2.500000" : "2.500000";
+  if (type == "float64") {
+    float64 value = name.ends_with("Min") ? -2.5 : 2.5;
+    if (row.ranged() && !row.accepts(value)) value = row.above ? row.least + 0.25 : row.least;
+    if (row.ranged() && !row.accepts(value)) value = (row.least + row.greatest) / 2;
+    return std::to_string(value);
+  }
   if (type == "uInt64") return "1099511627776";
   if (type == "bool32") return "1";
   return "7";
@@ -364,6 +385,73 @@ TEST_F(Catalogue, EverySettingTakesTheValueItReadsFresh) {
       EXPECT_EQ(again, fresh);
     }
   }
+}
+
+// A number as text that reads back as the same number.
+std::string exactText(float64 value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// The values that each float64 setting is tried with: NaN and both infinities, each end of its
+// range and the number just beyond it, and its one value besides.
+std::vector<float64> numbersToTry(const tCatalogueRow& row) {
+  std::vector<float64> values = {NAN, INFINITY, -INFINITY};
+  if (!row.ranged()) return values;
+  for (float64 end : {row.least, row.greatest}) {
+    float64 outward = end == row.least ? -INFINITY : INFINITY;
+    if (std::isfinite(end)) values.insert(values.end(), {end, std::nextafter(end, outward)});
+  }
+  if (std::isfinite(row.special)) values.push_back(row.special);
+  return values;
+}
+
+// Every float64 setting refuses NaN and infinity at its Set, and whatever lies outside its range,
+// with -300005 naming the setting and keeping the value it had; each end of its range, and its
+// one value besides, it takes and reads back.
+TEST_F(Catalogue, EveryNumberSettingTakesItsRangeAndNothingElse) {
+  size_t ranged = 0, settings = 0;
+  for (const auto& row : catalogue) {
+    if (!row.set || std::string(row.type) != "float64") continue;
+    ++settings;
+    ranged += row.ranged();
+    for (const char* names : keyTexts(row)) {
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
+      SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
+      std::string original, kept, after;
+      int32 got = accessor.get(original);
+      if (keyedByName(row.key) && got == -200197) continue;
+      ASSERT_EQ(got, 0) << lastErrorText();
+      ASSERT_EQ(accessor.set(sampleValue(row)), 0) << lastErrorText();
+      ASSERT_EQ(accessor.get(kept), 0);
+      for (float64 value : numbersToTry(row)) {
+        SCOPED_TRACE(exactText(value));
+        bool accepted = row.ranged() ? row.accepts(value) : std::isfinite(value);
+        int32 code = accessor.set(exactText(value));
+        if (accepted) {
+          EXPECT_EQ(code, 0) << lastErrorText();
+          std::string read;
+          EXPECT_EQ(accessor.get(read), 0);
+          EXPECT_EQ(read, std::to_string(value));
+          EXPECT_EQ(accessor.set(kept), 0) << lastErrorText();
+          continue;
+        }
+        EXPECT_NE(code, 0);
+        if (row.ranged()) {
+          EXPECT_EQ(code, -300005);
+          EXPECT_NE(lastErrorText().find("Property: " + std::string(row.name) + "\n"),
+                    std::string::npos)
+              << lastErrorText();
+        }
+        ASSERT_EQ(accessor.get(after), 0);
+        EXPECT_EQ(after, kept) << "a refused Set leaves the value as it was";
+      }
+      ASSERT_EQ(row.reset ? accessor.reset() : accessor.set(original), 0) << lastErrorText();
+    }
+  }
+  EXPECT_GT(settings, 230u);
+  EXPECT_GT(ranged, 220u) << "every float64 setting that the devices keep";
 }
 
 // What a save keeps: every setting of a task, its devices, output lines and channels. Left out:

@@ -433,6 +433,20 @@ TEST_F(Counters, ACustomScaleScalesTheMeasuredValues) {
   EXPECT_NEAR(value, 2, 1e-12) << "1000 Hz as 0.001 × 1000 + 1";
 }
 
+// A measured value that its scale makes infinite fails the read with -300035 naming the channel.
+TEST_F(Counters, AValueThatIsNotFiniteFailsTheRead) {
+  ASSERT_EQ(UlvixCreateLinScale("pastTheLargest", 1e308, 0, Ulvix_Val_Volts, "u"), 0);
+  TaskHandle task = newTask();
+  ASSERT_EQ(
+      UlvixCreateCIFreqChan(task, "Sim1/ctr0", "beyond", 1, 1e4, Ulvix_Val_Hertz,
+                            Ulvix_Val_RisingEdge, Ulvix_Val_OneCounter, 0.001, 4, "pastTheLargest"),
+      0)
+      << lastErrorText();
+  float64 value = 0;
+  EXPECT_EQ(UlvixReadCounterScalarF64(task, 10, &value, nullptr), -300035);
+  EXPECT_NE(lastErrorText().find("Channel Name: beyond\n"), std::string::npos) << lastErrorText();
+}
+
 TEST_F(Counters, EdgesAreCountedUpOrDownFromTheInitialCount) {
   const struct {
     int32 direction;

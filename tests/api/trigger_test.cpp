@@ -1,6 +1,9 @@
 // The advance-trigger configuration, made of the exported setters, and the routing of signals.
+#include <cmath>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <string>
 
 #include "api/fixture.h"
 
@@ -287,6 +290,56 @@ TEST_F(StartAndReferenceTrigger, DigitalEdgeSourceOfTwoTerminalsLeavesTheTrigger
             -200098);
   EXPECT_NE(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_DigitalEdge);
   EXPECT_NE(u32(UlvixGetRefTrigPretrigSamples, task), 5u);
+}
+
+// A level, top or bottom that is not finite is refused at the configuration with -300005, naming
+// the setting, and the trigger stays as it was.
+TEST_F(StartAndReferenceTrigger, ALevelThatIsNotFiniteIsRefused) {
+  const struct {
+    const char* form;
+    std::function<int32(TaskHandle, float64)> configure;
+    const char* property;
+  } forms[] = {
+      {"edge start",
+       [](TaskHandle t, float64 v) {
+         return UlvixCfgAnlgEdgeStartTrig(t, "in0", Ulvix_Val_Slope_Rising, v);
+       },
+       "AnlgEdgeStartTrigLvl"},
+      {"edge reference",
+       [](TaskHandle t, float64 v) {
+         return UlvixCfgAnlgEdgeRefTrig(t, "in0", Ulvix_Val_Slope_Rising, v, 10);
+       },
+       "AnlgEdgeRefTrigLvl"},
+      {"window top",
+       [](TaskHandle t, float64 v) {
+         return UlvixCfgAnlgWindowStartTrig(t, "in0", Ulvix_Val_Window_Entering, v, -1);
+       },
+       "AnlgWinStartTrigTop"},
+      {"window bottom",
+       [](TaskHandle t, float64 v) {
+         return UlvixCfgAnlgWindowRefTrig(t, "in0", Ulvix_Val_Window_Entering, 1, v, 10);
+       },
+       "AnlgWinRefTrigBtm"},
+      {"multi-edge level",
+       [](TaskHandle t, float64 v) {
+         int32 rising[] = {Ulvix_Val_Slope_Rising};
+         float64 level[] = {v};
+         return UlvixCfgAnlgMultiEdgeStartTrig(t, "in0", rising, level, 1);
+       },
+       "AnlgEdgeStartTrigLvl"},
+  };
+  for (const auto& form : forms) {
+    for (float64 value : {NAN, INFINITY, -INFINITY}) {
+      SCOPED_TRACE(std::string(form.form) + " " + std::to_string(value));
+      TaskHandle task = inputTask("Sim1/in0");
+      EXPECT_EQ(form.configure(task, value), -300005);
+      std::string report = lastErrorText();
+      EXPECT_NE(report.find(std::string("Property: ") + form.property + "\n"), std::string::npos)
+          << report;
+      EXPECT_EQ(i32(UlvixGetStartTrigType, task), Ulvix_Val_Trigger_Off);
+      EXPECT_EQ(i32(UlvixGetRefTrigType, task), Ulvix_Val_Trigger_Off);
+    }
+  }
 }
 
 TEST_F(StartAndReferenceTrigger, NullMultiEdgeArrayIsRefusedWhateverTheSize) {

@@ -40,7 +40,7 @@ class Reference(unittest.TestCase):
                    if line.startswith("| ")}
         cases = {  # attribute: its entry
             "AIMin": "| AIMin | 0x17DE | float64 | Get Set Reset | channel | -10.0 | -10 to 10 "
-                     "(a voltage measurement; a sensor takes any range) |  | Chan |",
+                     "(a voltage measurement; a sensor takes any finite range) |  | Chan |",
             "SampQuantSampMode": "| SampQuantSampMode | 0x1300 | int32 | Get Set Reset | task "
                                  "| Ulvix_Val_FiniteSamples | Ulvix_Val_FiniteSamples, "
                                  "Ulvix_Val_ContinuousSamples, Ulvix_Val_HWTimedSinglePoint |  "
@@ -82,6 +82,15 @@ class Reference(unittest.TestCase):
             "CICtrTimebaseSrc": "| CICtrTimebaseSrc | 0x143 | string | Get Set Reset | channel "
                                 "| \"\" | a terminal of the channel's or the task's device, or "
                                 "empty for the default (docs/simulator.md, Terminals) |  | Chan |",
+            # a number's range: closed below, open below, with one value besides, or any finite
+            "ReadSleepTime": "| ReadSleepTime | 0x22B0 | float64 | Get Set Reset | task | 0 "
+                             "| at least 0 | seconds | Read |",
+            "CICtrTimebaseRate": "| CICtrTimebaseRate | 0x18B2 | float64 | Get Set Reset "
+                                 "| channel | 20000000.0 | above 0 | hertz | Chan |",
+            "WatchdogTimeout": "| WatchdogTimeout | 0x21A9 | float64 | Get Set Reset | task "
+                               "| -1.0 | at least 0, or -1 | seconds | Watchdog |",
+            "AnlgEdgeStartTrigLvl": "| AnlgEdgeStartTrigLvl | 0x1396 | float64 | Get Set Reset "
+                                    "| task | 0 | any finite number |  | Trig |",
             # the devices compute it: no default
             "DevAIMinRate": "| DevAIMinRate | 0x298E | float64 | Get | device |  |  |  | "
                             "Device |",
@@ -103,6 +112,9 @@ class Reference(unittest.TestCase):
              "CIFreqChan units: CIFreqUnits has no accepted values in accepted.tsv"),
             ("".join(line for line in ACCEPTED.splitlines(True) if not line.startswith("wait")),
              "no accepted values in accepted.tsv: ReadWaitMode WriteWaitMode"),
+            ("".join(line for line in ACCEPTED.splitlines(True) if not line.startswith("seconds")),
+             "CIVelocityMeasTime DOOvercurrentReenablePeriod ExportedAdvTrigPulseWidth"),
+            ("rate\tSampClkRate\tabove x\t-\n", "accepted.tsv:1: 'above x' is neither"),
         ]
         for row, refusal in cases:
             with self.subTest(row=row):

@@ -245,6 +245,8 @@ enum : int32 {
   kReportNotStarted = 20022,          // what the system refused to start, and why
   kReportFileState = 20023,           // what became of a saved file that a call refused
   kReportChannelsAlike = 20024,       // a task's channels that are one name without white space
+  kReportAcceptedAbove = 20025,       // the bound that a range takes every value above
+  kReportAlsoAccepted = 20026,        // the one value that a range takes besides its own
   kReportDeviceName = 20120,
   kReportFilePath = 20121,
 };

@@ -71,6 +71,9 @@ void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status);
 // Describes the values from minimum to maximum into the description of `described`, as a coercer
 // describes its range (iRange2).
 void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStatus2& status);
+// The same of a range that may refuse its minimum and take one value besides.
+struct tRefusedValue;
+void describeBounds(const tRefusedValue& bounds, tStatus2& described, tStatus2& status);
 // Whether the range table gives the attribute's values as a list of constants, an enumeration,
 // and not as a range of numbers; and whether it takes this value.
 bool hasListOfValues(int32 id, tScope scope);

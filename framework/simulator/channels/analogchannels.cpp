@@ -6,7 +6,10 @@
 // An input of a voltage measurement reads the input's volts. Any other maps the device's whole
 // range (-10 V to 10 V) linearly onto its own [min, max], with no sensor physics: the code that a
 // voltage gives reads as the same fraction of the channel's range, in the channel's units.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "analog.h"
 #include "qo/analogchannels.h"
@@ -133,10 +136,11 @@ bool hasRange(const tMeasurement& measurement) {
          measurement.type != Ulvix_Val_Output_FunctionGenerator;
 }
 
-// How far a sensor's range may reach either way, in its units: an input's anywhere, an
-// output's to the limit of its current.
+// How far a sensor's range may reach either way, in its units: an input's to the greatest finite
+// number, an output's to the limit of its current.
 float64 sensorLimit(const tMeasurement& measurement) {
-  return measurement.kind == tChannelKind::analogInput ? INFINITY : kOutputAmps;
+  return measurement.kind == tChannelKind::analogInput ? std::numeric_limits<float64>::max()
+                                                       : kOutputAmps;
 }
 
 // One end of a sensor's range, `id`, within its limit.
@@ -191,27 +195,33 @@ tAnalogBasics basicsOf(tChannel& channel, const tMeasurement& measurement, tStat
 }
 
 // The assignments of a creator's own settings; a value that the range table judges is refused
-// when the devices do not take it.
+// when the devices do not take it, and an array of numbers that holds one not finite. Without a
+// store the settings are judged alone, before any channel is made.
 class tSettings {
  public:
-  tSettings(tAttributeStore& store, tStatus2& status) : store_(store), status_(status) {}
+  tSettings(tAttributeStore* store, tStatus2& status) : store_(store), status_(status) {}
   void set(int32 id, int32 value) {
     checkAccepted(id, tScope::channel, value, status_);
-    store_.set<tAttributeI32>(id, value, status_);
+    if (store_) store_->set<tAttributeI32>(id, value, status_);
   }
-  void set(int32 id, uInt32 value) { store_.set<tAttributeU32>(id, value, status_); }
+  void set(int32 id, uInt32 value) {
+    if (store_) store_->set<tAttributeU32>(id, value, status_);
+  }
   void set(int32 id, float64 value) {
     checkAccepted(id, tScope::channel, value, status_);
-    store_.set<tAttributeF64>(id, value, status_);
+    if (store_) store_->set<tAttributeF64>(id, value, status_);
   }
   void set(int32 id, const tVector<float64>& values) {
-    store_.set<tAttributeF64Vector>(id, values, status_);
+    for (float64 value : values)
+      if (!std::isfinite(value) && !status_.isError())
+        raiseForAttribute(status_, kValueNotAccepted, kUnit, __LINE__, id, value);
+    if (store_) store_->set<tAttributeF64Vector>(id, values, status_);
   }
   void set(int32 id, const tCaseInsensitiveBasicString& text) {
-    store_.set<tAttributeString>(id, text, status_);
+    if (store_) store_->set<tAttributeString>(id, text, status_);
   }
   void setChannelName(int32 id, const tCaseInsensitiveBasicString& name) {
-    store_.set<nQOMEL200::tAttributeChannelName>(id, name, status_);
+    if (store_) store_->set<nQOMEL200::tAttributeChannelName>(id, name, status_);
   }
   // A simulated rosette channel measures one quantity: the list names exactly one.
   void setRosetteMeasurements(const tVector<int32>& types) {
@@ -223,7 +233,7 @@ class tSettings {
   }
 
  private:
-  tAttributeStore& store_;
+  tAttributeStore* store_;
   tStatus2& status_;
 };
 
@@ -286,14 +296,18 @@ class tAnalogRequest final : public tChannelRequest {
         measurement_(measurement),
         basics_(basics),
         settings_(settings) {}
-  void check(tStatus2& status) const override { checkBasics(measurement_, basics_, status); }
+  void check(tStatus2& status) const override {
+    tSettings judged(nullptr, status);
+    settings_(judged);
+    checkBasics(measurement_, basics_, status);
+  }
   void assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
               tStatus2& status) const override {
     channel.attributes.setDefault<tAttributeString>(Ulvix_Attr_PhysicalChanName, physical, status);
     if (kind == tChannelKind::analogInput) assignInput(channel, measurement_, basics_, status);
     if (kind == tChannelKind::analogOutput) assignOutput(channel, measurement_, basics_, status);
     if (kind == tChannelKind::power) assignPower(channel, status);
-    tSettings settings(channel.attributes, status);
+    tSettings settings(&channel.attributes, status);
     settings_(settings);
   }
 
@@ -367,7 +381,7 @@ void tRangeEndCoercer::describeRange(int32, uInt32, tStatus2& range, tStatus2& s
       findScale(scaleName_->coercedValue, scale, status);
     scaledDeviceRange(*device_, scale, least, greatest);
   }
-  if (std::isfinite(greatest)) describeBounds(least, greatest, range, status);
+  describeBounds(least, greatest, range, status);
 }
 
 int32 sensorUnitsAttribute(tChannel& channel, tStatus2& status) {
@@ -385,6 +399,22 @@ bool isSensorUnits(int32 id) {
 // An input that reads back a current output sees the volts that it drives into this load, so
 // that the outputs' -20 mA to 20 mA span the inputs' -10 V to 10 V.
 constexpr float64 kReadBackOhms = 500;
+
+// The largest magnitude that an input's codes scale to, through its range and its custom scale:
+// that of an end of its codes, which a line, a table and a scale fitted to the range keep within.
+float64 largestScaled(const tScaler& scaler) {
+  return std::max(std::fabs(scaler.custom.toScaled(scaler.raw.volts(INT16_MIN))),
+                  std::fabs(scaler.custom.toScaled(scaler.raw.volts(INT16_MAX))));
+}
+
+// An input whose values would not all be finite numbers, such as one whose range spans more than
+// the largest number or whose scale multiplies past it, is refused before any read, naming it.
+void refuseUnboundedValues(const tChannel& channel, const tScaler& scaler, tStatus2& status) {
+  float64 largest = largestScaled(scaler);
+  if (std::isfinite(largest) || status.isError()) return;
+  raiseForAttribute(status, kScaleValueNotFinite, kUnit, __LINE__, 0, largest);
+  nameChannelInReport(status, channel.name);
+}
 
 void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& status) {
   tAttributeStore& store = channel.attributes;
@@ -421,6 +451,7 @@ void prepareScaler(tChannel& channel, uInt32 column, tScaler& scaler, tStatus2& 
     scaler.raw = tRawScale::over(basics.minimum, basics.maximum);
     scaler.input = tRawScale::over(device.minimum, device.maximum);
   }
+  if (!scaler.output) refuseUnboundedValues(channel, scaler, status);
 }
 
 // A voltage's codes span its range in volts, a sensor's the device's whole range.

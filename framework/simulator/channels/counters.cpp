@@ -199,10 +199,6 @@ class tCounterRequest final : public tChannelRequest {
       if (status.isError()) return;
     }
     if (range_ != tRange::firstTwo) return;
-    for (const tSetting& bound : settings_.first(2))
-      if (!std::isfinite(bound.number))
-        return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, bound.id,
-                                 bound.number);
     checkCounterRange(settings_[0].number, settings_[1].number, status);
   }
 
@@ -368,22 +364,40 @@ const char* transfersOf(const tCounterSettings& settings, bool output) {
   return "64-bit floating-point values, with UlvixReadCounterF64 or UlvixReadCounterScalarF64";
 }
 
-void storeSample(void* address, const tCounterSettings& settings, const tScale& custom,
-                 const tPulses& pulses, const tMoment& moment, uInt64 sample,
-                 tScaledDataFormat format) {
-  if (format == kFormatCounterFreq)
-    return store(address, tCounterDutyCycleAndFrequencyF64{pulses.high / pulses.period(),
-                                                           pulses.frequency()});
-  if (format == kFormatCounterTime)
-    return store(address, tCounterHighAndLowTimesF64{inTimeUnits(settings, pulses.high),
-                                                     inTimeUnits(settings, pulses.low)});
-  if (format == kFormatCounterTicks)
-    return store(address,
-                 tCounterHighAndLowTicks<uInt32>{ticksOf(pulses.high, settings.timebaseRate),
-                                                 ticksOf(pulses.low, settings.timebaseRate)});
+// A number that is not finite, or 0 when both are.
+float64 unboundedOf(float64 first, float64 second) {
+  return !std::isfinite(first) ? first : !std::isfinite(second) ? second : 0;
+}
+
+// Stores the sample in the caller's format; gives the first of its numbers that is not finite, or
+// 0 when every one is.
+float64 storeSample(void* address, const tCounterSettings& settings, const tScale& custom,
+                    const tPulses& pulses, const tMoment& moment, uInt64 sample,
+                    tScaledDataFormat format) {
+  if (format == kFormatCounterFreq) {
+    tCounterDutyCycleAndFrequencyF64 pair{pulses.high / pulses.period(), pulses.frequency()};
+    store(address, pair);
+    return unboundedOf(pair.dutyCycle, pair.frequency);
+  }
+  if (format == kFormatCounterTime) {
+    tCounterHighAndLowTimesF64 pair{inTimeUnits(settings, pulses.high),
+                                    inTimeUnits(settings, pulses.low)};
+    store(address, pair);
+    return unboundedOf(pair.highTime, pair.lowTime);
+  }
+  if (format == kFormatCounterTicks) {
+    store(address, tCounterHighAndLowTicks<uInt32>{ticksOf(pulses.high, settings.timebaseRate),
+                                                   ticksOf(pulses.low, settings.timebaseRate)});
+    return 0;
+  }
   float64 value = measured(settings, pulses, moment, sample);
-  if (format == kFormatCounterU32) return store(address, ticksOf(value, 1));
-  store(address, custom.scales() ? custom.toScaled(value) : value);
+  if (format == kFormatCounterU32) {
+    store(address, ticksOf(value, 1));
+    return 0;
+  }
+  value = custom.scales() ? custom.toScaled(value) : value;
+  store(address, value);
+  return unboundedOf(value, 0);
 }
 
 // The attributes of an output's pulse settings, by its kind (COOutputType).
@@ -577,17 +591,24 @@ void tCounterScaler::scale(void* address, size_t stride, const tChunkSource& sou
 void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 count,
                              tScaledDataFormat format, tStatus2& status) const {
   auto* caller = static_cast<char*>(address);
+  float64 unbounded = 0;  // the first value that is not finite, when any is
   bool read = readAtTicks<tPulsesSeen>(
       body->run, first, count,
       [&](const tClockTick& tick, uInt32 ticks, tPulsesSeen* seen) {
         return pulsesSeenAt(body->readBack, physical.device, seenInput, tick, ticks, seen);
       },
       [&](uInt64 sample, const tPulsesSeen& seen) {
-        storeSample(caller, settings, custom, seen.pulses, momentOf(*body, *this, sample, seen),
-                    sample, format);
+        float64 value = storeSample(caller, settings, custom, seen.pulses,
+                                    momentOf(*body, *this, sample, seen), sample, format);
+        if (unbounded == 0) unbounded = value;
         caller += stride;
       });
-  if (!read) raiseCode(status, kChangesLost, kUnit, __LINE__);
+  if (!read) return raiseCode(status, kChangesLost, kUnit, __LINE__);
+  // A value that the settings make infinite or not a number, such as a velocity of a distance per
+  // pulse near the largest number, fails the read, naming the channel.
+  if (unbounded == 0) return;
+  raiseForAttribute(status, kScaleValueNotFinite, kUnit, __LINE__, 0, unbounded);
+  if (name) nameChannelInReport(status, *name);
 }
 
 void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
@@ -637,6 +658,7 @@ void prepareCounterScalers(tTaskBody& body, tStatus2& status) {
     tAttributeStore& store = channel.attributes;
     scaler = {};
     scaler.body = &body;
+    scaler.name = &channel.name;
     scaler.physical = channel.physical;
     if (channel.physical.kind == tChannelKind::counterInput) {
       scaler.settings = inputSettings(store, status);

@@ -69,6 +69,8 @@ void checkChoice(int32 attributeID, int32 value, tStatus2& status) {
 void checkWindow(const tTriggerAttributes& trigger, int32 when, float64 top, float64 bottom,
                  tStatus2& status) {
   checkChoice(trigger.winWhen, when, status);
+  checkAccepted(trigger.winTop, tScope::timing, top, status);
+  checkAccepted(trigger.winBtm, tScope::timing, bottom, status);
   if (!status.isError() && !(bottom <= top))
     raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, trigger.winBtm, 0);
 }
@@ -85,6 +87,8 @@ void checkMultiEdge(const tTriggerAttributes& trigger, const tCaseInsensitiveBas
                              static_cast<int32>(slopes.size()));
   for (int32 slope : slopes)
     requireOneOf(status, kUnit, __LINE__, trigger.multiSlopes, slope, kSlopes);
+  for (float64 level : levels)  // each a level that the edge trigger of one source takes
+    checkAccepted(trigger.edgeLvl, tScope::timing, level, status);
 }
 
 // A pattern of one character 0, 1 or X for each line, most significant first.
@@ -136,6 +140,7 @@ void analogEdge(const char* operation, const tTriggerAttributes& trigger, tTask*
                 const tCaseInsensitiveBasicString& source, int32 slope, float64 level,
                 tStatus2& status, uInt32 pretrigger = 0) {
   checkChoice(trigger.edgeSlope, slope, status);
+  checkAccepted(trigger.edgeLvl, tScope::timing, level, status);
   changeTrigger(operation, task, trigger, Ulvix_Val_Trigger_AnalogEdge, status,
                 [&](tTaskBody& body) {
                   setOnEveryDevice<tAttributeChannelName>(body, trigger.edgeSrc, source, status);

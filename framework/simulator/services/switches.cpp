@@ -601,8 +601,8 @@ void setSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 id, nQOAV
   if (ofChannel && !channelOf(state, name, channel, status)) return;
   if (id == Ulvix_Attr_SwitchDevSettlingTime &&
       takeValue(value, tValueKind::f64, seconds, status)) {
-    if (!(seconds >= 0 && seconds <= 60))
-      return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, seconds);
+    checkAccepted(id, tScope::named, seconds, status);
+    if (status.isError()) return;
     state.settlingTime = seconds;
   } else if (id == Ulvix_Attr_SwitchChanUsage && takeValue(value, tValueKind::i32, usage, status)) {
     checkAccepted(id, tScope::named, usage, status);

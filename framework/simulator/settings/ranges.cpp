@@ -24,17 +24,23 @@ using nQOULVS100::tPlainWideString;
 constexpr char kUnit[] = "ranges";
 // The report item of a range that is a list of the values it takes.
 
-// The values from minimum to maximum, or, with a list, exactly its values. A range open at one
-// end (a maximum of HUGE_VAL) still takes finite values only.
+// The values from minimum to maximum (above the minimum alone when `above`), and `special` when
+// it is a number; or, with a list, exactly its values. A range open at one end (a maximum of
+// HUGE_VAL) still takes finite values only.
 struct tAcceptedValues {
   int32 id;
   tScope scope;
   float64 minimum = 0, maximum = 0;
   const int32* list = nullptr;
   uInt32 count = 0;
+  bool above = false;
+  float64 special = NAN;
 
   bool accepts(float64 value) const {
-    if (!list) return std::isfinite(value) && value >= minimum && value <= maximum;
+    if (!list)
+      return std::isfinite(value) &&
+             (value == special ||
+              ((above ? value > minimum : value >= minimum) && value <= maximum));
     for (uInt32 at = 0; at < count; ++at)
       if (list[at] == value) return true;
     return false;
@@ -94,7 +100,10 @@ void keepDescription(const tStatus2Description& description, tStatus2& described
 }
 
 void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& status) {
-  if (!range.list) return describeBounds(range.minimum, range.maximum, described, status);
+  if (!range.list)
+    return describeBounds(
+        {range.id, NAN, range.minimum, range.maximum, NAN, nullptr, 0, range.above, range.special},
+        described, status);
   tStatus2Description description;
   tVector<int32> values;
   if (!values.assign(range.list, range.count)) status.setCode(kOutOfMemory);
@@ -106,7 +115,8 @@ void describe(const tAcceptedValues& range, tStatus2& described, tStatus2& statu
 void refuseOutside(const tAcceptedValues& range, float64 value, tStatus2& status) {
   if (range.accepts(value)) return;
   raiseOutsideRange(status, kUnit, __LINE__,
-                    {range.id, value, range.minimum, range.maximum, NAN, range.list, range.count});
+                    {range.id, value, range.minimum, range.maximum, NAN, range.list, range.count,
+                     range.above, range.special});
 }
 
 template <class T>
@@ -136,10 +146,17 @@ template void attachRange(nQOMEL200::tAttribute<uInt64>&, tScope);
 template void attachRange(nQOMEL200::tAttribute<float64>&, tScope);
 
 void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStatus2& status) {
+  describeBounds({0, NAN, minimum, maximum}, described, status);
+}
+
+void describeBounds(const tRefusedValue& bounds, tStatus2& described, tStatus2& status) {
   tStatus2Description description;
-  addNumber(description, kReportMinimumAccepted, minimum, status);
-  if (std::isfinite(maximum))  // a range open above has no greatest value to give
-    addNumber(description, kReportMaximumAccepted, maximum, status);
+  addNumber(description, bounds.above ? kReportAcceptedAbove : kReportMinimumAccepted,
+            bounds.minimum, status);
+  if (std::isfinite(bounds.maximum))  // a range open above has no greatest value to give
+    addNumber(description, kReportMaximumAccepted, bounds.maximum, status);
+  if (std::isfinite(bounds.special))
+    addNumber(description, kReportAlsoAccepted, bounds.special, status);
   keepDescription(description, described, status);
 }
 

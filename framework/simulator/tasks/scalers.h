@@ -112,6 +112,7 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
              nQOMSRL100::tScaledDataFormat format, tStatus2& status) override;
 
   tTaskBody* body = nullptr;
+  const tCaseInsensitiveBasicString* name = nullptr;  // the channel's, for its reports
   tPhysicalChannel physical;
   tCounterSettings settings;
   tScale custom;             // the channel's custom scale, which its float64 values pass through

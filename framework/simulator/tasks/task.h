@@ -661,9 +661,10 @@ void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 li
                        float64 value);
 void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
                   const tCaseInsensitiveBasicString& name);
-// A value outside what the devices accept: the range from minimum to maximum, or the `count`
-// values of `list`; `volts`, when finite, is what a value of a custom scale maps to, the range
-// being in volts then.
+// A value outside what the devices accept: the range from minimum to maximum (above the minimum
+// alone when `above`, and `special` besides when it is a number), or the `count` values of
+// `list`; `volts`, when finite, is what a value of a custom scale maps to, the range being in
+// volts then.
 struct tRefusedValue {
   int32 attribute;
   float64 value;
@@ -671,6 +672,8 @@ struct tRefusedValue {
   float64 volts = NAN;
   const int32* list = nullptr;
   uInt32 count = 0;
+  bool above = false;
+  float64 special = NAN;
 };
 void raiseOutsideRange(tStatus2& status, const char* unit, uInt32 line,
                        const tRefusedValue& refused);

@@ -506,9 +506,12 @@ void describeRefusal(nQOMDBG100::tStatus2Description& description, int32 attribu
 // The values that a list of them accepts (report item 19), or the bounds of a range.
 void describeAccepted(nQOMDBG100::tStatus2Description& description, const tRefusedValue& refused) {
   if (!refused.list) {
-    describeNumber(description, kReportMinimumAccepted, refused.minimum);
+    describeNumber(description, refused.above ? kReportAcceptedAbove : kReportMinimumAccepted,
+                   refused.minimum);
     if (std::isfinite(refused.maximum))  // a range open above has no greatest value to give
       describeNumber(description, kReportMaximumAccepted, refused.maximum);
+    if (std::isfinite(refused.special))
+      describeNumber(description, kReportAlsoAccepted, refused.special);
     return;
   }
   nQOULVS100::tPlainWideString text;

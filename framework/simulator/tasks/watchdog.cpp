@@ -106,10 +106,6 @@ void assignInitialLevels(tTaskBody& body, const tNameVector& lines, const tVecto
   }
 }
 
-bool acceptsTimeout(float64 timeout) {
-  return timeout == -1 || (std::isfinite(timeout) && timeout >= 0);
-}
-
 // The expiration that a line's store asks for; false when the line is to keep its state.
 bool expirationOf(tTaskBody::tLineAttributes& held, tExpiration& expiration, tStatus2& status) {
   tAttributeStore& store = held.attributes;
@@ -155,9 +151,8 @@ void planWatchdogExpiry(tTaskBody& body, tStatus2& status) {
   tWatchdog& watchdog = *body.watchdog;
   tAttributeStore& properties = body.devices[watchdog.device].properties;
   float64 timeout = properties.get<tAttributeF64>(Ulvix_Attr_WatchdogTimeout, status);
-  if (!acceptsTimeout(timeout))
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_WatchdogTimeout,
-                             timeout);
+  checkAccepted(Ulvix_Attr_WatchdogTimeout, tScope::device, timeout, status);
+  if (status.isError()) return;
   std::lock_guard guard(body.lock);
   watchdog.timeout = timeout;
   watchdog.plan.clear();
@@ -169,7 +164,7 @@ void planWatchdogExpiry(tTaskBody& body, tStatus2& status) {
 }
 
 void armWatchdog(tWatchdog& watchdog) {
-  tStatus2 accepted;  // acceptsTimeout took the timeout when it was set, so nothing is refused
+  tStatus2 accepted;  // the timeout was judged when it was set, so nothing is refused
   watchdog.deadline =
       watchdog.expired ? tSteadyTime::max() : deadlineAfter(watchdog.timeout, accepted);
 }
@@ -222,9 +217,8 @@ void CreateWatchdogTimerTask1620(tTask** task, tCaseInsensitiveBasicString& task
     return;
   uInt32 device = 0;
   if (!findNamedDevice(deviceName, device, status)) return;
-  if (!acceptsTimeout(timeout))
-    return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, Ulvix_Attr_WatchdogTimeout,
-                             timeout);
+  checkAccepted(Ulvix_Attr_WatchdogTimeout, tScope::device, timeout, status);
+  if (status.isError()) return;
   if (lines.size() != states.size())
     return raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
                              Ulvix_Attr_WatchdogDOExpirState, static_cast<float64>(states.size()));
@@ -257,14 +251,11 @@ void CfgWatchdogAOExpirStates(tTask* task, const tNameVector& names, const tVect
   tHeldTaskLock held(*access->slot);
   tTaskBody* body = stoppedWatchdog(access, status);
   if (!body) return;
-  const tChannelGroup& outputs = groupOf(tChannelKind::analogOutput);
   assignLineStates(
       *body, names, tChannelKind::analogOutput,
       [&](size_t k) {
         checkAccepted(Ulvix_Attr_WatchdogAOOutputType, tScope::line, outputTypes[k], status);
-        if (!status.isError() && !(states[k] >= outputs.minimum && states[k] <= outputs.maximum))
-          raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__,
-                            Ulvix_Attr_WatchdogAOExpirState, states[k]);
+        checkAccepted(Ulvix_Attr_WatchdogAOExpirState, tScope::line, states[k], status);
       },
       [&](tAttributeStore& store, size_t k) {
         store.set<tAttributeF64>(Ulvix_Attr_WatchdogAOExpirState, states[k], status);
