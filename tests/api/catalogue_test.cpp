@@ -501,6 +501,34 @@ TEST_F(Catalogue, EverySettingOfATaskSurvivesEachSavedForm) {
   }
 }
 
+// Every float64[] setting refuses at its Set an array that holds NaN or an infinity, with -300005
+// naming the setting and keeping the values it had.
+TEST_F(Catalogue, EveryArraySettingRefusesANumberThatIsNotFinite) {
+  size_t settings = 0;
+  for (const auto& row : catalogue) {
+    if (!keptBySave(row) || std::string(row.type) != "float64[]") continue;
+    ++settings;
+    for (const char* names : keyTexts(row)) {
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
+      SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
+      std::string kept, after;
+      ASSERT_EQ(accessor.set(sampleValue(row)), 0) << lastErrorText();
+      ASSERT_EQ(accessor.get(kept), 0) << lastErrorText();
+      for (float64 value : {NAN, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(exactText(value));
+        EXPECT_EQ(accessor.set("0.5 " + exactText(value) + " "), -300005);
+        EXPECT_NE(lastErrorText().find("Property: " + std::string(row.name) + "\n"),
+                  std::string::npos)
+            << lastErrorText();
+        ASSERT_EQ(accessor.get(after), 0);
+        EXPECT_EQ(after, kept) << "a refused Set leaves the values as they were";
+      }
+      ASSERT_EQ(accessor.reset(), 0) << lastErrorText();
+    }
+  }
+  EXPECT_EQ(settings, 15u) << "every float64[] setting of a task and its channels";
+}
+
 // The attributes whose texts name terminals, or lists of them.
 constexpr int32 terminalAttributes[] = {
 #include "terminal_attributes.inc"

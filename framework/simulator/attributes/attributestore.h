@@ -66,8 +66,12 @@ const tAttributeRow* findAttributeRow(int32 id, tScope scope);
 // (ranges.cpp) has them; else it takes any value.
 template <class T>
 void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope);
-// Refuses with kValueNotAccepted a value that the attribute's coercer would refuse.
+// Gives a new float64[] attribute the coercer that every such setting has: each element finite.
+void attachRange(tAttributeF64Vector& attribute, tScope scope);
+// Refuses with kValueNotAccepted a value that the attribute's coercer would refuse; an array of
+// numbers, the first element that is not finite.
 void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status);
+void checkFinite(int32 id, const nQOULVS100::tVector<float64>& values, tStatus2& status);
 // Describes the values from minimum to maximum into the description of `described`, as a coercer
 // describes its range (iRange2).
 void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStatus2& status);

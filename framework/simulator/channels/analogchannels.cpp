@@ -212,9 +212,7 @@ class tSettings {
     if (store_) store_->set<tAttributeF64>(id, value, status_);
   }
   void set(int32 id, const tVector<float64>& values) {
-    for (float64 value : values)
-      if (!std::isfinite(value) && !status_.isError())
-        raiseForAttribute(status_, kValueNotAccepted, kUnit, __LINE__, id, value);
+    checkFinite(id, values, status_);
     if (store_) store_->set<tAttributeF64Vector>(id, values, status_);
   }
   void set(int32 id, const tCaseInsensitiveBasicString& text) {
