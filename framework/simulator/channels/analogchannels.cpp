@@ -363,6 +363,7 @@ bool tRangeEndCoercer::resolve(tStatus2& status) {
 }
 
 void tRangeEndCoercer::coerce(float64& value, int32 id, uInt32, tStatus2& status) {
+  dropSignOfZero(value);
   if (status.isError() || !resolve(status) || !hasRange(*measurement_)) return;
   if (!measurement_->readsVolts) return judgeSensorEnd(*measurement_, id, value, status);
   if (units_->coercedValue == Ulvix_Val_FromCustomScale)

@@ -123,6 +123,7 @@ template <class T>
 class tRangeCoercer final : public nQOMEL200::iRange<T>, public nQOMEL200::iRange2<T> {
  public:
   void coerce(T& value, int32, uInt32 context, tStatus2& status) override {
+    dropSignOfZero(value);
     if (!status.isError()) refuseOutside(ranges[context], static_cast<float64>(value), status);
   }
   void describeRange(int32, uInt32 context, tStatus2& range, tStatus2& status) override {
@@ -134,6 +135,7 @@ class tRangeCoercer final : public nQOMEL200::iRange<T>, public nQOMEL200::iRang
 class tFiniteElementsCoercer final : public nQOMEL200::iRange<tVector<float64>> {
  public:
   void coerce(tVector<float64>& values, int32 id, uInt32, tStatus2& status) override {
+    dropSignOfZero(values);
     checkFinite(id, values, status);
   }
 };
