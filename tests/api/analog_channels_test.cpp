@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "api/fixture.h"
+#include "api/saved_forms.h"
 
 namespace {
 
 using testing_support::lastErrorText;
+using testing_support::serialised;
 
 // A channel attribute of the task's only channel, read through its getter.
 struct tReadBack {
@@ -206,6 +208,27 @@ TEST_F(AnalogChannels, EveryCreatorRefusesANumberThatIsNotFinite) {
       EXPECT_EQ(channels, 0u);
     }
   }
+}
+
+// Whether a text form holds the number -0 (and not, say, -0.5 or -0e-3).
+bool holdsNegativeZero(const std::string& text) {
+  for (size_t at = 0; (at = text.find("-0", at)) != std::string::npos; at += 2)
+    if (at + 2 == text.size() || !std::strchr("0123456789.eE", text[at + 2])) return true;
+  return false;
+}
+
+// A creator given -0 for a number keeps +0: no setting of the channel it makes holds -0.
+TEST_F(AnalogChannels, EveryCreatorKeepsZeroWithoutItsSign) {
+  size_t made = 0;
+  for (const auto& argument : numberArguments()) {
+    SCOPED_TRACE(std::string(argument.kind) + " " + argument.argument);
+    TaskHandle task = newTask();
+    if (argument.create(task, -0.0) != 0) continue;
+    ++made;
+    std::string text = serialised(task);
+    EXPECT_FALSE(holdsNegativeZero(text)) << text;
+  }
+  EXPECT_GT(made, 200u);
 }
 
 // A sensor whose range spans more than the largest number, whose values therefore cannot all be

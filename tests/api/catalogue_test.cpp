@@ -17,6 +17,7 @@ namespace {
 
 using testing_support::lastErrorText;
 using testing_support::loadedCopies;
+using testing_support::serialised;
 
 // What an accessor takes besides the task: nothing, the devices (its Ex form), the lines or the
 // channels; or, in place of the task, a name (a device's for its calibration information, a
@@ -368,6 +369,9 @@ TEST_F(Catalogue, EveryAttributeIsReadSetAndResetThroughItsExports) {
   }
 }
 
+// What a float64 setting that holds zero reads: +0, whichever zero it was given.
+constexpr char kPositiveZero[] = "0.000000";
+
 // A fresh task's or channel's setting takes back what it reads: every default is a value that
 // its Set accepts.
 TEST_F(Catalogue, EverySettingTakesTheValueItReadsFresh) {
@@ -382,7 +386,9 @@ TEST_F(Catalogue, EverySettingTakesTheValueItReadsFresh) {
       ASSERT_EQ(got, 0) << lastErrorText();
       EXPECT_EQ(accessor.set(fresh), 0) << fresh << ": " << lastErrorText();
       ASSERT_EQ(accessor.get(again), 0) << lastErrorText();
-      EXPECT_EQ(again, fresh);
+      // A default just below 0, as an RTD's C coefficient, reads as the text of -0, which a
+      // setting holds as +0.
+      EXPECT_EQ(again, fresh == "-0.000000" ? kPositiveZero : fresh);
     }
   }
 }
@@ -496,6 +502,90 @@ TEST_F(Catalogue, EverySettingOfATaskSurvivesEachSavedForm) {
         std::string value;
         EXPECT_EQ(tAccessor(row, copies[kind][form], names).get(value), 0) << lastErrorText();
         EXPECT_EQ(value, expected) << "from the " << forms[form];
+      }
+    }
+  }
+}
+
+// Every float64[] setting refuses at its Set an array that holds NaN or an infinity, with -300005
+// naming the setting and keeping the values it had.
+TEST_F(Catalogue, EveryArraySettingRefusesANumberThatIsNotFinite) {
+  size_t settings = 0;
+  for (const auto& row : catalogue) {
+    if (!keptBySave(row) || std::string(row.type) != "float64[]") continue;
+    ++settings;
+    for (const char* names : keyTexts(row)) {
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
+      SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
+      std::string kept, after;
+      ASSERT_EQ(accessor.set(sampleValue(row)), 0) << lastErrorText();
+      ASSERT_EQ(accessor.get(kept), 0) << lastErrorText();
+      for (float64 value : {NAN, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(exactText(value));
+        EXPECT_EQ(accessor.set("0.5 " + exactText(value) + " "), -300005);
+        EXPECT_NE(lastErrorText().find("Property: " + std::string(row.name) + "\n"),
+                  std::string::npos)
+            << lastErrorText();
+        ASSERT_EQ(accessor.get(after), 0);
+        EXPECT_EQ(after, kept) << "a refused Set leaves the values as they were";
+      }
+      ASSERT_EQ(accessor.set("-0 0.5 "), 0) << lastErrorText();
+      ASSERT_EQ(accessor.get(after), 0);
+      EXPECT_EQ(after, "0.000000 0.500000 ") << "an element given -0 holds +0";
+      ASSERT_EQ(accessor.reset(), 0) << lastErrorText();
+    }
+  }
+  EXPECT_EQ(settings, 15u) << "every float64[] setting of a task and its channels";
+}
+
+bool takesZero(const tCatalogueRow& row) {
+  return std::string(row.type) == "float64" && keptBySave(row) && (!row.ranged() || row.accepts(0));
+}
+
+// A float64 setting given -0.0 holds +0.0, whether it held zero before (a Set finds -0.0 equal to
+// it) or another value, reads it back, and a task saved in each form and loaded, or loaded from a
+// text that gives it -0, holds +0 too.
+TEST_F(Catalogue, EveryNumberSettingHoldsZeroWithoutItsSign) {
+  size_t settings = 0;
+  for (const auto& row : catalogue) {
+    if (!takesZero(row)) continue;
+    ++settings;
+    for (const char* names : keyTexts(row)) {
+      tAccessor accessor(row, tasks_[taskKindOf(row)], names);
+      SCOPED_TRACE(accessor.name("Set") + (names ? std::string(" on '") + names + "'" : ""));
+      std::string other = row.ranged() && !row.accepts(1) ? sampleValue(row) : "1", read;
+      for (const std::string& before : {std::string(), other}) {
+        if (!before.empty()) {
+          ASSERT_EQ(accessor.set(before), 0) << before << lastErrorText();
+        }
+        ASSERT_EQ(accessor.set("-0"), 0) << lastErrorText();
+        ASSERT_EQ(accessor.get(read), 0) << lastErrorText();
+        EXPECT_EQ(read, kPositiveZero) << "after " << (before.empty() ? "none" : before);
+      }
+    }
+  }
+  EXPECT_GT(settings, 200u);
+  for (int kind = 0; kind < kTaskKinds; ++kind) {
+    std::string name = "CatalogueZero" + std::to_string(kind), text = serialised(tasks_[kind]);
+    ASSERT_EQ(UlvixSaveTask(tasks_[kind], name.c_str(), "", Ulvix_Val_Save_Overwrite), 0)
+        << lastErrorText();
+    std::array<TaskHandle, 4> copies{};
+    std::copy_n(loadedCopies(tasks_[kind], name.c_str()).begin(), 3, copies.begin());
+    EXPECT_EQ(UlvixDeleteSavedTask(name.c_str()), 0);
+    for (size_t at = 0; (at = text.find(" = set 0\n", at)) != std::string::npos; at += 9)
+      text.replace(at, 9, " = set -0\n");
+    EXPECT_EQ(UlvixInternalCreateTaskFromString(text.c_str(), 0, "", &copies[3]), 0)
+        << lastErrorText();
+    for (TaskHandle copy : copies) ASSERT_NE(adopt(copy), nullptr);
+    for (const auto& row : catalogue) {
+      if (!takesZero(row) || taskKindOf(row) != kind) continue;
+      for (const char* names : keyTexts(row)) {
+        SCOPED_TRACE(std::string(row.name) + (names ? std::string(" on '") + names + "'" : ""));
+        for (size_t form = 0; form < copies.size(); ++form) {
+          std::string read;
+          EXPECT_EQ(tAccessor(row, copies[form], names).get(read), 0) << lastErrorText();
+          EXPECT_EQ(read, kPositiveZero) << "from form " << form;
+        }
       }
     }
   }

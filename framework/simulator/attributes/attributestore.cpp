@@ -18,6 +18,8 @@ A* made(const tAttributeRow& row) {
     attribute->defaultValue = static_cast<tValue>(row.number);
     attribute->id = row.id;
     attachRange(*attribute, row.scope);
+  } else if constexpr (std::is_same_v<tValue, tVector<float64>>) {
+    attachRange(*attribute, row.scope);
   } else if constexpr (std::is_same_v<tValue, tCaseInsensitiveBasicString>) {
     if (row.text)
       attribute->defaultValue.assign(row.text, std::char_traits<char16_t>::length(row.text));

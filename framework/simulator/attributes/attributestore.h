@@ -66,8 +66,25 @@ const tAttributeRow* findAttributeRow(int32 id, tScope scope);
 // (ranges.cpp) has them; else it takes any value.
 template <class T>
 void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope);
-// Refuses with kValueNotAccepted a value that the attribute's coercer would refuse.
+// Gives a new float64[] attribute the coercer that every such setting has: each element finite.
+void attachRange(tAttributeF64Vector& attribute, tScope scope);
+// Refuses with kValueNotAccepted a value that the attribute's coercer would refuse; an array of
+// numbers, the first element that is not finite.
 void checkAccepted(int32 id, tScope scope, float64 value, tStatus2& status);
+void checkFinite(int32 id, const nQOULVS100::tVector<float64>& values, tStatus2& status);
+
+// A setting holds zero without its sign, an array's element too: -0.0 becomes +0.0 wherever a
+// value becomes a setting's (its coercer, a creator's or the simulator's set, a saved form's
+// load), so that what it reads and saves does not depend on the zero given or on whether a Set
+// found it unchanged. Other kinds of value are left alone.
+inline void dropSignOfZero(float64& value) {
+  if (value == 0) value = 0;
+}
+inline void dropSignOfZero(nQOULVS100::tVector<float64>& values) {
+  for (float64& value : values) dropSignOfZero(value);
+}
+template <class T>
+void dropSignOfZero(T&) {}
 // Describes the values from minimum to maximum into the description of `described`, as a coercer
 // describes its range (iRange2).
 void describeBounds(float64 minimum, float64 maximum, tStatus2& described, tStatus2& status);
@@ -156,7 +173,8 @@ class tAttributeStore {
     if (status.isError()) return;
     if (A* attribute = typed<A>(id, status)) {
       attribute->desiredValue = value;
-      attribute->coercedValue = value;
+      dropSignOfZero(attribute->desiredValue);
+      attribute->coercedValue = attribute->desiredValue;
       attribute->state = tAttributeBase::kUserSet;
       if constexpr (kMayFailToAllocate<typename A::tValue>)
         if (attribute->coercedValue.allocationFailed()) status.setCode(kOutOfMemory);
@@ -185,7 +203,7 @@ class tAttributeStore {
     set<A>(id, value, status);
     A* attribute = status.isError() ? nullptr : typed<A>(id, status);
     if (!attribute) return;
-    attribute->defaultValue = value;
+    attribute->defaultValue = attribute->coercedValue;
     attribute->state = tAttributeBase::kDefault;
     if constexpr (kMayFailToAllocate<typename A::tValue>)
       if (attribute->defaultValue.allocationFailed()) status.setCode(kOutOfMemory);

@@ -212,9 +212,7 @@ class tSettings {
     if (store_) store_->set<tAttributeF64>(id, value, status_);
   }
   void set(int32 id, const tVector<float64>& values) {
-    for (float64 value : values)
-      if (!std::isfinite(value) && !status_.isError())
-        raiseForAttribute(status_, kValueNotAccepted, kUnit, __LINE__, id, value);
+    checkFinite(id, values, status_);
     if (store_) store_->set<tAttributeF64Vector>(id, values, status_);
   }
   void set(int32 id, const tCaseInsensitiveBasicString& text) {
@@ -365,6 +363,7 @@ bool tRangeEndCoercer::resolve(tStatus2& status) {
 }
 
 void tRangeEndCoercer::coerce(float64& value, int32 id, uInt32, tStatus2& status) {
+  dropSignOfZero(value);
   if (status.isError() || !resolve(status) || !hasRange(*measurement_)) return;
   if (!measurement_->readsVolts) return judgeSensorEnd(*measurement_, id, value, status);
   if (units_->coercedValue == Ulvix_Val_FromCustomScale)

@@ -123,6 +123,7 @@ template <class T>
 class tRangeCoercer final : public nQOMEL200::iRange<T>, public nQOMEL200::iRange2<T> {
  public:
   void coerce(T& value, int32, uInt32 context, tStatus2& status) override {
+    dropSignOfZero(value);
     if (!status.isError()) refuseOutside(ranges[context], static_cast<float64>(value), status);
   }
   void describeRange(int32, uInt32 context, tStatus2& range, tStatus2& status) override {
@@ -130,7 +131,27 @@ class tRangeCoercer final : public nQOMEL200::iRange<T>, public nQOMEL200::iRang
   }
 };
 
+// The one rule of every array of numbers that a setting holds: each element finite.
+class tFiniteElementsCoercer final : public nQOMEL200::iRange<tVector<float64>> {
+ public:
+  void coerce(tVector<float64>& values, int32 id, uInt32, tStatus2& status) override {
+    dropSignOfZero(values);
+    checkFinite(id, values, status);
+  }
+};
+
 }  // namespace
+
+void attachRange(tAttributeF64Vector& attribute, tScope) {
+  static tFiniteElementsCoercer coercer;
+  attribute.coercer = &coercer;
+}
+
+void checkFinite(int32 id, const tVector<float64>& values, tStatus2& status) {
+  for (float64 value : values)
+    if (!std::isfinite(value) && !status.isError())
+      raiseForAttribute(status, kValueNotAccepted, kUnit, __LINE__, id, value);
+}
 
 template <class T>
 void attachRange(nQOMEL200::tAttribute<T>& attribute, tScope scope) {

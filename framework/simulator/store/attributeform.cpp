@@ -180,6 +180,8 @@ void readValue(A& attribute, tFormReader& in, tStatus2& status, bool taken) {
   if (!set && !ownDefault) in.refuse();
   in.endEntry();
   if (in.failed() || !taken) return;
+  dropSignOfZero(value);
+  dropSignOfZero(fallback);
   attribute.defaultValue = fallback;
   attribute.desiredValue = set ? value : fallback;
   attribute.coercedValue = attribute.desiredValue;
