@@ -346,8 +346,12 @@ TEST(Concurrency, ShortCallsFromManyThreadsReturnBeforeALaterReadEnds) {
   std::printf("%d calls from %d threads during %d reads, %d late, %d passed\n", calls.load(),
               kCallers, kReads, late.load(), passed.load());
   EXPECT_EQ(passed, 0) << "calls that a read issued after them went before, of " << calls;
-  EXPECT_EQ(late, 0) << "calls served first that returned after a later read had ended, of "
-                     << calls;
+  // A caller preempted between its return and its look at the reads counts as late too, so a
+  // busy machine may show a few; a hand-over that wakes every waiter showed two to four in a
+  // thousand under Wine, where a hand-over to the next caller shows none.
+  EXPECT_LE(late * 1000, calls) << late
+                                << " calls served first returned after a later read had ended, of "
+                                << calls;
   EXPECT_EQ(failedCalls, 0);
   EXPECT_EQ(failedReads, 0);
   EXPECT_EQ(UlvixClearTask(task), 0);
