@@ -521,18 +521,24 @@ def is_named(row):
     return row["access"].startswith("named:")
 
 
-def read_accepted(path, rows, constants):
-    """The rows of accepted.tsv: a name, the attributes and either (least, greatest) or the
-    constants' names, and for what alone the check holds ("" for every channel)."""
-    by_name, accepted = {row["name"]: row for row in rows}, []
+def tsv_rows(path, columns):
+    """Each row of a tab-separated file of `columns` cells, but blank lines and comments, with
+    its place ("file:line") for the errors that name it."""
     for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
         where = f"{pathlib.Path(path).name}:{number}"
         cells = line.split("\t")
-        if len(cells) != 4:
-            raise CatalogueError(f"{where}: {len(cells)} columns, expected 4")
-        name, attributes, values, only = cells
+        if len(cells) != columns:
+            raise CatalogueError(f"{where}: {len(cells)} columns, expected {columns}")
+        yield where, cells
+
+
+def read_accepted(path, rows, constants):
+    """The rows of accepted.tsv: a name, the attributes and either (least, greatest) or the
+    constants' names, and for what alone the check holds ("" for every channel)."""
+    by_name, accepted = {row["name"]: row for row in rows}, []
+    for where, (name, attributes, values, only) in tsv_rows(path, 4):
         for attribute in attributes.split():
             if attribute not in by_name or not (stored(by_name[attribute]) or
                                                 is_named(by_name[attribute])):
@@ -603,14 +609,7 @@ def read_judged(path, rows, accepted):
     by_name = {row["name"]: row for row in rows}
     listed = {row["name"] for entry in accepted for row in entry["attributes"]}
     judged = {}
-    for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
-        if not line.strip() or line.startswith("#"):
-            continue
-        where = f"{pathlib.Path(path).name}:{number}"
-        cells = line.split("\t")
-        if len(cells) != 3:
-            raise CatalogueError(f"{where}: {len(cells)} columns, expected 3")
-        name, default, values = cells
+    for where, (name, default, values) in tsv_rows(path, 3):
         if name not in by_name or not stored(by_name[name]):
             raise CatalogueError(f"{where}: {name} is no attribute that the devices keep")
         if values != "-" and name in listed:
