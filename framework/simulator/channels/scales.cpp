@@ -17,7 +17,6 @@
 #include "qo/seam.h"
 #include "savedstore.h"
 #include "task.h"
-#include "taskform.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {

@@ -6,6 +6,7 @@
 #include "qo/capabilities.h"
 #include "qo/scales.h"
 #include "scalers.h"
+#include "textform.h"
 
 namespace nQOMSAI100 {
 
@@ -56,5 +57,9 @@ void judgeEndInScale(const tChannelGroup& device, int32 id, float64 value,
 // map or table scale.
 void scaledDeviceRange(const tChannelGroup& device, const tScale& scale, float64& least,
                        float64& greatest);
+
+// The [scale] section of the scale of this process named `name`, saved under `saveAs`.
+void writeSavedScale(const tCaseInsensitiveBasicString& name,
+                     const tCaseInsensitiveBasicString& saveAs, tFormWriter& out, tStatus2& status);
 
 }  // namespace nQOMSAI100

@@ -6,6 +6,7 @@
 
 #include "analog.h"
 #include "counters.h"
+#include "logging.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"

@@ -1,12 +1,12 @@
 // A task's file logging: its settings, which the logging operations change without the task
 // lock while a read may hold it, and which the read attributes show and change under it. Both
 // sides meet in the body's tLoggingSettings, under the body lock. No file is ever written.
-#include "qo/logging.h"
+#include "logging.h"
 
 #include "qo/codes.h"
+#include "qo/logging.h"
 #include "qo/seam.h"
 #include "task.h"
-#include "taskform.h"
 
 namespace nQOMSAI100 {
 namespace {

@@ -869,14 +869,8 @@ void judgeNewValue(tTaskBody& body, tSettingPlace place, int32 id, const typenam
 // that passes takes effect at the next transfer.
 void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status);
 
-// File logging (logging.cpp). The logging settings are live read attributes: a Get shows and
-// a Set changes the task's tLoggingSettings, under the body lock.
+// Whether the attribute is one of the file logging settings (runs/logging.h).
 bool isLoggingAttribute(int32 id);
-void retrieveLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
-void commitLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status);
-// The simulator writes no log files: a task that would log refuses to start (kNotSimulated).
-// With the body lock held, under which the logging operations change the settings.
-void checkLoggingSimulated(tTaskBody& body, tStatus2& status);
 
 // Watchdog tasks (watchdog.cpp). At start: the timeout and the states to drive at expiry. With the
 // body lock held: arms the timer of a run starting now; expires the watchdog when its timer has run

@@ -4,6 +4,7 @@
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "savedstore.h"
+#include "scales.h"
 #include "taskform.h"
 
 namespace nQOMS100 {

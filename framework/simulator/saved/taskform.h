@@ -3,7 +3,7 @@
 // channel, attributes), and then the stores that the channels' devices give it: [timing] (the
 // first device's), [timing "Sim2"] for each further device, [device "Sim1"], [line "Sim1/out0"],
 // [read] and [write]; then [logging], the file logging settings, unless all are at their
-// defaults (logging.cpp).
+// defaults (logging.h).
 #pragma once
 
 #include "task.h"
@@ -29,15 +29,5 @@ tTaskBody* readTask(tFormReader& in, const tCaseInsensitiveBasicString& rename, 
 enum class tChannelText { ofTask, joining };
 tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>& made,
                       tChannelText text, tStatus2& status);
-
-// The [logging] section of `body`, and of a new task from the section the reader stands on,
-// whose values are taken as they were kept; the reader moves past the section.
-void writeLogging(tTaskBody& body, tFormWriter& out);
-void readLogging(tFormReader& in, tTaskBody& body);
-
-// The [scale] section of the scale of this process named `name`, saved under `saveAs`
-// (scales.cpp).
-void writeSavedScale(const tCaseInsensitiveBasicString& name,
-                     const tCaseInsensitiveBasicString& saveAs, tFormWriter& out, tStatus2& status);
 
 }  // namespace nQOMSAI100
