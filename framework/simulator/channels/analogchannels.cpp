@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "analog.h"
+#include "channels.h"
 #include "qo/analogchannels.h"
 #include "qo/codes.h"
 #include "qo/seam.h"

@@ -1,7 +1,10 @@
 // Channel creation: the names are expanded and checked, every new channel is made, and only
 // then are they added to the task, so that a refusal leaves the task as it was.
+#include "channels.h"
+
 #include <cstdio>
 
+#include "analog.h"
 #include "counters.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
@@ -246,6 +249,23 @@ void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status) {
 
 void checkTerminalConfig(int32 terminalConfig, tStatus2& status) {
   checkAccepted(Ulvix_Attr_AITermCfg, tScope::channel, terminalConfig, status);
+}
+
+bool isChannelLive(int32 id) {
+  return id == Ulvix_Attr_AIDevScalingCoeff || id == Ulvix_Attr_COOutputState ||
+         id == Ulvix_Attr_CICount;
+}
+
+void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
+  auto& asked = static_cast<tAttributeBase&>(attribute);
+  for (size_t k = 0; k < body.channels.size(); ++k) {
+    tChannel& channel = *body.channels[k];
+    if (channel.attributes.find(asked.id, status) != &asked) continue;
+    if (asked.id == Ulvix_Attr_COOutputState)
+      return retrieveCounterOutputState(body, k, attribute, status);
+    if (asked.id == Ulvix_Attr_CICount) return retrieveCounterCount(body, k, attribute, status);
+    return retrieveInputScalingCoefficients(channel, attribute, status);
+  }
 }
 
 void MAPICreateAIVoltageChan(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,

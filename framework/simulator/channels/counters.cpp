@@ -5,6 +5,7 @@
 #include <mutex>
 #include <span>
 
+#include "channels.h"
 #include "counters.h"
 #include "qo/codes.h"
 #include "qo/counterchannels.h"

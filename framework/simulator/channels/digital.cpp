@@ -1,6 +1,6 @@
 // The digital channel creators, the lines of a digital channel's saved form, and the scaler that
 // moves digital samples.
-#include "digital.h"
+#include "channels.h"
 
 #include <array>
 #include <utility>

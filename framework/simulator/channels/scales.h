@@ -28,8 +28,11 @@ void setScaleAttribute(const tCaseInsensitiveBasicString& name, int32 attributeI
 
 // How many changes of their properties by name (setScaleAttribute) the scales have taken since
 // the process started: a task whose channels name a scale takes the scales anew when the count
-// has moved (takeScaleChanges, task.h).
+// has moved (takeScaleChanges).
 uInt64 scaleChangeCount();
+// A scale changed by name since the task last looked is, for a task with a channel that names a
+// scale, a change of its settings; a running task takes it at its next start.
+void takeScaleChanges(tTaskBody& body);
 
 // How a voltage channel's values relate to volts: the scale in force and the range in volts.
 struct tChannelScaling {

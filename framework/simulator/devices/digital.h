@@ -31,11 +31,6 @@ bool appendDigitalNames(uInt32 device, tCaseInsensitiveBasicString& names);
 // of `device`; false when the name is no digital line or port of a device.
 bool findDigitalLines(const tCaseInsensitiveBasicString& name, uInt32& device,
                       tDigitalLines& lines);
-// The lines of a name list of one device, such as digitalLinesName gives, into one channel's
-// lines; false when a name is no line or port, names another device, or the lines are more than
-// one channel holds. Only a lack of memory is raised.
-bool findDigitalLineList(const tCaseInsensitiveBasicString& list, uInt32& device,
-                         tDigitalLines& lines, tStatus2& status);
 // The lines as a name list, runs of a port in colon form: "Sim1/port0, Sim1/port2/line0:3".
 bool digitalLinesName(uInt32 device, const tDigitalLines& lines, tCaseInsensitiveBasicString& name);
 // Whether two sets of lines of one device share a line.

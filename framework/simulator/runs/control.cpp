@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "analog.h"
+#include "channels.h"
 #include "counters.h"
 #include "logging.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
+#include "scales.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
@@ -606,23 +608,6 @@ bool tTaskBody::refusesChanges(tStatus2&) {
   if (currentState() >= tTaskState::running) return true;
   streamsCurrent = false;
   return false;
-}
-
-bool isChannelLive(int32 id) {
-  return id == Ulvix_Attr_AIDevScalingCoeff || id == Ulvix_Attr_COOutputState ||
-         id == Ulvix_Attr_CICount;
-}
-
-void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
-  auto& asked = static_cast<tAttributeBase&>(attribute);
-  for (size_t k = 0; k < body.channels.size(); ++k) {
-    tChannel& channel = *body.channels[k];
-    if (channel.attributes.find(asked.id, status) != &asked) continue;
-    if (asked.id == Ulvix_Attr_COOutputState)
-      return retrieveCounterOutputState(body, k, attribute, status);
-    if (asked.id == Ulvix_Attr_CICount) return retrieveCounterCount(body, k, attribute, status);
-    return retrieveInputScalingCoefficients(channel, attribute, status);
-  }
 }
 
 // Hardware triggers count as having fired at start, and the first sample is taken then, so

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "analog.h"
+#include "channels.h"
 #include "counters.h"
 #include "logging.h"
 #include "qo/codes.h"

@@ -1,6 +1,7 @@
 // The operations on saved tasks, channels and scales, and on serialised tasks.
 #include "qo/saved.h"
 
+#include "channels.h"
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "savedstore.h"

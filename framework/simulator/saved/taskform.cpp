@@ -2,6 +2,7 @@
 // and every channel apart from the task, so that a refused line leaves nothing behind.
 #include "taskform.h"
 
+#include "channels.h"
 #include "logging.h"
 #include "qo/codes.h"
 #include "savedstore.h"

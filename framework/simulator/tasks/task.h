@@ -587,59 +587,13 @@ tTaskBody* configurable(tTaskAccess& body, const char* operation, tStatus2& stat
 // The store of an output line's properties, made on first use; nullptr with kOutOfMemory.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
-// What a channel creator adds to the creation that every kind shares.
-class tChannelRequest {
- public:
-  explicit tChannelRequest(tChannelKind kind) : kind(kind) {}
-  // Refuses what the devices do not take, before any channel is made.
-  virtual void check(tStatus2& status) const = 0;
-  // Gives a new channel on `physical`, the physical channel's name, its attributes.
-  virtual void assign(tChannel& channel, const tCaseInsensitiveBasicString& physical,
-                      tStatus2& status) const = 0;
-
-  const tChannelKind kind;
-
- protected:
-  ~tChannelRequest() = default;
-};
-// The names are expanded and checked and every new channel is made; only then are they added to
-// the task and to `channels`, so that a refusal leaves the task as it was.
-void createChannels(tTask* task, const tCaseInsensitiveBasicString& physicalChannel,
-                    const tCaseInsensitiveBasicString& nameToAssign, const tChannelRequest& request,
-                    tNameVector& channels, tStatus2& status);
-
-// The settings checks that creation, configuration and verification share, with
-// channelScaling (scales.h); each raises kValueNotAccepted naming the attribute and the value.
-void checkTerminalConfig(int32 terminalConfig, tStatus2& status);
-// Refuses channels of `kind` on a running task or beside channels of another kind.
-void checkChannelKind(tTaskBody& body, tChannelKind kind, tStatus2& status);
 // The verification's checks of one channel's settings (control.cpp), which a global channel
 // also passes when it joins a task.
 void verifyChannel(tChannel& channel, tStatus2& status);
 
-// Binds the attributes of a channel made or loaded, whose physical channel is set: to the task,
-// as their owner and the strategy of the live values, to the judge of its settings, and to its
-// coercer of its range ends.
-void bindChannelAttributes(tTaskBody& body, tChannel& channel);
-// Gives a channel read from a text of the first numbering, where that text lacks their lines,
-// the settings that today's creator of its kind gives and the earlier creators did not: the
-// excitation of current- and AC-excited sensors and a counter's terminals (channels.cpp).
-void completeEarlierChannel(tChannel& channel, tStatus2& status);
-// What every channel creator shares (channels.cpp): the name of new channel `at` of `count`, from
-// the names to assign or its physical name; and adding the new channels to the task and to its
-// channel list, all or, after an error, none (they are then released).
-bool nameNewChannel(const tNameVector& assigned, size_t at, size_t count,
-                    const tCaseInsensitiveBasicString& physical, tCaseInsensitiveBasicString& name);
-void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& channels,
-                    tStatus2& status);
-
-// Digital tasks (digital.cpp). The bytes of one channel's sample in the lines format: the
-// most lines of any digital channel of the task.
-uInt32 digitalLineBytes(const tTaskBody& body);
-// Makes a digital task's scalers; false, doing nothing, for a task of another kind.
-bool prepareDigitalScalers(tTaskBody& body, tStatus2& status);
-// The lines that a digital output task drives, reserved at reserve and released below it.
-void reserveDigitalOutputs(tTaskBody& body, tStatus2& status);
+// The lines that a digital output task drives are reserved at reserve (channels.h) and released
+// below it, by owner rather than by channel: a clear or a device reset, which hold no task lock,
+// must not walk the channels that a creator may be adding to.
 void releaseDigitalOutputs(tTaskBody& body);
 
 // Switch scan tasks (scanlists.cpp): whether each of the scan list's entries is a connection
@@ -774,20 +728,12 @@ void settingsChanged(tTaskBody& body);
 void markSettingsChanged(tTaskBody& body);
 // Takes what changed the settings without the task lock: a mark, and a scale changed by name.
 void takeSettingsChanges(tTaskBody& body);
-// A scale changed by name since the task last looked is, for a task with a channel that names a
-// scale, a change of its settings (scales.cpp); a running task takes it at its next start.
-void takeScaleChanges(tTaskBody& body);
 void startTask(tTaskBody& body, tStatus2& status);
 // Whether the task has started and not been stopped (it runs, or its finite run has ended),
 // which refuses `operation` with kTaskRunning. The second form is for a caller that holds the
 // body lock.
 bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& status);
 bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status);
-// The channel attributes whose values are live, read when asked: an input's device scaling
-// coefficients, a counter input's count and a counter output's state (the channels' retrieval
-// strategy is their task).
-bool isChannelLive(int32 id);
-void retrieveChannelValue(tTaskBody& body, iAttribute& attribute, tStatus2& status);
 // Who ends a run. A stop, abort, clear or device reset ends it from outside: no callback of the
 // run begins from then on, the calls waiting for the task lock end with the run's error, and,
 // unless it comes from an event thread, the end waits for a callback in progress and joins the
