@@ -297,12 +297,6 @@ void reserveDigitalOutputs(tTaskBody& body, tStatus2& status) {
   }
 }
 
-// By owner, not by channel: a clear or a device reset, which hold no task lock, must not walk
-// the channels that a creator may be adding to.
-void releaseDigitalOutputs(tTaskBody& body) {
-  if (std::exchange(body.holdsDigitalLines, false)) releaseLinesOf(&body);
-}
-
 void MAPICreateDILineChan(tTask* task, const tCaseInsensitiveBasicString& lines,
                           const tCaseInsensitiveBasicString& nameToAssign, tNameVector& channels,
                           tStatus2& status) {

@@ -1,5 +1,4 @@
-// The task's life cycle: verify, reserve, commit, start, stop and abort, the waits on a run, and
-// the clock that a run keeps.
+// The task's life cycle: verify, reserve, commit, start, stop and abort, and the waits on a run.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -26,13 +25,6 @@ bool advanceState(tTaskBody& body, tTaskState from, tTaskState to) {
   if (body.state != from) return false;
   body.state = to;
   return true;
-}
-
-// With the body lock held.
-void releaseOutputLines(tTaskBody& body) {
-  for (uInt32 k = 0; k < body.outputLineCount; ++k) releaseOutput(body.outputLines[k], &body);
-  body.outputLineCount = 0;
-  releaseDigitalOutputs(body);
 }
 
 // The values of the task's own stores that the devices do not accept, as a loaded form may keep
@@ -347,50 +339,6 @@ bool interruptedWhileQueued(tTaskBody& body, tStatus2& status) {
   return true;
 }
 
-uInt64 tRun::ticksAt(tSteadyTime now) const {
-  std::chrono::duration<float64> elapsed = now - start;
-  if (elapsed.count() <= 0) return 0;
-  float64 ticks = std::floor(elapsed.count() * rate);
-  return ticks >= static_cast<float64>(endTicks) ? endTicks : static_cast<uInt64>(ticks);
-}
-
-tClockTick tickOf(const tRun& run, uInt64 sample) {
-  if (run.clocked) return {run.start, run.rate, sample + 1};
-  return {steady_clock::now()};
-}
-
-uInt64 tRun::overrunTick() const {
-  uInt64 tick = std::max(readPosition, readingTo) + bufferSize + 1;
-  return input && mode != Ulvix_Val_HWTimedSinglePoint && tick <= total ? tick : kEndless;
-}
-
-// A microsecond late, so that ticksAt() at that time has surely counted the tick.
-tSteadyTime tRun::timeOfTick(uInt64 tick) const {
-  std::chrono::duration<float64> offset(static_cast<float64>(tick) / rate + 1e-6);
-  return start + std::chrono::duration_cast<steady_clock::duration>(offset);
-}
-
-nQOULVS100::tPlainWideString utcText(const tSSTimeAbsolute& time) {
-  using namespace std::chrono;
-  constexpr int64_t unixEpochAfter1904 = 2082844800;
-  int64_t whole = static_cast<int64_t>(static_cast<uInt64>(time.word[3]) << 32 | time.word[2]);
-  sys_seconds at{seconds{whole - unixEpochAfter1904}};
-  sys_days day = floor<days>(at);
-  year_month_day date{day};
-  hh_mm_ss clock{at - day};
-  unsigned millis = static_cast<unsigned>(time.word[1] / 4294967.296);
-  char digits[48];
-  int length =
-      std::snprintf(digits, sizeof digits, "%04d-%02u-%02u %02d:%02d:%02d.%03u UTC",
-                    static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                    static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
-                    static_cast<int>(clock.minutes().count()),
-                    static_cast<int>(clock.seconds().count()), millis > 999 ? 999 : millis);
-  nQOULVS100::tPlainWideString text;
-  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
-  return text;
-}
-
 void raiseStartTriggerPending(tStatus2& status, const char* unit, uInt32 line, const tRun& run) {
   if (!nQOMDBG100::statusTakes(status.code(), kStartTriggerPending)) return;
   nQOMDBG100::tStatus2Description description;
@@ -400,18 +348,6 @@ void raiseStartTriggerPending(tStatus2& status, const char* unit, uInt32 line, c
                                 utcText(run.startAbsolute), ignored),
                             ignored);
   status.raise(kStartTriggerPending, "qoulvfu", unit, line, &description);
-}
-
-tSteadyTime deadlineAfter(float64 timeout, tStatus2& status) {
-  // Only -1 means no limit: any other negative value (or a NaN) is a stray that would hang a rig.
-  if (timeout == Ulvix_Val_WaitInfinitely) return tSteadyTime::max();
-  if (!(timeout >= 0)) {
-    raiseForArgument(status, kValueNotAccepted, kUnit, __LINE__, "timeout", timeout);
-    return steady_clock::now();
-  }
-  if (timeout > 1e7) return tSteadyTime::max();  // beyond 115 days: no limit
-  return steady_clock::now() + std::chrono::duration_cast<steady_clock::duration>(
-                                   std::chrono::duration<float64>(timeout));
 }
 
 void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until) {
@@ -432,11 +368,6 @@ tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds) {
   // Whole seconds before the start wrap around, as the signed count of seconds does.
   uInt64 wholeSeconds = static_cast<uInt64>(static_cast<int64_t>(whole));
   return packed(startSeconds + wholeSeconds + (sumFraction < fraction), sumFraction);
-}
-
-bool isClockedTiming(int32 timingType) {
-  return timingType == Ulvix_Val_Timing_SampleClock ||
-         timingType == Ulvix_Val_Timing_PipelinedSampleClock;
 }
 
 void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
@@ -463,36 +394,6 @@ void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
   }
 }
 
-namespace {
-
-// lowerTaskTo with the body lock held.
-void lowerLocked(tTaskBody& body, tTaskState target) {
-  if (body.state >= tTaskState::running || body.state <= target) return;
-  if (target < tTaskState::reserved) releaseOutputLines(body);
-  body.state = target;
-}
-
-}  // namespace
-
-void lowerTaskTo(tTaskBody& body, tTaskState target) {
-  std::lock_guard guard(body.lock);
-  lowerLocked(body, target);
-}
-
-void settingsChanged(tTaskBody& body) {
-  body.streamsCurrent = false;
-  body.simulatedPlaces = 0;
-  body.readableAsRefused = false;
-  uInt32 devices = 0;
-  forEachDevice(body, [&](uInt32 device) { devices |= 1u << device; });
-  body.devicesUsed.store(devices, std::memory_order_release);
-  lowerTaskTo(body, tTaskState::unverified);
-}
-
-void markSettingsChanged(tTaskBody& body) {
-  body.changedWithoutTaskLock.store(true, std::memory_order_release);
-}
-
 // A mark made after the exchange stays for the next call: none is lost to a verdict in progress.
 // The load first keeps the exchange off the path of every transfer.
 void takeSettingsChanges(tTaskBody& body) {
@@ -501,19 +402,6 @@ void takeSettingsChanges(tTaskBody& body) {
   if (marked.load(std::memory_order_relaxed) && marked.exchange(false, std::memory_order_acq_rel))
     settingsChanged(body);
   takeScaleChanges(body);
-}
-
-bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status) {
-  refreshRun(body, steady_clock::now());
-  if (body.state < tTaskState::running) return false;
-  raiseTaskStarted(status, kUnit, __LINE__, operation, body.state == tTaskState::done);
-  return true;
-}
-
-bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& status) {
-  if (body.currentState() < tTaskState::running) return false;
-  std::lock_guard guard(body.lock);
-  return refusedWhileStartedLocked(body, operation, status);
 }
 
 void startTask(tTaskBody& body, tStatus2& status) {
@@ -564,29 +452,11 @@ void stopTask(tTaskBody& body, int32 cause, tRunEnd end) {
 void resetTaskForDevice(tTaskBody& body) {
   std::unique_lock held(body.lock);
   tEventThread taken = endRunLocked(body, kAbortedWhileWaiting, tRunEnd::fromOutside);
-  lowerLocked(body, tTaskState::verified);
+  lowerTaskToLocked(body, tTaskState::verified);
   if (body.watchdog) clearExpiration(*body.watchdog);  // the reset rests the outputs it held
   waitForEndedRun(body, held, tRunEnd::fromOutside);
   held.unlock();
   finishEventThread(taken, tRunEnd::fromOutside);
-}
-
-void refreshRun(tTaskBody& body, tSteadyTime now) {
-  tRun& run = body.run;
-  if (body.state != tTaskState::running || !run.clocked) return;
-  uInt64 ticks = run.ticksAt(now);
-  if (ticks >= run.overrunTick()) {
-    run.endTicks = run.overrunTick();
-    run.failure = kOverrun;
-    closeReadBack(body.readBack);  // no sample of the run can be read any more
-  } else if (ticks >= run.total) {
-    run.endTicks = run.total;
-  } else {
-    return;
-  }
-  run.endedByItself = true;
-  body.state = tTaskState::done;
-  body.changed.notify_all();
 }
 
 bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status) {
@@ -596,17 +466,6 @@ bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status) {
   }
   if (body.generation == generation) return true;
   raiseCode(status, body.stopCause ? body.stopCause : kTaskNotRunning, kUnit, __LINE__);
-  return false;
-}
-
-tTaskState tTaskBody::currentState() {
-  return state.load(std::memory_order_acquire);
-}
-
-// Every set of an attribute asks first; the set may change what the streams were made from.
-bool tTaskBody::refusesChanges(tStatus2&) {
-  if (currentState() >= tTaskState::running) return true;
-  streamsCurrent = false;
   return false;
 }
 

@@ -40,10 +40,6 @@ bool atDefaults(const tLoggingSettings& logging) {
 
 }  // namespace
 
-bool isLoggingAttribute(int32 id) {
-  return id >= Ulvix_Attr_LoggingFilePath && id <= Ulvix_Attr_LoggingXLDFOperation;
-}
-
 void retrieveLogging(tTaskBody& body, iAttribute& attribute, tStatus2& status) {
   auto* text = static_cast<tAttributeString*>(attribute.dynamicCast(tAttributeString::classID));
   auto* number = static_cast<tAttributeI32*>(attribute.dynamicCast(tAttributeI32::classID));

@@ -464,12 +464,6 @@ void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uI
 }
 
 template <class Interface>
-tStream<Interface>::tStream(tTaskBody& body, tScope scope, tLiveValues live)
-    : attributes(scope), body_(body) {
-  attributes.bind(&body, this, live);
-}
-
-template <class Interface>
 iAttribute* tStream<Interface>::getAttribute(int32 attributeID, tStatus2& status) {
   return attributes.find(attributeID, status);
 }
@@ -500,13 +494,6 @@ int32 tStream<Interface>::commit(iAttribute& attribute, tStatus2& status) {
     checkInputBufferSize(body_, size->coercedValue, status);
   judgeStreamChange(body_, attributes.scope(), static_cast<tAttributeBase&>(attribute), status);
   return 1;
-}
-
-template <class Interface>
-std::optional<uInt64> tStream<Interface>::chosenBufferSize(int32 id, tStatus2& status) {
-  tAttributeU32* size = attributes.typed<tAttributeU32>(id, status);
-  if (!size || size->state != tAttributeBase::kUserSet) return std::nullopt;
-  return size->coercedValue;
 }
 
 template class tStream<nQOMSRL100::iReader>;
@@ -547,12 +534,6 @@ uInt64 tWriter::bufferSize(tStatus2& status) {
                   body_.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status));
 }
 
-bool tReader::isLive(int32 id) {
-  return isLoggingAttribute(id) || id == Ulvix_Attr_ReadAvailSampPerChan ||
-         id == Ulvix_Attr_ReadTotalSampPerChanAcquired || id == Ulvix_Attr_ReadCurrReadPos ||
-         id == Ulvix_Attr_BufInputBufSize;
-}
-
 void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
   if (isLoggingAttribute(attribute.getID(status))) return retrieveLogging(body_, attribute, status);
   auto* size = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
@@ -579,11 +560,6 @@ void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
 
 // A clocked output's buffer holds what was written since the last start, as much as its buffer
 // size allows; without a clock there is no buffer and every write is generated at once.
-bool tWriter::isLive(int32 id) {
-  return id == Ulvix_Attr_WriteCurrWritePos || id == Ulvix_Attr_WriteSpaceAvail ||
-         id == Ulvix_Attr_WriteTotalSampPerChanGenerated || id == Ulvix_Attr_BufOutputBufSize;
-}
-
 void tWriter::retrieve(iAttribute& attribute, tStatus2& status) {
   auto* count = static_cast<tAttributeU64*>(attribute.dynamicCast(tAttributeU64::classID));
   auto* space = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));

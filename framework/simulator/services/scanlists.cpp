@@ -35,10 +35,6 @@ void MAPICreateSwitchScanlist(tTask** task, tCaseInsensitiveBasicString& name,
   *task = created;
 }
 
-bool isScanTask(tTaskBody& body) {
-  return !body.scanList.empty();
-}
-
 // A list run once, with each entry's connections broken before the next's are made (as each step
 // does) or at once: a list that repeats would need a run in the background.
 void runScanList(tTaskBody& body, tStatus2& status) {

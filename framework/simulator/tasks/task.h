@@ -111,6 +111,12 @@ struct tRun {
   tSteadyTime timeOfTick(uInt64 tick) const;
 };
 
+// Whether a timing type runs by a sample clock.
+constexpr bool isClockedTiming(int32 timingType) {
+  return timingType == Ulvix_Val_Timing_SampleClock ||
+         timingType == Ulvix_Val_Timing_PipelinedSampleClock;
+}
+
 // The tick at which a run's sample is taken: of a clocked run, its tick k + 1 of the run's clock;
 // on demand, the moment of the read.
 tClockTick tickOf(const tRun& run, uInt64 sample);
@@ -215,6 +221,10 @@ struct tLoggingSettings {
   int32 mode = Ulvix_Val_LogOff;
   int32 operation = Ulvix_Val_LogOpenOrCreate;
 };
+// Whether the attribute is one of the file logging settings.
+constexpr bool isLoggingAttribute(int32 id) {
+  return id >= Ulvix_Attr_LoggingFilePath && id <= Ulvix_Attr_LoggingXLDFOperation;
+}
 
 // The channels that have one kind of fault, by the ID of its channel list.
 struct tFaultReport {
@@ -240,7 +250,11 @@ class tStream : public Interface, public nQOMEL200::iCommittalStrategy {
   int32 commit(iAttribute& attribute, tStatus2& status) override;
   // The stream's buffer size, in samples per channel, when the user set one; none while it is
   // automatic.
-  std::optional<uInt64> chosenBufferSize(int32 id, tStatus2& status);
+  std::optional<uInt64> chosenBufferSize(int32 id, tStatus2& status) {
+    tAttributeU32* size = attributes.typed<tAttributeU32>(id, status);
+    if (!size || size->state != tAttributeBase::kUserSet) return std::nullopt;
+    return size->coercedValue;
+  }
 
   tAttributeStore attributes;  // task lock
 
@@ -276,7 +290,11 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   // The live values: samples available and acquired, where the next read starts, and the
   // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
-  static bool isLive(int32 id);
+  static bool isLive(int32 id) {
+    return isLoggingAttribute(id) || id == Ulvix_Attr_ReadAvailSampPerChan ||
+           id == Ulvix_Attr_ReadTotalSampPerChanAcquired || id == Ulvix_Attr_ReadCurrReadPos ||
+           id == Ulvix_Attr_BufInputBufSize;
+  }
   // A buffer size set is a setting; only an automatic one is live.
   static bool isBufferSize(int32 id) { return id == Ulvix_Attr_BufInputBufSize; }
   // Samples per channel kept unread before an overrun: the size set; else, with a clock, a
@@ -299,7 +317,10 @@ class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRe
   // The live values: where the next write goes, the room left, the samples generated, and the
   // automatic buffer size.
   void retrieve(iAttribute& attribute, tStatus2& status) override;
-  static bool isLive(int32 id);
+  static bool isLive(int32 id) {
+    return id == Ulvix_Attr_WriteCurrWritePos || id == Ulvix_Attr_WriteSpaceAvail ||
+           id == Ulvix_Attr_WriteTotalSampPerChanGenerated || id == Ulvix_Attr_BufOutputBufSize;
+  }
   static bool isBufferSize(int32 id) { return id == Ulvix_Attr_BufOutputBufSize; }
   // The scans that a clocked output's buffer holds now.
   uInt64 bufferedScans() const;
@@ -446,6 +467,17 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tWatchdog* watchdog = nullptr;  // of a watchdog task only; set once, when it is made
 };
 
+template <class Interface>
+inline tStream<Interface>::tStream(tTaskBody& body, tScope scope, tLiveValues live)
+    : attributes(scope), body_(body) {
+  attributes.bind(&body, this, live);
+}
+
+// Whether the task is a switch scan task, which runs its scan list when it starts.
+inline bool isScanTask(const tTaskBody& body) {
+  return !body.scanList.empty();
+}
+
 // Holds a reference to a live task for one operation; raises kInvalidTaskHandle otherwise.
 class tTaskAccess {
  public:
@@ -591,15 +623,9 @@ tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, t
 // also passes when it joins a task.
 void verifyChannel(tChannel& channel, tStatus2& status);
 
-// The lines that a digital output task drives are reserved at reserve (channels.h) and released
-// below it, by owner rather than by channel: a clear or a device reset, which hold no task lock,
-// must not walk the channels that a creator may be adding to.
-void releaseDigitalOutputs(tTaskBody& body);
-
 // Switch scan tasks (scanlists.cpp): whether each of the scan list's entries is a connection
 // "a->b" (switches.cpp); whether the task is one, and its run at start, with the task lock held.
 void checkScanList(const tCaseInsensitiveBasicString& scanList, tStatus2& status);
-bool isScanTask(tTaskBody& body);
 void runScanList(tTaskBody& body, tStatus2& status);
 // A finite acquisition or generation takes at least one sample per channel, which a refusal
 // gives as the bounds accepted.
@@ -713,12 +739,18 @@ void raiseNoneOf(tStatus2& status, int32 code, const char* unit, uInt32 line, in
 // The device that `name` names; false, with kDeviceNotFound naming it, when there is none.
 bool findNamedDevice(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status);
 
-// Life cycle (control.cpp). With the task lock held unless said otherwise.
-bool isClockedTiming(int32 timingType);
-// Brings a stopped task up to `target` (verified, reserved or committed).
-void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status);
-// Puts a stopped task back down to `target`, letting go of what the higher states held.
+// The task's state, which every folder asks of it before it changes the task (taskstate.cpp).
+// With the task lock held unless said otherwise.
+// Puts a stopped task back down to `target`, letting go of what the higher states held; the
+// second form is for a caller that holds the body lock.
 void lowerTaskTo(tTaskBody& body, tTaskState target);
+void lowerTaskToLocked(tTaskBody& body, tTaskState target);
+// With the body lock held: lets go of the output lines and counters that the task reserved.
+void releaseOutputLines(tTaskBody& body);
+// The lines that a digital output task drives are reserved at reserve (channels.h) and released
+// below it, by owner rather than by channel: a clear or a device reset, which hold no task lock,
+// must not walk the channels that a creator may be adding to.
+void releaseDigitalOutputs(tTaskBody& body);
 // A setting or the channels changed: the task is verified, its streams made and its settings
 // judged (checkSettingsSimulated) again.
 void settingsChanged(tTaskBody& body);
@@ -726,14 +758,23 @@ void settingsChanged(tTaskBody& body);
 // functions), on any thread: a call that holds the task lock takes it as settingsChanged before it
 // looks at the verdicts, and a running task at its next start (takeSettingsChanges).
 void markSettingsChanged(tTaskBody& body);
-// Takes what changed the settings without the task lock: a mark, and a scale changed by name.
-void takeSettingsChanges(tTaskBody& body);
-void startTask(tTaskBody& body, tStatus2& status);
 // Whether the task has started and not been stopped (it runs, or its finite run has ended),
 // which refuses `operation` with kTaskRunning. The second form is for a caller that holds the
 // body lock.
 bool refusedWhileStarted(tTaskBody& body, const char* operation, tStatus2& status);
 bool refusedWhileStartedLocked(tTaskBody& body, const char* operation, tStatus2& status);
+// With the body lock held: notes a finite end or an overrun that the clock has reached.
+void refreshRun(tTaskBody& body, tSteadyTime now);
+// The time a wait of `timeout` seconds ends; tSteadyTime::max() for -1 (no limit). Any other
+// negative timeout, and a NaN, is refused with kValueNotAccepted naming the argument.
+tSteadyTime deadlineAfter(float64 timeout, tStatus2& status);
+
+// Life cycle (control.cpp). With the task lock held unless said otherwise.
+// Brings a stopped task up to `target` (verified, reserved or committed).
+void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status);
+// Takes what changed the settings without the task lock: a mark, and a scale changed by name.
+void takeSettingsChanges(tTaskBody& body);
+void startTask(tTaskBody& body, tStatus2& status);
 // Who ends a run. A stop, abort, clear or device reset ends it from outside: no callback of the
 // run begins from then on, the calls waiting for the task lock end with the run's error, and,
 // unless it comes from an event thread, the end waits for a callback in progress and joins the
@@ -758,14 +799,9 @@ void waitForEndedRun(tTaskBody& body, std::unique_lock<std::mutex>& held, tRunEn
 // call asked for the lock. It ends so rather than act on the task as it is now: a read would
 // start the task again.
 bool interruptedWhileQueued(tTaskBody& body, tStatus2& status);
-// With the body lock held: notes a finite end or an overrun that the clock has reached.
-void refreshRun(tTaskBody& body, tSteadyTime now);
 // With the body lock held: the end of a call that waited since `generation`; false, with the
 // error raised, when the run it waited on has gone.
 bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status);
-// The time a wait of `timeout` seconds ends; tSteadyTime::max() for -1 (no limit). Any other
-// negative timeout, and a NaN, is refused with kValueNotAccepted naming the argument.
-tSteadyTime deadlineAfter(float64 timeout, tStatus2& status);
 // A wait that ended while the run's start trigger, a start at a time, had not come yet:
 // kStartTriggerPending, naming the time.
 void raiseStartTriggerPending(tStatus2& status, const char* unit, uInt32 line, const tRun& run);
@@ -814,9 +850,6 @@ void judgeNewValue(tTaskBody& body, tSettingPlace place, int32 id, const typenam
 // A change of a stream's setting, before it stands: judged while the task runs. A stream setting
 // that passes takes effect at the next transfer.
 void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status);
-
-// Whether the attribute is one of the file logging settings (runs/logging.h).
-bool isLoggingAttribute(int32 id);
 
 // Watchdog tasks (watchdog.cpp). At start: the timeout and the states to drive at expiry. With the
 // body lock held: arms the timer of a run starting now; expires the watchdog when its timer has run

@@ -442,6 +442,27 @@ nQOULVS100::tPlainWideString numberText(float64 value) {
   return text;
 }
 
+nQOULVS100::tPlainWideString utcText(const tSSTimeAbsolute& time) {
+  using namespace std::chrono;
+  constexpr int64_t unixEpochAfter1904 = 2082844800;
+  int64_t whole = static_cast<int64_t>(static_cast<uInt64>(time.word[3]) << 32 | time.word[2]);
+  sys_seconds at{seconds{whole - unixEpochAfter1904}};
+  sys_days day = floor<days>(at);
+  year_month_day date{day};
+  hh_mm_ss clock{at - day};
+  unsigned millis = static_cast<unsigned>(time.word[1] / 4294967.296);
+  char digits[48];
+  int length =
+      std::snprintf(digits, sizeof digits, "%04d-%02u-%02u %02d:%02d:%02d.%03u UTC",
+                    static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                    static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+                    static_cast<int>(clock.minutes().count()),
+                    static_cast<int>(clock.seconds().count()), millis > 999 ? 999 : millis);
+  nQOULVS100::tPlainWideString text;
+  for (int at = 0; at < length; ++at) text.append(static_cast<char16_t>(digits[at]));
+  return text;
+}
+
 namespace {
 
 std::atomic<uInt32> unnamedTasks{0};
