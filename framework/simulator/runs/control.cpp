@@ -7,6 +7,7 @@
 #include "channels.h"
 #include "counters.h"
 #include "logging.h"
+#include "qo/attributelists.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
@@ -297,6 +298,14 @@ bool prepareStart(tTaskBody& body, std::unique_lock<std::mutex>& held, tRun& run
   }
 }
 
+// Whether a verdict of verification refuses only values that the task keeps: a setting not
+// simulated, a value beyond the devices or a range reversed (which a loaded task may hold, as
+// values are taken as kept), or an event that the task never fires.
+bool refusesOnlyWhatIsKept(int32 code) {
+  return code == kNotSimulated || code == kValueNotAccepted || code == kRangeReversed ||
+         code == kEventDoesNotFitTask;
+}
+
 }  // namespace
 
 void verifyChannel(tChannel& channel, tStatus2& status) {
@@ -394,6 +403,22 @@ void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status) {
   }
 }
 
+// A Get reads every value as it was kept: what verification refuses for a value kept, or for an
+// event that the task never fires, does not keep the task's values from being read. The task
+// keeps that verdict until its settings change, so that such a Get verifies nothing again. A
+// scale changed by name counts as such a change first.
+void verifyAttributes(tTask& task, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("verifyAttributes", "", status)) return;
+  tTaskBody* body = heldBodyOf(task, status);
+  if (!body) return;
+  takeSettingsChanges(*body);
+  if (body->currentState() >= tTaskState::verified || body->readableAsRefused) return;
+  tStatus2 verdict;
+  raiseTaskTo(*body, tTaskState::verified, verdict);
+  body->readableAsRefused = refusesOnlyWhatIsKept(verdict.code());
+  if (!body->readableAsRefused) status.merge(verdict);
+}
+
 // A mark made after the exchange stays for the next call: none is lost to a verdict in progress.
 // The load first keeps the exchange off the path of every transfer.
 void takeSettingsChanges(tTaskBody& body) {
@@ -457,6 +482,37 @@ void resetTaskForDevice(tTaskBody& body) {
   waitForEndedRun(body, held, tRunEnd::fromOutside);
   held.unlock();
   finishEventThread(taken, tRunEnd::fromOutside);
+}
+
+// The run ends, blocked calls wake with kDestroyedWhileWaiting, a callback in progress is waited
+// for (unless the clear comes from an event thread), and then the actions are let go: none can
+// fire any more. The action of a callback still running, which the clear came from, is released
+// when that callback returns.
+void MAPIDestroyTask(tTask* task, void*, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIDestroyTask", "", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  iEventAction* released[4] = {};
+  tEventThread taken;
+  {
+    std::unique_lock held(body->lock);
+    body->destroyed = true;  // before the run ends, so that no start can follow
+    taken = endRunLocked(*body, kDestroyedWhileWaiting, tRunEnd::fromOutside);
+    releaseOutputLines(*body);
+    body->changed.notify_all();
+    waitForEndedRun(*body, held, tRunEnd::fromOutside);
+    tEventActions& actions = body->actions;
+    released[0] = letGoOfAction(*body, actions.acquired);
+    released[1] = letGoOfAction(*body, actions.transferred);
+    released[2] = letGoOfAction(*body, actions.done);
+    released[3] = letGoOfAction(*body, actions.sampleClock);
+    actions = {};
+  }
+  finishEventThread(taken, tRunEnd::fromOutside);
+  for (iEventAction* action : released)
+    if (action) action->release();
+  if (!tTaskTable::instance().remove(body->slot))
+    raiseCode(status, kInvalidTaskHandle, kUnit, __LINE__);
 }
 
 bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status) {
@@ -534,17 +590,6 @@ void MAPIControl130(tTask* task, int32 action, int32& result, tStatus2& status) 
 void MAPIAbort(tTask* task, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("MAPIAbort", "", status)) return;
   if (tTaskAccess body{task, status}) stopTask(*body, kAbortedWhileWaiting);
-}
-
-void MAPIIsTaskDone(tTask* task, int32, uInt32& done, tStatus2& status) {
-  if (status.isError() || nQOSEAM100::enterOperation("MAPIIsTaskDone", "", status)) return;
-  tTaskAccess body(task, status);
-  if (!body) return;
-  std::lock_guard guard(body->lock);
-  refreshRun(*body, steady_clock::now());
-  done = body->state != tTaskState::running;
-  if (body->state == tTaskState::done && body->run.failure)
-    raiseRunFailure(status, kUnit, __LINE__, body->run);
 }
 
 // Finite runs end at their last sample, continuous acquisitions at an overrun; other runs end

@@ -13,12 +13,6 @@ namespace {
 
 constexpr char kUnit[] = "attributelists";
 
-tTaskBody* bodyOf(tTask& task, tStatus2& status) {
-  tTaskBody* body = task.body();
-  if (!body || body->destroyed) raiseCode(status, kInvalidTaskHandle, kUnit, __LINE__);
-  return status.isError() ? nullptr : body;
-}
-
 bool append(tAttributeList& list, iAttribute* attribute, tStatus2& status) {
   if (list.push_back(attribute)) return true;
   status.setCode(kOutOfMemory);
@@ -47,7 +41,7 @@ void forNamedDevices(tTaskBody& body, const tNameVector& devices, tStatus2& stat
 
 void listTiming(tTask& task, const tNameVector& devices, int32 attributeID,
                 tAttributeList& attributes, tStatus2& status) {
-  tTaskBody* body = bodyOf(task, status);
+  tTaskBody* body = heldBodyOf(task, status);
   if (!body) return;
   forNamedDevices(*body, devices, status, [&](tAttributeStore& store) {
     iAttribute* attribute = store.find(attributeID, status);
@@ -72,35 +66,11 @@ void forNamedChannels(tTaskBody& body, const tNameVector& channels, tStatus2& st
   }
 }
 
-// Whether a verdict of verification refuses only values that the task keeps: a setting not
-// simulated, a value beyond the devices or a range reversed (which a loaded task may hold, as
-// values are taken as kept), or an event that the task never fires.
-bool refusesOnlyWhatIsKept(int32 code) {
-  return code == kNotSimulated || code == kValueNotAccepted || code == kRangeReversed ||
-         code == kEventDoesNotFitTask;
-}
-
 }  // namespace
 
 const tNameVector& emptyDeviceList() {
   static const tNameVector none;
   return none;
-}
-
-// A Get reads every value as it was kept: what verification refuses for a value kept, or for an
-// event that the task never fires, does not keep the task's values from being read. The task
-// keeps that verdict until its settings change, so that such a Get verifies nothing again. A
-// scale changed by name counts as such a change first.
-void verifyAttributes(tTask& task, tStatus2& status) {
-  if (status.isError() || nQOSEAM100::enterOperation("verifyAttributes", "", status)) return;
-  tTaskBody* body = bodyOf(task, status);
-  if (!body) return;
-  takeSettingsChanges(*body);
-  if (body->currentState() >= tTaskState::verified || body->readableAsRefused) return;
-  tStatus2 verdict;
-  raiseTaskTo(*body, tTaskState::verified, verdict);
-  body->readableAsRefused = refusesOnlyWhatIsKept(verdict.code());
-  if (!body->readableAsRefused) status.merge(verdict);
 }
 
 void getClockMasterTimingAttributePtrList(tTask& task, const tNameVector& devices,
@@ -122,7 +92,7 @@ void getTimingAttributePtrList(tTask& task, const tNameVector& devices, int32 at
 
 void getChannelAttributeList(tTask& task, int32 attributeID, const tNameVector& channels,
                              tAttributeList& attributes, tStatus2& status) {
-  tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
+  tTaskBody* body = status.isError() ? nullptr : heldBodyOf(task, status);
   if (!body) return;
   forNamedChannels(*body, channels, status, [&](tChannel& channel) {
     iAttribute* attribute = channel.attributes.find(attributeID, status);
@@ -154,7 +124,7 @@ void endAttributeTransaction(tTransactionList& transactions, int32 attributeID, 
 void getChannelAttributeErrorContext(tTask& task, int32 attributeID, const tNameVector& channels,
                                      uInt32 index, tCaseInsensitiveBasicString& context,
                                      tStatus2& status) {
-  tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
+  tTaskBody* body = status.isError() ? nullptr : heldBodyOf(task, status);
   if (!body) return;
   uInt32 at = 0;
   forNamedChannels(*body, channels, status, [&](tChannel& channel) {
@@ -168,7 +138,7 @@ void getChannelAttributeErrorContext(tTask& task, int32 attributeID, const tName
 
 void getDeviceAttributePtrVtr(tTask& task, int32 attributeID, tAttributeList& attributes,
                               tStatus2& status) {
-  tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
+  tTaskBody* body = status.isError() ? nullptr : heldBodyOf(task, status);
   if (!body) return;
   // A switch scan setting belongs to the switch device of a scan task; no other task's devices
   // hold one, so the list is empty.
@@ -217,7 +187,7 @@ void forNamedLines(tTaskBody& body, const tNameVector& lines, int32 attributeID,
 // The lines named share the value: the first one's object stands for them all.
 iAttribute* getDeviceMultiAttributePtr(tTask& task, const tNameVector& lines, int32 attributeID,
                                        tStatus2& status) {
-  tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
+  tTaskBody* body = status.isError() ? nullptr : heldBodyOf(task, status);
   iAttribute* found = nullptr;
   if (body)
     forNamedLines(*body, lines, attributeID, status, [&](iAttribute* attribute) {
@@ -229,7 +199,7 @@ iAttribute* getDeviceMultiAttributePtr(tTask& task, const tNameVector& lines, in
 
 void getDeviceMultiAttributeList(tTask& task, int32 attributeID, const tNameVector& lines,
                                  tAttributeList& attributes, tStatus2& status) {
-  tTaskBody* body = status.isError() ? nullptr : bodyOf(task, status);
+  tTaskBody* body = status.isError() ? nullptr : heldBodyOf(task, status);
   if (body)
     forNamedLines(*body, lines, attributeID, status,
                   [&](iAttribute* attribute) { return append(attributes, attribute, status); });
@@ -286,7 +256,7 @@ tChannel* channelToMove(tTaskBody& body, const tNameVector& channels, tStatus2& 
 void get18F5(tTask& task, const tNameVector& channels,
              tCaseInsensitiveBasicString& physicalChannels, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("get18F5", "", status)) return;
-  tTaskBody* body = bodyOf(task, status);
+  tTaskBody* body = heldBodyOf(task, status);
   tNameVector names;
   if (!body) return;
   forNamedChannels(*body, channels, status, [&](tChannel& channel) {
@@ -304,7 +274,7 @@ void get18F5(tTask& task, const tNameVector& channels,
 void set18F5(tTask& task, const tNameVector& channels,
              const tCaseInsensitiveBasicString& physicalChannel, tStatus2& status) {
   if (status.isError() || nQOSEAM100::enterOperation("set18F5", "", status)) return;
-  tTaskBody* body = bodyOf(task, status);
+  tTaskBody* body = heldBodyOf(task, status);
   if (!body) return;
   if (refusedWhileStarted(*body, "a change of PhysicalChanName", status)) return;
   tChannel* moved = channelToMove(*body, channels, status);

@@ -494,6 +494,10 @@ class tTaskAccess {
   tTaskBody* body_ = nullptr;
 };
 
+// The body of a task that the library holds a reference to for the call; nullptr, with
+// kInvalidTaskHandle, once the task is destroyed.
+tTaskBody* heldBodyOf(tTask& task, tStatus2& status);
+
 // The task lock, taken by a framework operation that the library calls without it and that reads
 // or changes what the lock guards: the control actions other than stop and abort, a task's INI
 // text, and a watchdog's expiration states. A call that holds the lock, such as a read, never

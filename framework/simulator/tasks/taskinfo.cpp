@@ -50,6 +50,17 @@ void get29BA(tTask& task, uInt32& count, tStatus2& status) {
   forEachDevice(*body, [&](uInt32) { ++count; });
 }
 
+void MAPIIsTaskDone(tTask* task, int32, uInt32& done, tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIIsTaskDone", "", status)) return;
+  tTaskAccess body(task, status);
+  if (!body) return;
+  std::lock_guard guard(body->lock);
+  refreshRun(*body, std::chrono::steady_clock::now());
+  done = body->state != tTaskState::running;
+  if (body->state == tTaskState::done && body->run.failure)
+    raiseRunFailure(status, kUnit, __LINE__, body->run);
+}
+
 void get1274(tTask& task, uInt32& complete, tStatus2& status) {
   MAPIIsTaskDone(&task, 0, complete, status);
 }

@@ -277,6 +277,12 @@ tTaskAccess::tTaskAccess(tTask* task, tStatus2& status) {
     status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
 }
 
+tTaskBody* heldBodyOf(tTask& task, tStatus2& status) {
+  tTaskBody* body = task.body();
+  if (!body || body->destroyed) status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
+  return status.isError() ? nullptr : body;
+}
+
 tTaskAccess::~tTaskAccess() {
   if (body_) tTaskTable::instance().dropReference(task_);
 }
@@ -898,39 +904,6 @@ void MAPICreateTask(tTask** task, tCaseInsensitiveBasicString& name,
     return status.setCode(kOutOfMemory);
   }
   publishTask(body, task, status);
-}
-
-// The run ends, blocked calls wake with kDestroyedWhileWaiting, a callback in progress is waited
-// for (unless the clear comes from an event thread), and then the actions are let go: none can
-// fire any more. The action of a callback still running, which the clear came from, is released
-// when that callback returns.
-void MAPIDestroyTask(tTask* task, void*, tStatus2& status) {
-  if (status.isError() || nQOSEAM100::enterOperation("MAPIDestroyTask", "", status)) return;
-  tTaskAccess body(task, status);
-  if (!body) return;
-  iEventAction* released[4] = {};
-  tEventThread taken;
-  {
-    std::unique_lock held(body->lock);
-    body->destroyed = true;  // before the run ends, so that no start can follow
-    taken = endRunLocked(*body, kDestroyedWhileWaiting, tRunEnd::fromOutside);
-    for (uInt32 k = 0; k < body->outputLineCount; ++k) releaseOutput(body->outputLines[k], &*body);
-    body->outputLineCount = 0;
-    releaseDigitalOutputs(*body);
-    body->changed.notify_all();
-    waitForEndedRun(*body, held, tRunEnd::fromOutside);
-    tEventActions& actions = body->actions;
-    released[0] = letGoOfAction(*body, actions.acquired);
-    released[1] = letGoOfAction(*body, actions.transferred);
-    released[2] = letGoOfAction(*body, actions.done);
-    released[3] = letGoOfAction(*body, actions.sampleClock);
-    actions = {};
-  }
-  finishEventThread(taken, tRunEnd::fromOutside);
-  for (iEventAction* action : released)
-    if (action) action->release();
-  if (!tTaskTable::instance().remove(body->slot))
-    status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
 }
 
 }  // namespace nQOMSAI100
