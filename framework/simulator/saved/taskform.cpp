@@ -6,6 +6,7 @@
 #include "logging.h"
 #include "qo/codes.h"
 #include "savedstore.h"
+#include "services.h"
 
 namespace nQOMSAI100 {
 namespace {

@@ -40,6 +40,8 @@ void getSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 attribute
                         nQOAVL100::iValue& value, tStatus2& status);
 void setSwitchAttribute(const tCaseInsensitiveBasicString& name, int32 attributeID,
                         nQOAVL100::iValue& value, tStatus2& status);
+// Whether each of a scan list's entries is a connection "a->b": kValueNotAccepted otherwise.
+void checkScanList(const tCaseInsensitiveBasicString& scanList, tStatus2& status);
 // Runs one scan-list entry: connects its connections, then disconnects them.
 void runScanStep(const tCaseInsensitiveBasicString& entry, tStatus2& status);
 

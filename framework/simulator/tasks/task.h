@@ -627,9 +627,7 @@ tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, t
 // also passes when it joins a task.
 void verifyChannel(tChannel& channel, tStatus2& status);
 
-// Switch scan tasks (scanlists.cpp): whether each of the scan list's entries is a connection
-// "a->b" (switches.cpp); whether the task is one, and its run at start, with the task lock held.
-void checkScanList(const tCaseInsensitiveBasicString& scanList, tStatus2& status);
+// Switch scan tasks (scanlists.cpp): the run of the scan list at start, with the task lock held.
 void runScanList(tTaskBody& body, tStatus2& status);
 // A finite acquisition or generation takes at least one sample per channel, which a refusal
 // gives as the bounds accepted.
