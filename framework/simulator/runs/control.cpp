@@ -13,6 +13,7 @@
 #include "qo/seam.h"
 #include "scales.h"
 #include "ulvix.h"
+#include "watchdog.h"
 
 namespace nQOMSAI100 {
 namespace {

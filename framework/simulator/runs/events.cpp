@@ -23,6 +23,7 @@
 #include "qo/seam.h"
 #include "task.h"
 #include "ulvix.h"
+#include "watchdog.h"
 
 namespace nQOMSAI100 {
 namespace {

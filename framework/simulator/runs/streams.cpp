@@ -15,6 +15,7 @@
 #include "qo/mapi.h"
 #include "qo/seam.h"
 #include "ulvix.h"
+#include "watchdog.h"
 
 namespace nQOMSAI100 {
 namespace {

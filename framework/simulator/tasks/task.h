@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -853,21 +854,15 @@ void judgeNewValue(tTaskBody& body, tSettingPlace place, int32 id, const typenam
 // that passes takes effect at the next transfer.
 void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status);
 
-// Watchdog tasks (watchdog.cpp). At start: the timeout and the states to drive at expiry. With the
-// body lock held: arms the timer of a run starting now; expires the watchdog when its timer has run
-// out, else moves `next` to when it will (false then).
-void planWatchdogExpiry(tTaskBody& body, tStatus2& status);
-void armWatchdog(tWatchdog& watchdog);
-bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& next);
+// A watchdog task's expiration (watchdog.h). The watchdogs, of every device, that hold their
+// outputs: while there is none, a write or a start looks no further.
+inline std::atomic<uInt32> holdingWatchdogs{0};
 // With the body lock held: WatchdogHasExpired back to 0, and the outputs it held free again.
 void clearExpiration(tWatchdog& watchdog);
-// Refuses, with kOutputHeldByWatchdog naming the watchdog task and the output, a write or a start
-// of a task with an output that an expired watchdog holds. With the task lock held and no body
-// lock; while no watchdog holds an output it costs one load.
-void refuseHeldOutputs(tTaskBody& body, tStatus2& status);
 // The live WatchdogHasExpired of any task: 0 for a task that is no watchdog.
-bool isWatchdogLive(int32 id);
-void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute);
+constexpr bool isWatchdogLive(int32 id) {
+  return id == Ulvix_Attr_WatchdogHasExpired;
+}
 
 // Event thread (events.cpp), with the body lock held: starts it when the task has actions or is
 // a watchdog; false, with the error, when it could not be started. Its stack is reserved, not

@@ -124,4 +124,10 @@ tSteadyTime tRun::timeOfTick(uInt64 tick) const {
   return start + std::chrono::duration_cast<steady_clock::duration>(offset);
 }
 
+void clearExpiration(tWatchdog& watchdog) {
+  if (watchdog.holding) holdingWatchdogs.fetch_sub(1, std::memory_order_release);
+  watchdog.holding = false;
+  watchdog.expired = false;
+}
+
 }  // namespace nQOMSAI100

@@ -4,15 +4,15 @@
 // The timer needs no thread of its own: the event thread waits on the body's condition until
 // the deadline, or until a reset or a stop wakes it. The states to drive are fixed at start, so
 // that the thread reads no attribute while the caller may set one.
-#include "qo/watchdog.h"
+#include "watchdog.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
+#include "qo/watchdog.h"
 #include "task.h"
 #include "ulvix.h"
 
@@ -20,10 +20,6 @@ namespace nQOMSAI100 {
 namespace {
 
 constexpr char kUnit[] = "watchdog";
-
-// The watchdogs, of every device, that hold their outputs: while there is none, a write or a
-// start looks no further.
-std::atomic<uInt32> holdingWatchdogs{0};
 
 // The output lines of `kind` that a name gives in full on the watchdog's device;
 // kNotLineOfWatchdog, naming the name and the device, otherwise.
@@ -182,12 +178,6 @@ bool expireWatchdogWhenDue(tWatchdog& watchdog, tSteadyTime now, tSteadyTime& ne
   return true;
 }
 
-void clearExpiration(tWatchdog& watchdog) {
-  if (watchdog.holding) holdingWatchdogs.fetch_sub(1, std::memory_order_release);
-  watchdog.holding = false;
-  watchdog.expired = false;
-}
-
 void refuseHeldOutputs(tTaskBody& body, tStatus2& status) {
   if (status.isError() || holdingWatchdogs.load(std::memory_order_acquire) == 0 || !body.isOutput())
     return;
@@ -196,10 +186,6 @@ void refuseHeldOutputs(tTaskBody& body, tStatus2& status) {
     std::lock_guard guard(other.lock);
     if (other.watchdog->holding && !other.destroyed) refuseIfHeld(body, other, status);
   });
-}
-
-bool isWatchdogLive(int32 id) {
-  return id == Ulvix_Attr_WatchdogHasExpired;
 }
 
 void retrieveWatchdogExpired(tTaskBody& body, iAttribute& attribute) {
