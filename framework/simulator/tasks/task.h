@@ -468,12 +468,6 @@ class tTaskBody final : public nQOMEL200::iAttributeOwner, public nQOMEL200::iRe
   tWatchdog* watchdog = nullptr;  // of a watchdog task only; set once, when it is made
 };
 
-template <class Interface>
-inline tStream<Interface>::tStream(tTaskBody& body, tScope scope, tLiveValues live)
-    : attributes(scope), body_(body) {
-  attributes.bind(&body, this, live);
-}
-
 // Whether the task is a switch scan task, which runs its scan list when it starts.
 inline bool isScanTask(const tTaskBody& body) {
   return !body.scanList.empty();

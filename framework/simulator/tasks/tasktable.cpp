@@ -398,6 +398,14 @@ tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, t
   return &made->attributes;
 }
 
+template <class Interface>
+tStream<Interface>::tStream(tTaskBody& body, tScope scope, tLiveValues live)
+    : attributes(scope), body_(body) {
+  attributes.bind(&body, this, live);
+}
+template tStream<nQOMSRL100::iReader>::tStream(tTaskBody&, tScope, tLiveValues);
+template tStream<nQOMSRL100::iWriter>::tStream(tTaskBody&, tScope, tLiveValues);
+
 nQOMSRL100::iReader* tTask::reader() {
   return body_ && body_->isInput() ? &body_->reader : nullptr;
 }
