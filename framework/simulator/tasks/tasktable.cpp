@@ -218,6 +218,7 @@ bool tTaskTable::remove(tTask* slot) {
 void tTaskTable::visitLiveTasks(void (*visit)(tTaskBody& body, void* context), void* context) {
   size_t count = segmentCount.load(std::memory_order_acquire);
   for (size_t at = 0; at < count; ++at)
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the segments below the count are stored
     for (tSlot& slot : segments[at].load(std::memory_order_relaxed)->slots)
       if (addReference(&slot.task)) {
         visit(*slot.task.body(), context);
