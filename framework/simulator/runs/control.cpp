@@ -1,4 +1,6 @@
 // The task's life cycle: verify, reserve, commit, start, stop and abort, and the waits on a run.
+#include "control.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -6,12 +8,17 @@
 #include "analog.h"
 #include "channels.h"
 #include "counters.h"
+#include "events.h"
 #include "logging.h"
 #include "qo/attributelists.h"
 #include "qo/codes.h"
+#include "qo/devices.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
 #include "scales.h"
+#include "services.h"
+#include "streams.h"
+#include "timing.h"
 #include "ulvix.h"
 #include "watchdog.h"
 
@@ -55,7 +62,7 @@ void verifySettings(tTaskBody& body, tStatus2& status) {
                    body.timing.get<tAttributeI32>(Ulvix_Attr_SampClkActiveEdge, status), status);
   checkSampleMode(body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status),
                   body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status), status);
-  checkInputBufferSize(body, body.reader.bufferSize(status), status);
+  checkInputBufferSize(body, inputBufferSize(body, status), status);
 }
 
 // The settings that are kept but not simulated, and events that the task's timing never fires:
@@ -144,7 +151,7 @@ void prepareStreams(tTaskBody& body, tStatus2& status) {
     prepareCounterScalers(body, status);
   else if (!prepareDigitalScalers(body, status))
     prepareAnalogScalers(body, status);
-  body.reader.selectChannels(status);
+  selectChannelsToRead(body, status);
   body.streamsCurrent = !status.isError();
 }
 
@@ -155,7 +162,7 @@ void checkStartable(tTaskBody& body, tStatus2& status) {
   if (!clocked || !body.isOutput()) return;
   if (body.outputScans.empty()) return raiseCode(status, kNoSamplesToGenerate, kUnit, __LINE__);
   std::optional<uInt64> room = body.writer.chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status);
-  if (room && body.writer.bufferedScans() > *room)
+  if (room && bufferedScans(body) > *room)
     raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__, Ulvix_Attr_BufOutputBufSize,
                       static_cast<float64>(*room));
 }
@@ -170,7 +177,7 @@ tRun plannedRun(tTaskBody& body, tStatus2& status) {
   run.mode = body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status);
   if (run.mode == Ulvix_Val_FiniteSamples)
     run.total = body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status);
-  run.bufferSize = body.reader.bufferSize(status);
+  run.bufferSize = inputBufferSize(body, status);
   return run;
 }
 
@@ -473,8 +480,12 @@ void stopTask(tTaskBody& body, int32 cause, tRunEnd end) {
   finishEventThread(taken, end);
 }
 
-// The run ends and the lines are let go in one hold of the body lock, so that a start, which
-// sees the task lowered under that lock, reserves them again.
+namespace {
+
+// A reset of a device the task uses, from any thread and without the task lock: the run ends as
+// an abort ends it, and the task lets go of its output lines and counters, which it reserves
+// again when it next starts. The run ends and the lines are let go in one hold of the body lock, so
+// that a start, which sees the task lowered under that lock, reserves them again.
 void resetTaskForDevice(tTaskBody& body) {
   std::unique_lock held(body.lock);
   tEventThread taken = endRunLocked(body, kAbortedWhileWaiting, tRunEnd::fromOutside);
@@ -483,6 +494,33 @@ void resetTaskForDevice(tTaskBody& body) {
   waitForEndedRun(body, held, tRunEnd::fromOutside);
   held.unlock();
   finishEventThread(taken, tRunEnd::fromOutside);
+}
+
+}  // namespace
+
+// A reset of Sim1 or Sim2 reaches the tasks that use the device through the task table, holding a
+// reference to each for the visit and none of its locks: like an abort, it must get through while
+// a read or write of such a task holds the task lock. A reset of the switch opens its relays; a
+// network device has nothing that a reset brings back, and refuses it as a device refuses what it
+// lacks.
+void MAPIDeviceReset(const tCaseInsensitiveBasicString& deviceName, iRunEndObserver& observer,
+                     tStatus2& status) {
+  if (status.isError() || nQOSEAM100::enterOperation("MAPIDeviceReset", "", status)) return;
+  if (isSwitchDevice(deviceName)) return openEveryRelay();
+  if (isNetworkDevice(deviceName))
+    return raiseForNameItem(status, kNotSupported, kUnit, __LINE__, kReportDeviceName, deviceName);
+  uInt32 device = 0;
+  if (!findNamedDevice(deviceName, device, status)) return;
+  forEachLiveTask([device, &observer](tTaskBody& body) {
+    if (!(body.devicesUsed.load(std::memory_order_acquire) >> device & 1)) return;
+    tTask* task = tTaskTable::handleOf(body.slot);
+    observer.runEnding(task);
+    resetTaskForDevice(body);
+    observer.runEnded(task);
+  });
+  restAnalogOutputs(device);
+  lowerEveryLine(device);
+  applyPowerUpStates(deviceName, status);
 }
 
 // The run ends, blocked calls wake with kDestroyedWhileWaiting, a callback in progress is waited

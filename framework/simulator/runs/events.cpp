@@ -10,6 +10,8 @@
 // returned, and the repetitions left of a count are dropped. The action whose callback runs is
 // marked as delivering: a stop from outside waits for it, a callback of the next run waits for it,
 // and an action let go meanwhile is released after it.
+#include "events.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>

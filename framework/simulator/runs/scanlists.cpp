@@ -1,5 +1,6 @@
 // Switch scan tasks: a task without channels that holds a scan list and, when it starts, runs
 // the list's entries over the switch device's relays, one after another, and is done.
+#include "control.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/names.h"

@@ -1,6 +1,8 @@
 // The reader and the writer: samples move between the devices and the caller's array in chunks
 // of at most kChunkSamples scans, which the channels' scalers convert. A waveform's scaler
 // copies from its table; the other channels' samples pass through one raw chunk.
+#include "streams.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -9,11 +11,14 @@
 
 #include "analog.h"
 #include "channels.h"
+#include "control.h"
 #include "counters.h"
+#include "events.h"
 #include "logging.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
+#include "timing.h"
 #include "ulvix.h"
 #include "watchdog.h"
 
@@ -297,7 +302,7 @@ void writeBuffer(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, bool aut
     tRunForTransfer committed(body, false, status);
     if (status.isError()) return;
     std::optional<uInt64> room = body.writer.chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status);
-    if (room && body.writer.bufferedScans() + n > *room)
+    if (room && bufferedScans(body) + n > *room)
       return raiseForAttribute(status, kOutputBufferFull, kUnit, __LINE__,
                                Ulvix_Attr_BufOutputBufSize, static_cast<float64>(*room));
     if (body.outputFresh) {
@@ -511,10 +516,11 @@ void showAutomaticSize(tAttributeU32& size, uInt64 automatic) {
 
 }  // namespace
 
-uInt64 tReader::bufferSize(tStatus2& status) {
-  if (std::optional<uInt64> chosen = chosenBufferSize(Ulvix_Attr_BufInputBufSize, status))
+uInt64 inputBufferSize(tTaskBody& body, tStatus2& status) {
+  if (std::optional<uInt64> chosen =
+          body.reader.chosenBufferSize(Ulvix_Attr_BufInputBufSize, status))
     return *chosen;
-  tAttributeStore& timing = body_.timing;
+  tAttributeStore& timing = body.timing;
   if (!isClockedTiming(timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status))) return 0;
   uInt64 size = static_cast<uInt64>(
       std::fmax(10000.0, std::ceil(timing.get<tAttributeF64>(Ulvix_Attr_SampClkRate, status))));
@@ -522,23 +528,24 @@ uInt64 tReader::bufferSize(tStatus2& status) {
   return std::min<uInt64>(size, UINT32_MAX);
 }
 
-uInt64 tWriter::bufferedScans() const {
-  return body_.outputFresh || body_.channels.empty()
-             ? 0
-             : body_.outputScans.size() / body_.channels.size();
+uInt64 bufferedScans(const tTaskBody& body) {
+  return body.outputFresh || body.channels.empty() ? 0
+                                                   : body.outputScans.size() / body.channels.size();
 }
 
-uInt64 tWriter::bufferSize(tStatus2& status) {
-  if (std::optional<uInt64> chosen = chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status))
+uInt64 outputBufferSize(tTaskBody& body, tStatus2& status) {
+  if (std::optional<uInt64> chosen =
+          body.writer.chosenBufferSize(Ulvix_Attr_BufOutputBufSize, status))
     return *chosen;
-  return std::max(bufferedScans(),
-                  body_.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status));
+  return std::max(bufferedScans(body),
+                  body.timing.get<tAttributeU64>(Ulvix_Attr_SampQuantSampPerChan, status));
 }
 
 void tReader::retrieve(iAttribute& attribute, tStatus2& status) {
   if (isLoggingAttribute(attribute.getID(status))) return retrieveLogging(body_, attribute, status);
   auto* size = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
-  if (size && size->id == Ulvix_Attr_BufInputBufSize) showAutomaticSize(*size, bufferSize(status));
+  if (size && size->id == Ulvix_Attr_BufInputBufSize)
+    showAutomaticSize(*size, inputBufferSize(body_, status));
   std::lock_guard guard(body_.lock);
   tRun& run = body_.run;
   refreshRun(body_, steady_clock::now());
@@ -566,8 +573,8 @@ void tWriter::retrieve(iAttribute& attribute, tStatus2& status) {
   auto* space = static_cast<tAttributeU32*>(attribute.dynamicCast(tAttributeU32::classID));
   bool clocked =
       isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
-  uInt64 buffered = bufferedScans();
-  uInt64 capacity = bufferSize(status);
+  uInt64 buffered = bufferedScans(body_);
+  uInt64 capacity = outputBufferSize(body_, status);
   if (space && space->id == Ulvix_Attr_BufOutputBufSize) showAutomaticSize(*space, capacity);
   std::lock_guard guard(body_.lock);
   tRun& run = body_.run;
@@ -585,94 +592,6 @@ void tWriter::retrieve(iAttribute& attribute, tStatus2& status) {
   }
 }
 
-void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
-                          nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
-                          tStatus2& status) {
-  read = 0;
-  char arguments[16];
-  writeCount(n, arguments);
-  if (!status.isError() && !nQOSEAM100::enterOperation("readSamples", arguments, status) &&
-      transferAccepted(getNumChannels(dataKind, status),
-                       body_.isInput() && dataKind == dataKindOf(body_), dataKind, n, strategy,
-                       status))
-    transfer(n, strategy, read, attributes, status);
-  strategy.endScaling(n, read, status);
-}
-
-// A pair is one sample of its channel, scaled as any other.
-void tReader::readSamplePairs(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
-                              nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
-                              tStatus2& status) {
-  readSamples(dataKind, n, strategy, read, attributes, status);
-}
-
-uInt32 tReader::getRawSampleWidthInBits(tStatus2& status) {
-  return 16 * getNumChannels(kDataKindAnalog, status);
-}
-
-bool tReader::reads(const tChannel& channel, tStatus2& status) {
-  const tNameVector& selected =
-      attributes.get<tAttributeStringVector>(Ulvix_Attr_ReadChannelsToRead, status);
-  if (selected.empty()) return true;
-  for (const auto& name : selected)
-    if (name == channel.name) return true;
-  return false;
-}
-
-uInt32 tReader::getNumChannels(uInt32 dataKind, tStatus2& status) {
-  if (dataKind != dataKindOf(body_)) return 0;
-  // Each read asks: once the streams are made, the selection is in the channel IDs.
-  if (body_.streamsCurrent) return static_cast<uInt32>(body_.channelIDs.size());
-  uInt32 count = 0;
-  for (const tChannel* channel : body_.channels) count += reads(*channel, status);
-  return count;
-}
-
-void tReader::getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& status) {
-  if (status.isError()) return;
-  names.clear();
-  if (dataKind != 0 && dataKind != dataKindOf(body_)) return;
-  for (const tChannel* channel : body_.channels)
-    if (reads(*channel, status) && !names.push_back(channel->name))
-      return status.setCode(kOutOfMemory);
-  if (anyAllocationFailed(names)) status.setCode(kOutOfMemory);
-}
-
-void tReader::selectChannels(tStatus2& status) {
-  const tNameVector& selected =
-      attributes.get<tAttributeStringVector>(Ulvix_Attr_ReadChannelsToRead, status);
-  for (const auto& name : selected) {
-    bool found = false;
-    for (const tChannel* channel : body_.channels) found = found || channel->name == name;
-    if (!found) return raiseForName(status, kNotInTask, kUnit, __LINE__, name);
-  }
-  if (status.isError()) return;
-  tVector<uInt32>& ids = body_.channelIDs;
-  ids.clear();
-  if (!ids.reserve(body_.channels.size())) return status.setCode(kOutOfMemory);
-  for (uInt32 k = 0; k < body_.channels.size(); ++k)
-    if (reads(*body_.channels[k], status)) ids.push_back(k);
-}
-
-int32 tReader::commit(iAttribute& attribute, tStatus2& status) {
-  tStream::commit(attribute, status);
-  if (status.isError()) return 0;
-  int32 id = attribute.getID(status);
-  if (id == Ulvix_Attr_ReadChannelsToRead) selectChannels(status);
-  if (isLoggingAttribute(id)) commitLogging(body_, attribute, status);
-  return 1;
-}
-
-void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
-  read = 0;
-  if (status.isError() || nQOSEAM100::enterOperation("readRaw", "", status)) return;
-  if (!body_.isInput() || body_.isDigital())
-    return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
-  tInterleavedScalingStrategy<int16> scans(kFormatI16);  // a raw sample is a scan
-  scans.buffer = buffer;
-  transfer(n, scans, read, nullptr, status);
-}
-
 namespace {
 
 // Whether the task's run has ended in a failure, an overrun, which the clock may have reached
@@ -687,14 +606,13 @@ bool runHasFailed(tTaskBody& body) {
 // holds: it could never be served, so it takes no sample and leaves those acquired to the next
 // read. A run that has overrun is let through, for the claim to report that samples were lost:
 // that comes first.
-void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 n,
-                         tStatus2& status) {
+void checkReadFitsBuffer(tTaskBody& body, bool clocked, uInt32 n, tStatus2& status) {
   if (!clocked ||
       body.timing.get<tAttributeI32>(Ulvix_Attr_SampQuantSampMode, status) ==
           Ulvix_Val_HWTimedSinglePoint ||
       runHasFailed(body))
     return;
-  uInt64 room = reader.bufferSize(status);
+  uInt64 room = inputBufferSize(body, status);
   if (status.isError() || n <= room) return;
   nQOMDBG100::tStatus2Description description;
   tStatus2 ignored;  // without memory for an item the code still says what went wrong
@@ -706,35 +624,149 @@ void checkReadFitsBuffer(tReader& reader, tTaskBody& body, bool clocked, uInt32 
   status.raise(kReadBeyondBuffer, "qoulvfu", kUnit, __LINE__, &description);
 }
 
-}  // namespace
-
-void tReader::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
-                       nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
-  if (interruptedWhileQueued(body_, status)) return;
-  checkSettingsSimulated(body_, tSettingPlace::read, status);
+// A read of `n` samples per channel into the strategy, and the stream's report of it.
+void readInto(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, uInt32& read,
+              nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status) {
+  if (interruptedWhileQueued(body, status)) return;
+  checkSettingsSimulated(body, tSettingPlace::read, status);
   // The timeout is refused, or its wait begins, before the transfer starts the task.
   tSteadyTime deadline =
-      deadlineAfter(this->attributes.get<tAttributeF64>(kAttrReadTimeout, status), status);
-  bool clocked =
-      isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
-  checkReadFitsBuffer(*this, body_, clocked, n, status);
-  tRunForTransfer running(body_, clocked, status);
+      deadlineAfter(body.reader.attributes.get<tAttributeF64>(kAttrReadTimeout, status), status);
+  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
+  checkReadFitsBuffer(body, clocked, n, status);
+  tRunForTransfer running(body, clocked, status);
   if (status.isError()) return;
-  strategy.setChannelIDVtr(body_.channelIDs, status);
-  strategy.setScalerVtr(body_.scalerPointers, status);
-  strategy.setMaximumScaledDataWidth(digitalLineBytes(body_));
-  tClaim claim = claimSamples(body_, clocked, n, deadline, status);
+  strategy.setChannelIDVtr(body.channelIDs, status);
+  strategy.setScalerVtr(body.scalerPointers, status);
+  strategy.setMaximumScaledDataWidth(digitalLineBytes(body));
+  tClaim claim = claimSamples(body, clocked, n, deadline, status);
   if (status.isError()) return;
-  read = scaleInput(body_, claim, n, strategy, status);
-  if (attributes) reportStream(body_, claim, *attributes, status);
+  read = scaleInput(body, claim, n, strategy, status);
+  if (attributes) reportStream(body, claim, *attributes, status);
   // The run's start moves only under the task lock, which this read holds.
   if (claim.pending == kStartTriggerPending)
-    raiseStartTriggerPending(status, kUnit, __LINE__, body_.run);
+    raiseStartTriggerPending(status, kUnit, __LINE__, body.run);
   else if (claim.pending == kReadPastEnd)
     raiseReadPastEnd(status, kUnit, __LINE__, n, claim.count);
   else if (claim.pending)
     raiseCode(status, claim.pending, kUnit, __LINE__);
 }
+
+}  // namespace
+
+void tReader::readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                          nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
+                          tStatus2& status) {
+  read = 0;
+  char arguments[16];
+  writeCount(n, arguments);
+  if (!status.isError() && !nQOSEAM100::enterOperation("readSamples", arguments, status) &&
+      transferAccepted(getNumChannels(dataKind, status),
+                       body_.isInput() && dataKind == dataKindOf(body_), dataKind, n, strategy,
+                       status))
+    readInto(body_, n, strategy, read, attributes, status);
+  strategy.endScaling(n, read, status);
+}
+
+// A pair is one sample of its channel, scaled as any other.
+void tReader::readSamplePairs(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
+                              nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
+                              tStatus2& status) {
+  readSamples(dataKind, n, strategy, read, attributes, status);
+}
+
+uInt32 tReader::getRawSampleWidthInBits(tStatus2& status) {
+  return 16 * getNumChannels(kDataKindAnalog, status);
+}
+
+namespace {
+
+// Whether a read moves the channel: the selection names it, or names none.
+bool reads(tReader& reader, const tChannel& channel, tStatus2& status) {
+  const tNameVector& selected =
+      reader.attributes.get<tAttributeStringVector>(Ulvix_Attr_ReadChannelsToRead, status);
+  if (selected.empty()) return true;
+  for (const auto& name : selected)
+    if (name == channel.name) return true;
+  return false;
+}
+
+}  // namespace
+
+uInt32 tReader::getNumChannels(uInt32 dataKind, tStatus2& status) {
+  if (dataKind != dataKindOf(body_)) return 0;
+  // Each read asks: once the streams are made, the selection is in the channel IDs.
+  if (body_.streamsCurrent) return static_cast<uInt32>(body_.channelIDs.size());
+  uInt32 count = 0;
+  for (const tChannel* channel : body_.channels) count += reads(*this, *channel, status);
+  return count;
+}
+
+void tReader::getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& status) {
+  if (status.isError()) return;
+  names.clear();
+  if (dataKind != 0 && dataKind != dataKindOf(body_)) return;
+  for (const tChannel* channel : body_.channels)
+    if (reads(*this, *channel, status) && !names.push_back(channel->name))
+      return status.setCode(kOutOfMemory);
+  if (anyAllocationFailed(names)) status.setCode(kOutOfMemory);
+}
+
+void selectChannelsToRead(tTaskBody& body, tStatus2& status) {
+  const tNameVector& selected =
+      body.reader.attributes.get<tAttributeStringVector>(Ulvix_Attr_ReadChannelsToRead, status);
+  for (const auto& name : selected) {
+    bool found = false;
+    for (const tChannel* channel : body.channels) found = found || channel->name == name;
+    if (!found) return raiseForName(status, kNotInTask, kUnit, __LINE__, name);
+  }
+  if (status.isError()) return;
+  tVector<uInt32>& ids = body.channelIDs;
+  ids.clear();
+  if (!ids.reserve(body.channels.size())) return status.setCode(kOutOfMemory);
+  for (uInt32 k = 0; k < body.channels.size(); ++k)
+    if (reads(body.reader, *body.channels[k], status)) ids.push_back(k);
+}
+
+int32 tReader::commit(iAttribute& attribute, tStatus2& status) {
+  tStream::commit(attribute, status);
+  if (status.isError()) return 0;
+  int32 id = attribute.getID(status);
+  if (id == Ulvix_Attr_ReadChannelsToRead) selectChannelsToRead(body_, status);
+  if (isLoggingAttribute(id)) commitLogging(body_, attribute, status);
+  return 1;
+}
+
+void tReader::readRaw(uInt32 n, void* buffer, uInt32& read, tStatus2& status) {
+  read = 0;
+  if (status.isError() || nQOSEAM100::enterOperation("readRaw", "", status)) return;
+  if (!body_.isInput() || body_.isDigital())
+    return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
+  tInterleavedScalingStrategy<int16> scans(kFormatI16);  // a raw sample is a scan
+  scans.buffer = buffer;
+  readInto(body_, n, scans, read, nullptr, status);
+}
+
+namespace {
+
+// A write of `n` samples per channel from the strategy: into the buffer of a clocked output, at
+// once otherwise.
+void writeFrom(tTaskBody& body, uInt32 n, tScalingStrategy& strategy, uInt32& written,
+               tStatus2& status) {
+  checkSettingsSimulated(body, tSettingPlace::write, status);
+  refuseHeldOutputs(body, status);
+  bool clocked = isClockedTiming(body.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
+  tTaskState state = body.currentState();
+  bool autoStart = state < tTaskState::running &&
+                   body.writer.attributes.get<tAttributeI32>(kAttrAutoStart, status) == 1;
+  if (status.isError()) return;
+  if (clocked && !body.isCounter())
+    writeBuffer(body, n, strategy, autoStart, written, status);
+  else
+    writeNow(body, n, strategy, autoStart, written, status);
+}
+
+}  // namespace
 
 void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& written,
                            tStatus2& status) {
@@ -745,7 +777,7 @@ void tWriter::writeSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy
       transferAccepted(static_cast<uInt32>(body_.channels.size()),
                        body_.isOutput() && dataKind == dataKindOf(body_), dataKind, n, strategy,
                        status))
-    transfer(n, strategy, written, status);
+    writeFrom(body_, n, strategy, written, status);
   strategy.endScaling(n, written, status);
 }
 
@@ -755,22 +787,7 @@ void tWriter::writeRaw(uInt32 n, const void* buffer, uInt32& written, tStatus2& 
   if (!body_.isOutput() || body_.isDigital())
     return raiseForAttribute(status, kNoChannelsOfKind, kUnit, __LINE__, 0, 0);
   tRawCopy copy(buffer);
-  transfer(n, copy, written, status);
-}
-
-void tWriter::transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status) {
-  checkSettingsSimulated(body_, tSettingPlace::write, status);
-  refuseHeldOutputs(body_, status);
-  bool clocked =
-      isClockedTiming(body_.timing.get<tAttributeI32>(Ulvix_Attr_SampTimingType, status));
-  tTaskState state = body_.currentState();
-  bool autoStart =
-      state < tTaskState::running && attributes.get<tAttributeI32>(kAttrAutoStart, status) == 1;
-  if (status.isError()) return;
-  if (clocked && !body_.isCounter())
-    writeBuffer(body_, n, strategy, autoStart, written, status);
-  else
-    writeNow(body_, n, strategy, autoStart, written, status);
+  writeFrom(body_, n, copy, written, status);
 }
 
 int32 MAPICalculateNumberOfSamplesToRead(tTask& task, tStatus2& status) {

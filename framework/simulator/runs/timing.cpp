@@ -1,7 +1,10 @@
 // Timing: each configuration checks its values and then sets the timing attributes; the
 // forms that the simulator lacks are stored, and start refuses them.
+#include "timing.h"
+
 #include <cmath>
 
+#include "control.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/names.h"

@@ -7,6 +7,7 @@
 #include "qo/names.h"
 #include "qo/seam.h"
 #include "task.h"
+#include "timing.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {

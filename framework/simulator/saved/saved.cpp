@@ -2,6 +2,7 @@
 #include "qo/saved.h"
 
 #include "channels.h"
+#include "control.h"
 #include "qo/codes.h"
 #include "qo/seam.h"
 #include "savedstore.h"

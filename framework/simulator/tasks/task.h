@@ -153,7 +153,9 @@ struct tEventActions {
 
 // A run's event thread: a system thread, so that it can end with FreeLibraryAndExitThread and
 // keep the framework's code loaded until nothing of it runs there. Joined or let go as a
-// standard thread is; one let go ends by itself.
+// standard thread is; one let go ends by itself. Its stack is reserved, not committed, so that a
+// 32-bit process's address space holds thousands of them.
+constexpr size_t kEventThreadStackBytes = size_t{256} * 1024;
 class tEventThread {
  public:
   tEventThread() = default;
@@ -276,9 +278,6 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   void getChannelNames(uInt32 dataKind, tNameVector& names, tStatus2& status) override;
   // A new channel selection is checked and takes effect at once, also while the task runs.
   int32 commit(iAttribute& attribute, tStatus2& status) override;
-  // The task's channelIDs: those of the channels read. kNotInTask for a name of the selection
-  // that is not a channel of the task.
-  void selectChannels(tStatus2& status);
   void readSamples(uInt32 dataKind, uInt32 n, tScalingStrategy& strategy, uInt32& read,
                    nQOMSEL200::iMultiChannelStreamAttributes2* attributes,
                    tStatus2& status) override;
@@ -298,15 +297,6 @@ class tReader final : public tStream<nQOMSRL100::iReader>, public nQOMEL200::iRe
   }
   // A buffer size set is a setting; only an automatic one is live.
   static bool isBufferSize(int32 id) { return id == Ulvix_Attr_BufInputBufSize; }
-  // Samples per channel kept unread before an overrun: the size set; else, with a clock, a
-  // second of samples and at least 10000, or a continuous run's samples per channel when more,
-  // up to what BufInputBufSize can show; none without a clock.
-  uInt64 bufferSize(tStatus2& status);
-
- private:
-  void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& read,
-                nQOMSEL200::iMultiChannelStreamAttributes2* attributes, tStatus2& status);
-  bool reads(const tChannel& channel, tStatus2& status);
 };
 
 class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRetrievalStrategy {
@@ -323,14 +313,6 @@ class tWriter final : public tStream<nQOMSRL100::iWriter>, public nQOMEL200::iRe
            id == Ulvix_Attr_WriteTotalSampPerChanGenerated || id == Ulvix_Attr_BufOutputBufSize;
   }
   static bool isBufferSize(int32 id) { return id == Ulvix_Attr_BufOutputBufSize; }
-  // The scans that a clocked output's buffer holds now.
-  uInt64 bufferedScans() const;
-  // The scans it can hold: the size set, else what it holds and at least the samples per channel
-  // of the timing.
-  uInt64 bufferSize(tStatus2& status);
-
- private:
-  void transfer(uInt32 n, tScalingStrategy& strategy, uInt32& written, tStatus2& status);
 };
 
 class tSampleClockWaiter final : public iWaitForNextSampleClock {
@@ -612,25 +594,8 @@ void setOnEveryDevice(tTaskBody& body, int32 attributeID, const typename A::tVal
   forEachDevice(body,
                 [&](uInt32 device) { timingOf(body, device).set<A>(attributeID, value, status); });
 }
-// The body of a task whose timing and triggers may be changed now: nullptr when the access
-// failed, and with kTaskRunning, naming the operation, while the task is started.
-tTaskBody* configurable(tTaskAccess& body, const char* operation, tStatus2& status);
 // The store of an output line's properties, made on first use; nullptr with kOutOfMemory.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
-
-// The verification's checks of one channel's settings (control.cpp), which a global channel
-// also passes when it joins a task.
-void verifyChannel(tChannel& channel, tStatus2& status);
-
-// Switch scan tasks (scanlists.cpp): the run of the scan list at start, with the task lock held.
-void runScanList(tTaskBody& body, tStatus2& status);
-// A finite acquisition or generation takes at least one sample per channel, which a refusal
-// gives as the bounds accepted.
-void checkSampleMode(int32 mode, uInt64 sampsPerChan, tStatus2& status);
-void checkSampleClock(float64 rate, int32 activeEdge, tStatus2& status);
-// A clocked acquisition needs an input buffer of at least one sample per channel: a size of 0 is
-// refused, with the bounds accepted, where it is set and at verification.
-void checkInputBufferSize(tTaskBody& body, uInt64 size, tStatus2& status);
 
 // Raising the simulator's codes, with the report items that tell which value was refused.
 void raiseCode(tStatus2& status, int32 code, const char* unit, uInt32 line);
@@ -766,46 +731,6 @@ void refreshRun(tTaskBody& body, tSteadyTime now);
 // negative timeout, and a NaN, is refused with kValueNotAccepted naming the argument.
 tSteadyTime deadlineAfter(float64 timeout, tStatus2& status);
 
-// Life cycle (control.cpp). With the task lock held unless said otherwise.
-// Brings a stopped task up to `target` (verified, reserved or committed).
-void raiseTaskTo(tTaskBody& body, tTaskState target, tStatus2& status);
-// Takes what changed the settings without the task lock: a mark, and a scale changed by name.
-void takeSettingsChanges(tTaskBody& body);
-void startTask(tTaskBody& body, tStatus2& status);
-// Who ends a run. A stop, abort, clear or device reset ends it from outside: no callback of the
-// run begins from then on, the calls waiting for the task lock end with the run's error, and,
-// unless it comes from an event thread, the end waits for a callback in progress and joins the
-// event thread. A call of the task ends it from inside, holding the task lock, which a callback
-// of the run may be waiting for: the transfer that started the task for its own length, or a
-// start that failed. It waits for nothing, and a run that ended by itself still delivers its
-// done event. An event thread never waits for another, which may be waiting for it.
-enum class tRunEnd { fromOutside, fromInside };
-// Ends a run, with `cause` for the calls waiting on it; any thread.
-void stopTask(tTaskBody& body, int32 cause, tRunEnd end = tRunEnd::fromOutside);
-// A reset of a device the task uses, from any thread and without the task lock: the run ends as
-// an abort ends it, and the task lets go of its output lines and counters, which it reserves
-// again when it next starts.
-void resetTaskForDevice(tTaskBody& body);
-// The same in pieces, with the body lock held: ends the run and hands back its event thread;
-// then waits, letting go of the lock meanwhile, for a callback of the ended run in progress, as
-// an end from outside does; and, once the lock is let go, finishEventThread.
-tEventThread endRunLocked(tTaskBody& body, int32 cause, tRunEnd end);
-void waitForEndedRun(tTaskBody& body, std::unique_lock<std::mutex>& held, tRunEnd end);
-// For a call that holds the task lock and is about to act on the run (a read, a write, a wait):
-// true, with the run's error raised, when a stop, abort, clear or reset ended the run since the
-// call asked for the lock. It ends so rather than act on the task as it is now: a read would
-// start the task again.
-bool interruptedWhileQueued(tTaskBody& body, tStatus2& status);
-// With the body lock held: the end of a call that waited since `generation`; false, with the
-// error raised, when the run it waited on has gone.
-bool stillWaiting(tTaskBody& body, uInt64 generation, tStatus2& status);
-// A wait that ended while the run's start trigger, a start at a time, had not come yet:
-// kStartTriggerPending, naming the time.
-void raiseStartTriggerPending(tStatus2& status, const char* unit, uInt32 line, const tRun& run);
-// Waits on the body's condition until woken or `until`, with the body lock held.
-void waitOnBody(tTaskBody& body, std::unique_lock<std::mutex>& held, tSteadyTime until);
-tSSTimeAbsolute absoluteAfter(const tSSTimeAbsolute& start, float64 seconds);
-
 // Settings that the simulator keeps but simulates only for some of their values
 // (simulated.cpp). Each has one judgement, which refuses a value that is not simulated with
 // kNotSimulated, naming the attribute and the value. Verification, which start and an on-demand
@@ -857,22 +782,5 @@ void clearExpiration(tWatchdog& watchdog);
 constexpr bool isWatchdogLive(int32 id) {
   return id == Ulvix_Attr_WatchdogHasExpired;
 }
-
-// Event thread (events.cpp), with the body lock held: starts it when the task has actions or is
-// a watchdog; false, with the error, when it could not be started. Its stack is reserved, not
-// committed, so that a 32-bit process's address space holds thousands of them; a callback runs
-// on it.
-constexpr size_t kEventThreadStackBytes = size_t{256} * 1024;
-bool startEventThread(tTaskBody& body, tStatus2& status);
-// Whether the calling thread is the event thread of a task.
-bool onEventThread();
-// With the body lock held: waits until no callback of a run up to `run` is in progress.
-void waitForDelivery(tTaskBody& body, std::unique_lock<std::mutex>& held, uInt64 run);
-// With the body lock held: takes an action out of its place. The action whose callback runs now
-// is released by its delivery; any other is handed back, to be released once the lock is let go.
-iEventAction* letGoOfAction(tTaskBody& body, iEventAction* action);
-// Joins a thread taken out of a body, unless `end` or the calling thread, an event thread, lets it
-// go: it then ends itself after its present action.
-void finishEventThread(tEventThread& thread, tRunEnd end);
 
 }  // namespace nQOMSAI100
