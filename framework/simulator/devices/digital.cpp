@@ -1,5 +1,5 @@
 // The digital lines of the devices: their names, the states that outputs drive them to, and which
-// task drives each.
+// task drives each; and the output lines that a name gives.
 #include "digital.h"
 
 #include <mutex>
@@ -147,6 +147,35 @@ void releaseLinesOf(const void* owner) {
     for (auto& port : device)
       for (const void*& held : port)
         if (held == owner) held = nullptr;
+}
+
+bool findOutputLines(const tCaseInsensitiveBasicString& name, tOutputLines& found) {
+  found.count = 0;
+  tPhysicalChannel one;
+  if (findPhysicalChannel(name, tChannelKind::analogOutput, one) ||
+      findPhysicalChannel(name, tChannelKind::counterOutput, one)) {
+    found.line[found.count++] = one;
+    return true;
+  }
+  tDigitalLines lines;
+  if (!findDigitalLines(name, one.device, lines)) return false;
+  for (uInt32 k = 0; k < lines.count; ++k)
+    found.line[found.count++] = {one.device, tChannelKind::digitalOutput,
+                                 lines.port[k] * 32u + lines.line[k]};
+  return true;
+}
+
+tDigitalLines digitalLineOf(const tPhysicalChannel& line) {
+  tDigitalLines one;
+  one.count = 1;
+  one.port[0] = static_cast<uInt8>(line.index / 32);
+  one.line[0] = static_cast<uInt8>(line.index % 32);
+  return one;
+}
+
+bool outputLineName(const tPhysicalChannel& line, tCaseInsensitiveBasicString& name) {
+  if (line.kind != tChannelKind::digitalOutput) return physicalChannelName(line, name);
+  return digitalLinesName(line.device, digitalLineOf(line), name);
 }
 
 }  // namespace nQOMSAI100

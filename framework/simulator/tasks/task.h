@@ -184,19 +184,6 @@ class tEventThread {
 
 class tTaskBody;
 
-// The output lines that one name gives: an analog output, a counter, or each digital line of a
-// line or port name, keyed port * 32 + line.
-struct tOutputLines {
-  uInt32 count = 0;
-  tPhysicalChannel line[kMaximumLinesPerChannel];
-};
-// False when the name is no output line of a device.
-bool findOutputLines(const tCaseInsensitiveBasicString& name, tOutputLines& found);
-// The one digital line of such a key.
-tDigitalLines digitalLineOf(const tPhysicalChannel& line);
-// The name of one such line, which findOutputLines reads back; false without memory for it.
-bool outputLineName(const tPhysicalChannel& line, tCaseInsensitiveBasicString& name);
-
 // A state that a watchdog drives onto a line when it expires.
 struct tExpiration {
   tPhysicalChannel line;

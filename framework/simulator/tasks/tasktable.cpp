@@ -354,35 +354,6 @@ tAttributeStore& timingOf(tTaskBody& body, uInt32 device) {
   return first ? body.timing : body.devices[device].timing;
 }
 
-bool findOutputLines(const tCaseInsensitiveBasicString& name, tOutputLines& found) {
-  found.count = 0;
-  tPhysicalChannel one;
-  if (findPhysicalChannel(name, tChannelKind::analogOutput, one) ||
-      findPhysicalChannel(name, tChannelKind::counterOutput, one)) {
-    found.line[found.count++] = one;
-    return true;
-  }
-  tDigitalLines lines;
-  if (!findDigitalLines(name, one.device, lines)) return false;
-  for (uInt32 k = 0; k < lines.count; ++k)
-    found.line[found.count++] = {one.device, tChannelKind::digitalOutput,
-                                 lines.port[k] * 32u + lines.line[k]};
-  return true;
-}
-
-tDigitalLines digitalLineOf(const tPhysicalChannel& line) {
-  tDigitalLines one;
-  one.count = 1;
-  one.port[0] = static_cast<uInt8>(line.index / 32);
-  one.line[0] = static_cast<uInt8>(line.index % 32);
-  return one;
-}
-
-bool outputLineName(const tPhysicalChannel& line, tCaseInsensitiveBasicString& name) {
-  if (line.kind != tChannelKind::digitalOutput) return physicalChannelName(line, name);
-  return digitalLinesName(line.device, digitalLineOf(line), name);
-}
-
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status) {
   for (tTaskBody::tLineAttributes* held : body.lines)
     if (held->line.device == line.device && held->line.kind == line.kind &&
