@@ -10,6 +10,7 @@
 #include "qo/codes.h"
 #include "qo/counterchannels.h"
 #include "qo/seam.h"
+#include "services.h"
 #include "task.h"
 #include "ulvix.h"
 

@@ -30,6 +30,28 @@
 namespace nQOMSAI100 {
 namespace {
 
+// The system refused the event thread of a start (kOutOfMemory): its stack, the system's error
+// and the event threads running then.
+void raiseNoEventThread(tStatus2& status, const char* unit, uInt32 line, uInt32 systemError,
+                        int32 running) {
+  if (!nQOMDBG100::statusTakes(status.code(), kOutOfMemory)) return;
+  nQOMDBG100::tStatus2Description description;
+  nQOULVS100::tPlainWideString text;
+  auto appendNumber = [&text](float64 value) {
+    nQOULVS100::tPlainWideString number = numberText(value);
+    text.append(number.data(), number.size());
+  };
+  appendAscii(text, "the event thread of the task's callbacks (");
+  appendNumber(static_cast<float64>(kEventThreadStackBytes) / 1024);
+  appendAscii(text, " KB of stack asked for): the system refused it (error ");
+  appendNumber(systemError);
+  appendAscii(text, ") with ");
+  appendNumber(running);
+  appendAscii(text, " event threads running");
+  describeWide(description, kReportNotStarted, text);
+  status.raise(kOutOfMemory, "qoulvfu", unit, line, &description);
+}
+
 constexpr char kUnit[] = "events";
 using std::chrono::steady_clock;
 // The sample clock event fires at most once a millisecond: ticks between two of them are one event.

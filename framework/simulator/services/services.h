@@ -22,6 +22,17 @@ const char16_t* afterDevice(const char16_t* begin, const char16_t* end, const ch
 bool isRouteTerminalOf(uInt32 device, const tCaseInsensitiveBasicString& name);
 // Appends the device's route terminals as a name list; false without memory for them.
 bool appendRouteTerminalNames(uInt32 device, tCaseInsensitiveBasicString& names);
+// The terminals that settings name (deviceterminals.cpp): a device's timebases, its route
+// terminals and its counters' outputs, by their full names ("/Sim1/term3"), without regard to
+// case.
+bool isTerminalOf(uInt32 device, const tCaseInsensitiveBasicString& name);
+// Appends them as a name list; false without memory for them.
+bool appendTerminalNames(uInt32 device, tCaseInsensitiveBasicString& names);
+// None of the `devices` (deviceBit) has a terminal of that name that the attribute takes
+// (kTerminalNotFound): the attribute (none for 0), the name given, the device that the terminal
+// must be on when it is one, and the terminals of the devices.
+void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
+                         const tCaseInsensitiveBasicString& terminal, uInt32 devices);
 // Whether the switch device has the name.
 bool isSwitchDevice(const tCaseInsensitiveBasicString& name);
 void appendSwitchDeviceNames(tNameVector& names, tStatus2& status);

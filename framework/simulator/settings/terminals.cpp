@@ -62,20 +62,6 @@ bool namesOnboardClock(const tCaseInsensitiveBasicString& name) {
   return name == onboard;
 }
 
-bool isTerminalOf(uInt32 device, const tCaseInsensitiveBasicString& name) {
-  float64 rate = 0;
-  uInt32 counter = 0;
-  return timebaseRateOf(device, name, rate) || isRouteTerminalOf(device, name) ||
-         counterOutputOf(device, name, counter);
-}
-
-bool appendTerminalNames(uInt32 device, tCaseInsensitiveBasicString& names) {
-  bool kept = appendTimebaseNames(device, names) && appendRouteTerminalNames(device, names);
-  for (uInt32 counter = 0; kept && counter < kCountersPerDevice; ++counter)
-    kept = appendCounterOutputName(names, device, counter);
-  return kept;
-}
-
 uInt32 devicesOf(const tTaskBody& body) {
   if (body.channels.empty() && !body.watchdog) return kEveryDevice;
   uInt32 devices = 0;

@@ -27,6 +27,7 @@
 #include "platform/win32.h"
 #include "qo/codes.h"
 #include "qo/events.h"
+#include "reports.h"
 #include "scalers.h"
 #include "ulvix.h"
 
@@ -549,11 +550,6 @@ constexpr uInt32 deviceBit(uInt32 device) {
 }
 constexpr uInt32 kEveryDevice = (1u << kDeviceCount) - 1;
 uInt32 devicesOf(const tTaskBody& body);
-// The terminals that settings name (terminals.cpp): a device's timebases, its route terminals
-// and its counters' outputs, by their full names ("/Sim1/term3"), without regard to case.
-bool isTerminalOf(uInt32 device, const tCaseInsensitiveBasicString& name);
-// Appends them as a name list; false without memory for them.
-bool appendTerminalNames(uInt32 device, tCaseInsensitiveBasicString& names);
 // Whether an attribute's text names a terminal, or a list of terminals.
 bool namesTerminals(int32 id);
 // Whether a clock source names the onboard clock, "OnboardClock".
@@ -584,109 +580,13 @@ void setOnEveryDevice(tTaskBody& body, int32 attributeID, const typename A::tVal
 // The store of an output line's properties, made on first use; nullptr with kOutOfMemory.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
-// Raising the simulator's codes, with the report items that tell which value was refused.
-void raiseCode(tStatus2& status, int32 code, const char* unit, uInt32 line);
-void raiseForAttribute(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 attribute,
-                       float64 value);
-void raiseForName(tStatus2& status, int32 code, const char* unit, uInt32 line,
-                  const tCaseInsensitiveBasicString& name);
-// A value outside what the devices accept: the range from minimum to maximum (above the minimum
-// alone when `above`, and `special` besides when it is a number), or the `count` values of
-// `list`; `volts`, when finite, is what a value of a custom scale maps to, the range being in
-// volts then.
-struct tRefusedValue {
-  int32 attribute;
-  float64 value;
-  float64 minimum, maximum;
-  float64 volts = NAN;
-  const int32* list = nullptr;
-  uInt32 count = 0;
-  bool above = false;
-  float64 special = NAN;
-};
-void raiseOutsideRange(tStatus2& status, const char* unit, uInt32 line,
-                       const tRefusedValue& refused);
-// Refuses a value that is none of `accepted` with kValueNotAccepted, giving the list.
-void requireOneOf(tStatus2& status, const char* unit, uInt32 line, int32 attribute, int32 value,
-                  std::span<const int32> accepted);
-// A range whose minimum is not below its maximum: kRangeReversed.
-void raiseReversedRange(tStatus2& status, const char* unit, uInt32 line, int32 minimumAttribute,
-                        float64 minimum, float64 maximum);
-// A value kept but not simulated: kNotSimulated, with what to use in its place; the value of a
-// setting is reported as it holds it, a text or a time as such.
-void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
-                       float64 value, const char* instead);
-void raiseNotSimulated(tStatus2& status, const char* unit, uInt32 line, tAttributeBase& setting,
-                       const char* instead);
-// A transfer in a format that the channels do not move: kDataFormatNotSupported, with the
-// transfers that move them as what to use instead.
-void raiseOtherFormat(tStatus2& status, const char* unit, uInt32 line, const char* instead);
-// "2026-12-29 11:45:00.000 UTC": an absolute time as a caller reads it.
-nQOULVS100::tPlainWideString utcText(const tSSTimeAbsolute& time);
-// A number in the fewest of 15 or 17 digits that read back as the same number.
-nQOULVS100::tPlainWideString numberText(float64 value);
-// The same with the name under report item `item`.
-void raiseForNameItem(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 item,
-                      const tCaseInsensitiveBasicString& name);
-// Adds the name under report item `item` to the report of an error that has one and names none
-// under it yet; nameChannelInReport names the channel (item 0), nameDeviceInReport the device.
-void addNameToReport(tStatus2& status, int32 item, const tCaseInsensitiveBasicString& name);
-void nameChannelInReport(tStatus2& status, const tCaseInsensitiveBasicString& channel);
-void nameDeviceInReport(tStatus2& status, uInt32 device);
-// An event that the task cannot produce: kEventDoesNotFitTask naming it, by `event`, or when that
-// is null by the signal's value and constant.
-void raiseEventNotProduced(tStatus2& status, const char* unit, uInt32 line, const char* event,
-                           int32 signal);
-void raiseForScale(tStatus2& status, int32 code, const char* unit, uInt32 line,
-                   const tCaseInsensitiveBasicString& scale, float64 value);
-// A property of the named scale refused: the scale, the attribute and the `count` numbers given
-// (none for a Get).
-void raiseForScaleProperty(tStatus2& status, int32 code, const char* unit, uInt32 line,
-                           const tCaseInsensitiveBasicString& scale, int32 attribute,
-                           std::span<const float64> given);
-// A started task refuses `operation` (kTaskRunning): it runs, or, `done`, its finite run has
-// ended and it has not been stopped.
-void raiseTaskStarted(tStatus2& status, const char* unit, uInt32 line, const char* operation,
-                      bool done);
-// The error that ended the run; an overrun gives the buffer's size and how far the acquisition
-// had run ahead of the reads.
+// The reports that name what a task holds; reports.h has the others. The error that ended the
+// run: an overrun gives the buffer's size and how far the acquisition had run ahead of the reads.
 void raiseRunFailure(tStatus2& status, const char* unit, uInt32 line, const tRun& run);
-// The system refused the event thread of a start (kOutOfMemory): its stack, the system's error
-// and the event threads running then.
-void raiseNoEventThread(tStatus2& status, const char* unit, uInt32 line, uInt32 systemError,
-                        int32 running);
-// A read of `asked` samples per channel of a finite acquisition that had `left`.
-void raiseReadPastEnd(tStatus2& status, const char* unit, uInt32 line, uInt32 asked, uInt32 left);
-// No device channel of `kind` has the name (kPhysicalChannelNotFound): the name, and the
-// channels of that kind.
-void raiseNoSuchChannel(tStatus2& status, const char* unit, uInt32 line,
-                        const tCaseInsensitiveBasicString& name, tChannelKind kind);
-// None of the `devices` (deviceBit) has a terminal of that name that the attribute takes
-// (kTerminalNotFound): the attribute (none for 0), the name given, the device that the terminal
-// must be on when it is one, and the terminals of the devices.
-void raiseNoSuchTerminal(tStatus2& status, const char* unit, uInt32 line, int32 attribute,
-                         const tCaseInsensitiveBasicString& terminal, uInt32 devices);
-// An output that an expired watchdog holds (kOutputHeldByWatchdog): the watchdog task's name, and
-// the output's.
-void raiseOutputHeld(tStatus2& status, const char* unit, uInt32 line,
-                     const tCaseInsensitiveBasicString& watchdogTask,
-                     const tPhysicalChannel& output);
 // A channel's output line that another task holds (kOutputLineInUse): the channel, and the name of
 // the task whose body is `holder`, while it lives.
 void raiseLineHeld(tStatus2& status, const char* unit, uInt32 line,
                    const tCaseInsensitiveBasicString& channel, const void* holder);
-// An argument's value refused: the argument by its name, and the value.
-void raiseForArgument(tStatus2& status, int32 code, const char* unit, uInt32 line,
-                      const char* argument, float64 value);
-// A value that is none of the `accepted` ones, which the report lists by their constants' names.
-struct tNamedValue {
-  int32 value;
-  const char* name;
-};
-void raiseNoneOf(tStatus2& status, int32 code, const char* unit, uInt32 line, int32 value,
-                 std::span<const tNamedValue> accepted);
-// The device that `name` names; false, with kDeviceNotFound naming it, when there is none.
-bool findNamedDevice(const tCaseInsensitiveBasicString& name, uInt32& device, tStatus2& status);
 
 // The task's state, which every folder asks of it before it changes the task (taskstate.cpp).
 // With the task lock held unless said otherwise.
