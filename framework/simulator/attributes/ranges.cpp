@@ -11,7 +11,7 @@
 
 #include "accepted_values.h"
 #include "qo/codes.h"
-#include "task.h"
+#include "reports.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
@@ -20,6 +20,7 @@ namespace {
 using nQOMDBG100::tIntrinsicTypeReportable;
 using nQOMDBG100::tStatus2Description;
 using nQOULVS100::tPlainWideString;
+using nQOULVS100::tVector;
 
 constexpr char kUnit[] = "ranges";
 // The report item of a range that is a list of the values it takes.
