@@ -83,7 +83,7 @@ tAttributeStore::~tAttributeStore() {
 }
 
 void tAttributeStore::bind(iAttributeOwner* owner, iCommittalStrategy* committal, tLiveValues live,
-                           iCommittalStrategy* judge) {
+                           iSettingJudge* judge) {
   owner_ = owner;
   committal_ = committal;
   live_ = live;
@@ -133,7 +133,7 @@ tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   }
   attribute->id = id;
   attribute->owner = owner_;
-  attribute->committalStrategy = judge_ && isJudged(scope_, id) ? judge_ : committal_;
+  attribute->committalStrategy = judge_ && judge_->judges(scope_, id) ? judge_ : committal_;
   attribute->retrievalStrategy = live_.strategy && live_.isLive(id) ? live_.strategy : nullptr;
   attribute->state = tAttributeBase::kDefault;
   if (own_.coercer && own_.coerces(id))

@@ -115,9 +115,14 @@ struct tOwnCoercer {
 // A setting that the simulator keeps but simulates only for some of its values is judged when
 // it changes: its attribute's committal strategy is the judge, which refuses a value before it
 // stands, and the set or reset with rollback that each of its accessors makes gives the old
-// value back.
-// Whether the attribute `id` of a store of `scope` is judged so (simulated.cpp).
-bool isJudged(tScope scope, int32 id);
+// value back. The judge names the attributes `id` of a store of `scope` that it judges.
+class iSettingJudge : public nQOMEL200::iCommittalStrategy {
+ public:
+  virtual bool judges(tScope scope, int32 id) const = 0;
+
+ protected:
+  ~iSettingJudge() = default;
+};
 
 // Values that own storage (texts, vectors) report a copy that could not allocate it.
 template <class T>
@@ -133,9 +138,9 @@ class tAttributeStore {
   ~tAttributeStore();
 
   // What every attribute made from now on is given; `judge` takes the place of `committal` for
-  // the settings that are judged (isJudged).
+  // the settings that it judges.
   void bind(nQOMEL200::iAttributeOwner* owner, nQOMEL200::iCommittalStrategy* committal,
-            tLiveValues live = {}, nQOMEL200::iCommittalStrategy* judge = nullptr);
+            tLiveValues live = {}, iSettingJudge* judge = nullptr);
   // The coercer that the attributes made from now on take in place of the range table's.
   void coerceWith(tOwnCoercer own) { own_ = own; }
   // Whether a coercer of the store's own judges the attribute in place of the range table.
@@ -219,7 +224,7 @@ class tAttributeStore {
   nQOMEL200::iAttributeOwner* owner_ = nullptr;
   nQOMEL200::iCommittalStrategy* committal_ = nullptr;
   tLiveValues live_;
-  nQOMEL200::iCommittalStrategy* judge_ = nullptr;
+  iSettingJudge* judge_ = nullptr;
   tOwnCoercer own_;
   nQOULVS100::tVector<tAttributeBase*> attributes_;
 };

@@ -624,7 +624,9 @@ void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& stat
   if (!status.isError()) body.simulatedPlaces |= placeBit;
 }
 
-bool isJudged(tScope scope, int32 id) {
+// The settings of the places that the task's judge judges, in the stores of their scopes, and
+// the terminals and the settings that take effect while the task runs.
+bool tSettingJudge::judges(tScope scope, int32 id) const {
   if (namesTerminals(id) && (scope == tScope::channel || scope == tScope::timing)) return true;
   if (takesEffectWhileRunning(id) && (scope == tScope::device || scope == tScope::timing))
     return true;

@@ -317,10 +317,11 @@ class tSampleClockWaiter final : public iWaitForNextSampleClock {
 // or reset whose value is not simulated, and any other as the task refuses changes then, but for
 // the settings of reads, writes and the wait for a tick that each call reads. A stopped task takes
 // any value.
-class tSettingJudge final : public nQOMEL200::iCommittalStrategy {
+class tSettingJudge final : public iSettingJudge {
  public:
   explicit tSettingJudge(tTaskBody& body) : body_(body) {}
   int32 commit(iAttribute& attribute, tStatus2& status) override;
+  bool judges(tScope scope, int32 id) const override;
 
  private:
   tTaskBody& body_;
