@@ -6,6 +6,7 @@
 #include "qo/codes.h"
 #include "qo/logging.h"
 #include "qo/seam.h"
+#include "simulated.h"
 #include "task.h"
 
 namespace nQOMSAI100 {

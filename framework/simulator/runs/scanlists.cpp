@@ -6,6 +6,7 @@
 #include "qo/names.h"
 #include "qo/seam.h"
 #include "services.h"
+#include "simulated.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {

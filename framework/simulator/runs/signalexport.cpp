@@ -5,6 +5,7 @@
 #include "qo/names.h"
 #include "qo/seam.h"
 #include "task.h"
+#include "terminals.h"
 #include "timing.h"
 #include "ulvix.h"
 

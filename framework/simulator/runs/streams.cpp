@@ -18,6 +18,7 @@
 #include "qo/codes.h"
 #include "qo/mapi.h"
 #include "qo/seam.h"
+#include "simulated.h"
 #include "timing.h"
 #include "ulvix.h"
 #include "watchdog.h"

@@ -9,7 +9,9 @@
 #include "qo/mapi.h"
 #include "qo/names.h"
 #include "qo/seam.h"
+#include "simulated.h"
 #include "task.h"
+#include "terminals.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {

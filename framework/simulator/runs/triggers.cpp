@@ -6,7 +6,9 @@
 #include "qo/mapi.h"
 #include "qo/names.h"
 #include "qo/seam.h"
+#include "simulated.h"
 #include "task.h"
+#include "terminals.h"
 #include "timing.h"
 #include "ulvix.h"
 

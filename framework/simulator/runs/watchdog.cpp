@@ -13,6 +13,7 @@
 #include "qo/mapi.h"
 #include "qo/seam.h"
 #include "qo/watchdog.h"
+#include "simulated.h"
 #include "task.h"
 #include "ulvix.h"
 

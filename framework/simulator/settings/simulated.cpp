@@ -2,12 +2,15 @@
 // judgement of each: start and the transfers judge the values that a task holds, and a change of
 // a running task is judged before it stands, so that no value is taken and then ignored. A task
 // keeps the verdict that a place's settings passed until one of its settings changes.
+#include "simulated.h"
+
 #include <initializer_list>
 #include <span>
 
 #include "analog.h"
 #include "counters.h"
 #include "qo/codes.h"
+#include "terminals.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {

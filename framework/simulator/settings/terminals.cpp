@@ -2,6 +2,8 @@
 // of them, is judged against the terminals of the device whose channel or timing holds it: at its
 // Set, at the configuration function that sets it and at verification, which judges what a loaded
 // form kept. Whether the simulator wires the terminal there is the judgement of simulated.cpp.
+#include "terminals.h"
+
 #include "qo/codes.h"
 #include "services.h"
 #include "task.h"

@@ -543,41 +543,11 @@ void forEachDevice(const tTaskBody& body, Visit visit) {
 tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name);
 // The store of the device's timing and trigger properties: the task's own for its first device.
 tAttributeStore& timingOf(tTaskBody& body, uInt32 device);
-// The devices on which a setting may name a terminal, bit k for device k: a channel's device, or
-// any device of a task's timing, which runs by its first device's (of a task that has no channels
-// yet, any device at all).
+// A set of devices, bit k for device k.
 constexpr uInt32 deviceBit(uInt32 device) {
   return 1u << device;
 }
 constexpr uInt32 kEveryDevice = (1u << kDeviceCount) - 1;
-uInt32 devicesOf(const tTaskBody& body);
-// Whether an attribute's text names a terminal, or a list of terminals.
-bool namesTerminals(int32 id);
-// Whether a clock source names the onboard clock, "OnboardClock".
-bool namesOnboardClock(const tCaseInsensitiveBasicString& name);
-// Refuses with kTerminalNotFound a name of such an attribute that is not empty and is no terminal
-// of the `devices`; the sample clock's and conversion clock's sources also take OnboardClock.
-// Does nothing for any other attribute.
-void checkTerminalNames(uInt32 devices, int32 id, const tCaseInsensitiveBasicString& name,
-                        tStatus2& status);
-void checkTerminalNames(uInt32 devices, int32 id, const tNameVector& names, tStatus2& status);
-// The same of the value that a setting holds.
-void checkTerminalSetting(uInt32 devices, tAttributeBase& setting, tStatus2& status);
-// The same of every terminal that the task's channels and timing hold, as verification judges
-// them: a loaded form takes its values as kept.
-void checkTerminalSettings(tTaskBody& body, tStatus2& status);
-
-// The timing and trigger stores set alike: each device's, or the task's own while it has no
-// channels. The terminals that a text names are judged on each device first.
-template <class A>
-void setOnEveryDevice(tTaskBody& body, int32 attributeID, const typename A::tValue& value,
-                      tStatus2& status) {
-  if constexpr (std::is_same_v<A, tAttributeString> || std::is_same_v<A, tAttributeStringVector>)
-    checkTerminalNames(devicesOf(body), attributeID, value, status);
-  if (body.channels.empty()) body.timing.set<A>(attributeID, value, status);
-  forEachDevice(body,
-                [&](uInt32 device) { timingOf(body, device).set<A>(attributeID, value, status); });
-}
 // The store of an output line's properties, made on first use; nullptr with kOutOfMemory.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
@@ -618,48 +588,6 @@ void refreshRun(tTaskBody& body, tSteadyTime now);
 // The time a wait of `timeout` seconds ends; tSteadyTime::max() for -1 (no limit). Any other
 // negative timeout, and a NaN, is refused with kValueNotAccepted naming the argument.
 tSteadyTime deadlineAfter(float64 timeout, tStatus2& status);
-
-// Settings that the simulator keeps but simulates only for some of their values
-// (simulated.cpp). Each has one judgement, which refuses a value that is not simulated with
-// kNotSimulated, naming the attribute and the value. Verification, which start and an on-demand
-// transfer reach through it, judges the values that the task holds, a transfer those of its
-// stream; while the task runs, a new value is judged before it stands: by a configuration, by the
-// task's judge (a set of a timing, channel or device attribute) or by the stream's commit. A
-// stopped task takes any value. The timing place also holds the later devices' timing, judged
-// against the first device's but for each device's own settings, which are judged as the
-// first's are; the device place each device's own properties, the line place each output line's.
-enum class tSettingPlace { channel, timing, logging, read, write, scan, device, line };
-// Judges `setting`, an attribute kept in `place` or a new value of one; an attribute that is
-// no such setting passes. `channel` is the channel of a channel's setting.
-void judgeSetting(tTaskBody& body, tSettingPlace place, tChannel* channel, tAttributeBase& setting,
-                  tStatus2& status);
-// Judges each such setting that the task holds in `place` (in every channel, for a channel's),
-// unless they passed since the task's settings last changed: the task keeps that verdict in
-// simulatedPlaces, so that repeated transfers judge nothing. A refusal is judged anew each time.
-// Logging's settings are not held in a store: checkLoggingSimulated judges them.
-void checkSettingsSimulated(tTaskBody& body, tSettingPlace place, tStatus2& status);
-// Judges a value of the attribute `id` that is not held in an attribute.
-template <class A>
-void judgeValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A::tValue& value,
-                tStatus2& status) {
-  if (status.isError()) return;
-  A candidate;
-  candidate.id = id;
-  candidate.coercedValue = value;
-  if constexpr (kMayFailToAllocate<typename A::tValue>)
-    if (candidate.coercedValue.allocationFailed()) return status.setCode(kOutOfMemory);
-  judgeSetting(body, place, nullptr, candidate, status);
-}
-// A value that a configuration is about to set: judged while the task runs, as a set of its
-// attribute would be.
-template <class A>
-void judgeNewValue(tTaskBody& body, tSettingPlace place, int32 id, const typename A::tValue& value,
-                   tStatus2& status) {
-  if (body.currentState() >= tTaskState::running) judgeValue<A>(body, place, id, value, status);
-}
-// A change of a stream's setting, before it stands: judged while the task runs. A stream setting
-// that passes takes effect at the next transfer.
-void judgeStreamChange(tTaskBody& body, tScope scope, tAttributeBase& setting, tStatus2& status);
 
 // A watchdog task's expiration (watchdog.h). The watchdogs, of every device, that hold their
 // outputs: while there is none, a write or a start looks no further.
