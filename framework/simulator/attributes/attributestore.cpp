@@ -142,6 +142,10 @@ tAttributeBase* tAttributeStore::find(int32 id, tStatus2& status) {
   return attribute;
 }
 
+bool tAttributeStore::isSaved(const tAttributeBase& attribute) const {
+  return !attribute.retrievalStrategy || (live_.isKept && live_.isKept(attribute.id));
+}
+
 }  // namespace nQOMSAI100
 
 namespace nQOMEL200 {

@@ -12,8 +12,6 @@
 
 namespace nQOMSAI100 {
 
-class tFormWriter;
-class tFormReader;
 using nQOMEL200::iAttribute;
 using nQOMEL200::tAttributeBase;
 using nQOMEL200::tAttributeChannelName;
@@ -185,22 +183,11 @@ class tAttributeStore {
         if (attribute->coercedValue.allocationFailed()) status.setCode(kOutOfMemory);
     }
   }
-  // The store in the text form of saved objects (attributeform.cpp): a "0xID = ..." line for each
-  // attribute whose value was set ("set 5") or whose default is this object's own ("default 5",
-  // or "set 5 default 10"); live values are left out, but for those that hold a setting, and so
-  // are the values that are no setting (a read's timeout, a channel's type).
-  void write(tFormWriter& out) const;
-  // One such line, whose key the reader stands on. An ID the store lacks, a live value that holds
-  // no setting and a value not of the attribute's kind are refused with the line. Values are taken
-  // as they were kept, as a channel creator sets them: what the devices refuse, verification
-  // refuses.
-  void read(int32 id, tFormReader& in, tStatus2& status);
-  // The values set in `other`, a store of the same scope, carried over through that text form.
-  void takeValuesOf(const tAttributeStore& other, tStatus2& status);
-  // The first of this store's attributes whose value differs from that of the same attribute in
-  // `other`, a store of the same scope, held by either: nullptr when none does. Live values and
-  // per-device properties are not compared.
-  tAttributeBase* firstDifferenceFrom(tAttributeStore& other, tStatus2& status);
+  // The attributes made so far, in the order they were made.
+  const nQOULVS100::tVector<tAttributeBase*>& madeAttributes() const { return attributes_; }
+  // What the text form of saved objects holds (attributeform.h): every attribute but the live
+  // values that hold no setting.
+  bool isSaved(const tAttributeBase& attribute) const;
 
   // A default of this object's own, which a reset brings back: the value and its default.
   template <class A>
@@ -215,10 +202,6 @@ class tAttributeStore {
   }
 
  private:
-  // What the text form holds: every attribute but the live values that hold no setting.
-  bool isSaved(const tAttributeBase& attribute) const;
-  bool differs(tAttributeBase& held, tAttributeStore& other, tStatus2& status);
-
   tScope scope_;
   uInt32 channelKind_ = ~0u;
   nQOMEL200::iAttributeOwner* owner_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "analog.h"
+#include "attributeform.h"
 #include "counters.h"
 #include "qo/codes.h"
 #include "qo/mapi.h"
@@ -229,7 +230,7 @@ void addNewChannels(tTaskBody& body, tVector<tChannel*>& made, tNameVector& chan
       // A device that joins the task takes its timing and triggers, which then keep one value.
       forEachDevice(body, [&](uInt32 device) {
         tAttributeStore& timing = timingOf(body, device);
-        if (!used[device] && &timing != &body.timing) timing.takeValuesOf(body.timing, status);
+        if (!used[device] && &timing != &body.timing) takeValuesOf(timing, body.timing, status);
       });
       return settingsChanged(body);
     }

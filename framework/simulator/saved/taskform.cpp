@@ -2,6 +2,7 @@
 // and every channel apart from the task, so that a refused line leaves nothing behind.
 #include "taskform.h"
 
+#include "attributeform.h"
 #include "channels.h"
 #include "logging.h"
 #include "qo/codes.h"
@@ -47,7 +48,7 @@ bool physicalNameOf(const tChannel& channel, tCaseInsensitiveBasicString& name) 
 void writeStore(tFormWriter& out, const char* kind, const tCaseInsensitiveBasicString* argument,
                 const tAttributeStore& store) {
   out.section(kind, argument);
-  store.write(out);
+  writeAttributes(out, store);
 }
 
 // Two channels that one task cannot hold together: one name, or one physical channel or line.
@@ -88,7 +89,7 @@ void readStore(tFormReader& in, tAttributeStore& store, tStatus2& status) {
   while (in.next() == tFormReader::tLine::entry) {
     int32 id = 0;
     if (!in.attributeKey(id)) return in.refuse();
-    store.read(id, in, status);
+    readAttribute(store, id, in, status);
   }
 }
 
@@ -136,7 +137,7 @@ void writeChannel(const tChannel& channel, const tCaseInsensitiveBasicString& na
   out.textEntry("name", name);
   out.wordEntry("kind", kindWords[static_cast<uInt32>(channel.physical.kind)]);
   out.textEntry("physical", physical);
-  channel.attributes.write(out);
+  writeAttributes(out, channel.attributes);
 }
 
 // A watchdog task is refused: its text would load as a task without channels.
@@ -145,7 +146,7 @@ void writeTask(tTaskBody& body, const tCaseInsensitiveBasicString& name, tFormWr
   if (body.watchdog) return raiseCode(status, kWatchdogNotSaved, kUnit, __LINE__);
   out.section("task");
   out.textEntry("name", name);
-  body.taskAttributes.write(out);
+  writeAttributes(out, body.taskAttributes);
   for (const tChannel* channel : body.channels) writeChannel(*channel, channel->name, out, status);
   writeStore(out, "timing", nullptr, body.timing);
   tCaseInsensitiveBasicString device;
@@ -166,7 +167,7 @@ void writeTask(tTaskBody& body, const tCaseInsensitiveBasicString& name, tFormWr
   if (!isScanTask(body)) return;
   out.section("scan");
   out.textEntry("list", body.scanList);
-  body.scanSettings.write(out);
+  writeAttributes(out, body.scanSettings);
 }
 
 tChannel* readChannel(tFormReader& in, tTaskBody& body, const tVector<tChannel*>& made,

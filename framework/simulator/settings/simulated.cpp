@@ -8,6 +8,7 @@
 #include <span>
 
 #include "analog.h"
+#include "attributeform.h"
 #include "counters.h"
 #include "qo/codes.h"
 #include "terminals.h"
@@ -548,7 +549,7 @@ void judgeLaterDevices(tTaskBody& body, tStatus2& status) {
   forEachDevice(body, [&](uInt32 device) {
     tAttributeStore& timing = timingOf(body, device);
     if (status.isError() || &timing == &body.timing) return;
-    if (tAttributeBase* differing = timing.firstDifferenceFrom(body.timing, status))
+    if (tAttributeBase* differing = firstDifferenceFrom(timing, body.timing, status))
       raiseNotSimulated(status, kUnit, __LINE__, *differing,
                         "the first device's value: set it without naming devices, for all of them");
     nameDeviceInReport(status, device);

@@ -1,10 +1,10 @@
 // Attribute stores in the text form of saved objects: each value kind written and read one way.
+#include "attributeform.h"
+
 #include <cstring>
 
-#include "attributestore.h"
 #include "qo/codes.h"
 #include "qo/internalattributes.h"
-#include "textform.h"
 #include "ulvix.h"
 
 namespace nQOMSAI100 {
@@ -276,60 +276,60 @@ bool isNoSetting(int32 id) {
          id == Ulvix_Attr_ChanType;
 }
 
-}  // namespace
-
-// Whether `held` differs from the same attribute in `other`, which finding it there makes with
-// its default.
-bool tAttributeStore::differs(tAttributeBase& held, tAttributeStore& other, tStatus2& status) {
-  const tAttributeRow* row = findAttributeRow(held.id, scope_);
-  if (!row || row->perDevice || !isSaved(held)) return false;
+// Whether `held`, of `store`, differs from the same attribute in `other`, which finding it there
+// makes with its default.
+bool differs(const tAttributeStore& store, tAttributeBase& held, tAttributeStore& other,
+             tStatus2& status) {
+  const tAttributeRow* row = findAttributeRow(held.id, store.scope());
+  if (!row || row->perDevice || !store.isSaved(held)) return false;
   tAttributeBase* counterpart = other.find(held.id, status);
   return counterpart && !sameValue(held, *counterpart, row->kind);
 }
 
-tAttributeBase* tAttributeStore::firstDifferenceFrom(tAttributeStore& other, tStatus2& status) {
-  for (size_t at = 0; at < attributes_.size() && !status.isError(); ++at)
-    if (differs(*attributes_[at], other, status)) return attributes_[at];
-  for (size_t at = 0; at < other.attributes_.size() && !status.isError(); ++at)
-    if (other.differs(*other.attributes_[at], *this, status))
-      return find(other.attributes_[at]->id, status);
+}  // namespace
+
+tAttributeBase* firstDifferenceFrom(tAttributeStore& store, tAttributeStore& other,
+                                    tStatus2& status) {
+  const auto& held = store.madeAttributes();
+  for (size_t at = 0; at < held.size() && !status.isError(); ++at)
+    if (differs(store, *held[at], other, status)) return held[at];
+  const auto& others = other.madeAttributes();
+  for (size_t at = 0; at < others.size() && !status.isError(); ++at)
+    if (differs(other, *others[at], store, status)) return store.find(others[at]->id, status);
   return nullptr;
 }
 
-bool tAttributeStore::isSaved(const tAttributeBase& attribute) const {
-  return !attribute.retrievalStrategy || (live_.isKept && live_.isKept(attribute.id));
-}
-
-void tAttributeStore::write(tFormWriter& out) const {
-  for (tAttributeBase* attribute : attributes_) {
-    const tAttributeRow* row = findAttributeRow(attribute->id, scope_);
-    if (!row || !isSaved(*attribute) || isNoSetting(attribute->id)) continue;
+void writeAttributes(tFormWriter& out, const tAttributeStore& store) {
+  for (tAttributeBase* attribute : store.madeAttributes()) {
+    const tAttributeRow* row = findAttributeRow(attribute->id, store.scope());
+    if (!row || !store.isSaved(*attribute) || isNoSetting(attribute->id)) continue;
     visitTyped(*attribute, row->kind, [&](const auto& typed) { writeValue(out, typed, *row); });
   }
 }
 
-void tAttributeStore::read(int32 id, tFormReader& in, tStatus2& status) {
-  tAttributeBase* attribute = find(id, status);
-  const tAttributeRow* row = findAttributeRow(id, scope_);
+void readAttribute(tAttributeStore& store, int32 id, tFormReader& in, tStatus2& status) {
+  tAttributeBase* attribute = store.find(id, status);
+  const tAttributeRow* row = findAttributeRow(id, store.scope());
   if (status.isError()) return;
-  if (!attribute || !row || !isSaved(*attribute)) return in.refuse();
+  if (!attribute || !row || !store.isSaved(*attribute)) return in.refuse();
   bool setting = !isNoSetting(id);
   visitTyped(*attribute, row->kind, [&](auto& typed) { readValue(typed, in, status, setting); });
   if (setting && row->kind == tValueKind::i32 && !in.failed())
-    renumberEarlier(*attribute, *row, scope_, in.numbering());
+    renumberEarlier(*attribute, *row, store.scope(), in.numbering());
 }
 
-void tAttributeStore::takeValuesOf(const tAttributeStore& other, tStatus2& status) {
+void takeValuesOf(tAttributeStore& store, const tAttributeStore& other, tStatus2& status) {
   if (status.isError()) return;
   tCaseInsensitiveBasicString text;
   tFormWriter out(text);
   out.numbering();
-  other.write(out);
+  writeAttributes(out, other);
   if (text.allocationFailed()) return status.setCode(kOutOfMemory);
   const tCaseInsensitiveBasicString object;
   tFormReader in(text, object, status);
   int32 id = 0;
-  while (in.next() == tFormReader::tLine::entry && in.attributeKey(id)) read(id, in, status);
+  while (in.next() == tFormReader::tLine::entry && in.attributeKey(id))
+    readAttribute(store, id, in, status);
 }
 
 }  // namespace nQOMSAI100
