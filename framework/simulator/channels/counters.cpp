@@ -580,28 +580,22 @@ bool isCounterFormat(tScaledDataFormat format) {
          format == kFormatCounterTime || format == kFormatCounterTicks;
 }
 
-void tCounterScaler::scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
-                           tScaledDataFormat format, tStatus2& status) {
-  bool output = physical.kind == tChannelKind::counterOutput;
-  if (output ? format != formatOfOutput(settings.measurement) : !formatFits(settings, format))
-    return raiseOtherFormat(status, kUnit, __LINE__, transfersOf(settings, output));
-  if (output) return take(address, stride, count, format, status);
-  measure(address, stride, source.firstSample, count, format, status);
-}
+namespace {
 
 // Each sample measures the pulses in force at its tick.
-void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 count,
-                             tScaledDataFormat format, tStatus2& status) const {
+void measure(const tCounterScaler& scaler, void* address, size_t stride, uInt64 first, uInt32 count,
+             tScaledDataFormat format, tStatus2& status) {
   auto* caller = static_cast<char*>(address);
   float64 unbounded = 0;  // the first value that is not finite, when any is
   bool read = readAtTicks<tPulsesSeen>(
-      body->run, first, count,
+      scaler.body->run, first, count,
       [&](const tClockTick& tick, uInt32 ticks, tPulsesSeen* seen) {
-        return pulsesSeenAt(body->readBack, physical.device, seenInput, tick, ticks, seen);
+        return pulsesSeenAt(scaler.body->readBack, scaler.physical.device, scaler.seenInput, tick,
+                            ticks, seen);
       },
       [&](uInt64 sample, const tPulsesSeen& seen) {
-        float64 value = storeSample(caller, settings, custom, seen.pulses,
-                                    momentOf(*body, *this, sample, seen), sample, format);
+        float64 value = storeSample(caller, scaler.settings, scaler.custom, seen.pulses,
+                                    momentOf(*scaler.body, scaler, sample, seen), sample, format);
         if (unbounded == 0) unbounded = value;
         caller += stride;
       });
@@ -610,20 +604,32 @@ void tCounterScaler::measure(void* address, size_t stride, uInt64 first, uInt32 
   // pulse near the largest number, fails the read, naming the channel.
   if (unbounded == 0) return;
   raiseForAttribute(status, kScaleValueNotFinite, kUnit, __LINE__, 0, unbounded);
-  if (name) nameChannelInReport(status, *name);
+  if (scaler.name) nameChannelInReport(status, *scaler.name);
 }
 
-void tCounterScaler::take(const void* address, size_t stride, uInt32 count,
-                          tScaledDataFormat format, tStatus2& status) {
-  tPulseAttributes attributes = pulseAttributesOf(settings.measurement);
+// An output's pairs, the last of which is taken on at its next pulse.
+void take(tCounterScaler& scaler, const void* address, size_t stride, uInt32 count,
+          tScaledDataFormat format, tStatus2& status) {
+  tPulseAttributes attributes = pulseAttributesOf(scaler.settings.measurement);
   const auto* caller = static_cast<const char*>(address);
   for (uInt32 s = 0; s < count; ++s, caller += stride) {
     tPulseSettings values = settingsOfPair(caller, format);
     checkPulseSettings(attributes, values, status);
     if (status.isError()) return;
-    written = values;
-    hasWritten = true;
+    scaler.written = values;
+    scaler.hasWritten = true;
   }
+}
+
+}  // namespace
+
+void tCounterScaler::scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
+                           tScaledDataFormat format, tStatus2& status) {
+  bool output = physical.kind == tChannelKind::counterOutput;
+  if (output ? format != formatOfOutput(settings.measurement) : !formatFits(settings, format))
+    return raiseOtherFormat(status, kUnit, __LINE__, transfersOf(settings, output));
+  if (output) return take(*this, address, stride, count, format, status);
+  measure(*this, address, stride, source.firstSample, count, format, status);
 }
 
 // What the counter of an edge-counting input holds now, clock or no clock: its initial count

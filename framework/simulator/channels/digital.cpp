@@ -56,6 +56,31 @@ uInt32 loadAt(const char* caller) {
   return value;
 }
 
+// An input's samples: the states of its lines at each sample's tick.
+void readLines(const tDigitalScaler& scaler, char* caller, size_t stride, uInt64 first,
+               uInt32 count, tScaledDataFormat format, tStatus2& status) {
+  const tDigitalLines& lines = *scaler.lines;
+  bool used[kPortCount] = {};
+  for (uInt32 k = 0; k < lines.count; ++k) used[lines.port[k]] = true;
+  bool read = readAtTicks<tPortStates>(
+      scaler.body->run, first, count,
+      [&](const tClockTick& tick, uInt32 ticks, tPortStates* states) {
+        uInt32 ofPort[kTickBlock];
+        for (uInt32 port = 0; port < kPortCount; ++port) {
+          if (!used[port]) continue;
+          if (!portLinesAt(scaler.body->readBack, scaler.device, port, tick, ticks, ofPort))
+            return false;
+          for (uInt32 s = 0; s < ticks; ++s) states[s][port] = ofPort[s];
+        }
+        return true;
+      },
+      [&](uInt64, const tPortStates& states) {
+        storeSample(caller, sampleOf(lines, states), lines.count, scaler.lineBytes, format);
+        caller += stride;
+      });
+  if (!read) raiseCode(status, kChangesLost, kUnit, __LINE__);
+}
+
 }  // namespace
 
 // An input reads its ports at each sample's tick, a block of ticks at a time; on demand one
@@ -66,7 +91,7 @@ void tDigitalScaler::scale(void* address, size_t stride, const tChunkSource& sou
   if (!isDigitalFormat(format))
     return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
   auto* caller = static_cast<char*>(address);
-  if (!output) return read(caller, stride, source.firstSample, count, format, status);
+  if (!output) return readLines(*this, caller, stride, source.firstSample, count, format, status);
   if (count == 0) return;
   const char* last = caller + (count - 1) * stride;
   uInt32 value = 0;
@@ -85,28 +110,6 @@ void tDigitalScaler::scale(void* address, size_t stride, const tChunkSource& sou
       break;
   }
   driveLines(device, *lines, value);
-}
-
-void tDigitalScaler::read(char* caller, size_t stride, uInt64 first, uInt32 count,
-                          tScaledDataFormat format, tStatus2& status) const {
-  bool used[kPortCount] = {};
-  for (uInt32 k = 0; k < lines->count; ++k) used[lines->port[k]] = true;
-  bool read = readAtTicks<tPortStates>(
-      body->run, first, count,
-      [&](const tClockTick& tick, uInt32 ticks, tPortStates* states) {
-        uInt32 ofPort[kTickBlock];
-        for (uInt32 port = 0; port < kPortCount; ++port) {
-          if (!used[port]) continue;
-          if (!portLinesAt(body->readBack, device, port, tick, ticks, ofPort)) return false;
-          for (uInt32 s = 0; s < ticks; ++s) states[s][port] = ofPort[s];
-        }
-        return true;
-      },
-      [&](uInt64, const tPortStates& states) {
-        storeSample(caller, sampleOf(*lines, states), lines->count, lineBytes, format);
-        caller += stride;
-      });
-  if (!read) raiseCode(status, kChangesLost, kUnit, __LINE__);
 }
 
 }  // namespace nQOMSAI100

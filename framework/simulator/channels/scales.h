@@ -10,9 +10,6 @@
 
 namespace nQOMSAI100 {
 
-// Σ coefficients[i] · x^i, by Horner's rule.
-float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x);
-
 // Copies the scale of that name into `scale`: one made by this process, else a saved one;
 // kScaleNotFound when there is none.
 void findScale(const tCaseInsensitiveBasicString& name, tScale& scale, tStatus2& status);

@@ -1,6 +1,6 @@
 // How a task's streams convert each channel's samples: one scaler per channel, of its kind, and
-// the custom scale that values pass through. The task holds them (task.h); each kind's channels
-// make and run theirs (channels/).
+// the custom scale that values pass through (scalers.cpp). The task holds them (task.h); each
+// kind's channels make and run theirs (channels/).
 #pragma once
 
 #include "digital.h"
@@ -15,6 +15,9 @@ using nQOULVS100::tVector;
 class tTaskBody;
 
 enum class tScaleKind : uInt32 { none, affine, polynomial, table };
+
+// Σ coefficients[i] · x^i, by Horner's rule.
+float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x);
 
 // Turns pre-scaled values (volts) into scaled ones and back. A scale of kind `none` leaves
 // values as they are.
@@ -77,10 +80,6 @@ class tDigitalScaler final : public nQOMSRL100::iScaler {
   const tDigitalLines* lines = nullptr;
   uInt32 lineBytes = 0;
   bool output = false;
-
- private:
-  void read(char* caller, size_t stride, uInt64 first, uInt32 count, tScaledDataFormat format,
-            tStatus2& status) const;
 };
 
 // The two settings that keep an output's pulses, in the terms of its kind: frequency and duty
@@ -121,12 +120,6 @@ class tCounterScaler final : public nQOMSRL100::iScaler {
   uInt32 seenInput = 0;      // of an input: the counter input whose pulses its terminal sees
   tPulseSettings written;    // the last pair of a write, not yet taken on
   bool hasWritten = false;
-
- private:
-  void measure(void* address, size_t stride, uInt64 first, uInt32 count,
-               nQOMSRL100::tScaledDataFormat format, tStatus2& status) const;
-  void take(const void* address, size_t stride, uInt32 count, nQOMSRL100::tScaledDataFormat format,
-            tStatus2& status);
 };
 
 }  // namespace nQOMSAI100
