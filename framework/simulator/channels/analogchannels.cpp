@@ -343,43 +343,47 @@ void verifyAnalogChannel(tChannel& channel, tStatus2& status) {
   }
 }
 
-bool tRangeEndCoercer::coerces(int32 id) {
-  return id == Ulvix_Attr_AIMin || id == Ulvix_Attr_AIMax || id == Ulvix_Attr_AOMin ||
-         id == Ulvix_Attr_AOMax;
-}
+namespace {
 
-bool tRangeEndCoercer::resolve(tStatus2& status) {
-  if (measurement_) return true;
-  const tMeasurement& measurement = measurementOf(channel_, status);
+// Finds, at the first judgement of a range end, what the coercer keeps of its channel.
+bool resolve(tChannel& channel, tRangeEndCoercer::tFound& found, tStatus2& status) {
+  if (found.measurement) return true;
+  const tMeasurement& measurement = measurementOf(channel, status);
   if (measurement.readsVolts) {
     bool input = measurement.kind == tChannelKind::analogInput;
-    tAttributeStore& store = channel_.attributes;
-    units_ = store.typed<tAttributeI32>(measurement.unitsAttribute, status);
-    scaleName_ = store.typed<tAttributeScaleName>(
+    tAttributeStore& store = channel.attributes;
+    found.units = store.typed<tAttributeI32>(measurement.unitsAttribute, status);
+    found.scaleName = store.typed<tAttributeScaleName>(
         input ? Ulvix_Attr_AICustomScaleName : Ulvix_Attr_AOCustomScaleName, status);
   }
-  device_ = &groupOf(measurement.kind);
-  if (!status.isError()) measurement_ = &measurement;
-  return measurement_ != nullptr;
+  found.device = &groupOf(measurement.kind);
+  if (!status.isError()) found.measurement = &measurement;
+  return found.measurement != nullptr;
 }
+
+}  // namespace
 
 void tRangeEndCoercer::coerce(float64& value, int32 id, uInt32, tStatus2& status) {
   dropSignOfZero(value);
-  if (status.isError() || !resolve(status) || !hasRange(*measurement_)) return;
-  if (!measurement_->readsVolts) return judgeSensorEnd(*measurement_, id, value, status);
-  if (units_->coercedValue == Ulvix_Val_FromCustomScale)
-    return judgeEndInScale(*device_, id, value, scaleName_->coercedValue, status);
-  judgeVoltageEnd(*device_, id, value, kInVolts, status);
+  if (status.isError() || !resolve(channel_, found_, status) || !hasRange(*found_.measurement))
+    return;
+  if (!found_.measurement->readsVolts)
+    return judgeSensorEnd(*found_.measurement, id, value, status);
+  if (found_.units->coercedValue == Ulvix_Val_FromCustomScale)
+    return judgeEndInScale(*found_.device, id, value, found_.scaleName->coercedValue, status);
+  judgeVoltageEnd(*found_.device, id, value, kInVolts, status);
 }
 
 void tRangeEndCoercer::describeRange(int32, uInt32, tStatus2& range, tStatus2& status) {
-  if (status.isError() || !resolve(status) || !hasRange(*measurement_)) return;
-  float64 least = -sensorLimit(*measurement_), greatest = sensorLimit(*measurement_);
-  if (measurement_->readsVolts) {
+  if (status.isError() || !resolve(channel_, found_, status) || !hasRange(*found_.measurement))
+    return;
+  const tMeasurement& measurement = *found_.measurement;
+  float64 least = -sensorLimit(measurement), greatest = sensorLimit(measurement);
+  if (measurement.readsVolts) {
     tScale scale;
-    if (units_->coercedValue == Ulvix_Val_FromCustomScale)
-      findScale(scaleName_->coercedValue, scale, status);
-    scaledDeviceRange(*device_, scale, least, greatest);
+    if (found_.units->coercedValue == Ulvix_Val_FromCustomScale)
+      findScale(found_.scaleName->coercedValue, scale, status);
+    scaledDeviceRange(*found_.device, scale, least, greatest);
   }
   describeBounds(least, greatest, range, status);
 }

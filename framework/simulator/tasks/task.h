@@ -56,22 +56,28 @@ class tRangeEndCoercer final : public nQOMEL200::iRange<float64>,
                                public nQOMEL200::iRange2<float64> {
  public:
   explicit tRangeEndCoercer(tChannel& channel) : channel_(channel) {}
-  static bool coerces(int32 id);
+  static bool coerces(int32 id) {
+    return id == Ulvix_Attr_AIMin || id == Ulvix_Attr_AIMax || id == Ulvix_Attr_AOMin ||
+           id == Ulvix_Attr_AOMax;
+  }
   void coerce(float64& value, int32 id, uInt32, tStatus2& status) override;
   // The bounds of a voltage measurement's range in its units, and of a current output's; a
   // sensor input takes any range, and so has none to describe.
   void describeRange(int32 id, uInt32, tStatus2& range, tStatus2& status) override;
 
- private:
-  // Finds, at the first judgement, the channel's measurement, which it keeps for its life, and
-  // the attributes of its units and scale name, which live as long as its store.
-  bool resolve(tStatus2& status);
+  // What the first judgement finds of the channel: its measurement, which it keeps for its life,
+  // and the attributes of its units and scale name, which live as long as its store. No
+  // measurement until then.
+  struct tFound {
+    const tMeasurement* measurement = nullptr;
+    const tChannelGroup* device = nullptr;
+    nQOMEL200::tAttributeI32* units = nullptr;            // of a voltage measurement
+    nQOMEL200::tAttributeScaleName* scaleName = nullptr;  // of a voltage measurement
+  };
 
+ private:
   tChannel& channel_;
-  const tMeasurement* measurement_ = nullptr;
-  const tChannelGroup* device_ = nullptr;
-  nQOMEL200::tAttributeI32* units_ = nullptr;            // of a voltage measurement
-  nQOMEL200::tAttributeScaleName* scaleName_ = nullptr;  // of a voltage measurement
+  tFound found_;
 };
 
 struct tChannel {
