@@ -4,10 +4,8 @@
 #include "streams.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <type_traits>
 
 #include "analog.h"
 #include "channels.h"
@@ -341,134 +339,7 @@ void reportStream(tTaskBody& body, const tClaim& claim,
   }
 }
 
-// Copies `count` elements `step` apart to the caller's array, `stride` bytes apart, as `To`.
-template <class To = void, class T>
-void spread(const T* from, size_t step, char* caller, size_t stride, uInt32 count) {
-  using tTo = std::conditional_t<std::is_void_v<To>, T, To>;
-  if (std::is_same_v<tTo, T> && step == 1 && stride == sizeof(T))
-    return void(std::memcpy(caller, from, count * sizeof(T)));
-  for (uInt32 s = 0; s < count; ++s, from += step, caller += stride)
-    *reinterpret_cast<tTo*>(caller) = static_cast<tTo>(*from);
-}
-
-// A binary output value of 32 bits must be a code of the channel's 16 bits.
-bool takeWideCodes(const char* caller, size_t stride, int16* chunk, size_t step, uInt32 count,
-                   tStatus2& status) {
-  for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step) {
-    int32 code = *reinterpret_cast<const int32*>(caller);
-    if (code < -32768 || code > 32767) {
-      raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0, code);
-      return false;
-    }
-    *chunk = static_cast<int16>(code);
-  }
-  return true;
-}
-
-// Output values become codes a block at a time. Every loop over a block runs over exactly
-// kValueBlock values, a short block being padded with a value in range, so that the compiler
-// vectorises each one even where it only vectorises loops of a known count; only the last loop
-// follows the chunk's stride.
-constexpr uInt32 kValueBlock = 256;
-
-// The `count` values `stride` bytes apart, a whole block of them contiguous: the caller's own
-// when they are, else copied into `block` and padded with `fill`.
-const float64* blockOfValues(const char* caller, size_t stride, uInt32 count, float64 fill,
-                             float64* block) {
-  if (stride == sizeof(float64) && count == kValueBlock)
-    return reinterpret_cast<const float64*>(caller);
-  for (uInt32 s = 0; s < count; ++s, caller += stride)
-    block[s] = *reinterpret_cast<const float64*>(caller);
-  std::fill(block + count, block + kValueBlock, fill);
-  return block;
-}
-
-// The first value outside [low, high], NaN included; kValueBlock when there is none.
-uInt32 firstOutside(const float64* values, float64 low, float64 high) {
-  uInt32 s = 0;
-  while (s < kValueBlock && values[s] >= low && values[s] <= high) ++s;
-  return s;
-}
-
-// A block of volts as codes, as tRawScale::code gives them, and whether every one of the values
-// they stand for lies in [low, high], NaN not. Only then is each value less itself clipped to the
-// range zero (+0, once -0 is made +0), and the bits of the differences are gathered without a
-// branch. The rounding has a loop of its own: in one loop the compiler would move the clipping
-// past the conversion to integers, which costs more.
-bool blockToCodes(const float64* values, const float64* volts, float64 low, float64 high,
-                  const tRawScale& raw, int16* codes) {
-  float64 clipped[kValueBlock];
-  uInt64 outside = 0;
-  for (uInt32 s = 0; s < kValueBlock; ++s) {
-    float64 within = values[s] > low ? values[s] : low;  // NaN becomes low
-    within = within < high ? within : high;
-    outside |= std::bit_cast<uInt64>((values[s] - within) + 0.0);
-    clipped[s] = raw.clippedCode(volts[s]);
-  }
-  for (uInt32 s = 0; s < kValueBlock; ++s) codes[s] = tRawScale::nearest(clipped[s]);
-  return outside == 0;
-}
-
-// The caller's values as codes, `step` apart in the chunk; a value outside the channel's range
-// is refused. The limits and the raw scale are copied, since the caller's bytes could alias them.
-void takeValues(const tScaler& scaler, const char* caller, size_t stride, int16* chunk, size_t step,
-                uInt32 count, tStatus2& status) {
-  const float64 low = scaler.minimum, high = scaler.maximum;
-  const tRawScale raw = scaler.raw;
-  const tScale& custom = scaler.custom;
-  float64 block[kValueBlock], prescaled[kValueBlock];
-  int16 codes[kValueBlock];
-  for (uInt32 done = 0; done < count; done += kValueBlock) {
-    uInt32 n = std::min(count - done, kValueBlock);
-    const float64* values = blockOfValues(caller + done * stride, stride, n, low, block);
-    const float64* volts = values;
-    if (custom.scales()) {
-      for (uInt32 s = 0; s < kValueBlock; ++s) prescaled[s] = custom.toPrescaled(values[s]);
-      volts = prescaled;
-    }
-    if (!blockToCodes(values, volts, low, high, raw, codes))
-      return raiseForAttribute(status, kWriteValueOutOfRange, kUnit, __LINE__, 0,
-                               values[firstOutside(values, low, high)]);
-    int16* to = chunk + done * step;
-#pragma GCC unroll 4
-    for (uInt32 s = 0; s < n; ++s, to += step) *to = codes[s];
-  }
-}
-
 }  // namespace
-
-// Codes map onto the channel's range in volts, and the custom scale maps volts onto the
-// caller's values; output values outside the channel's range are refused, and the writer then
-// writes nothing. Each direction and format has its own loop.
-void tScaler::scale(void* address, size_t stride, const tChunkSource& source, uInt32 count,
-                    tScaledDataFormat format, tStatus2& status) {
-  auto* chunk = const_cast<int16*>(static_cast<const int16*>(source.raw)) + column;
-  size_t step = source.rawStride / sizeof(int16);
-  auto* caller = static_cast<char*>(address);
-  if (power != isPowerFormat(format))
-    return raiseForAttribute(status, kDataFormatNotSupported, kUnit, __LINE__, 0, format);
-  if (power) return scalePowerPairs(*this, caller, stride, count, format);
-  if (output && format == kFormatI16) {
-    for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
-      *chunk = *reinterpret_cast<int16*>(caller);
-  } else if (output && format == kFormatI32) {
-    takeWideCodes(caller, stride, chunk, step, count, status);
-  } else if (output) {
-    takeValues(*this, caller, stride, chunk, step, count, status);
-  } else if (period) {
-    size_t phase = source.firstSample % period;
-    if (format == kFormatI16) spread(codes + phase, 1, caller, stride, count);
-    if (format == kFormatI32) spread<int32>(codes + phase, 1, caller, stride, count);
-    if (format == kFormatF64) spread(values + phase, 1, caller, stride, count);
-  } else if (format == kFormatI16) {
-    spread(chunk, step, caller, stride, count);
-  } else if (format == kFormatI32) {
-    spread<int32>(chunk, step, caller, stride, count);
-  } else {
-    for (uInt32 s = 0; s < count; ++s, caller += stride, chunk += step)
-      *reinterpret_cast<float64*>(caller) = custom.toScaled(raw.volts(*chunk));
-  }
-}
 
 template <class Interface>
 iAttribute* tStream<Interface>::getAttribute(int32 attributeID, tStatus2& status) {
