@@ -64,6 +64,11 @@ constexpr uInt32 kAnalogInputsPerDevice = 32;  // in0:31
 constexpr uInt32 kAnalogOutputsPerDevice = 4;  // out0:3
 
 constexpr uInt32 kDeviceCount = 2;  // Sim1 and Sim2
+// A set of devices, bit k for device k.
+constexpr uInt32 deviceBit(uInt32 device) {
+  return 1u << device;
+}
+constexpr uInt32 kEveryDevice = (1u << kDeviceCount) - 1;
 // The ranges that the devices accept come from accepted_values.h, generated from
 // codegen/accepted.tsv: the sample rates per channel of a device's clock (kSampleRate..., the
 // slowest still giving a sample within a read's default timeout of 10 s), the input and output

@@ -2,8 +2,8 @@
 // the switch, and for a network device that this system holds.
 #include "qo/devices.h"
 #include "qo/seam.h"
+#include "reports.h"
 #include "services.h"
-#include "task.h"
 
 namespace nQOMSAI100 {
 

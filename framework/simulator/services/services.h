@@ -6,9 +6,10 @@
 // per step, with its task's body lock let go.
 #pragma once
 
+#include "digital.h"
 #include "qo/capabilities.h"
 #include "qo/services.h"
-#include "task.h"
+#include "reports.h"
 
 namespace nQOMSAI100 {
 

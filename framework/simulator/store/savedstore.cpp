@@ -15,7 +15,7 @@
 #include "platform/win32.h"
 #include "qo/codes.h"
 #include "qo/seam.h"
-#include "task.h"
+#include "reports.h"
 #include "ulvix.h"
 #include "wholemark.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "qo/codes.h"
-#include "task.h"
+#include "reports.h"
 
 namespace nQOMSAI100 {
 namespace {

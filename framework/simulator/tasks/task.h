@@ -198,7 +198,7 @@ struct tExpiration {
   bool high = false;  // of a digital line
 };
 
-// A watchdog task's timer (watchdog.cpp). `device` is fixed when the task is made; the rest is
+// A watchdog task's timer (watchdog.h). `device` is fixed when the task is made; the rest is
 // guarded by the body lock.
 struct tWatchdog {
   uInt32 device = 0;
@@ -549,11 +549,6 @@ void forEachDevice(const tTaskBody& body, Visit visit) {
 tChannel* findChannel(const tTaskBody& body, const tCaseInsensitiveBasicString& name);
 // The store of the device's timing and trigger properties: the task's own for its first device.
 tAttributeStore& timingOf(tTaskBody& body, uInt32 device);
-// A set of devices, bit k for device k.
-constexpr uInt32 deviceBit(uInt32 device) {
-  return 1u << device;
-}
-constexpr uInt32 kEveryDevice = (1u << kDeviceCount) - 1;
 // The store of an output line's properties, made on first use; nullptr with kOutOfMemory.
 tAttributeStore* lineAttributes(tTaskBody& body, const tPhysicalChannel& line, tStatus2& status);
 
