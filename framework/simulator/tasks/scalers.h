@@ -1,5 +1,5 @@
 // How a task's streams convert each channel's samples: one scaler per channel, of its kind, and
-// the custom scale that values pass through (scalers.cpp). The task holds them (task.h); each
+// the custom scale that values pass through. The task holds them (task.h); each
 // kind's channels make and run theirs (channels/).
 #pragma once
 
@@ -17,7 +17,26 @@ class tTaskBody;
 enum class tScaleKind : uInt32 { none, affine, polynomial, table };
 
 // Σ coefficients[i] · x^i, by Horner's rule.
-float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x);
+inline float64 evaluatePolynomial(const float64* coefficients, size_t count, float64 x) {
+  float64 sum = 0;
+  for (size_t power = count; power-- > 0;) sum = sum * x + coefficients[power];
+  return sum;
+}
+// The straight line through the segment of `from` that holds x (or, beyond the ends, the end
+// segment), read off in `to`. `from` rises or falls strictly and holds two points or more.
+inline float64 interpolate(const tVector<float64>& from, const tVector<float64>& to, float64 x) {
+  bool rising = from[from.size() - 1] > from[0];
+  size_t low = 0, high = from.size() - 1;
+  while (high - low > 1) {
+    size_t middle = low + (high - low) / 2;
+    if ((from[middle] <= x) == rising)
+      low = middle;
+    else
+      high = middle;
+  }
+  float64 t = (x - from[low]) / (from[low + 1] - from[low]);
+  return to[low] + t * (to[low + 1] - to[low]);
+}
 
 // Turns pre-scaled values (volts) into scaled ones and back. A scale of kind `none` leaves
 // values as they are.
@@ -35,6 +54,34 @@ class tScale {
   // table: the pre-scaled column and the scaled column.
   tVector<float64> forward, reverse;
 };
+
+inline float64 tScale::toScaled(float64 prescaled) const {
+  switch (kind) {
+    case tScaleKind::affine:
+      return gain * prescaled + offset;
+    case tScaleKind::polynomial:
+      return evaluatePolynomial(forward.data(), forward.size(), prescaled);
+    case tScaleKind::table:
+      return interpolate(forward, reverse, prescaled);
+    case tScaleKind::none:
+      break;
+  }
+  return prescaled;
+}
+
+inline float64 tScale::toPrescaled(float64 scaled) const {
+  switch (kind) {
+    case tScaleKind::affine:
+      return (scaled - offset) / gain;
+    case tScaleKind::polynomial:
+      return evaluatePolynomial(reverse.data(), reverse.size(), scaled);
+    case tScaleKind::table:
+      return interpolate(reverse, forward, scaled);
+    case tScaleKind::none:
+      break;
+  }
+  return scaled;
+}
 
 // Converts one channel's samples of a chunk between raw codes and the caller's values; the
 // direction is the stream's. Raw codes span the channel's range in volts; the custom scale, if

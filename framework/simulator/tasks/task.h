@@ -450,6 +450,14 @@ inline bool isScanTask(const tTaskBody& body) {
   return !body.scanList.empty();
 }
 
+// The body of a task that the library holds a reference to for the call; nullptr, with
+// kInvalidTaskHandle, once the task is destroyed.
+inline tTaskBody* heldBodyOf(tTask& task, tStatus2& status) {
+  tTaskBody* body = task.body();
+  if (!body || body->destroyed) raiseCode(status, kInvalidTaskHandle, "task", __LINE__);
+  return status.isError() ? nullptr : body;
+}
+
 // Holds a reference to a live task for one operation; raises kInvalidTaskHandle otherwise.
 class tTaskAccess {
  public:
@@ -465,10 +473,6 @@ class tTaskAccess {
   tTask* task_ = nullptr;  // the slot
   tTaskBody* body_ = nullptr;
 };
-
-// The body of a task that the library holds a reference to for the call; nullptr, with
-// kInvalidTaskHandle, once the task is destroyed.
-tTaskBody* heldBodyOf(tTask& task, tStatus2& status);
 
 // The task lock, taken by a framework operation that the library calls without it and that reads
 // or changes what the lock guards: the control actions other than stop and abort, a task's INI

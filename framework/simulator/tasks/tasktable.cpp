@@ -274,12 +274,6 @@ tTaskAccess::tTaskAccess(tTask* task, tStatus2& status) {
     status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
 }
 
-tTaskBody* heldBodyOf(tTask& task, tStatus2& status) {
-  tTaskBody* body = task.body();
-  if (!body || body->destroyed) status.raise(kInvalidTaskHandle, "qoulvfu", "tasktable", __LINE__);
-  return status.isError() ? nullptr : body;
-}
-
 tTaskAccess::~tTaskAccess() {
   if (body_) tTaskTable::instance().dropReference(task_);
 }
