@@ -5,7 +5,8 @@
 //
 // An input of a voltage measurement reads the input's volts. Any other maps the device's whole
 // range (-10 V to 10 V) linearly onto its own [min, max], with no sensor physics: the code that a
-// voltage gives reads as the same fraction of the channel's range, in the channel's units.
+// voltage gives reads as the same fraction of the channel's range, in the channel's units. Every
+// analog channel's scaler moves its samples between codes and the caller's values here too.
 #include <algorithm>
 #include <bit>
 #include <cmath>

@@ -1,5 +1,6 @@
 // Channel creation: the names are expanded and checked, every new channel is made, and only
-// then are they added to the task, so that a refusal leaves the task as it was.
+// then are they added to the task, so that a refusal leaves the task as it was. And the live
+// values that the channels' attributes hand out.
 #include "channels.h"
 
 #include <cstdio>

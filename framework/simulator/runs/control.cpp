@@ -1,4 +1,5 @@
-// The task's life cycle: verify, reserve, commit, start, stop and abort, and the waits on a run.
+// The task's life cycle: verify (also for a Get of its attributes), reserve, commit, start, stop
+// and abort, the clear and a device reset, which end its run, and the waits on a run.
 #include "control.h"
 
 #include <algorithm>
